@@ -1,0 +1,134 @@
+// Speed of the calculation core, each beside the floor it is measured against:
+//   BM_RunTemperatureSweep  vs BM_ExpFloor  (the sweep's 16,400 exponentials alone)
+//   BM_Calculate            vs BM_RunTemperatureSweep
+//   BM_FormatNumber         vs BM_Snprintf  ("%.5E" of the same values)
+//   BM_ParseNumber          vs BM_Strtold   (the same texts)
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "carrier/calculation.h"
+#include "carrier/fermi_level_kernel.h"
+#include "results/number_format.h"
+#include "results/number_parse.h"
+
+namespace {
+
+const SweepInputs& StartUpInputs() {
+  static const SweepInputs inputs = ReadSweepInputs(StartUpInputTexts());
+  return inputs;
+}
+
+// The arguments of every exponential one sweep with the start-up inputs calls, in order.
+const std::vector<double>& SweepExpArguments() {
+  static const std::vector<double> arguments = [] {
+    std::vector<double> recorded;
+    fermi_level::Sweep(StartUpInputs(), [](const SweepRow&) {}, [&](double x) {
+      recorded.push_back(x);
+      return BoundedExp(x, {});
+    });
+    return recorded;
+  }();
+  return arguments;
+}
+
+struct FormattedValue {
+  NumberPattern pattern;
+  double value;
+};
+
+// The 400 values of one sweep with the pattern of their column.
+const std::vector<FormattedValue>& SweepValues() {
+  static const std::vector<FormattedValue> values = [] {
+    std::vector<FormattedValue> collected;
+    RunTemperatureSweep(StartUpInputs(), [&](const SweepRow& row) {
+      collected.push_back({NumberPattern::Whole, row.T});
+      collected.push_back({NumberPattern::FiveDecimals, row.EF});
+      collected.push_back({NumberPattern::Scientific, row.n});
+      collected.push_back({NumberPattern::Scientific, row.p});
+    }, {});
+    return collected;
+  }();
+  return values;
+}
+
+const std::vector<std::string>& SweepTexts() {
+  static const std::vector<std::string> texts = [] {
+    std::vector<std::string> collected;
+    for (const FormattedValue& v : SweepValues()) collected.push_back(FormatNumber(v.pattern, v.value));
+    return collected;
+  }();
+  return texts;
+}
+
+void BM_ExpFloor(benchmark::State& state) {
+  const std::vector<double>& arguments = SweepExpArguments();
+  for (auto _ : state) {
+    for (double x : arguments) benchmark::DoNotOptimize(std::exp(x));
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<long>(arguments.size()));
+}
+BENCHMARK(BM_ExpFloor);
+
+void BM_RunTemperatureSweep(benchmark::State& state) {
+  for (auto _ : state) {
+    RunTemperatureSweep(StartUpInputs(), [](const SweepRow& row) { benchmark::DoNotOptimize(row); },
+                        {});
+  }
+}
+BENCHMARK(BM_RunTemperatureSweep);
+
+void BM_Calculate(benchmark::State& state) {
+  ResultsTable table;
+  const InputTexts texts = StartUpInputTexts();
+  for (auto _ : state) {
+    CalculateTable(texts, table, {});
+    benchmark::DoNotOptimize(table);
+  }
+}
+BENCHMARK(BM_Calculate);
+
+void BM_FormatNumber(benchmark::State& state) {
+  for (auto _ : state) {
+    for (const FormattedValue& v : SweepValues()) {
+      benchmark::DoNotOptimize(FormatNumber(v.pattern, v.value));
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<long>(SweepValues().size()));
+}
+BENCHMARK(BM_FormatNumber);
+
+void BM_Snprintf(benchmark::State& state) {
+  char text[64];
+  for (auto _ : state) {
+    for (const FormattedValue& v : SweepValues()) {
+      benchmark::DoNotOptimize(std::snprintf(text, sizeof text, "%.5E", v.value));
+      benchmark::DoNotOptimize(text);
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<long>(SweepValues().size()));
+}
+BENCHMARK(BM_Snprintf);
+
+void BM_ParseNumber(benchmark::State& state) {
+  for (auto _ : state) {
+    for (const std::string& text : SweepTexts()) benchmark::DoNotOptimize(ParseNumber(text));
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<long>(SweepTexts().size()));
+}
+BENCHMARK(BM_ParseNumber);
+
+void BM_Strtold(benchmark::State& state) {
+  for (auto _ : state) {
+    for (const std::string& text : SweepTexts()) {
+      benchmark::DoNotOptimize(std::strtold(text.c_str(), nullptr));
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<long>(SweepTexts().size()));
+}
+BENCHMARK(BM_Strtold);
+
+}  // namespace

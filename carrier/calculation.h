@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "carrier/bounded_exp.h"
+#include "carrier/temperature_sweep.h"
+#include "results/results_table.h"
+
+// The four input texts, exactly as their boxes hold them.
+struct InputTexts {
+  std::string dED1;  // donor ionization energy, meV
+  std::string ND1;   // donor concentration, cm^-3
+  std::string dEA1;  // acceptor ionization energy, meV
+  std::string NA1;   // acceptor concentration, cm^-3
+};
+
+// The texts the input boxes start with.
+InputTexts StartUpInputTexts();
+
+// Reads the texts in the order ND1, NA1, dED1, dEA1, so an error quotes the first bad text in
+// that order. Each number is read in extended precision; the two levels are formed from the
+// extended values before anything is narrowed to a double. Throws EConvertError for a text
+// that is not a number and EOverflow for a value beyond the double range.
+SweepInputs ReadSweepInputs(const InputTexts& texts);
+
+// The whole calculation: reads the inputs, runs the sweep and writes each row into the table's
+// data rows as it is computed (T under "0000", EF under "0.00000", n and p under
+// "0.00000E+00"). An error ends it before any cell changes.
+void CalculateTable(const InputTexts& texts, ResultsTable& table, const OverflowReport& report);

@@ -1,0 +1,21 @@
+#include "cli/regional_separator.h"
+
+#include <langinfo.h>
+#include <locale.h>
+
+#include "results/decimal_separator.h"
+
+std::string RegionalDecimalSeparator(const char* lcAll, const char* lcNumeric, const char* lang) {
+  const char* name = "C";
+  for (const char* candidate : {lcAll, lcNumeric, lang}) {
+    if (candidate != nullptr && *candidate != '\0') {
+      name = candidate;
+      break;
+    }
+  }
+  const locale_t locale = newlocale(LC_NUMERIC_MASK, name, locale_t{});
+  if (locale == locale_t{}) return ".";
+  std::string symbol = nl_langinfo_l(RADIXCHAR, locale);
+  freelocale(locale);
+  return IsSingleCharacter(symbol) ? symbol : ".";
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <string>
+
+// The decimal symbol of a regional setting named as in LC_ALL, LC_NUMERIC or LANG: the first
+// of the three that is set and not empty counts. "." where none is set, the setting is not
+// installed, or its symbol is not exactly one character.
+std::string RegionalDecimalSeparator(const char* lcAll, const char* lcNumeric, const char* lang);

@@ -1,0 +1,52 @@
+#include "cli/sweep_command.h"
+
+#include "base/error_text.h"
+#include "base/exceptions.h"
+#include "carrier/calculation.h"
+#include "cli/regional_separator.h"
+#include "cli/sweep_options.h"
+#include "results/decimal_separator.h"
+
+std::string TableText(const ResultsTable& table) {
+  std::string text;
+  text.reserve(static_cast<std::size_t>(ResultsTable::kRowCount) * 48);
+  for (int row = 0; row < ResultsTable::kRowCount; ++row) {
+    for (int column = 0; column < ResultsTable::kColumnCount; ++column) {
+      if (column > 0) text += '\t';
+      text += table.GetCellText(column, row);
+    }
+    text += '\n';
+  }
+  return text;
+}
+
+int RunSweepCommand(const std::vector<std::string>& arguments,
+                    const RegionalEnvironment& environment, std::ostream& out, std::ostream& err) {
+  const ParsedSweepOptions parsed = ParseSweepOptions(arguments);
+  if (!parsed.error.empty()) {
+    err << "carrier-sweep: " << parsed.error << '\n' << SweepUsageText();
+    return kExitUsage;
+  }
+  const SweepOptions& options = parsed.options;
+  if (options.help) {
+    out << SweepUsageText();
+    return out.flush() ? kExitSuccess : kExitFailure;
+  }
+
+  SetDecimalSeparator(options.separator.value_or(RegionalDecimalSeparator(
+      environment.lcAll, environment.lcNumeric, environment.lang)));
+  ResultsTable table;
+  WriteHeadingRow(table);
+  try {
+    CalculateTable(options.inputs, table, [&err] { err << kExpOverflowText << '\n'; });
+  } catch (const Exception& error) {
+    err << ErrorBoxText(error.Message()) << '\n';
+    return kExitFailure;
+  }
+  out << TableText(table);
+  if (!out.flush()) {
+    err << "carrier-sweep: 表を出力できませんでした\n";
+    return kExitFailure;
+  }
+  return kExitSuccess;
+}

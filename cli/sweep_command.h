@@ -1,0 +1,27 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "results/results_table.h"
+
+// The regional setting as the environment names it; nullptr for a variable that is not set.
+struct RegionalEnvironment {
+  const char* lcAll = nullptr;
+  const char* lcNumeric = nullptr;
+  const char* lang = nullptr;
+};
+
+// Exit statuses of carrier-sweep.
+inline constexpr int kExitSuccess = 0;
+inline constexpr int kExitFailure = 1;  // the calculation ended with an error, or output failed
+inline constexpr int kExitUsage = 2;
+
+// Rows 0 to 100 of the table, a line each, the four cells separated by tabs.
+std::string TableText(const ResultsTable& table);
+
+// carrier-sweep: computes the table from the input texts and prints it to `out`. Overflow
+// reports and errors go to `err`, errors as the error box words them.
+int RunSweepCommand(const std::vector<std::string>& arguments,
+                    const RegionalEnvironment& environment, std::ostream& out, std::ostream& err);

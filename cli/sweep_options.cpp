@@ -1,0 +1,80 @@
+#include "cli/sweep_options.h"
+
+#include <string_view>
+
+#include "results/decimal_separator.h"
+
+namespace {
+
+std::string* InputFor(SweepOptions& options, std::string_view name) {
+  if (name == "dED1") return &options.inputs.dED1;
+  if (name == "ND1") return &options.inputs.ND1;
+  if (name == "dEA1") return &options.inputs.dEA1;
+  if (name == "NA1") return &options.inputs.NA1;
+  return nullptr;
+}
+
+// A separator must leave number texts readable: not a digit, sign, exponent letter or space.
+bool UsableSeparator(std::string_view separator) {
+  if (!IsSingleCharacter(separator)) return false;
+  const char c = separator[0];
+  const bool control = static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+  return !control && std::string_view("0123456789+-eE ").find(c) == std::string_view::npos;
+}
+
+}  // namespace
+
+std::string SweepUsageText() {
+  return "使い方: carrier-sweep [--dED1 TEXT] [--ND1 TEXT] [--dEA1 TEXT] [--NA1 TEXT]\n"
+         "                     [--separator C] [--help]\n"
+         "  --dED1  ドナーのイオン化エネルギー ΔED1[meV] (既定 39)\n"
+         "  --ND1   ドナー濃度 ND1[cm-3] (既定 1e16)\n"
+         "  --dEA1  アクセプタのイオン化エネルギー ΔEA1[meV] (既定 45)\n"
+         "  --NA1   アクセプタ濃度 NA1[cm-3] (既定 1e10)\n"
+         "  --separator  小数点の文字 (既定は地域の設定: LC_ALL, LC_NUMERIC, LANG)\n"
+         "10 K から 1000 K までの T, EF, n, p の表をタブ区切りで出力します。\n"
+         "--name=TEXT の形も使えます。\n";
+}
+
+ParsedSweepOptions ParseSweepOptions(const std::vector<std::string>& arguments) {
+  ParsedSweepOptions parsed;
+  SweepOptions& options = parsed.options;
+  for (std::size_t index = 0; index < arguments.size(); ++index) {
+    const std::string& argument = arguments[index];
+    if (argument == "--help") {
+      options.help = true;
+      continue;
+    }
+    if (!argument.starts_with("--")) {
+      parsed.error = "不明な引数です: " + argument;
+      return parsed;
+    }
+    std::string name = argument.substr(2);
+    std::optional<std::string> value;
+    if (const std::size_t equals = name.find('='); equals != std::string::npos) {
+      value = name.substr(equals + 1);
+      name.resize(equals);
+    }
+    std::string* input = InputFor(options, name);
+    if (input == nullptr && name != "separator") {
+      parsed.error = "不明なオプションです: --" + name;
+      return parsed;
+    }
+    if (!value) {
+      if (index + 1 == arguments.size()) {
+        parsed.error = "値がありません: " + argument;
+        return parsed;
+      }
+      value = arguments[++index];
+    }
+    if (input != nullptr) {
+      *input = *value;
+    } else if (!UsableSeparator(*value)) {
+      parsed.error = "小数点には数字・符号・E・空白以外の 1 文字を指定してください: " + *value;
+      return parsed;
+    } else {
+      options.separator = *value;
+    }
+  }
+  return parsed;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "carrier/calculation.h"
+
+struct SweepOptions {
+  InputTexts inputs = StartUpInputTexts();
+  std::optional<std::string> separator;  // overrides the regional setting
+  bool help = false;
+};
+
+struct ParsedSweepOptions {
+  SweepOptions options;
+  std::string error;  // empty when the arguments were understood
+};
+
+// Reads "--name TEXT" and "--name=TEXT" for dED1, ND1, dEA1, NA1 and separator, and "--help".
+// The word after an option is always its value, even when it begins with "-".
+ParsedSweepOptions ParseSweepOptions(const std::vector<std::string>& arguments);
+
+// The short usage text, ending in a line break.
+std::string SweepUsageText();

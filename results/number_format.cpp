@@ -1,0 +1,182 @@
+#include "results/number_format.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+#include "results/decimal_separator.h"
+
+namespace {
+
+constexpr int kExpansionDigits = 18;
+constexpr int kGeneralFormDigits = 15;
+// Under the whole-number and fixed patterns, a rounded magnitude of 10^18 or more is written in
+// the general form.
+constexpr int kGeneralFormFromExponent = 18;
+
+// Significant digits with the decimal exponent of the first one: d0.d1d2... x 10^exponent.
+// Rounding may carry into one more digit, hence the spare place.
+struct Digits {
+  char digit[kExpansionDigits + 1];
+  int count = 0;  // 0 for a magnitude that rounded to zero
+  int exponent = 0;
+
+  bool IsZero() const { return count == 0; }
+  // The digit of the place 10^power, '0' outside the kept digits.
+  char DigitAt(int power) const {
+    const int index = exponent - power;
+    return index >= 0 && index < count ? digit[index] : '0';
+  }
+};
+
+// The 18-digit expansion of a positive finite magnitude, rounded to nearest.
+Digits ExpandMagnitude(long double magnitude) {
+  char text[64];
+  std::to_chars_result written;
+  // Every double is exact as an extended value; the double conversion is much faster and gives
+  // the same digits.
+  const double asDouble = static_cast<double>(magnitude);
+  if (static_cast<long double>(asDouble) == magnitude) {
+    written = std::to_chars(text, text + sizeof text, asDouble, std::chars_format::scientific,
+                            kExpansionDigits - 1);
+  } else {
+    written = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific,
+                            kExpansionDigits - 1);
+  }
+  // text holds "d.ddddddddddddddddde+XX".
+  Digits digits;
+  digits.digit[0] = text[0];
+  std::memcpy(digits.digit + 1, text + 2, kExpansionDigits - 1);
+  digits.count = kExpansionDigits;
+  const char* exponentText = text + kExpansionDigits + 2;
+  if (*exponentText == '+') ++exponentText;
+  std::from_chars(exponentText, written.ptr, digits.exponent);
+  return digits;
+}
+
+// Keeps the first `keep` digits, raising the last kept one when the first digit cut off is 5
+// or more (ties away from zero), the carry running left as far as needed.
+Digits KeepDigits(const Digits& expansion, int keep) {
+  keep = std::min(keep, expansion.count);
+  Digits kept;
+  kept.exponent = expansion.exponent;
+  if (keep < 0) return kept;  // every kept place lies above the first digit: zero
+  const bool roundUp = keep < expansion.count && expansion.digit[keep] >= '5';
+  std::memcpy(kept.digit, expansion.digit, static_cast<std::size_t>(keep));
+  kept.count = keep;
+  if (!roundUp) return kept;
+  int position = keep - 1;
+  while (position >= 0 && kept.digit[position] == '9') kept.digit[position--] = '0';
+  if (position >= 0) {
+    ++kept.digit[position];
+  } else {
+    // All nines (or nothing kept): a new leading 1 one place higher.
+    std::memmove(kept.digit + 1, kept.digit, static_cast<std::size_t>(keep));
+    kept.digit[0] = '1';
+    ++kept.count;
+    ++kept.exponent;
+  }
+  return kept;
+}
+
+class TextBuilder {
+ public:
+  void Put(char c) { text_[size_++] = c; }
+  void Put(std::string_view part) {
+    std::memcpy(text_ + size_, part.data(), part.size());
+    size_ += part.size();
+  }
+  void PutInteger(int value) {
+    size_ = static_cast<std::size_t>(std::to_chars(text_ + size_, text_ + sizeof text_, value).ptr -
+                                     text_);
+  }
+  // The exponent with at least `minDigits` digits, zero-padded.
+  void PutExponentDigits(int magnitude, int minDigits) {
+    if (minDigits == 2 && magnitude < 10) Put('0');
+    PutInteger(magnitude);
+  }
+  std::string Text() const { return std::string(text_, size_); }
+
+ private:
+  char text_[64];
+  std::size_t size_ = 0;
+};
+
+// Exponent magnitudes of extended values reach 4951, so no text here exceeds 64 bytes: a sign,
+// 18 integer digits, a separator of up to four bytes, five decimals, or an exponent form.
+
+std::string GeneralForm(bool negative, const Digits& expansion) {
+  Digits digits = KeepDigits(expansion, kGeneralFormDigits);
+  while (digits.count > 1 && digits.digit[digits.count - 1] == '0') --digits.count;
+  TextBuilder text;
+  if (negative) text.Put('-');
+  text.Put(digits.digit[0]);
+  if (digits.count > 1) {
+    text.Put(GetDecimalSeparator());
+    text.Put(std::string_view(digits.digit + 1, static_cast<std::size_t>(digits.count - 1)));
+  }
+  text.Put('E');
+  if (digits.exponent < 0) text.Put('-');
+  text.PutInteger(std::abs(digits.exponent));
+  return text.Text();
+}
+
+std::string WholeForm(bool negative, const Digits& expansion) {
+  const Digits digits = KeepDigits(expansion, expansion.exponent + 1);
+  if (!digits.IsZero() && digits.exponent >= kGeneralFormFromExponent) {
+    return GeneralForm(negative, expansion);
+  }
+  TextBuilder text;
+  if (negative && !digits.IsZero()) text.Put('-');
+  const int integerDigits = digits.IsZero() ? 1 : digits.exponent + 1;
+  for (int pad = integerDigits; pad < 4; ++pad) text.Put('0');
+  for (int power = integerDigits - 1; power >= 0; --power) text.Put(digits.DigitAt(power));
+  return text.Text();
+}
+
+std::string FiveDecimalsForm(bool negative, const Digits& expansion) {
+  const Digits digits = KeepDigits(expansion, expansion.exponent + 1 + 5);
+  if (!digits.IsZero() && digits.exponent >= kGeneralFormFromExponent) {
+    return GeneralForm(negative, expansion);
+  }
+  TextBuilder text;
+  if (negative && !digits.IsZero()) text.Put('-');
+  const int topPower = digits.IsZero() ? 0 : std::max(digits.exponent, 0);
+  for (int power = topPower; power >= 0; --power) text.Put(digits.DigitAt(power));
+  text.Put(GetDecimalSeparator());
+  for (int power = -1; power >= -5; --power) text.Put(digits.DigitAt(power));
+  return text.Text();
+}
+
+std::string ScientificForm(bool negative, const Digits& expansion) {
+  const Digits digits = KeepDigits(expansion, 6);
+  TextBuilder text;
+  if (negative) text.Put('-');
+  text.Put(digits.DigitAt(digits.exponent));
+  text.Put(GetDecimalSeparator());
+  for (int place = 1; place <= 5; ++place) text.Put(digits.DigitAt(digits.exponent - place));
+  text.Put('E');
+  text.Put(digits.exponent < 0 ? '-' : '+');
+  text.PutExponentDigits(std::abs(digits.exponent), 2);
+  return text.Text();
+}
+
+}  // namespace
+
+std::string FormatNumber(NumberPattern pattern, long double value) {
+  if (std::isnan(value)) return "NAN";
+  if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
+  const bool negative = value < 0;
+  Digits expansion;  // zero: no digits
+  if (value != 0) expansion = ExpandMagnitude(std::fabs(value));
+  switch (pattern) {
+    case NumberPattern::Whole:
+      return WholeForm(negative, expansion);
+    case NumberPattern::FiveDecimals:
+      return FiveDecimalsForm(negative, expansion);
+    case NumberPattern::Scientific:
+      return ScientificForm(negative && !expansion.IsZero(), expansion);
+  }
+  return {};
+}

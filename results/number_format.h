@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+// The display patterns of the results table's data cells.
+enum class NumberPattern {
+  Whole,         // "0000": temperatures
+  FiveDecimals,  // "0.00000": Fermi levels
+  Scientific,    // "0.00000E+00": densities
+};
+
+// Renders `value` under `pattern` with the current decimal separator. The magnitude is first
+// expanded to 18 significant digits (rounded to nearest), then cut to the pattern's precision
+// with ties going away from zero. Under the first two patterns a value whose rounded magnitude
+// reaches 10^18 takes a general form with 15 significant digits ("1E18", "-2.5E19").
+// NaN reads "NAN", infinities "INF" and "-INF". Never fails.
+std::string FormatNumber(NumberPattern pattern, long double value);

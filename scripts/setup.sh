@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build and the tests need, only those that are missing, and
+# the German regional setting the decimal-comma tests use. Quiet when everything is present.
+set -euo pipefail
+
+packages=(
+  g++ cmake ninja-build pkgconf       # build
+  libgtest-dev libbenchmark-dev      # tests, benchmarks
+  clang libclang-rt-14-dev           # fuzzers, sanitizers
+  locales                            # decimal-comma tests
+)
+
+missing=()
+for package in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$package")
+  fi
+done
+
+need_locale=false
+if ! locale -a 2>/dev/null | grep -qix 'de_DE.utf8'; then need_locale=true; fi
+
+if [ ${#missing[@]} -eq 0 ] && ! $need_locale; then exit 0; fi
+
+if [ "$(id -u)" -ne 0 ]; then
+  echo "Missing: ${missing[*]:-} $($need_locale && echo 'locale de_DE.UTF-8')" >&2
+  echo "Run the set-up as root once: sudo bash scripts/setup.sh" >&2
+  exit 1
+fi
+
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+if ! locale -a 2>/dev/null | grep -qix 'de_DE.utf8'; then
+  localedef -i de_DE -f UTF-8 de_DE.UTF-8
+fi

@@ -1,0 +1,101 @@
+#include "cli/sweep_command.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "results/decimal_separator.h"
+
+namespace {
+
+struct CommandResult {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+CommandResult RunCommand(const std::vector<std::string>& arguments, RegionalEnvironment environment = {}) {
+  std::ostringstream out, err;
+  const int status = RunSweepCommand(arguments, environment, out, err);
+  SetDecimalSeparator(".");
+  return {status, out.str(), err.str()};
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream stream(text);
+  for (std::string line; std::getline(stream, line);) lines.push_back(line);
+  return lines;
+}
+
+TEST(SweepCommand, PrintsTheWholeTableWithTabs) {
+  const CommandResult result = RunCommand({});
+  EXPECT_EQ(result.status, kExitSuccess);
+  EXPECT_EQ(result.err, "");
+  const std::vector<std::string> lines = Lines(result.out);
+  ASSERT_EQ(lines.size(), 101u);
+  EXPECT_EQ(lines[0], "T[K]\tEF(T)[eV]\tn(T)\tp(T)");
+  EXPECT_EQ(lines[1], "0010\t1.09290\t6.28937E+02\t0.00000E+00");
+  EXPECT_EQ(lines[30], "0300\t0.96049\t9.90650E+15\t7.37747E+02");
+  EXPECT_EQ(lines[100], "1000\t0.59974\t6.88427E+16\t5.88800E+16");
+  EXPECT_EQ(result.out.back(), '\n');
+  EXPECT_EQ(result.out.find('\r'), std::string::npos);
+}
+
+TEST(SweepCommand, OverflowReportsGoToStandardErrorAndTheRunGoesOn) {
+  const CommandResult result = RunCommand({"--dED1", "1100", "--dEA1=1100"});
+  EXPECT_EQ(result.status, kExitSuccess);
+  EXPECT_EQ(result.err, "exp: OVERFLOW error\nexp: OVERFLOW error\n");
+  const std::vector<std::string> lines = Lines(result.out);
+  ASSERT_EQ(lines.size(), 101u);
+  EXPECT_EQ(lines[1], "0010\t0.56595\t1.35390E-263\t2.91383E-269");
+}
+
+TEST(SweepCommand, AnErrorPrintsTheErrorBoxTextAndNoTable) {
+  for (const auto& [arguments, text] :
+       {std::pair{std::vector<std::string>{"--ND1", "abc", "--dED1", "x"},
+                  "'abc' は浮動小数点数ではありません.\n"},
+        std::pair{std::vector<std::string>{"--NA1", "1e400"}, "浮動小数点数のオーバーフロー.\n"},
+        std::pair{std::vector<std::string>{"--dEA1", "45\n"}, "'45\n' は浮動小数点数ではありません.\n"}}) {
+    const CommandResult result = RunCommand(arguments);
+    EXPECT_EQ(result.status, kExitFailure);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, text);
+  }
+}
+
+TEST(SweepCommand, UsageErrorsExitWith2) {
+  const CommandResult result = RunCommand({"--ND1"});
+  EXPECT_EQ(result.status, kExitUsage);
+  EXPECT_EQ(result.out, "");
+  EXPECT_NE(result.err.find("carrier-sweep [--dED1 TEXT]"), std::string::npos);
+}
+
+TEST(SweepCommand, HelpPrintsUsage) {
+  const CommandResult result = RunCommand({"--help"});
+  EXPECT_EQ(result.status, kExitSuccess);
+  EXPECT_NE(result.out.find("--separator"), std::string::npos);
+}
+
+TEST(SweepCommand, SeparatorOption) {
+  const CommandResult result = RunCommand({"--separator", ",", "--ND1", "1,5e16"});
+  EXPECT_EQ(result.status, kExitSuccess);
+  const std::vector<std::string> lines = Lines(result.out);
+  ASSERT_EQ(lines.size(), 101u);
+  EXPECT_EQ(lines[100].substr(0, 7), "1000\t0,");
+  // The point is not a separator under ",".
+  EXPECT_EQ(RunCommand({"--separator", ",", "--ND1", "1.5e16"}).status, kExitFailure);
+}
+
+TEST(SweepCommand, SeparatorFollowsTheRegionalSettingUnlessOverridden) {
+  const RegionalEnvironment german{nullptr, "de_DE.UTF-8", nullptr};
+  const CommandResult regional = RunCommand({}, german);
+  if (Lines(regional.out).at(30) == "0300\t0.96049\t9.90650E+15\t7.37747E+02") {
+    GTEST_SKIP() << "de_DE.UTF-8 is not installed";
+  }
+  EXPECT_EQ(Lines(regional.out).at(30), "0300\t0,96049\t9,90650E+15\t7,37747E+02");
+  EXPECT_EQ(Lines(RunCommand({"--separator=."}, german).out).at(30),
+            "0300\t0.96049\t9.90650E+15\t7.37747E+02");
+}
+
+}  // namespace

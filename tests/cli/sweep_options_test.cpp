@@ -1,0 +1,52 @@
+#include "cli/sweep_options.h"
+
+#include <gtest/gtest.h>
+
+TEST(ParseSweepOptions, DefaultsAreTheStartUpTexts) {
+  const ParsedSweepOptions parsed = ParseSweepOptions({});
+  EXPECT_EQ(parsed.error, "");
+  EXPECT_EQ(parsed.options.inputs.dED1, "39");
+  EXPECT_EQ(parsed.options.inputs.ND1, "1e16");
+  EXPECT_EQ(parsed.options.inputs.dEA1, "45");
+  EXPECT_EQ(parsed.options.inputs.NA1, "1e10");
+  EXPECT_FALSE(parsed.options.separator.has_value());
+  EXPECT_FALSE(parsed.options.help);
+}
+
+TEST(ParseSweepOptions, TakesTheWordAfterAnOptionAsItsValue) {
+  const ParsedSweepOptions parsed = ParseSweepOptions(
+      {"--ND1", "-1e20", "--dED1=510", "--NA1", "--help", "--dEA1=", "--separator", ","});
+  EXPECT_EQ(parsed.error, "");
+  EXPECT_EQ(parsed.options.inputs.ND1, "-1e20");
+  EXPECT_EQ(parsed.options.inputs.dED1, "510");
+  EXPECT_EQ(parsed.options.inputs.NA1, "--help");
+  EXPECT_EQ(parsed.options.inputs.dEA1, "");
+  EXPECT_EQ(parsed.options.separator, ",");
+  EXPECT_FALSE(parsed.options.help);
+}
+
+TEST(ParseSweepOptions, KeepsValuesExactly) {
+  const ParsedSweepOptions parsed = ParseSweepOptions({"--ND1", " 1e16\n", "--NA1=a=b"});
+  EXPECT_EQ(parsed.options.inputs.ND1, " 1e16\n");
+  EXPECT_EQ(parsed.options.inputs.NA1, "a=b");
+}
+
+TEST(ParseSweepOptions, Help) { EXPECT_TRUE(ParseSweepOptions({"--help"}).options.help); }
+
+TEST(ParseSweepOptions, RejectsWhatItDoesNotKnow) {
+  for (const std::vector<std::string>& arguments :
+       std::vector<std::vector<std::string>>{{"39"},
+                                             {"--nd1", "5"},
+                                             {"--bogus"},
+                                             {"-h"},
+                                             {"--ND1"},
+                                             {"--separator"},
+                                             {"--separator", ",,"},
+                                             {"--separator", ""},
+                                             {"--separator", "5"},
+                                             {"--separator", "e"},
+                                             {"--separator", "-"},
+                                             {"--separator= "}}) {
+    EXPECT_NE(ParseSweepOptions(arguments).error, "") << testing::PrintToString(arguments);
+  }
+}
