@@ -5,6 +5,7 @@
 //   BM_ParseNumber          vs BM_Strtold   (the same texts)
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +18,12 @@
 
 namespace {
 
+// The machines this runs on are shared: with repetitions, the fastest one is the figure least
+// disturbed by neighbours.
+double Fastest(const std::vector<double>& times) {
+  return *std::min_element(times.begin(), times.end());
+}
+
 const SweepInputs& StartUpInputs() {
   static const SweepInputs inputs = ReadSweepInputs(StartUpInputTexts());
   return inputs;
@@ -26,10 +33,13 @@ const SweepInputs& StartUpInputs() {
 const std::vector<double>& SweepExpArguments() {
   static const std::vector<double> arguments = [] {
     std::vector<double> recorded;
-    fermi_level::Sweep(StartUpInputs(), [](const SweepRow&) {}, [&](double x) {
-      recorded.push_back(x);
-      return BoundedExp(x, {});
-    });
+    const fermi_level::StatesFactors factors = fermi_level::ComputeStatesFactors();
+    for (double T = 10; T <= 1000; T += 10) {
+      fermi_level::Solve(T, StartUpInputs(), factors, [&](double x) {
+        recorded.push_back(x);
+        return BoundedExp(x, {});
+      });
+    }
     return recorded;
   }();
   return arguments;
@@ -71,7 +81,7 @@ void BM_ExpFloor(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * static_cast<long>(arguments.size()));
 }
-BENCHMARK(BM_ExpFloor);
+BENCHMARK(BM_ExpFloor)->ComputeStatistics("min", Fastest);
 
 void BM_RunTemperatureSweep(benchmark::State& state) {
   for (auto _ : state) {
@@ -79,7 +89,7 @@ void BM_RunTemperatureSweep(benchmark::State& state) {
                         {});
   }
 }
-BENCHMARK(BM_RunTemperatureSweep);
+BENCHMARK(BM_RunTemperatureSweep)->ComputeStatistics("min", Fastest);
 
 void BM_Calculate(benchmark::State& state) {
   ResultsTable table;
@@ -89,7 +99,7 @@ void BM_Calculate(benchmark::State& state) {
     benchmark::DoNotOptimize(table);
   }
 }
-BENCHMARK(BM_Calculate);
+BENCHMARK(BM_Calculate)->ComputeStatistics("min", Fastest);
 
 void BM_FormatNumber(benchmark::State& state) {
   for (auto _ : state) {
@@ -99,7 +109,7 @@ void BM_FormatNumber(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * static_cast<long>(SweepValues().size()));
 }
-BENCHMARK(BM_FormatNumber);
+BENCHMARK(BM_FormatNumber)->ComputeStatistics("min", Fastest);
 
 void BM_Snprintf(benchmark::State& state) {
   char text[64];
@@ -111,7 +121,7 @@ void BM_Snprintf(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * static_cast<long>(SweepValues().size()));
 }
-BENCHMARK(BM_Snprintf);
+BENCHMARK(BM_Snprintf)->ComputeStatistics("min", Fastest);
 
 void BM_ParseNumber(benchmark::State& state) {
   for (auto _ : state) {
@@ -119,7 +129,7 @@ void BM_ParseNumber(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * static_cast<long>(SweepTexts().size()));
 }
-BENCHMARK(BM_ParseNumber);
+BENCHMARK(BM_ParseNumber)->ComputeStatistics("min", Fastest);
 
 void BM_Strtold(benchmark::State& state) {
   for (auto _ : state) {
@@ -129,6 +139,6 @@ void BM_Strtold(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * static_cast<long>(SweepTexts().size()));
 }
-BENCHMARK(BM_Strtold);
+BENCHMARK(BM_Strtold)->ComputeStatistics("min", Fastest);
 
 }  // namespace

@@ -1,8 +1,23 @@
 #include "carrier/temperature_sweep.h"
 
 #include "carrier/fermi_level_kernel.h"
+#include "carrier/fused_quotient.h"
 
 namespace {
+
+constexpr int kTemperatures = 100;
+using Temperatures = double[kTemperatures];
+using Rows = SweepRow[kTemperatures];
+
+bool SolvePlain(const Temperatures& T, const SweepInputs& inputs,
+                const fermi_level::StatesFactors& factors, Rows& rows) {
+  return fermi_level::SolveSideBySide(T, inputs, factors, rows, PlainQuotient{});
+}
+
+CARRIER_FMA_TARGET bool SolveFused(const Temperatures& T, const SweepInputs& inputs,
+                                   const fermi_level::StatesFactors& factors, Rows& rows) {
+  return fermi_level::SolveSideBySide(T, inputs, factors, rows, FusedQuotient{});
+}
 
 struct ReportingExp {
   const OverflowReport& report;
@@ -17,5 +32,16 @@ SweepRow SolveFermiLevel(double T, const SweepInputs& inputs, const OverflowRepo
 
 void RunTemperatureSweep(const SweepInputs& inputs, const SweepRowSink& sink,
                          const OverflowReport& report) {
-  fermi_level::Sweep(inputs, sink, ReportingExp{report});
+  using namespace fermi_level;
+  // All temperatures side by side: the longer each stage, the more the processor overlaps it.
+  static const bool fused = ProcessorHasFma();
+  const StatesFactors factors = ComputeStatesFactors();
+  Temperatures T;
+  for (int r = 0; r < kTemperatures; ++r) T[r] = kTemperatureStep * (r + 1);
+  Rows rows;
+  if (fused ? SolveFused(T, inputs, factors, rows) : SolvePlain(T, inputs, factors, rows)) {
+    for (const SweepRow& row : rows) sink(row);
+  } else {
+    for (double t : T) sink(Solve(t, inputs, factors, ReportingExp{report}));
+  }
 }

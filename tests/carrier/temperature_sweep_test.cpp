@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
 #include <vector>
 
 #include "base/exceptions.h"
 #include "carrier/fermi_level_kernel.h"
+#include "carrier/fused_quotient.h"
 
 namespace {
 
@@ -24,23 +27,18 @@ TEST(RunTemperatureSweep, HandsOverOneRowPerTemperatureInOrder) {
   }
 }
 
-// Every temperature takes 41 passes of four exponentials, and each row reaches the sink
-// before the next temperature is begun.
-TEST(RunTemperatureSweep, TakesExactly41PassesPerTemperature) {
+// Every temperature takes 41 passes of four exponentials.
+TEST(SolveFermiLevel, TakesExactly41Passes) {
   for (const SweepInputs& inputs :
        {StartUpInputs(), SweepInputs{0, 0, 0.6, 0.04}, SweepInputs{-1e20, 1e10, 1.08, 0.045},
         SweepInputs{1e16, 1e18, 1.08, 0.045}}) {
-    long calls = 0;
-    std::vector<long> callsAtRow;
-    fermi_level::Sweep(
-        inputs, [&](const SweepRow&) { callsAtRow.push_back(calls); },
-        [&](double x) {
-          ++calls;
-          return BoundedExp(x, {});
-        });
-    ASSERT_EQ(callsAtRow.size(), 100u);
-    for (std::size_t r = 0; r < callsAtRow.size(); ++r) {
-      EXPECT_EQ(callsAtRow[r], 164 * static_cast<long>(r + 1));
+    for (double T : {10.0, 300.0, 1000.0}) {
+      int calls = 0;
+      fermi_level::Solve(T, inputs, fermi_level::ComputeStatesFactors(), [&](double x) {
+        ++calls;
+        return BoundedExp(x, {});
+      });
+      EXPECT_EQ(calls, 4 * 41) << "T " << T;
     }
   }
 }
@@ -89,6 +87,75 @@ TEST(SolveFermiLevel, ArgumentBeyondTheDoubleRangeOverflows) {
   SweepInputs farAcceptor = StartUpInputs();
   farAcceptor.EA = 2e305;
   EXPECT_THROW(SolveFermiLevel(10, farAcceptor, {}), EOverflow);
+}
+
+}  // namespace
+
+namespace {
+
+// The sweep solves several temperatures side by side; its rows must be bit for bit those of
+// solving one temperature after another, for ordinary and extreme inputs alike.
+TEST(RunTemperatureSweep, SideBySideGivesTheRowsOfOneByOne) {
+  std::mt19937_64 random(7);
+  std::uniform_real_distribution<double> exponent(-30, 30);
+  std::uniform_real_distribution<double> level(-0.5, 1.6);
+  std::vector<SweepInputs> cases = {StartUpInputs(),
+                                    {1e16, 1e10, 1.12 - 1.1, 1.1},  // overflows at 10 K
+                                    {0, 0, 0, 0},
+                                    {-1e20, 1e10, 1.08, 0.045}};
+  for (int i = 0; i < 200; ++i) {
+    cases.push_back({std::pow(10.0, exponent(random)), std::pow(10.0, exponent(random)),
+                     level(random), level(random)});
+  }
+  for (const SweepInputs& inputs : cases) {
+    std::vector<SweepRow> rows;
+    int reports = 0;
+    RunTemperatureSweep(inputs, [&](const SweepRow& row) { rows.push_back(row); },
+                        [&] { ++reports; });
+    ASSERT_EQ(rows.size(), 100u);
+    int expectedReports = 0;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+      const SweepRow one =
+          SolveFermiLevel(10.0 * static_cast<double>(r + 1), inputs, [&] { ++expectedReports; });
+      EXPECT_EQ(rows[r].T, one.T);
+      EXPECT_EQ(rows[r].EF, one.EF) << "T " << one.T;
+      EXPECT_EQ(rows[r].n, one.n) << "T " << one.T;
+      EXPECT_EQ(rows[r].p, one.p) << "T " << one.T;
+    }
+    EXPECT_EQ(reports, expectedReports);
+  }
+}
+
+// Both ways of dividing give the rows of the one-by-one solution, or decline the inputs.
+TEST(SolveSideBySide, PlainAndFusedQuotientsGiveTheSameRows) {
+  const fermi_level::StatesFactors factors = fermi_level::ComputeStatesFactors();
+  double T[100];
+  for (int r = 0; r < 100; ++r) T[r] = 10.0 * (r + 1);
+  for (const SweepInputs& inputs :
+       {StartUpInputs(), SweepInputs{1e16, 1e10, 1.12 - 1.1, 1.1}, SweepInputs{3e17, 2e18, 0.5, 0.6},
+        SweepInputs{1e16, 1e10, -2e305, 0.045}}) {
+    SweepRow plain[100], fused[100];
+    const bool plainAccepted = fermi_level::SolveSideBySide(T, inputs, factors, plain, PlainQuotient{});
+    EXPECT_EQ(plainAccepted, inputs.ED > -1 && inputs.EA < 1);
+    if (ProcessorHasFma()) {
+      EXPECT_EQ(fermi_level::SolveSideBySide(T, inputs, factors, fused, FusedQuotient{}),
+                plainAccepted);
+    }
+    if (!plainAccepted) continue;
+    for (int r = 0; r < 100; ++r) {
+      const SweepRow one = fermi_level::Solve(T[r], inputs, factors, [](double x) {
+        return BoundedExp(x, {});
+      });
+      EXPECT_EQ(plain[r].EF, one.EF);
+      EXPECT_EQ(plain[r].n, one.n);
+      EXPECT_EQ(plain[r].p, one.p);
+      if (ProcessorHasFma()) {
+        EXPECT_EQ(fused[r].EF, one.EF);
+        EXPECT_EQ(fused[r].n, one.n);
+        EXPECT_EQ(fused[r].p, one.p);
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Runs the core benchmarks side by side (interleaved, repeated) and prints the fastest time of
+# each with the ratios the goals are stated in.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCARRIER_BUILD_BENCHMARKS=ON >/dev/null
+cmake --build build --target core_bench >/dev/null
+./build/bench/core_bench --benchmark_min_time=0.05 --benchmark_repetitions="${REPETITIONS:-40}" \
+  --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true \
+  --benchmark_format=csv 2>/dev/null |
+  awk -F, '$1 ~ /_min"$/ { name = $1; gsub(/"|_min/, "", name); t[name] = $4; printf "%-24s %10.0f ns\n", name, $4 }
+    END {
+      printf "\nsweep / exp floor        %.2f  (goal <= 1.5)\n", t["BM_RunTemperatureSweep"] / t["BM_ExpFloor"]
+      printf "calculate / sweep        %.2f  (goal <= 1.5)\n", t["BM_Calculate"] / t["BM_RunTemperatureSweep"]
+      printf "FormatNumber / snprintf  %.2f  (goal <= 2)\n", t["BM_FormatNumber"] / t["BM_Snprintf"]
+      printf "ParseNumber / strtold    %.2f  (goal <= 2)\n", t["BM_ParseNumber"] / t["BM_Strtold"]
+    }'
