@@ -7,7 +7,7 @@ packages=(
   g++ cmake ninja-build pkgconf       # build
   libgtest-dev libbenchmark-dev      # tests, benchmarks
   clang libclang-rt-14-dev           # fuzzers, sanitizers
-  locales                            # decimal-comma tests
+  locales python3                    # decimal-comma tests, reference implementation
 )
 
 missing=()

@@ -1,0 +1,55 @@
+// Any bytes given to ParseNumber either give a number or raise EConvertError, and every text
+// FormatNumber writes reads back to the value it shows: formatting what was read gives the same
+// text again.
+//
+// Input: the first byte picks the decimal separator, the rest is the text. The first eight
+// bytes after it, where there are that many, are also taken as the bits of a double, so that
+// FormatNumber meets every kind of double.
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "base/exceptions.h"
+#include "results/decimal_separator.h"
+#include "results/number_format.h"
+#include "results/number_parse.h"
+
+namespace {
+
+void CheckReadsBack(long double value) {
+  for (NumberPattern pattern :
+       {NumberPattern::Whole, NumberPattern::FiveDecimals, NumberPattern::Scientific}) {
+    const std::string text = FormatNumber(pattern, value);
+    if (text == "NAN" || text == "INF" || text == "-INF") continue;
+    long double readBack = 0;
+    try {
+      readBack = ParseNumber(text);
+    } catch (const EConvertError&) {
+      std::abort();  // FormatNumber wrote a text ParseNumber does not read
+    }
+    if (FormatNumber(pattern, readBack) != text) std::abort();
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  static const char* const kSeparators[] = {".", ",", "\xD9\xAB"};  // ".", ",", arabic "٫"
+  SetDecimalSeparator(kSeparators[data[0] % 3]);
+  const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
+
+  try {
+    CheckReadsBack(ParseNumber(text));
+  } catch (const EConvertError&) {
+    // the one error ParseNumber may raise
+  }
+
+  if (text.size() >= sizeof(double)) {
+    double value;
+    std::memcpy(&value, text.data(), sizeof value);
+    CheckReadsBack(value);
+  }
+  return 0;
+}

@@ -1,0 +1,314 @@
+#!/usr/bin/env python3
+"""A second, independent implementation of the sweep table, for cross-checking carrier-sweep.
+
+Written from the description of the calculation rather than from the C++ code: exact rational
+arithmetic for reading the inputs (rounded to the 64-bit-significand extended format where the
+program works in it), Python floats (IEEE doubles, the same C library exponential) for the
+sweep, and Decimal for the number texts.
+
+Usage: sweep_reference.py PROGRAM [CASES] [SEED]
+Runs PROGRAM (carrier-sweep) on CASES random inputs plus fixed edge cases, with "." and ","
+separators, and compares every cell. Prints "N passed, M failed" and exits non-zero on a
+mismatch.
+"""
+import math
+import random
+import subprocess
+import sys
+from decimal import Decimal, ROUND_HALF_EVEN, localcontext
+from fractions import Fraction
+
+EXTENDED_BITS = 64
+DOUBLE_BITS = 53
+DOUBLE_MAX = Fraction(2) ** 1024 - Fraction(2) ** 971
+
+
+def round_binary(value, bits, min_exponent):
+    """Rounds a Fraction to `bits` significant bits, ties to even (subnormals below min_exponent)."""
+    if value == 0:
+        return Fraction(0)
+    sign = -1 if value < 0 else 1
+    magnitude = abs(value)
+    exponent = magnitude.numerator.bit_length() - magnitude.denominator.bit_length()
+    if Fraction(2) ** exponent > magnitude:
+        exponent -= 1
+    exponent = max(exponent, min_exponent)
+    unit = Fraction(2) ** (exponent - bits + 1)
+    scaled = magnitude / unit
+    whole = scaled.numerator // scaled.denominator
+    rest = scaled - whole
+    if rest > Fraction(1, 2) or (rest == Fraction(1, 2) and whole % 2 == 1):
+        whole += 1
+    return sign * whole * unit
+
+
+def to_extended(value):
+    return round_binary(value, EXTENDED_BITS, -16382)
+
+
+def to_double(value):
+    rounded = round_binary(value, DOUBLE_BITS, -1022)
+    if abs(rounded) > DOUBLE_MAX:
+        raise OverflowError
+    return float(rounded)
+
+
+class NotANumber(Exception):
+    pass
+
+
+def parse_number(text, separator):
+    """The number grammar of the input boxes; returns an exact Fraction rounded to extended."""
+    position = 0
+    n = len(text)
+    while position < n and text[position] == " ":
+        position += 1
+    negative = False
+    if position < n and text[position] in "+-":
+        negative = text[position] == "-"
+        position += 1
+    digits = ""
+    while position < n and text[position].isascii() and text[position].isdigit():
+        digits += text[position]
+        position += 1
+    fraction_digits = ""
+    has_separator = text.startswith(separator, position)
+    if has_separator:
+        position += len(separator)
+        while position < n and text[position].isascii() and text[position].isdigit():
+            fraction_digits += text[position]
+            position += 1
+    if not digits and not fraction_digits and not has_separator:
+        raise NotANumber(text)
+    exponent = 0
+    if position < n and text[position] in "eE":
+        position += 1
+        exponent_negative = False
+        if position < n and text[position] in "+-":
+            exponent_negative = text[position] == "-"
+            position += 1
+        while position < n and text[position].isascii() and text[position].isdigit() and exponent < 500:
+            exponent = exponent * 10 + int(text[position])
+            position += 1
+        if exponent_negative:
+            exponent = -exponent
+    while position < n and text[position] == " ":
+        position += 1
+    if position != n:
+        raise NotANumber(text)
+    mantissa = int(digits + fraction_digits or "0")
+    value = Fraction(mantissa) * Fraction(10) ** (exponent - len(fraction_digits))
+    if negative:
+        value = -value
+    value = to_extended(value)
+    if abs(value) > Fraction(2) ** 16384:
+        raise NotANumber(text)
+    return value
+
+
+K = 1.38e-23 / 1.602e-19
+GAP = 1.12
+
+
+def bounded_exp(x, overflows):
+    if x >= 709.7822265625:
+        overflows.append(x)
+        return math.inf
+    if x <= -708.39599609375:
+        return 0.0
+    return math.exp(x)
+
+
+def checked(x):
+    if math.isinf(x) or math.isnan(x):
+        raise OverflowError
+    return x
+
+
+def sweep(ND1, NA1, ED, EA, overflows):
+    conduction = 4.82e15 * math.pow(0.33, 1.5)
+    valence = 4.82e15 * math.pow(0.55, 1.5)
+    rows = []
+    T = 10.0
+    while T <= 1000.0:
+        kT = K * T
+        power = math.pow(T, 1.5)
+        Nc, Nv = conduction * power, valence * power
+        lo, hi = 0.0, GAP
+        while True:
+            EF = (hi + lo) * 0.5
+            n = Nc * bounded_exp(checked(-(GAP - EF) / kT), overflows)
+            p = Nv * bounded_exp(checked(-(EF - 0.0) / kT), overflows)
+            acceptors = (1.0 / (1.0 + bounded_exp(checked((EA - EF) / kT), overflows))) * NA1
+            donors = (1.0 / (1.0 + bounded_exp(checked(-(ED - EF) / kT), overflows))) * ND1
+            if n + acceptors >= p + donors:
+                hi = EF
+            else:
+                lo = EF
+            if not hi - lo >= 1e-12:
+                break
+        rows.append((T, EF, n, p))
+        T += 10.0
+    return rows
+
+
+def digits18(value):
+    """(digit string of 18 significant digits, exponent of the first) of a positive float."""
+    with localcontext() as context:
+        context.prec = 18
+        context.rounding = ROUND_HALF_EVEN
+        rounded = +Decimal(value)
+    sign, digit_tuple, exponent = rounded.as_tuple()
+    text = "".join(map(str, digit_tuple)).ljust(18, "0")
+    return text, exponent + len(digit_tuple) - 1
+
+
+def keep(text, first, count):
+    """Keeps `count` digits of an 18-digit run, half away from zero; returns (digits, first)."""
+    count = min(count, len(text))
+    if count < 0:
+        return "", first
+    kept = text[:count]
+    if count < len(text) and text[count] >= "5":
+        number = int(kept or "0") + 1
+        if len(str(number)) > count:
+            first += 1
+        kept = str(number)
+    return kept, first
+
+
+def general(negative, text, first, separator):
+    kept, first = keep(text, first, 15)
+    kept = kept.rstrip("0") or "0"
+    out = ("-" if negative else "") + kept[0]
+    if len(kept) > 1:
+        out += separator + kept[1:]
+    return out + "E" + ("-" if first < 0 else "") + str(abs(first))
+
+
+def format_number(pattern, value, separator):
+    if math.isnan(value):
+        return "NAN"
+    if math.isinf(value):
+        return "-INF" if value < 0 else "INF"
+    negative = value < 0
+    text, first = digits18(abs(value)) if value != 0 else ("0" * 18, 0)
+    zero_value = value == 0
+    if pattern == "0.00000E+00":
+        if zero_value:
+            return "0" + separator + "00000E+00"
+        kept, first = keep(text, first, 6)
+        kept = kept[:6]
+        return (("-" if negative else "") + kept[0] + separator + kept[1:6] + "E" +
+                ("-" if first < 0 else "+") + str(abs(first)).rjust(2, "0"))
+    decimals = 0 if pattern == "0000" else 5
+    if zero_value:
+        kept, kept_first = "", 0
+    else:
+        kept, kept_first = keep(text, first, first + 1 + decimals)
+    is_zero = kept.strip("0") == ""
+    if not is_zero and kept_first >= 18:
+        return general(negative, text, first, separator)
+    # the digit of each place from the top one down to 10^-decimals
+    def digit_at(power):
+        index = kept_first - power
+        return kept[index] if 0 <= index < len(kept) else "0"
+    top = 0 if is_zero else max(kept_first, 0)
+    whole = "".join(digit_at(power) for power in range(top, -1, -1))
+    sign = "-" if negative and not is_zero else ""
+    if decimals == 0:
+        return sign + whole.rjust(4, "0")
+    return sign + whole + separator + "".join(digit_at(-k) for k in range(1, 6))
+
+
+def error_box_text(message):
+    if message and ord(message[-1]) > 0x2E:
+        message += "."
+    return message
+
+
+def expected(inputs, separator):
+    """(stdout, stderr, status) that carrier-sweep must give."""
+    dED1, ND1, dEA1, NA1 = inputs
+    overflows = []
+    try:
+        values = {}
+        for name, text in (("ND1", ND1), ("NA1", NA1), ("dED1", dED1), ("dEA1", dEA1)):
+            values[name] = parse_number(text, separator)
+            if name == "ND1":
+                nd = to_double(values[name])
+            elif name == "NA1":
+                na = to_double(values[name])
+            elif name == "dED1":
+                ed = to_double(to_extended(to_extended(Fraction(112, 100)) -
+                                           to_extended(to_extended(Fraction(1, 1000)) * values[name])))
+            else:
+                ea = to_double(to_extended(to_extended(Fraction(1, 1000)) * values[name]))
+        rows = sweep(nd, na, ed, ea, overflows)
+    except NotANumber as error:
+        return "", error_box_text("'%s' は浮動小数点数ではありません" % error.args[0]) + "\n", 1
+    except OverflowError:
+        # Overflow reports of the exponential come before the error that ends the run.
+        return "", ("exp: OVERFLOW error\n" * len(overflows) +
+                    error_box_text("浮動小数点数のオーバーフロー") + "\n"), 1
+    lines = ["T[K]\tEF(T)[eV]\tn(T)\tp(T)"]
+    for T, EF, n, p in rows:
+        lines.append("\t".join((format_number("0000", T, separator),
+                                format_number("0.00000", EF, separator),
+                                format_number("0.00000E+00", n, separator),
+                                format_number("0.00000E+00", p, separator))))
+    return "\n".join(lines) + "\n", "exp: OVERFLOW error\n" * len(overflows), 0
+
+
+def random_text(rng, separator):
+    choice = rng.random()
+    if choice < 0.15:
+        return rng.choice(["0", "-0", "39", "1e16", " 45 ", "+.5", "5.", ".", "1e", "abc", "1e400",
+                           "-1e20", "1e5000", "", "1 0", "2e308", "1e310"])
+    mantissa = "%.*f" % (rng.randint(0, 6), rng.uniform(0, 10))
+    mantissa = mantissa.replace(".", separator)
+    sign = rng.choice(["", "", "-", "+"])
+    if rng.random() < 0.5:
+        return sign + mantissa
+    return sign + mantissa + rng.choice(["e", "E"]) + str(rng.randint(-30, 30))
+
+
+def main():
+    program = sys.argv[1]
+    cases = int(sys.argv[2]) if len(sys.argv) > 2 else 60
+    rng = random.Random(int(sys.argv[3]) if len(sys.argv) > 3 else 20261215)
+    inputs = [("39", "1e16", "45", "1e10"), ("39", "0", "45", "0"), ("510", "1e16", "45", "1e10"),
+              ("1100", "1e16", "1100", "1e10"), ("39", "-1e20", "45", "1e10"),
+              ("39", "1e16", "45", "-1e20"), ("x", "abc", "45", "1e10"),
+              ("39", "1e16", "45", "1e400"), ("39", "1e16", "1100", "1e18"),
+              ("60", "1e15", "30", "5e17"), ("2e308", "1e16", "45", "1e10")]
+    for _ in range(cases):
+        inputs.append(tuple(random_text(rng, ".") for _ in range(4)))
+    passed = failed = 0
+    for separator in (".", ","):
+        for case in inputs:
+            if separator == ",":
+                case = tuple(text.replace(".", ",") for text in case)
+            want = expected(case, separator)
+            arguments = [program, "--separator", separator, "--dED1", case[0], "--ND1", case[1],
+                         "--dEA1", case[2], "--NA1", case[3]]
+            got = subprocess.run(arguments, capture_output=True, text=True)
+            if (got.stdout, got.stderr, got.returncode) == want:
+                passed += 1
+            else:
+                failed += 1
+                print("MISMATCH separator %r inputs %r" % (separator, case))
+                got_lines, want_lines = got.stdout.splitlines(), want[0].splitlines()
+                for index, (a, b) in enumerate(zip(got_lines, want_lines)):
+                    if a != b:
+                        print("  row %d: program %r, reference %r" % (index, a, b))
+                        break
+                if got.stderr != want[1] or got.returncode != want[2]:
+                    print("  status %r/%r, stderr %r / %r" % (got.returncode, want[2],
+                                                           got.stderr[:200], want[1][:200]))
+    print("%d passed, %d failed" % (passed, failed))
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
