@@ -7,6 +7,8 @@ struct ErrorBoxCase {
   const char* shown;
 };
 
+void PrintTo(const ErrorBoxCase& c, std::ostream* out) { *out << '"' << c.message << '"'; }
+
 class ErrorBoxTextTest : public testing::TestWithParam<ErrorBoxCase> {};
 
 TEST_P(ErrorBoxTextTest, AddsAPeriodUnlessTheMessageEndsLowInAscii) {
