@@ -1,0 +1,81 @@
+#include "ui/Unit1.h"
+
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QHeaderView>
+
+#include "ui/application.h"
+#include "ui/grid_cell_delegate.h"
+#include "ui/message_boxes.h"
+#include "ui/regional_setting.h"
+
+TForm1* Form1 = nullptr;
+
+namespace {
+constexpr int kColumnWidth = 80;
+constexpr int kRowHeight = 18;
+
+// The widest text a data cell commonly shows: a density with a three-digit exponent, as the
+// hole density has at low temperatures. Cut at the grid line it would read as another number.
+const QString kWidestCommonText = QStringLiteral("0.00000E-100");
+
+// The IPA font that stands in for the Japanese Windows face draws digits about a pixel wider,
+// so a density would run into the grid line. Tightening the letter spacing of the grid's font just
+// enough keeps the column width and the text's 2-pixel offset, and shows every digit whole.
+void FitWidestTextIntoColumn(QTableView& grid) {
+  QFont font = grid.font();
+  const qreal room = kColumnWidth - GridCellDelegate::kTextOffset - 2;  // a gap before the line
+  const qreal width = QFontMetricsF(font).horizontalAdvance(kWidestCommonText);
+  if (width <= room) return;
+  font.setLetterSpacing(QFont::AbsoluteSpacing, (room - width) / static_cast<qreal>(kWidestCommonText.size()));
+  grid.setFont(font);
+}
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent), model_(results_, this) {
+  setupUi(this);
+  SetUpStringGrid1();
+  connect(Button1, &QPushButton::clicked, this, [this] { RunAction([this] { Button1Click(this); }); });
+  // Errors in FormCreate are shown like those of any handler, and the creation goes on.
+  RunAction([this] { FormCreate(this); });
+}
+
+void TForm1::SetUpStringGrid1() {
+  StringGrid1->setModel(&model_);
+  StringGrid1->setItemDelegate(new GridCellDelegate(StringGrid1));
+  QHeaderView* heading = StringGrid1->horizontalHeader();
+  heading->setSectionResizeMode(QHeaderView::Fixed);
+  heading->setSectionsClickable(false);
+  heading->setSectionsMovable(false);
+  heading->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  heading->setFixedHeight(kRowHeight + 1);
+  for (int column = 0; column < ResultsTable::kColumnCount; ++column) {
+    StringGrid1->setColumnWidth(column, kColumnWidth);
+  }
+  StringGrid1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  StringGrid1->verticalHeader()->setDefaultSectionSize(kRowHeight);
+  FitWidestTextIntoColumn(*StringGrid1);
+}
+
+void TForm1::FormCreate(QObject* /*Sender*/) {
+  const InputTexts startUp = StartUpInputTexts();
+  Memo3->setPlainText(QString::fromStdString(startUp.dED1));
+  Memo4->setPlainText(QString::fromStdString(startUp.ND1));
+  Memo5->setPlainText(QString::fromStdString(startUp.dEA1));
+  Memo6->setPlainText(QString::fromStdString(startUp.NA1));
+  WriteHeadingRow(results_);
+}
+
+InputTexts TForm1::ReadInputTexts() const {
+  return {Memo3->toPlainText().toStdString(), Memo4->toPlainText().toStdString(),
+          Memo5->toPlainText().toStdString(), Memo6->toPlainText().toStdString()};
+}
+
+void TForm1::Button1Click(QObject* /*Sender*/) {
+  CalculateTable(ReadInputTexts(), results_, ShowMathErrorBox);
+}
+
+void TForm1::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LocaleChange) ReadRegionalDecimalSeparator();
+  QWidget::changeEvent(event);
+}

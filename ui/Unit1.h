@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QWidget>
+
+#include "carrier/calculation.h"
+#include "results/results_table.h"
+#include "ui/results_table_model.h"
+#include "ui_Unit1.h"
+
+// The main window: the four input boxes, the results table StringGrid1 and the buttons. The
+// controls come from Unit1.ui and are members under their names there (Button1, Memo3, ...).
+// The handlers only read the widgets and hand them to one operation of the core.
+class TForm1 : public QWidget, public Ui::TForm1 {
+ public:
+  explicit TForm1(QWidget* parent = nullptr);
+
+  // "計算開始": the temperature sweep into the table.
+  void Button1Click(QObject* Sender);
+  // Start-up texts of the input boxes and the table's heading row.
+  void FormCreate(QObject* Sender);
+
+  // The only store of results; StringGrid1 shows it.
+  ResultsTable& Results() { return results_; }
+
+  // The whole texts of the four input boxes, line breaks included.
+  InputTexts ReadInputTexts() const;
+
+ protected:
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void SetUpStringGrid1();
+
+  ResultsTable results_;
+  ResultsTableModel model_;
+};
+
+// The main window, from its creation at start-up until the program ends.
+extern TForm1* Form1;

@@ -1,0 +1,59 @@
+#include "ui/application.h"
+
+#include <QFont>
+#include <QWidget>
+
+#include "base/exceptions.h"
+#include "ui/app_icon.h"
+#include "ui/application_title.h"
+#include "ui/message_boxes.h"
+
+namespace {
+
+CarrierApplication* Instance() { return static_cast<CarrierApplication*>(QCoreApplication::instance()); }
+
+// The window descriptions name the Windows Japanese faces; the IPA fonts have the same metrics.
+void SubstituteJapaneseFonts() {
+  QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐゴシック"),
+                             {QStringLiteral("IPAPGothic"), QStringLiteral("IPAPゴシック")});
+  QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐ明朝"),
+                             {QStringLiteral("IPAPMincho"), QStringLiteral("IPAP明朝")});
+}
+
+void CancelMouseCapture() {
+  if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
+}
+
+}  // namespace
+
+CarrierApplication::CarrierApplication(int& argc, char** argv)
+    : QApplication(argc, argv),
+      title_(ApplicationTitle(applicationFilePath())),
+      programFileName_(::ProgramFileName(applicationFilePath())) {
+  setWindowIcon(MakeApplicationIcon());
+  SubstituteJapaneseFonts();
+}
+
+QString CarrierApplication::Title() { return Instance()->title_; }
+
+QString CarrierApplication::ProgramFileName() { return Instance()->programFileName_; }
+
+// Handlers run their actions through RunAction; this catches whatever else might leave an event
+// handler, so that no exception ever crosses the event loop.
+bool CarrierApplication::notify(QObject* receiver, QEvent* event) {
+  bool handled = false;
+  RunAction([&] { handled = QApplication::notify(receiver, event); });
+  return handled;
+}
+
+void RunAction(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const Exception& error) {
+    CancelMouseCapture();
+    ShowErrorMessage(error);
+  } catch (const std::exception& error) {
+    CancelMouseCapture();
+    ShowErrorMessage(QString::fromLocal8Bit(error.what()));
+  }
+}

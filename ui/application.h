@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QApplication>
+#include <functional>
+
+// The application object: its title and icon, the fonts of the window descriptions, and the
+// one place where an error that leaves an event handler is caught and shown.
+class CarrierApplication : public QApplication {
+ public:
+  CarrierApplication(int& argc, char** argv);
+
+  // The title derived from the program file's name: the caption of every error box.
+  static QString Title();
+  // The program file's name with its extension: the caption of the math error box.
+  static QString ProgramFileName();
+
+  bool notify(QObject* receiver, QEvent* event) override;
+
+ private:
+  QString title_;
+  QString programFileName_;
+};
+
+// Runs one action (a button's handler). An error that leaves it ends the action there: the
+// mouse capture is cancelled and the error box shows the message; what the action did before
+// stays done, and the program carries on.
+void RunAction(const std::function<void()>& action);

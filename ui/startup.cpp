@@ -1,0 +1,25 @@
+#include "ui/startup.h"
+
+#include <memory>
+
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/application.h"
+#include "ui/regional_setting.h"
+
+int RunCarrier(CarrierApplication& application) {
+  std::unique_ptr<TForm1> mainWindow;
+  std::unique_ptr<TForm2> graphWindow;
+  RunAction([&] {
+    ReadRegionalDecimalSeparator();
+    mainWindow = std::make_unique<TForm1>();
+    Form1 = mainWindow.get();
+    mainWindow->show();
+    graphWindow = std::make_unique<TForm2>();
+    Form2 = graphWindow.get();
+    application.exec();
+  });
+  Form2 = nullptr;
+  Form1 = nullptr;
+  return 0;
+}
