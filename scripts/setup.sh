@@ -1,14 +1,21 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, only those that are missing, and
 # the German regional setting the decimal-comma tests use. Quiet when everything is present.
+#   bash scripts/setup.sh           what building, running and testing need
+#   bash scripts/setup.sh display   also a virtual X display and the tools to capture it
 set -euo pipefail
 
 packages=(
-  g++ cmake ninja-build pkgconf       # build
-  libgtest-dev libbenchmark-dev      # tests, benchmarks
-  clang libclang-rt-14-dev           # fuzzers, sanitizers
-  locales python3                    # decimal-comma tests, reference implementation
+  g++ cmake ninja-build pkgconf                # build
+  qt6-base-dev                                 # windows
+  fonts-ipafont-gothic fonts-ipafont-mincho    # the Japanese faces of the windows
+  libgtest-dev libbenchmark-dev                # tests, benchmarks
+  clang libclang-rt-14-dev                     # fuzzers, sanitizers
+  locales python3                              # decimal-comma tests, reference implementation
 )
+if [ "${1:-}" = display ]; then
+  packages+=(xvfb xauth imagemagick xdotool)   # screenshots, start-up benchmark
+fi
 
 missing=()
 for package in "${packages[@]}"; do

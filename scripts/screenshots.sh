@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Pictures of the windows for the README: runs the calculator on a virtual X display, presses
+# "計算開始" and captures the main window into docs/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh display
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build --target carrier >/dev/null
+
+display=:97
+runtime=$(mktemp -d)
+chmod 700 "$runtime"
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill "$xvfb" 2>/dev/null; rm -rf "$runtime"' EXIT
+export DISPLAY=$display XDG_RUNTIME_DIR=$runtime
+for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+
+build/ui/carrier &
+program=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Form1$' | head -1)
+# No window manager: the window sits at (0, 0), so the button is at its place in the window.
+xdotool mousemove 72 340 click 1
+sleep 1
+mkdir -p docs
+import -window "$window" docs/main-window.png
+kill "$program"
+wait "$program" 2>/dev/null || true
+echo "docs/main-window.png"

@@ -1,0 +1,88 @@
+#include <QTimer>
+#include <QtTest>
+
+#include "base/exceptions.h"
+#include "recording_presenter.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/application.h"
+#include "ui/application_title.h"
+#include "ui/startup.h"
+
+class ApplicationTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void titleFromTheProgramFile_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("windows path") << "C:\\Tools\\CARRIER.EXE" << "Carrier";
+    QTest::newRow("first dot cuts") << "D:\\a\\Semi.old.exe" << "Semi";
+    QTest::newRow("two letters") << "C:\\x\\AB.CD.EXE" << "Ab";
+    QTest::newRow("no dot") << "C:\\x\\CarrierCalc" << "Carriercalc";
+    QTest::newRow("unix path") << "/usr/local/bin/Carrier" << "Carrier";
+    QTest::newRow("dot in a folder") << "/opt/v1.2/CARRIER" << "Carrier";
+    QTest::newRow("mixed separators") << "/home/u\\BIN.X/SEMI.x" << "Semi";
+    QTest::newRow("first letter kept") << "/bin/carrier" << "carrier";
+    QTest::newRow("japanese") << "/bin/キャリアCALC.bin" << "キャリアcalc";
+    QTest::newRow("nothing before the dot") << "/bin/.hidden" << "";
+  }
+
+  void titleFromTheProgramFile() {
+    QFETCH(QString, path);
+    QFETCH(QString, title);
+    QCOMPARE(ApplicationTitle(path), title);
+  }
+
+  void programFileName_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("windows path") << "C:\\Tools\\CARRIER.EXE" << "CARRIER.EXE";
+    QTest::newRow("drive only") << "C:CARRIER.EXE" << "CARRIER.EXE";
+    QTest::newRow("unix path") << "/usr/bin/carrier" << "carrier";
+    QTest::newRow("bare name") << "carrier.bin" << "carrier.bin";
+  }
+
+  void programFileName() {
+    QFETCH(QString, path);
+    QFETCH(QString, name);
+    QCOMPARE(ProgramFileName(path), name);
+  }
+
+  // An error that escapes a handler is caught at the event dispatch and shown; the program
+  // goes on.
+  void errorsLeavingAnEventAreShown() {
+    RecordingPresenter boxes;
+    QObject target;
+    QTimer::singleShot(0, &target, [] { throw EZeroDivide(); });
+    QTest::qWait(20);
+    QCOMPARE(boxes.boxes.size(), 1u);
+    QCOMPARE(boxes.boxes[0].text, QStringLiteral("0 による浮動小数点数除算."));
+    QCOMPARE(boxes.boxes[0].caption, CarrierApplication::Title());
+  }
+
+  // Closing the main window ends the program at once, even while the graph window is open,
+  // and the exit status is 0.
+  void closingTheMainWindowEndsTheProgram() {
+    bool graphWindowWasVisible = false;
+    bool graphWindowHiddenAtStart = false;
+    QTimer::singleShot(0, [&] {
+      graphWindowHiddenAtStart = Form2 != nullptr && !Form2->isVisible();
+      Form2->show();
+      graphWindowWasVisible = Form2->isVisible();
+      Form1->close();
+    });
+    const int status = RunCarrier(*static_cast<CarrierApplication*>(qApp));
+    QCOMPARE(status, 0);
+    QVERIFY(graphWindowHiddenAtStart);
+    QVERIFY(graphWindowWasVisible);
+    QVERIFY(Form1 == nullptr && Form2 == nullptr);
+  }
+};
+
+#include "application_test.moc"
+
+int RunApplicationTests(int argc, char** argv) {
+  ApplicationTest test;
+  return QTest::qExec(&test, argc, argv);
+}

@@ -1,0 +1,270 @@
+#include <QAbstractItemModel>
+#include <QFontInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+#include <array>
+#include <memory>
+
+#include "recording_presenter.h"
+#include "results/decimal_separator.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/application.h"
+
+namespace {
+
+using Row = std::array<QString, 4>;
+
+Row GridRow(const TForm1& window, int row) {
+  const QAbstractItemModel* model = window.StringGrid1->model();
+  Row texts;
+  for (int column = 0; column < 4; ++column) {
+    texts[static_cast<std::size_t>(column)] =
+        row == 0 ? model->headerData(column, Qt::Horizontal).toString()
+                 : model->index(row - 1, column).data().toString();
+  }
+  return texts;
+}
+
+std::vector<Row> AllRows(const TForm1& window) {
+  std::vector<Row> rows;
+  for (int row = 0; row <= 100; ++row) rows.push_back(GridRow(window, row));
+  return rows;
+}
+
+QString NotAFloat(const QString& text) {
+  return QStringLiteral("'%1' は浮動小数点数ではありません.").arg(text);
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    SetDecimalSeparator(".");
+    window_ = std::make_unique<TForm1>();
+  }
+  void cleanup() { window_.reset(); }
+
+  void startsWithTheDefaultTextsAndHeadings() {
+    QCOMPARE(window_->windowTitle(), QStringLiteral("Form1"));
+    QCOMPARE(window_->Memo3->toPlainText(), QStringLiteral("39"));
+    QCOMPARE(window_->Memo4->toPlainText(), QStringLiteral("1e16"));
+    QCOMPARE(window_->Memo5->toPlainText(), QStringLiteral("45"));
+    QCOMPARE(window_->Memo6->toPlainText(), QStringLiteral("1e10"));
+    QCOMPARE(GridRow(*window_, 0), (Row{"T[K]", "EF(T)[eV]", "n(T)", "p(T)"}));
+    for (int row = 1; row <= 100; ++row) QCOMPARE(GridRow(*window_, row), Row{});
+    QCOMPARE(window_->StringGrid1->model()->rowCount(), 100);
+    QCOMPARE(window_->StringGrid1->model()->columnCount(), 4);
+  }
+
+  void controlsStandWhereTheDescriptionPutsThem_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("Panel7") << "Panel7" << QRect(224, 424, 265, 49) << "";
+    QTest::newRow("Panel6") << "Panel6" << QRect(8, 16, 129, 457) << "";
+    QTest::newRow("Panel5") << "Panel5" << QRect(16, 312, 113, 153) << "";
+    QTest::newRow("Button1") << "Button1" << QRect(24, 320, 97, 41) << "計算開始";
+    QTest::newRow("Memo3") << "Memo3" << QRect(24, 56, 97, 25) << "";
+    QTest::newRow("Memo4") << "Memo4" << QRect(24, 128, 97, 25) << "";
+    QTest::newRow("Memo5") << "Memo5" << QRect(24, 200, 97, 25) << "";
+    QTest::newRow("Memo6") << "Memo6" << QRect(24, 272, 97, 25) << "";
+    QTest::newRow("Panel1") << "Panel1" << QRect(16, 24, 113, 25) << "ΔED1[meV]";
+    QTest::newRow("Panel2") << "Panel2" << QRect(16, 96, 113, 25) << "ND1[cm-3]";
+    QTest::newRow("Panel3") << "Panel3" << QRect(16, 168, 113, 25) << "ΔEA1[meV]";
+    QTest::newRow("Panel4") << "Panel4" << QRect(16, 240, 113, 25) << "NA1[cm-3]";
+    QTest::newRow("StringGrid1") << "StringGrid1" << QRect(144, 16, 345, 401) << "";
+    QTest::newRow("Button2") << "Button2" << QRect(24, 368, 97, 41) << "保存";
+    QTest::newRow("Button3") << "Button3" << QRect(24, 416, 97, 41) << "開く";
+    QTest::newRow("Button4") << "Button4" << QRect(232, 432, 249, 33) << "グラフを表示";
+  }
+
+  void controlsStandWhereTheDescriptionPutsThem() {
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, caption);
+    const auto* control = window_->findChild<QWidget*>(name);
+    QVERIFY(control != nullptr);
+    QCOMPARE(control->geometry(), geometry);
+    QVERIFY(window_->rect().contains(geometry));  // the default size shows every control
+    if (!caption.isEmpty()) QCOMPARE(control->property("text").toString(), caption);
+  }
+
+  // The three frames were created first, so they lie beneath everything else.
+  void framePanelsLieBeneathTheOtherControls() {
+    window_->show();
+    QCOMPARE(window_->childAt(40, 330), window_->Button1);
+    QCOMPARE(window_->childAt(300, 440), window_->Button4);
+    QCOMPARE(window_->childAt(30, 60)->parentWidget(), window_->Memo3);  // the box's viewport
+    QCOMPARE(window_->childAt(12, 300), window_->Panel6);
+  }
+
+  void tabOrderSkipsThePanels() {
+    window_->show();
+    QApplication::setActiveWindow(window_.get());
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    window_->Button1->setFocus();
+    QStringList order{QApplication::focusWidget()->objectName()};
+    for (int step = 0; step < 8; ++step) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      order << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(order, (QStringList{"Button1", "Memo3", "Memo4", "Memo5", "Memo6", "StringGrid1",
+                                 "Button2", "Button3", "Button4"}));
+  }
+
+  void usesTheJapaneseGothicFont() {
+    QCOMPARE(QFontInfo(window_->font()).family(), QStringLiteral("IPAPGothic"));
+    QCOMPARE(QFontInfo(window_->font()).pixelSize(), 12);
+  }
+
+  void gridIsReadOnlyWithAFixedHeading() {
+    QTableView& grid = *window_->StringGrid1;
+    QCOMPARE(grid.editTriggers(), QAbstractItemView::NoEditTriggers);
+    QVERIFY(!grid.verticalHeader()->isVisible());
+    QVERIFY(!grid.horizontalHeader()->sectionsClickable());
+    for (int column = 0; column < 4; ++column) QCOMPARE(grid.columnWidth(column), 80);
+    QCOMPARE(grid.rowHeight(0), 18);
+    QVERIFY(!(grid.model()->flags(grid.model()->index(0, 0)) & Qt::ItemIsEditable));
+  }
+
+  void calculationFillsTheTable() {
+    RecordingPresenter boxes;
+    QTest::mouseClick(window_->Button1, Qt::LeftButton);
+    QVERIFY(boxes.boxes.empty());
+    QCOMPARE(GridRow(*window_, 1), (Row{"0010", "1.09290", "6.28937E+02", "0.00000E+00"}));
+    QCOMPARE(GridRow(*window_, 30), (Row{"0300", "0.96049", "9.90650E+15", "7.37747E+02"}));
+    QCOMPARE(GridRow(*window_, 100), (Row{"1000", "0.59974", "6.88427E+16", "5.88800E+16"}));
+    QCOMPARE(window_->Memo3->toPlainText(), QStringLiteral("39"));  // inputs untouched
+  }
+
+  void badInputShowsTheErrorBoxAndKeepsTheTable_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("letters") << "Memo4" << "abc" << NotAFloat("abc");
+    QTest::newRow("line break") << "Memo3" << "39\n" << NotAFloat("39\n");
+    QTest::newRow("empty") << "Memo5" << "" << NotAFloat("");
+    QTest::newRow("beyond doubles") << "Memo6" << "1e400" << "浮動小数点数のオーバーフロー.";
+  }
+
+  void badInputShowsTheErrorBoxAndKeepsTheTable() {
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    window_->Memo3->setPlainText("60");
+    QTest::mouseClick(window_->Button1, Qt::LeftButton);
+    const std::vector<Row> before = AllRows(*window_);
+    window_->Memo3->setPlainText("39");
+
+    RecordingPresenter boxes;
+    window_->findChild<QPlainTextEdit*>(box)->setPlainText(text);
+    QTest::mouseClick(window_->Button1, Qt::LeftButton);
+    QCOMPARE(boxes.boxes.size(), 1u);
+    QCOMPARE(boxes.boxes[0].text, shown);
+    QCOMPARE(boxes.boxes[0].caption, CarrierApplication::Title());
+    QVERIFY(AllRows(*window_) == before);
+    QVERIFY(window_->Button1->isEnabled());
+  }
+
+  // The error quotes the first bad text in the reading order ND1, NA1, dED1, dEA1.
+  void errorQuotesTheFirstBadTextRead() {
+    RecordingPresenter boxes;
+    window_->Memo3->setPlainText("x");
+    window_->Memo4->setPlainText("abc");
+    QTest::mouseClick(window_->Button1, Qt::LeftButton);
+    QCOMPARE(boxes.boxes.size(), 1u);
+    QCOMPARE(boxes.boxes[0].text, NotAFloat("abc"));
+  }
+
+  // Each overflowing exponential shows the math error box once, and the calculation goes on;
+  // the boxes come during the first temperature, before any row is written.
+  void overflowsShowTheMathErrorBoxAndTheRowsFollow() {
+    RecordingPresenter boxes;
+    std::vector<QString> firstRowWhileShown;
+    boxes.whileShown = [&] { firstRowWhileShown.push_back(GridRow(*window_, 1)[0]); };
+    window_->Memo3->setPlainText("1100");
+    window_->Memo5->setPlainText("1100");
+    QTest::mouseClick(window_->Button1, Qt::LeftButton);
+    QCOMPARE(boxes.boxes.size(), 2u);
+    for (const RecordingPresenter::Box& box : boxes.boxes) {
+      QCOMPARE(box.text, QStringLiteral("exp: OVERFLOW error"));
+      QCOMPARE(box.caption, CarrierApplication::ProgramFileName());
+    }
+    QCOMPARE(firstRowWhileShown, (std::vector<QString>{"", ""}));
+    QCOMPARE(GridRow(*window_, 1), (Row{"0010", "0.56595", "1.35390E-263", "2.91383E-269"}));
+    QCOMPARE(GridRow(*window_, 100)[0], QStringLiteral("1000"));
+  }
+
+  // A real message box, dismissed the way a user would: the handler waits for it and then
+  // carries on.
+  void realErrorBoxIsShownAndDismissed() {
+    QString shownText, shownCaption;
+    QMessageBox::Icon shownIcon = QMessageBox::NoIcon;
+    Qt::WindowModality modality = Qt::NonModal;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr) return;
+      shownText = box->text();
+      shownCaption = box->windowTitle();
+      shownIcon = box->icon();
+      modality = box->windowModality();
+      QCOMPARE(box->buttons().size(), 1);
+      box->button(QMessageBox::Ok)->click();
+    });
+    poll.start(10);
+    window_->Memo6->setPlainText("1e10 cm");
+    QTest::mouseClick(window_->Button1, Qt::LeftButton);
+    poll.stop();
+    QCOMPARE(shownText, NotAFloat("1e10 cm"));
+    QCOMPARE(shownCaption, CarrierApplication::Title());
+    QCOMPARE(shownIcon, QMessageBox::Critical);
+    QCOMPARE(modality, Qt::ApplicationModal);
+    QCOMPARE(GridRow(*window_, 1), Row{});
+  }
+
+ private:
+  std::unique_ptr<TForm1> window_;
+};
+
+class GraphWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void startsHiddenWithThreeTabsTheThirdInFront() {
+    TForm2 window;
+    QVERIFY(!window.isVisible());
+    QCOMPARE(window.windowTitle(), QStringLiteral("Form2"));
+    QCOMPARE(window.pos(), QPoint(330, 169));
+    QCOMPARE(window.PageControl1->geometry(), QRect(8, 8, 673, 433));
+    QCOMPARE(window.PageControl1->count(), 3);
+    for (int tab = 0; tab < 3; ++tab) {
+      QCOMPARE(window.PageControl1->tabText(tab), QStringLiteral("TabSheet%1").arg(tab + 1));
+    }
+    QCOMPARE(window.PageControl1->currentWidget(), window.TabSheet3);
+  }
+
+  void closingItOnlyHidesIt() {
+    TForm2 window;
+    window.show();
+    window.PageControl1->setCurrentIndex(0);
+    QVERIFY(window.close());
+    QVERIFY(!window.isVisible());
+    window.show();
+    QCOMPARE(window.PageControl1->currentIndex(), 0);
+  }
+};
+
+#include "main_window_test.moc"
+
+int RunMainWindowTests(int argc, char** argv) {
+  MainWindowTest mainWindow;
+  GraphWindowTest graphWindow;
+  return QTest::qExec(&mainWindow, argc, argv) | QTest::qExec(&graphWindow, argc, argv);
+}

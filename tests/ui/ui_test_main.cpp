@@ -1,0 +1,10 @@
+// One application object for all window tests, as the program has one.
+#include "ui/application.h"
+
+int RunMainWindowTests(int argc, char** argv);
+int RunApplicationTests(int argc, char** argv);
+
+int main(int argc, char** argv) {
+  CarrierApplication application(argc, argv);
+  return RunMainWindowTests(argc, argv) | RunApplicationTests(argc, argv);
+}
