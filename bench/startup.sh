@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Start-up time (process start to the main window on screen) and peak memory of the calculator,
+# beside the floor: a minimal Qt window program built in the same tree. Runs both by turns on
+# a virtual X display and prints the medians and their ratios.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh display
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCARRIER_BUILD_BENCHMARKS=ON >/dev/null
+cmake --build build --target carrier minimal_window startup_probe >/dev/null
+
+display=:98
+runtime=$(mktemp -d)
+chmod 700 "$runtime"
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill "$xvfb" 2>/dev/null; rm -rf "$runtime"' EXIT
+export DISPLAY=$display XDG_RUNTIME_DIR=$runtime
+for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+
+runs=${RUNS:-15}
+: >"$runtime/carrier"; : >"$runtime/floor"; : >"$runtime/text"
+for _ in $(seq "$runs"); do
+  build/bench/startup_probe Form1 build/ui/carrier >>"$runtime/carrier"
+  build/bench/startup_probe Minimal build/bench/minimal_window >>"$runtime/floor"
+  build/bench/startup_probe Minimal build/bench/minimal_window --text >>"$runtime/text"
+done
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+report() {  # name, file, carrier figure column, floor file, what, unit, goal
+  awk -v c="$(cut -d' ' -f"$3" "$runtime/carrier" | median)" \
+      -v f="$(cut -d' ' -f"$3" "$runtime/$2" | median)" -v what="$4" -v unit="$5" -v goal="$6" \
+      -v name="$1" 'BEGIN { printf "%-9s carrier %8.1f %s   %-22s %8.1f %s   ratio %.2f  (goal <= %s)\n",
+                            what, c, unit, name, f, unit, c / f, goal }'
+}
+report "floor" floor 1 start-up ms 1.5
+report "floor with text" text 1 start-up ms 1.5
+report "floor" floor 2 "peak RSS" KB 1.3
+report "floor with text" text 2 "peak RSS" KB 1.3
