@@ -33,6 +33,12 @@ class EOverflow : public Exception {
   EOverflow();
 };
 
+// A file that could not be opened, read or written.
+class EInOutError : public Exception {
+ public:
+  using Exception::Exception;
+};
+
 // An invalid floating-point operation (infinity minus infinity, zero times infinity, ...).
 class EInvalidOp : public Exception {
  public:

@@ -1,0 +1,260 @@
+#include "results/result_file.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "base/exceptions.h"
+#include "separator_guard.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Row = std::array<std::string, 4>;
+
+Row RowOf(const ResultsTable& table, int row) {
+  return {table.GetCellText(0, row), table.GetCellText(1, row), table.GetCellText(2, row),
+          table.GetCellText(3, row)};
+}
+
+void FillRows(ResultsTable& table, const Row& texts) {
+  for (int row = 1; row <= 100; ++row) {
+    for (int column = 0; column < 4; ++column) {
+      table.SetCellText(column, row, texts[static_cast<std::size_t>(column)]);
+    }
+  }
+}
+
+std::string ReadBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+void WriteBytes(const fs::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// Reads `bytes` as the content of a result file.
+void ReadText(const std::string& bytes, ResultsTable& table) {
+  std::FILE* file = fmemopen(const_cast<char*>(bytes.data()), bytes.size(), "rb");
+  ASSERT_NE(file, nullptr);
+  try {
+    ReadResultFile(file, "memory", table);
+  } catch (...) {
+    std::fclose(file);
+    throw;
+  }
+  std::fclose(file);
+}
+
+class ResultFileTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    directory_ = fs::temp_directory_path() /
+                 ("result_file_test_" + std::to_string(::getpid()) + "_" +
+                  testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(directory_);
+  }
+  void TearDown() override { fs::remove_all(directory_); }
+
+  fs::path directory_;
+  SeparatorGuard separator_{"."};
+};
+
+struct NumberCase {
+  double value;
+  const char* text;
+};
+
+TEST(ResultFileNumber, IsPrintfGeneralWithSixDigits) {
+  for (const NumberCase& c : {NumberCase{10, "10"}, {1000, "1000"}, {0, "0"}, {1.12, "1.12"},
+                              {0.0001, "0.0001"}, {0.00004, "4e-05"}, {123457, "123457"},
+                              {1234570, "1.23457e+06"}, {1e16, "1e+16"}, {2.5e-100, "2.5e-100"},
+                              {-0.5, "-0.5"}, {0.91234, "0.91234"}, {12340, "12340"}}) {
+    EXPECT_EQ(ResultFileNumber(c.value), c.text);
+  }
+}
+
+TEST_F(ResultFileTest, SavesExactlyTheDocumentedBytes) {
+  ResultsTable table;
+  FillRows(table, {"0300", "0.91234", "1.00000E+16", "1.23400E+04"});
+  const fs::path path = directory_ / "result.txt";
+  SaveResultFile(table, path.string());
+  std::string expected;
+  for (int line = 0; line < 100; ++line) expected += "300 0.91234 1e+16 12340 \r\n";
+  EXPECT_EQ(ReadBytes(path), expected);
+}
+
+TEST_F(ResultFileTest, WritesAPointWhateverTheTablesSeparator) {
+  SeparatorGuard comma(",");
+  ResultsTable table;
+  FillRows(table, {"0300", "0,91234", "1,00000E+16", "1,23400E+04"});
+  EXPECT_EQ(ResultFileText(table).substr(0, 26), "300 0.91234 1e+16 12340 \r\n");
+}
+
+TEST_F(ResultFileTest, ReplacesAnExistingFile) {
+  const fs::path path = directory_ / "old.txt";
+  WriteBytes(path, std::string(10000, 'x'));
+  ResultsTable table;
+  FillRows(table, {"0010", "1.09290", "6.28937E+02", "0.00000E+00"});
+  SaveResultFile(table, path.string());
+  EXPECT_EQ(fs::file_size(path), 100u * std::string("10 1.0929 628.937 0 \r\n").size());
+}
+
+// The cells of a row are read right to left, and a bad one stops the save before the file is
+// touched.
+TEST_F(ResultFileTest, BadCellLeavesTheFormerFileAsItWas) {
+  const fs::path path = directory_ / "keep.txt";
+  WriteBytes(path, "former content");
+  ResultsTable table;
+  FillRows(table, {"0010", "1.09290", "6.28937E+02", "0.00000E+00"});
+  table.SetCellText(0, 60, "bad T");
+  table.SetCellText(2, 60, "bad n");
+  try {
+    SaveResultFile(table, path.string());
+    FAIL() << "no error";
+  } catch (const EConvertError& error) {
+    EXPECT_EQ(error.Message(), "'bad n' は浮動小数点数ではありません");
+  }
+  EXPECT_EQ(ReadBytes(path), "former content");
+
+  const fs::path fresh = directory_ / "fresh.txt";
+  EXPECT_THROW(SaveResultFile(ResultsTable(), fresh.string()), EConvertError);
+  EXPECT_FALSE(fs::exists(fresh));
+}
+
+TEST_F(ResultFileTest, SaveFailuresNameTheFileAndTheReason) {
+  ResultsTable table;
+  FillRows(table, {"0010", "1.09290", "6.28937E+02", "0.00000E+00"});
+  const std::string missingFolder = (directory_ / "no" / "such" / "folder.txt").string();
+  try {
+    SaveResultFile(table, missingFolder);
+    FAIL() << "no error";
+  } catch (const EInOutError& error) {
+    EXPECT_EQ(error.Message(), "'" + missingFolder + "' に保存できません: No such file or directory");
+  }
+  EXPECT_THROW(SaveResultFile(table, directory_.string()), EInOutError);  // a folder
+  if (fs::exists("/dev/full")) {  // a full disk
+    try {
+      SaveResultFile(table, "/dev/full");
+      FAIL() << "no error";
+    } catch (const EInOutError& error) {
+      EXPECT_EQ(error.Message(), "'/dev/full' への書き込みに失敗しました: No space left on device");
+    }
+  }
+}
+
+TEST_F(ResultFileTest, SavedTableOpensToTheSameTexts) {
+  ResultsTable table;
+  for (int row = 1; row <= 100; ++row) {
+    table.SetCellText(0, row, row < 10 ? "00" + std::to_string(row * 10) : "0" + std::to_string(row * 10));
+    table.SetCellText(1, row, "0.5" + std::to_string(1000 + row));
+    table.SetCellText(2, row, "1.23457E+" + std::to_string(10 + row % 10));
+    table.SetCellText(3, row, row % 7 == 0 ? "0.00000E+00" : "9.87654E-" + std::to_string(100 + row));
+  }
+  table.SetCellText(0, 100, "1000");
+  const fs::path path = directory_ / "round.txt";
+  SaveResultFile(table, path.string());
+  ResultsTable opened;
+  OpenResultFile(path.string(), opened);
+  for (int row = 1; row <= 100; ++row) EXPECT_EQ(RowOf(opened, row), RowOf(table, row)) << row;
+}
+
+TEST_F(ResultFileTest, OpenFailuresLeaveTheTableAsItWas) {
+  ResultsTable table;
+  FillRows(table, {"0010", "1.09290", "6.28937E+02", "0.00000E+00"});
+  const fs::path empty = directory_ / "empty.txt";
+  WriteBytes(empty, "");
+  const fs::path heading = directory_ / "heading.txt";
+  WriteBytes(heading, "T EF n p\r\n10 1 2 3 \r\n");
+  const fs::path letter = directory_ / "letter.txt";
+  WriteBytes(letter, "10 1.1 x 3 \r\n");
+  const std::string missing = (directory_ / "missing.txt").string();
+  for (const std::string& path : {missing, empty.string(), heading.string(), letter.string(),
+                                  directory_.string()}) {
+    try {
+      OpenResultFile(path, table);
+      ADD_FAILURE() << "no error for " << path;
+    } catch (const EInOutError& error) {
+      EXPECT_EQ(error.Message().rfind("'" + path + "' ", 0), 0u) << error.Message();
+    }
+    EXPECT_EQ(RowOf(table, 1), (Row{"0010", "1.09290", "6.28937E+02", "0.00000E+00"}));
+    EXPECT_EQ(RowOf(table, 100), (Row{"0010", "1.09290", "6.28937E+02", "0.00000E+00"}));
+  }
+  try {
+    OpenResultFile(missing, table);
+  } catch (const EInOutError& error) {
+    EXPECT_EQ(error.Message(), "'" + missing + "' を開けません: No such file or directory");
+  }
+}
+
+struct ReaderCase {
+  const char* name;
+  std::string text;
+  std::vector<std::pair<int, Row>> rows;  // expected texts of some rows
+};
+
+void PrintTo(const ReaderCase& c, std::ostream* out) { *out << c.name; }
+
+std::string Lines(int count, const char* ending = "\r\n") {
+  std::string text;
+  for (int line = 1; line <= count; ++line) {
+    text += std::to_string(line * 10) + " 0.5 1e+16 " + std::to_string(line) + ending;
+  }
+  return text;
+}
+
+class ResultFileReader : public testing::TestWithParam<ReaderCase> {};
+
+TEST_P(ResultFileReader, ReadsTheNumbersIntoTheRows) {
+  SeparatorGuard separator(".");
+  ResultsTable table;
+  ReadText(GetParam().text, table);
+  for (const auto& [row, texts] : GetParam().rows) EXPECT_EQ(RowOf(table, row), texts) << row;
+  EXPECT_EQ(table.GetCellText(0, 0), "");  // the heading row is never written
+}
+
+const Row kRow50{"0500", "0.50000", "1.00000E+16", "5.00000E+01"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ResultFileReader,
+    testing::Values(
+        ReaderCase{"fifty_lines", Lines(50), {{1, {"0010", "0.50000", "1.00000E+16", "1.00000E+00"}},
+                                               {50, kRow50}, {51, kRow50}, {100, kRow50}}},
+        ReaderCase{"two_numbers_on_the_last_line", Lines(49) + "700 0.25 \r\n",
+                   {{49, {"0490", "0.50000", "1.00000E+16", "4.90000E+01"}},
+                    {50, {"0700", "0.25000", "1.00000E+16", "4.90000E+01"}},
+                    {100, {"0700", "0.25000", "1.00000E+16", "4.90000E+01"}}}},
+        ReaderCase{"five_numbers_a_line", "10 0.1 1 2 20\r\n0.2 3 4 30 0.3\r\n",
+                   {{1, {"0010", "0.10000", "1.00000E+00", "2.00000E+00"}},
+                    {2, {"0020", "0.20000", "3.00000E+00", "4.00000E+00"}}}},
+        ReaderCase{"other_forms_of_a_number", "3e2 +300 300.0 .5e1 \r\n",
+                   {{1, {"0300", "300.00000", "3.00000E+02", "5.00000E+00"}}}},
+        ReaderCase{"decimal_comma_ends_reading", "10 0.5 1 2 20 0,5 3 4 30 1 1 1",
+                   {{2, {"0020", "0.00000", "1.00000E+00", "2.00000E+00"}},
+                    {3, {"0020", "0.00000", "1.00000E+00", "2.00000E+00"}}}},
+        ReaderCase{"line_feeds_alone", Lines(100, "\n"),
+                   {{50, kRow50}, {100, {"1000", "0.50000", "1.00000E+16", "1.00000E+02"}}}},
+        ReaderCase{"numbers_after_the_400th_ignored", Lines(100) + "1 2 3 4\r\n",
+                   {{100, {"1000", "0.50000", "1.00000E+16", "1.00000E+02"}}}},
+        ReaderCase{"ctrl_z_ends_the_text", Lines(50) + "\x1A" + "510 0.9 1 1\r\n",
+                   {{51, kRow50}}},
+        ReaderCase{"carriage_returns_dropped_everywhere", "1\r0 0.5 1 2 \r\n",
+                   {{1, {"0010", "0.50000", "1.00000E+00", "2.00000E+00"}}}},
+        ReaderCase{"exponent_without_digits_fails", "10 0.5 1 2 20 0.5 1e x",
+                   {{2, {"0020", "0.50000", "1.00000E+00", "2.00000E+00"}}}},
+        ReaderCase{"second_point_starts_the_next_number", "1.5.25 1 2 \n",
+                   {{1, {"0002", "0.25000", "1.00000E+00", "2.00000E+00"}}}},
+        ReaderCase{"tabs_and_form_feeds_separate", "10\t0.5\v1\f2",
+                   {{1, {"0010", "0.50000", "1.00000E+00", "2.00000E+00"}}}},
+        ReaderCase{"beyond_the_double_range", "1e400 -1e400 1e-400 -5",
+                   {{1, {"INF", "-INF", "0.00000E+00", "-5.00000E+00"}}}}));
+
+}  // namespace
