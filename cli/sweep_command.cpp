@@ -6,6 +6,7 @@
 #include "cli/regional_separator.h"
 #include "cli/sweep_options.h"
 #include "results/decimal_separator.h"
+#include "results/result_file.h"
 
 std::string TableText(const ResultsTable& table) {
   std::string text;
@@ -38,7 +39,12 @@ int RunSweepCommand(const std::vector<std::string>& arguments,
   ResultsTable table;
   WriteHeadingRow(table);
   try {
-    CalculateTable(options.inputs, table, [&err] { err << kExpOverflowText << '\n'; });
+    if (options.openPath) {
+      OpenResultFile(*options.openPath, table);
+    } else {
+      CalculateTable(options.inputs, table, [&err] { err << kExpOverflowText << '\n'; });
+    }
+    if (options.savePath) SaveResultFile(table, *options.savePath);
   } catch (const Exception& error) {
     err << ErrorBoxText(error.Message()) << '\n';
     return kExitFailure;

@@ -21,7 +21,8 @@ inline constexpr int kExitUsage = 2;
 // Rows 0 to 100 of the table, a line each, the four cells separated by tabs.
 std::string TableText(const ResultsTable& table);
 
-// carrier-sweep: computes the table from the input texts and prints it to `out`. Overflow
+// carrier-sweep: computes the table from the input texts (or loads a result file), optionally
+// saves it, and prints it to `out`. Overflow
 // reports and errors go to `err`, errors as the error box words them.
 int RunSweepCommand(const std::vector<std::string>& arguments,
                     const RegionalEnvironment& environment, std::ostream& out, std::ostream& err);

@@ -26,12 +26,15 @@ bool UsableSeparator(std::string_view separator) {
 
 std::string SweepUsageText() {
   return "使い方: carrier-sweep [--dED1 TEXT] [--ND1 TEXT] [--dEA1 TEXT] [--NA1 TEXT]\n"
-         "                     [--separator C] [--help]\n"
+         "                     [--separator C] [--save FILE] [--help]\n"
+         "       carrier-sweep --open FILE [--separator C] [--save FILE]\n"
          "  --dED1  ドナーのイオン化エネルギー ΔED1[meV] (既定 39)\n"
          "  --ND1   ドナー濃度 ND1[cm-3] (既定 1e16)\n"
          "  --dEA1  アクセプタのイオン化エネルギー ΔEA1[meV] (既定 45)\n"
          "  --NA1   アクセプタ濃度 NA1[cm-3] (既定 1e10)\n"
          "  --separator  小数点の文字 (既定は地域の設定: LC_ALL, LC_NUMERIC, LANG)\n"
+         "  --open  計算せずに結果ファイルを読み込んで表にする\n"
+         "  --save  表を結果ファイルに保存する\n"
          "10 K から 1000 K までの T, EF, n, p の表をタブ区切りで出力します。\n"
          "--name=TEXT の形も使えます。\n";
 }
@@ -39,6 +42,7 @@ std::string SweepUsageText() {
 ParsedSweepOptions ParseSweepOptions(const std::vector<std::string>& arguments) {
   ParsedSweepOptions parsed;
   SweepOptions& options = parsed.options;
+  bool inputGiven = false;
   for (std::size_t index = 0; index < arguments.size(); ++index) {
     const std::string& argument = arguments[index];
     if (argument == "--help") {
@@ -56,7 +60,9 @@ ParsedSweepOptions ParseSweepOptions(const std::vector<std::string>& arguments) 
       name.resize(equals);
     }
     std::string* input = InputFor(options, name);
-    if (input == nullptr && name != "separator") {
+    std::optional<std::string>* path =
+        name == "open" ? &options.openPath : name == "save" ? &options.savePath : nullptr;
+    if (input == nullptr && path == nullptr && name != "separator") {
       parsed.error = "不明なオプションです: --" + name;
       return parsed;
     }
@@ -69,12 +75,18 @@ ParsedSweepOptions ParseSweepOptions(const std::vector<std::string>& arguments) 
     }
     if (input != nullptr) {
       *input = *value;
+      inputGiven = true;
+    } else if (path != nullptr) {
+      *path = *value;
     } else if (!UsableSeparator(*value)) {
       parsed.error = "小数点には数字・符号・E・空白以外の 1 文字を指定してください: " + *value;
       return parsed;
     } else {
       options.separator = *value;
     }
+  }
+  if (options.openPath && inputGiven) {
+    parsed.error = "--open は計算の入力 (--dED1, --ND1, --dEA1, --NA1) と同時に使えません";
   }
   return parsed;
 }

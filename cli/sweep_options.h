@@ -9,6 +9,8 @@
 struct SweepOptions {
   InputTexts inputs = StartUpInputTexts();
   std::optional<std::string> separator;  // overrides the regional setting
+  std::optional<std::string> openPath;   // load this result file instead of calculating
+  std::optional<std::string> savePath;   // write the table to this result file
   bool help = false;
 };
 
@@ -17,7 +19,8 @@ struct ParsedSweepOptions {
   std::string error;  // empty when the arguments were understood
 };
 
-// Reads "--name TEXT" and "--name=TEXT" for dED1, ND1, dEA1, NA1 and separator, and "--help".
+// Reads "--name TEXT" and "--name=TEXT" for dED1, ND1, dEA1, NA1, separator, open and save,
+// and "--help". --open does not go with the inputs of a calculation.
 // The word after an option is always its value, even when it begins with "-".
 ParsedSweepOptions ParseSweepOptions(const std::vector<std::string>& arguments);
 

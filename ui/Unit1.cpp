@@ -4,10 +4,12 @@
 #include <QFontMetricsF>
 #include <QHeaderView>
 
+#include "results/result_file.h"
 #include "ui/application.h"
 #include "ui/grid_cell_delegate.h"
 #include "ui/message_boxes.h"
 #include "ui/regional_setting.h"
+#include "ui/result_file_dialog.h"
 
 TForm1* Form1 = nullptr;
 
@@ -30,12 +32,17 @@ void FitWidestTextIntoColumn(QTableView& grid) {
   font.setLetterSpacing(QFont::AbsoluteSpacing, (room - width) / static_cast<qreal>(kWidestCommonText.size()));
   grid.setFont(font);
 }
+
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent), model_(results_, this) {
   setupUi(this);
   SetUpStringGrid1();
+  OpenDialog1 = MakeResultFileDialog(this, QFileDialog::AcceptOpen);
+  SaveDialog1 = MakeResultFileDialog(this, QFileDialog::AcceptSave);
   connect(Button1, &QPushButton::clicked, this, [this] { RunAction([this] { Button1Click(this); }); });
+  connect(Button2, &QPushButton::clicked, this, [this] { RunAction([this] { Button2Click(this); }); });
+  connect(Button3, &QPushButton::clicked, this, [this] { RunAction([this] { Button3Click(this); }); });
   // Errors in FormCreate are shown like those of any handler, and the creation goes on.
   RunAction([this] { FormCreate(this); });
 }
@@ -73,6 +80,18 @@ InputTexts TForm1::ReadInputTexts() const {
 
 void TForm1::Button1Click(QObject* /*Sender*/) {
   CalculateTable(ReadInputTexts(), results_, ShowMathErrorBox);
+}
+
+void TForm1::Button2Click(QObject* /*Sender*/) {
+  if (const std::optional<std::string> path = ChooseFile(*SaveDialog1)) {
+    SaveResultFile(results_, *path);
+  }
+}
+
+void TForm1::Button3Click(QObject* /*Sender*/) {
+  if (const std::optional<std::string> path = ChooseFile(*OpenDialog1)) {
+    OpenResultFile(*path, results_);
+  }
 }
 
 void TForm1::changeEvent(QEvent* event) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFileDialog>
 #include <QWidget>
 
 #include "carrier/calculation.h"
@@ -18,6 +19,14 @@ class TForm1 : public QWidget, public Ui::TForm1 {
   void Button1Click(QObject* Sender);
   // Start-up texts of the input boxes and the table's heading row.
   void FormCreate(QObject* Sender);
+  // "保存": the data rows to a result file named in SaveDialog1.
+  void Button2Click(QObject* Sender);
+  // "開く": a result file named in OpenDialog1 into the data rows.
+  void Button3Click(QObject* Sender);
+
+  // The file dialogs of the two actions; each remembers the name last confirmed in it.
+  QFileDialog* OpenDialog1;
+  QFileDialog* SaveDialog1;
 
   // The only store of results; StringGrid1 shows it.
   ResultsTable& Results() { return results_; }

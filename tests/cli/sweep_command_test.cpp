@@ -99,3 +99,30 @@ TEST(SweepCommand, SeparatorFollowsTheRegionalSettingUnlessOverridden) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string TempPath(const std::string& name) {
+  return testing::TempDir() + "sweep_command_test_" + name;
+}
+
+TEST(SweepCommand, SavesAndOpensResultFiles) {
+  const std::string path = TempPath("saved.txt");
+  const CommandResult computed = RunCommand({"--dED1", "60", "--save", path});
+  ASSERT_EQ(computed.status, kExitSuccess) << computed.err;
+  const CommandResult opened = RunCommand({"--open", path});
+  EXPECT_EQ(opened.status, kExitSuccess) << opened.err;
+  EXPECT_EQ(opened.out, computed.out);
+  std::remove(path.c_str());
+}
+
+TEST(SweepCommand, OpenErrorsPrintNoTable) {
+  const std::string path = TempPath("missing.txt");
+  const CommandResult missing = RunCommand({"--open=" + path});
+  EXPECT_EQ(missing.status, kExitFailure);
+  EXPECT_EQ(missing.out, "");
+  EXPECT_EQ(missing.err, "'" + path + "' を開けません: No such file or directory.\n");
+  EXPECT_EQ(RunCommand({"--open", path, "--NA1", "5"}).status, kExitUsage);
+}
+
+}  // namespace

@@ -50,3 +50,11 @@ TEST(ParseSweepOptions, RejectsWhatItDoesNotKnow) {
     EXPECT_NE(ParseSweepOptions(arguments).error, "") << testing::PrintToString(arguments);
   }
 }
+
+TEST(ParseSweepOptions, ResultFiles) {
+  const ParsedSweepOptions parsed = ParseSweepOptions({"--open", "-in.txt", "--save=out.txt"});
+  EXPECT_EQ(parsed.error, "");
+  EXPECT_EQ(parsed.options.openPath, "-in.txt");
+  EXPECT_EQ(parsed.options.savePath, "out.txt");
+  EXPECT_NE(ParseSweepOptions({"--ND1", "1", "--open", "x"}).error, "");
+}

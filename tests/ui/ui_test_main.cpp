@@ -3,8 +3,10 @@
 
 int RunMainWindowTests(int argc, char** argv);
 int RunApplicationTests(int argc, char** argv);
+int RunResultFileActionsTests(int argc, char** argv);
 
 int main(int argc, char** argv) {
   CarrierApplication application(argc, argv);
-  return RunMainWindowTests(argc, argv) | RunApplicationTests(argc, argv);
+  return RunMainWindowTests(argc, argv) | RunResultFileActionsTests(argc, argv) |
+         RunApplicationTests(argc, argv);
 }

@@ -1,0 +1,37 @@
+#include "ui/result_file_dialog.h"
+
+#include <QFile>
+
+namespace {
+
+const char* const kRememberedName = "rememberedFileName";
+
+FileDialogRunner& Runner() {
+  static FileDialogRunner runner;
+  return runner;
+}
+
+}  // namespace
+
+QFileDialog* MakeResultFileDialog(QWidget* parent, QFileDialog::AcceptMode mode) {
+  auto* dialog = new QFileDialog(parent);
+  dialog->setAcceptMode(mode);
+  dialog->setFileMode(QFileDialog::AnyFile);
+  dialog->setDefaultSuffix(QStringLiteral("txt"));
+  dialog->setNameFilter(QStringLiteral("テキストファイル(*.txt)"));
+  dialog->setOption(QFileDialog::DontConfirmOverwrite);
+  // Qt's own dialog, so that it looks and behaves the same on every desktop.
+  dialog->setOption(QFileDialog::DontUseNativeDialog);
+  return dialog;
+}
+
+std::optional<std::string> ChooseFile(QFileDialog& dialog) {
+  dialog.selectFile(dialog.property(kRememberedName).toString());
+  const bool confirmed = Runner() ? Runner()(dialog) : dialog.exec() == QDialog::Accepted;
+  if (!confirmed || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  const QString chosen = dialog.selectedFiles().constFirst();
+  dialog.setProperty(kRememberedName, chosen);
+  return QFile::encodeName(chosen).toStdString();
+}
+
+void SetFileDialogRunner(FileDialogRunner runner) { Runner() = std::move(runner); }
