@@ -4,12 +4,14 @@
 #include <QFontMetricsF>
 #include <QHeaderView>
 
+#include "chart/plot_points.h"
 #include "results/result_file.h"
 #include "ui/application.h"
 #include "ui/grid_cell_delegate.h"
 #include "ui/message_boxes.h"
 #include "ui/regional_setting.h"
 #include "ui/result_file_dialog.h"
+#include "ui/Unit2.h"
 
 TForm1* Form1 = nullptr;
 
@@ -43,6 +45,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), model_(results_, this) {
   connect(Button1, &QPushButton::clicked, this, [this] { RunAction([this] { Button1Click(this); }); });
   connect(Button2, &QPushButton::clicked, this, [this] { RunAction([this] { Button2Click(this); }); });
   connect(Button3, &QPushButton::clicked, this, [this] { RunAction([this] { Button3Click(this); }); });
+  connect(Button4, &QPushButton::clicked, this, [this] { RunAction([this] { Button4Click(this); }); });
   // Errors in FormCreate are shown like those of any handler, and the creation goes on.
   RunAction([this] { FormCreate(this); });
 }
@@ -92,6 +95,17 @@ void TForm1::Button3Click(QObject* /*Sender*/) {
   if (const std::optional<std::string> path = ChooseFile(*OpenDialog1)) {
     OpenResultFile(*path, results_);
   }
+}
+
+// Every row is read before a chart changes: a press that fails leaves the charts and the
+// graph window as they were.
+void TForm1::Button4Click(QObject* /*Sender*/) {
+  PlotPoints points = ReadPlotPoints(results_);
+  if (Form2 == nullptr) return;
+  Form2->ShowPoints(std::move(points));
+  Form2->show();
+  Form2->raise();
+  Form2->activateWindow();
 }
 
 void TForm1::changeEvent(QEvent* event) {

@@ -23,6 +23,8 @@ class TForm1 : public QWidget, public Ui::TForm1 {
   void Button2Click(QObject* Sender);
   // "開く": a result file named in OpenDialog1 into the data rows.
   void Button3Click(QObject* Sender);
+  // "グラフを表示": the table's rows into the charts of Form2, which then comes to the front.
+  void Button4Click(QObject* Sender);
 
   // The file dialogs of the two actions; each remembers the name last confirmed in it.
   QFileDialog* OpenDialog1;

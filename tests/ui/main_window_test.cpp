@@ -10,7 +10,6 @@
 #include "recording_presenter.h"
 #include "results/decimal_separator.h"
 #include "ui/Unit1.h"
-#include "ui/Unit2.h"
 #include "ui/application.h"
 
 namespace {
@@ -233,38 +232,9 @@ class MainWindowTest : public QObject {
   std::unique_ptr<TForm1> window_;
 };
 
-class GraphWindowTest : public QObject {
-  Q_OBJECT
-
- private slots:
-  void startsHiddenWithThreeTabsTheThirdInFront() {
-    TForm2 window;
-    QVERIFY(!window.isVisible());
-    QCOMPARE(window.windowTitle(), QStringLiteral("Form2"));
-    QCOMPARE(window.pos(), QPoint(330, 169));
-    QCOMPARE(window.PageControl1->geometry(), QRect(8, 8, 673, 433));
-    QCOMPARE(window.PageControl1->count(), 3);
-    for (int tab = 0; tab < 3; ++tab) {
-      QCOMPARE(window.PageControl1->tabText(tab), QStringLiteral("TabSheet%1").arg(tab + 1));
-    }
-    QCOMPARE(window.PageControl1->currentWidget(), window.TabSheet3);
-  }
-
-  void closingItOnlyHidesIt() {
-    TForm2 window;
-    window.show();
-    window.PageControl1->setCurrentIndex(0);
-    QVERIFY(window.close());
-    QVERIFY(!window.isVisible());
-    window.show();
-    QCOMPARE(window.PageControl1->currentIndex(), 0);
-  }
-};
-
 #include "main_window_test.moc"
 
 int RunMainWindowTests(int argc, char** argv) {
-  MainWindowTest mainWindow;
-  GraphWindowTest graphWindow;
-  return QTest::qExec(&mainWindow, argc, argv) | QTest::qExec(&graphWindow, argc, argv);
+  MainWindowTest test;
+  return QTest::qExec(&test, argc, argv);
 }

@@ -4,9 +4,10 @@
 int RunMainWindowTests(int argc, char** argv);
 int RunApplicationTests(int argc, char** argv);
 int RunResultFileActionsTests(int argc, char** argv);
+int RunGraphWindowTests(int argc, char** argv);
 
 int main(int argc, char** argv) {
   CarrierApplication application(argc, argv);
   return RunMainWindowTests(argc, argv) | RunResultFileActionsTests(argc, argv) |
-         RunApplicationTests(argc, argv);
+         RunGraphWindowTests(argc, argv) | RunApplicationTests(argc, argv);
 }

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "chart/series_points.h"
+#include "results/results_table.h"
+
+// The points of the three charts, all against 1000/T: the Fermi level, the electron density
+// and the hole density.
+struct PlotPoints {
+  SeriesPoints fermiLevel;
+  SeriesPoints electrons;
+  SeriesPoints holes;
+};
+
+// Reads the data rows 1 to 100 of the table into three new points lists. In each row T is
+// read, and x = 1000 / T formed, before the other cells: a T of zero raises EZeroDivide, a
+// cell that is not a number EConvertError (T, EF, n, p in this order), a value beyond the
+// double range EOverflow. Each row adds one point to each list, with the empty label and
+// DefaultPointColor.
+PlotPoints ReadPlotPoints(const ResultsTable& table);

@@ -1,0 +1,199 @@
+#include <QtTest>
+#include <memory>
+#include <qcustomplot.h>
+
+#include "chart/series_points.h"
+#include "recording_presenter.h"
+#include "results/decimal_separator.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+
+namespace {
+
+std::vector<double> Xs(const SeriesPoints& series) {
+  std::vector<double> xs;
+  for (const SeriesPoint& point : series.Points()) xs.push_back(point.x);
+  return xs;
+}
+
+// What the chart itself draws: the line's points in drawing order.
+std::vector<std::pair<double, double>> Drawn(const QCPCurve& series) {
+  std::vector<std::pair<double, double>> points;
+  for (auto it = series.data()->constBegin(); it != series.data()->constEnd(); ++it) {
+    points.emplace_back(it->key, it->value);
+  }
+  return points;
+}
+
+}  // namespace
+
+class GraphWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    SetDecimalSeparator(".");
+    main_ = std::make_unique<TForm1>();
+    graph_ = std::make_unique<TForm2>();
+    Form2 = graph_.get();
+  }
+  void cleanup() {
+    Form2 = nullptr;
+    graph_.reset();
+    main_.reset();
+  }
+
+  void startsHiddenWithThreeTabsTheThirdInFront() {
+    QVERIFY(!graph_->isVisible());
+    QCOMPARE(graph_->windowTitle(), QStringLiteral("Form2"));
+    QCOMPARE(graph_->pos(), QPoint(330, 169));
+    QCOMPARE(graph_->PageControl1->geometry(), QRect(8, 8, 673, 433));
+    QCOMPARE(graph_->PageControl1->count(), 3);
+    for (int tab = 0; tab < 3; ++tab) {
+      QCOMPARE(graph_->PageControl1->tabText(tab), QStringLiteral("TabSheet%1").arg(tab + 1));
+    }
+    QCOMPARE(graph_->PageControl1->currentWidget(), graph_->TabSheet3);
+    QCOMPARE(graph_->Chart3->parentWidget(), graph_->TabSheet3);
+    QCOMPARE(graph_->Chart1->geometry(), QRect(0, 0, 665, 401));
+  }
+
+  void chartsCarryTheirTitlesAndAxes() {
+    const QCustomPlot* charts[] = {graph_->Chart1, graph_->Chart2, graph_->Chart3};
+    const QString titles[] = {"フェルミ順位の温度依存性", "電子密度の温度依存性", "正孔の温度依存性"};
+    const QString leftTitles[] = {"エネルギー準位[eV]", "密度[cm-3]", "密度[cm-3]"};
+    for (int i = 0; i < 3; ++i) {
+      auto* title = qobject_cast<QCPTextElement*>(charts[i]->plotLayout()->element(0, 0));
+      QVERIFY(title != nullptr);
+      QCOMPARE(title->text(), titles[i]);
+      QCOMPARE(charts[i]->xAxis->label(), QStringLiteral("1000/T"));
+      QCOMPARE(charts[i]->yAxis->label(), leftTitles[i]);
+      QCOMPARE(QFontInfo(charts[i]->xAxis->tickLabelFont()).family(), QStringLiteral("IPAPMincho"));
+      QVERIFY(!charts[i]->legend->visible());
+      QVERIFY(charts[i]->interactions().testFlag(QCP::iRangeZoom));
+      QVERIFY(charts[i]->interactions().testFlag(QCP::iRangeDrag));
+    }
+    QCOMPARE(graph_->Series1->pen().color(), QColor(Qt::red));
+  }
+
+  // After a sweep, each chart holds one point per row, X rising from 1 (row 100) to 100 (row 1),
+  // and the window comes up with the third tab in front.
+  void plotsTheTableAndShowsTheWindow() {
+    RecordingPresenter boxes;
+    QTest::mouseClick(main_->Button1, Qt::LeftButton);
+    QTest::mouseClick(main_->Button4, Qt::LeftButton);
+    QVERIFY(boxes.boxes.empty());
+    QVERIFY(graph_->isVisible());
+    QCOMPARE(graph_->PageControl1->currentWidget(), graph_->TabSheet3);
+    const PlotPoints& points = graph_->Points();
+    for (const SeriesPoints* series : {&points.fermiLevel, &points.electrons, &points.holes}) {
+      QCOMPARE(series->Count(), 100u);
+      QCOMPARE(series->Points().front().x, 1.0);
+      QCOMPARE(series->Points().back().x, 100.0);
+      for (const SeriesPoint& point : series->Points()) {
+        QVERIFY(point.label.empty());
+        QCOMPARE(point.color, DefaultPointColor);
+      }
+    }
+    QCOMPARE(points.fermiLevel.Points().front().y, 0.59974);  // row 100
+    QCOMPARE(points.holes.Points().back().y, 0.0);            // row 1
+    // The charts draw exactly these points, in this order.
+    const auto drawn = Drawn(*graph_->Series2);
+    QCOMPARE(drawn.size(), 100u);
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+      QCOMPARE(drawn[i].first, points.electrons.Points()[i].x);
+      QCOMPARE(drawn[i].second, points.electrons.Points()[i].y);
+    }
+    QVERIFY(graph_->Chart2->xAxis->range().contains(1.0));
+    QVERIFY(graph_->Chart2->xAxis->range().contains(100.0));
+    // The axis labels follow the charts' patterns.
+    const QRegularExpression scientific(QStringLiteral("^-?\\d(\\.\\d{1,5})?E[+-]\\d{2,3}$"));
+    const QRegularExpression grouped(QStringLiteral("^-?\\d{1,3}(,\\d{3})*(\\.\\d{1,3})?$"));
+    const QStringList densityLabels = graph_->Chart2->yAxis->tickVectorLabels().toList();
+    const QStringList levelLabels = graph_->Chart1->yAxis->tickVectorLabels().toList();
+    const QStringList inverseLabels = graph_->Chart2->xAxis->tickVectorLabels().toList();
+    QVERIFY(!densityLabels.isEmpty() && !levelLabels.isEmpty() && !inverseLabels.isEmpty());
+    for (const QString& label : densityLabels) QVERIFY2(scientific.match(label).hasMatch(), qPrintable(label));
+    for (const QString& label : levelLabels + inverseLabels) {
+      QVERIFY2(grouped.match(label).hasMatch(), qPrintable(label));
+    }
+  }
+
+  // A new press after a new calculation shows only the new rows.
+  void aSecondPressShowsOnlyTheCurrentRows() {
+    QTest::mouseClick(main_->Button1, Qt::LeftButton);
+    QTest::mouseClick(main_->Button4, Qt::LeftButton);
+    const double formerLevel = graph_->Points().fermiLevel.Points().back().y;
+    main_->Memo3->setPlainText("100");
+    QTest::mouseClick(main_->Button1, Qt::LeftButton);
+    QTest::mouseClick(main_->Button4, Qt::LeftButton);
+    QCOMPARE(graph_->Points().fermiLevel.Count(), 100u);
+    QCOMPARE(Drawn(*graph_->Series1).size(), 100u);
+    QVERIFY(graph_->Points().fermiLevel.Points().back().y != formerLevel);
+  }
+
+  void aPressBeforeAnySweepChangesNothing() {
+    RecordingPresenter boxes;
+    QTest::mouseClick(main_->Button4, Qt::LeftButton);
+    QCOMPARE(boxes.boxes.size(), 1u);
+    QCOMPARE(boxes.boxes[0].text, QStringLiteral("'' は浮動小数点数ではありません."));
+    QVERIFY(!graph_->isVisible());
+    QCOMPARE(graph_->Points().holes.Count(), 0u);
+    QCOMPARE(graph_->Series3->dataCount(), 0);
+  }
+
+  // A temperature of zero in row 5 stops the press with the division error; the charts keep
+  // the former points and the window stays hidden.
+  void aZeroTemperatureChangesNothing() {
+    RecordingPresenter boxes;
+    QTest::mouseClick(main_->Button1, Qt::LeftButton);
+    QTest::mouseClick(main_->Button4, Qt::LeftButton);
+    graph_->close();
+    const std::vector<double> former = Xs(graph_->Points().holes);
+    main_->Results().SetCellText(0, 5, "0000");
+    QTest::mouseClick(main_->Button4, Qt::LeftButton);
+    QCOMPARE(boxes.boxes.size(), 1u);
+    QCOMPARE(boxes.boxes[0].text, QStringLiteral("0 による浮動小数点数除算."));
+    QVERIFY(!graph_->isVisible());
+    QCOMPARE(Xs(graph_->Points().holes), former);
+    QCOMPARE(Drawn(*graph_->Series3).size(), 100u);
+  }
+
+  // Closing the graph window hides it; a later press shows it again with the tab last in front.
+  void closingHidesAndAPressShowsAgain() {
+    QTest::mouseClick(main_->Button1, Qt::LeftButton);
+    QTest::mouseClick(main_->Button4, Qt::LeftButton);
+    graph_->PageControl1->setCurrentIndex(0);
+    QVERIFY(graph_->close());
+    QVERIFY(!graph_->isVisible());
+    QTest::mouseClick(main_->Button4, Qt::LeftButton);
+    QVERIFY(graph_->isVisible());
+    QCOMPARE(graph_->PageControl1->currentIndex(), 0);
+  }
+
+  // Zoom and pan change the visible range only; a double click shows the whole curve again.
+  void zoomAndPanLeaveThePoints() {
+    QTest::mouseClick(main_->Button1, Qt::LeftButton);
+    QTest::mouseClick(main_->Button4, Qt::LeftButton);
+    QCustomPlot& chart = *graph_->Chart1;
+    const QCPRange full = chart.xAxis->range();
+    chart.xAxis->scaleRange(0.5);
+    chart.xAxis->moveRange(10);
+    chart.replot();
+    QVERIFY(chart.xAxis->range().size() < full.size());
+    QCOMPARE(Drawn(*graph_->Series1).size(), 100u);
+    QTest::mouseDClick(&chart, Qt::LeftButton, {}, chart.rect().center());
+    QCOMPARE(chart.xAxis->range().lower, full.lower);
+    QCOMPARE(chart.xAxis->range().upper, full.upper);
+  }
+
+ private:
+  std::unique_ptr<TForm1> main_;
+  std::unique_ptr<TForm2> graph_;
+};
+
+#include "graph_window_test.moc"
+
+int RunGraphWindowTests(int argc, char** argv) {
+  GraphWindowTest test;
+  return QTest::qExec(&test, argc, argv);
+}
