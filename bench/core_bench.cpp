@@ -54,12 +54,14 @@ struct FormattedValue {
 const std::vector<FormattedValue>& SweepValues() {
   static const std::vector<FormattedValue> values = [] {
     std::vector<FormattedValue> collected;
-    RunTemperatureSweep(StartUpInputs(), [&](const SweepRow& row) {
-      collected.push_back({NumberPattern::Whole, row.T});
-      collected.push_back({NumberPattern::FiveDecimals, row.EF});
-      collected.push_back({NumberPattern::Scientific, row.n});
-      collected.push_back({NumberPattern::Scientific, row.p});
-    }, {});
+    RunTemperatureSweep(StartUpInputs(),
+                        [&](const SweepRow& row) {
+                          collected.push_back({NumberPattern::Whole, row.T});
+                          collected.push_back({NumberPattern::FiveDecimals, row.EF});
+                          collected.push_back({NumberPattern::Scientific, row.n});
+                          collected.push_back({NumberPattern::Scientific, row.p});
+                        },
+                        {});
     return collected;
   }();
   return values;
@@ -68,7 +70,8 @@ const std::vector<FormattedValue>& SweepValues() {
 const std::vector<std::string>& SweepTexts() {
   static const std::vector<std::string> texts = [] {
     std::vector<std::string> collected;
-    for (const FormattedValue& v : SweepValues()) collected.push_back(FormatNumber(v.pattern, v.value));
+    for (const FormattedValue& v : SweepValues())
+      collected.push_back(FormatNumber(v.pattern, v.value));
     return collected;
   }();
   return texts;

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr long double kGapFromText = 1.12L;    // eV
+constexpr long double kGapFromText = 1.12L;  // eV
 constexpr long double kMilliToElectronVolt = 0.001L;
 
 }  // namespace

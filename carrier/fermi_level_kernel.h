@@ -11,15 +11,15 @@
 
 namespace fermi_level {
 
-inline constexpr double kGap = 1.12;                  // eV, conduction-band edge
-inline constexpr double kValenceBandEdge = 0.0;       // eV
+inline constexpr double kGap = 1.12;                        // eV, conduction-band edge
+inline constexpr double kValenceBandEdge = 0.0;             // eV
 inline constexpr double kBoltzmann = 1.38e-23 / 1.602e-19;  // eV/K, as the double quotient gives it
 static_assert(kBoltzmann == 8.614232209737829e-05);
-inline constexpr double kStatesPrefactor = 4.82e15;   // cm^-3 K^-1.5
+inline constexpr double kStatesPrefactor = 4.82e15;  // cm^-3 K^-1.5
 inline constexpr double kElectronMassRatio = 0.33;
 inline constexpr double kHoleMassRatio = 0.55;
 inline constexpr double kPowerOfStates = 1.5;
-inline constexpr double kTolerance = 1e-12;           // eV
+inline constexpr double kTolerance = 1e-12;  // eV
 inline constexpr double kFirstTemperature = 10.0;
 inline constexpr double kTemperatureStep = 10.0;
 inline constexpr double kLastTemperature = 1000.0;

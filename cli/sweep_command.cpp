@@ -34,8 +34,8 @@ int RunSweepCommand(const std::vector<std::string>& arguments,
     return out.flush() ? kExitSuccess : kExitFailure;
   }
 
-  SetDecimalSeparator(options.separator.value_or(RegionalDecimalSeparator(
-      environment.lcAll, environment.lcNumeric, environment.lang)));
+  SetDecimalSeparator(options.separator.value_or(
+      RegionalDecimalSeparator(environment.lcAll, environment.lcNumeric, environment.lang)));
   ResultsTable table;
   WriteHeadingRow(table);
   try {

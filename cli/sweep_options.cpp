@@ -60,8 +60,9 @@ ParsedSweepOptions ParseSweepOptions(const std::vector<std::string>& arguments) 
       name.resize(equals);
     }
     std::string* input = InputFor(options, name);
-    std::optional<std::string>* path =
-        name == "open" ? &options.openPath : name == "save" ? &options.savePath : nullptr;
+    std::optional<std::string>* path = name == "open"   ? &options.openPath
+                                       : name == "save" ? &options.savePath
+                                                        : nullptr;
     if (input == nullptr && path == nullptr && name != "separator") {
       parsed.error = "不明なオプションです: --" + name;
       return parsed;

@@ -35,9 +35,8 @@ bool IsSingleCharacter(std::string_view text) {
   if (text.empty()) return false;
   const std::size_t length = SequenceLength(static_cast<unsigned char>(text[0]));
   if (length == 0 || length != text.size()) return false;
-  return std::all_of(text.begin() + 1, text.end(), [](char byte) {
-    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
-  });
+  return std::all_of(text.begin() + 1, text.end(),
+                     [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; });
 }
 
 bool SetDecimalSeparator(std::string_view character) {

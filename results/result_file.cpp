@@ -148,8 +148,8 @@ void SaveResultFile(const ResultsTable& table, const std::string& path) {
                        std::fflush(file.get()) == 0;
   const int writeError = errno;
   if (std::fclose(file.release()) != 0 || !written) {
-    throw EInOutError("'" + path + "' への書き込みに失敗しました: " +
-                      Reason(written ? errno : writeError));
+    throw EInOutError("'" + path +
+                      "' への書き込みに失敗しました: " + Reason(written ? errno : writeError));
   }
 }
 
@@ -176,7 +176,8 @@ void ReadResultFile(std::FILE* file, const std::string& name, ResultsTable& tabl
   Values values{};
   if (!readRow(values)) {
     if (reader.ReadError()) throw readError();
-    throw EInOutError("'" + name + "' の先頭から T, EF(T), n(T), p(T) の 4 つの数値を読み取れません");
+    throw EInOutError("'" + name +
+                      "' の先頭から T, EF(T), n(T), p(T) の 4 つの数値を読み取れません");
   }
   std::array<Values, kLastRow - kFirstRow + 1> rows;
   rows[0] = values;

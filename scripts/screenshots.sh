@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Pictures of the windows for the README: runs the calculator on a virtual X display, presses
-# "計算開始" and captures the main window into docs/.
+# "計算開始" and "グラフを表示", and captures the main window and each tab of the graph window
+# into docs/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh display
@@ -24,6 +25,17 @@ xdotool mousemove 72 340 click 1
 sleep 1
 mkdir -p docs
 import -window "$window" docs/main-window.png
+xdotool mousemove 356 448 click 1
+graph=$(timeout 20 xdotool search --sync --onlyvisible --name '^Form2$' | head -1)
+sleep 1
+import -window "$graph" docs/graph-holes.png
+# The tabs' headers, at the top left of the page control.
+xdotool mousemove --window "$graph" 40 20 click 1
+sleep 0.5
+import -window "$graph" docs/graph-fermi-level.png
+xdotool mousemove --window "$graph" 110 20 click 1
+sleep 0.5
+import -window "$graph" docs/graph-electrons.png
 kill "$program"
 wait "$program" 2>/dev/null || true
-echo "docs/main-window.png"
+ls docs/*.png

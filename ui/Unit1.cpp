@@ -6,12 +6,12 @@
 
 #include "chart/plot_points.h"
 #include "results/result_file.h"
+#include "ui/Unit2.h"
 #include "ui/application.h"
 #include "ui/grid_cell_delegate.h"
 #include "ui/message_boxes.h"
 #include "ui/regional_setting.h"
 #include "ui/result_file_dialog.h"
-#include "ui/Unit2.h"
 
 TForm1* Form1 = nullptr;
 
@@ -31,7 +31,8 @@ void FitWidestTextIntoColumn(QTableView& grid) {
   const qreal room = kColumnWidth - GridCellDelegate::kTextOffset - 2;  // a gap before the line
   const qreal width = QFontMetricsF(font).horizontalAdvance(kWidestCommonText);
   if (width <= room) return;
-  font.setLetterSpacing(QFont::AbsoluteSpacing, (room - width) / static_cast<qreal>(kWidestCommonText.size()));
+  font.setLetterSpacing(QFont::AbsoluteSpacing,
+                        (room - width) / static_cast<qreal>(kWidestCommonText.size()));
   grid.setFont(font);
 }
 
@@ -42,10 +43,14 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), model_(results_, this) {
   SetUpStringGrid1();
   OpenDialog1 = MakeResultFileDialog(this, QFileDialog::AcceptOpen);
   SaveDialog1 = MakeResultFileDialog(this, QFileDialog::AcceptSave);
-  connect(Button1, &QPushButton::clicked, this, [this] { RunAction([this] { Button1Click(this); }); });
-  connect(Button2, &QPushButton::clicked, this, [this] { RunAction([this] { Button2Click(this); }); });
-  connect(Button3, &QPushButton::clicked, this, [this] { RunAction([this] { Button3Click(this); }); });
-  connect(Button4, &QPushButton::clicked, this, [this] { RunAction([this] { Button4Click(this); }); });
+  connect(Button1, &QPushButton::clicked, this,
+          [this] { RunAction([this] { Button1Click(this); }); });
+  connect(Button2, &QPushButton::clicked, this,
+          [this] { RunAction([this] { Button2Click(this); }); });
+  connect(Button3, &QPushButton::clicked, this,
+          [this] { RunAction([this] { Button3Click(this); }); });
+  connect(Button4, &QPushButton::clicked, this,
+          [this] { RunAction([this] { Button4Click(this); }); });
   // Errors in FormCreate are shown like those of any handler, and the creation goes on.
   RunAction([this] { FormCreate(this); });
 }

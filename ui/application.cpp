@@ -10,7 +10,9 @@
 
 namespace {
 
-CarrierApplication* Instance() { return static_cast<CarrierApplication*>(QCoreApplication::instance()); }
+CarrierApplication* Instance() {
+  return static_cast<CarrierApplication*>(QCoreApplication::instance());
+}
 
 // The window descriptions name the Windows Japanese faces; the IPA fonts have the same metrics.
 void SubstituteJapaneseFonts() {

@@ -41,19 +41,30 @@ TEST_P(CalculateTableRows, WritesTheRowsTexts) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CalculateTableRows,
-    testing::Values(
-        RowCase{"start_up_10K", StartUpInputTexts(), 1,
-                {"0010", "1.09290", "6.28937E+02", "0.00000E+00"}},
-        RowCase{"start_up_300K", StartUpInputTexts(), 30,
-                {"0300", "0.96049", "9.90650E+15", "7.37747E+02"}},
-        RowCase{"start_up_1000K", StartUpInputTexts(), 100,
-                {"1000", "0.59974", "6.88427E+16", "5.88800E+16"}},
-        RowCase{"no_impurities", With("39", "0", "45", "0"), 1,
-                {"0010", "0.56033", "1.98622E-266", "1.98622E-266"}},
-        RowCase{"deep_donor_hole_density_underflows", With("510", "1e16", "45", "1e10"), 1,
-                {"0010", "0.62190", "2.18576E-235", "0.00000E+00"}},
-        RowCase{"levels_outside_the_gap", With("1100", "1e16", "1100", "1e10"), 1,
-                {"0010", "0.56595", "1.35390E-263", "2.91383E-269"}}));
+    testing::Values(RowCase{"start_up_10K",
+                            StartUpInputTexts(),
+                            1,
+                            {"0010", "1.09290", "6.28937E+02", "0.00000E+00"}},
+                    RowCase{"start_up_300K",
+                            StartUpInputTexts(),
+                            30,
+                            {"0300", "0.96049", "9.90650E+15", "7.37747E+02"}},
+                    RowCase{"start_up_1000K",
+                            StartUpInputTexts(),
+                            100,
+                            {"1000", "0.59974", "6.88427E+16", "5.88800E+16"}},
+                    RowCase{"no_impurities",
+                            With("39", "0", "45", "0"),
+                            1,
+                            {"0010", "0.56033", "1.98622E-266", "1.98622E-266"}},
+                    RowCase{"deep_donor_hole_density_underflows",
+                            With("510", "1e16", "45", "1e10"),
+                            1,
+                            {"0010", "0.62190", "2.18576E-235", "0.00000E+00"}},
+                    RowCase{"levels_outside_the_gap",
+                            With("1100", "1e16", "1100", "1e10"),
+                            1,
+                            {"0010", "0.56595", "1.35390E-263", "2.91383E-269"}}));
 
 TEST(CalculateTable, IntrinsicRowsHaveEqualDensities) {
   ResultsTable table;
@@ -121,24 +132,24 @@ TEST_P(CalculateTableErrors, RaiseBeforeAnyCellChanges) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CalculateTableErrors,
-    testing::Values(
-        ErrorCase{"donor_concentration_is_read_first", With("x", "abc", "45", "1e10"),
-                  "'abc' は浮動小数点数ではありません"},
-        ErrorCase{"acceptor_concentration_before_energies", With("x", "1e16", "y", "z"),
-                  "'z' は浮動小数点数ではありません"},
-        ErrorCase{"donor_energy_before_acceptor_energy", With("x", "1e16", "y", "1e10"),
-                  "'x' は浮動小数点数ではありません"},
-        ErrorCase{"acceptor_energy_read_last", With("39", "1e16", "4 5", "1e10"),
-                  "'4 5' は浮動小数点数ではありません"},
-        ErrorCase{"line_break", With("39\n", "1e16", "45", "1e10"),
-                  "'39\n' は浮動小数点数ではありません"},
-        ErrorCase{"empty", With("39", "", "45", "1e10"), "'' は浮動小数点数ではありません"},
-        ErrorCase{"concentration_beyond_doubles", With("39", "1e16", "45", "1e400"),
-                  "浮動小数点数のオーバーフロー"},
-        ErrorCase{"level_beyond_doubles", With("1e400", "1e16", "45", "1e10"),
-                  "浮動小数点数のオーバーフロー"},
-        ErrorCase{"argument_beyond_doubles", With("2e308", "1e16", "45", "1e10"),
-                  "浮動小数点数のオーバーフロー"}));
+    testing::Values(ErrorCase{"donor_concentration_is_read_first", With("x", "abc", "45", "1e10"),
+                              "'abc' は浮動小数点数ではありません"},
+                    ErrorCase{"acceptor_concentration_before_energies", With("x", "1e16", "y", "z"),
+                              "'z' は浮動小数点数ではありません"},
+                    ErrorCase{"donor_energy_before_acceptor_energy", With("x", "1e16", "y", "1e10"),
+                              "'x' は浮動小数点数ではありません"},
+                    ErrorCase{"acceptor_energy_read_last", With("39", "1e16", "4 5", "1e10"),
+                              "'4 5' は浮動小数点数ではありません"},
+                    ErrorCase{"line_break", With("39\n", "1e16", "45", "1e10"),
+                              "'39\n' は浮動小数点数ではありません"},
+                    ErrorCase{"empty", With("39", "", "45", "1e10"),
+                              "'' は浮動小数点数ではありません"},
+                    ErrorCase{"concentration_beyond_doubles", With("39", "1e16", "45", "1e400"),
+                              "浮動小数点数のオーバーフロー"},
+                    ErrorCase{"level_beyond_doubles", With("1e400", "1e16", "45", "1e10"),
+                              "浮動小数点数のオーバーフロー"},
+                    ErrorCase{"argument_beyond_doubles", With("2e308", "1e16", "45", "1e10"),
+                              "浮動小数点数のオーバーフロー"}));
 
 // The levels are formed from the extended values: 1e310 meV is beyond the double range, but
 // the level it gives, 1e307 eV below the gap, is not.

@@ -19,8 +19,8 @@ SweepInputs StartUpInputs() {
 
 TEST(RunTemperatureSweep, HandsOverOneRowPerTemperatureInOrder) {
   std::vector<double> temperatures;
-  RunTemperatureSweep(
-      StartUpInputs(), [&](const SweepRow& row) { temperatures.push_back(row.T); }, {});
+  RunTemperatureSweep(StartUpInputs(), [&](const SweepRow& row) { temperatures.push_back(row.T); },
+                      {});
   ASSERT_EQ(temperatures.size(), 100u);
   for (std::size_t r = 0; r < temperatures.size(); ++r) {
     EXPECT_EQ(temperatures[r], 10.0 * static_cast<double>(r + 1));
@@ -110,8 +110,8 @@ TEST(RunTemperatureSweep, SideBySideGivesTheRowsOfOneByOne) {
   for (const SweepInputs& inputs : cases) {
     std::vector<SweepRow> rows;
     int reports = 0;
-    RunTemperatureSweep(inputs, [&](const SweepRow& row) { rows.push_back(row); },
-                        [&] { ++reports; });
+    RunTemperatureSweep(
+        inputs, [&](const SweepRow& row) { rows.push_back(row); }, [&] { ++reports; });
     ASSERT_EQ(rows.size(), 100u);
     int expectedReports = 0;
     for (std::size_t r = 0; r < rows.size(); ++r) {
@@ -132,10 +132,11 @@ TEST(SolveSideBySide, PlainAndFusedQuotientsGiveTheSameRows) {
   double T[100];
   for (int r = 0; r < 100; ++r) T[r] = 10.0 * (r + 1);
   for (const SweepInputs& inputs :
-       {StartUpInputs(), SweepInputs{1e16, 1e10, 1.12 - 1.1, 1.1}, SweepInputs{3e17, 2e18, 0.5, 0.6},
-        SweepInputs{1e16, 1e10, -2e305, 0.045}}) {
+       {StartUpInputs(), SweepInputs{1e16, 1e10, 1.12 - 1.1, 1.1},
+        SweepInputs{3e17, 2e18, 0.5, 0.6}, SweepInputs{1e16, 1e10, -2e305, 0.045}}) {
     SweepRow plain[100], fused[100];
-    const bool plainAccepted = fermi_level::SolveSideBySide(T, inputs, factors, plain, PlainQuotient{});
+    const bool plainAccepted =
+        fermi_level::SolveSideBySide(T, inputs, factors, plain, PlainQuotient{});
     EXPECT_EQ(plainAccepted, inputs.ED > -1 && inputs.EA < 1);
     if (ProcessorHasFma()) {
       EXPECT_EQ(fermi_level::SolveSideBySide(T, inputs, factors, fused, FusedQuotient{}),
@@ -143,9 +144,8 @@ TEST(SolveSideBySide, PlainAndFusedQuotientsGiveTheSameRows) {
     }
     if (!plainAccepted) continue;
     for (int r = 0; r < 100; ++r) {
-      const SweepRow one = fermi_level::Solve(T[r], inputs, factors, [](double x) {
-        return BoundedExp(x, {});
-      });
+      const SweepRow one =
+          fermi_level::Solve(T[r], inputs, factors, [](double x) { return BoundedExp(x, {}); });
       EXPECT_EQ(plain[r].EF, one.EF);
       EXPECT_EQ(plain[r].n, one.n);
       EXPECT_EQ(plain[r].p, one.p);

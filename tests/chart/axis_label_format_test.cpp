@@ -29,18 +29,19 @@ TEST_P(AxisLabelTest, FollowsThePattern) {
 constexpr auto kGrouped = AxisLabelPattern::Grouped;
 constexpr auto kScientific = AxisLabelPattern::Scientific;
 
-INSTANTIATE_TEST_SUITE_P(
-    Grouped, AxisLabelTest,
-    testing::Values(LabelCase{kGrouped, 0, "0", "0"}, LabelCase{kGrouped, 1, "1", "1"},
-                    LabelCase{kGrouped, 0.5, "0.5", "0,5"},
-                    LabelCase{kGrouped, 1.12, "1.12", "1,12"},
-                    LabelCase{kGrouped, 0.0005, "0.001", "0,001"},
-                    LabelCase{kGrouped, 0.0004, "0", "0"}, LabelCase{kGrouped, -0.0004, "0", "0"},
-                    LabelCase{kGrouped, 12.3456, "12.346", "12,346"},
-                    LabelCase{kGrouped, 1234.5, "1,234.5", "1.234,5"},
-                    LabelCase{kGrouped, -1234567, "-1,234,567", "-1.234.567"},
-                    LabelCase{kGrouped, 999.9996, "1,000", "1.000"},
-                    LabelCase{kGrouped, 100, "100", "100"}));
+INSTANTIATE_TEST_SUITE_P(Grouped, AxisLabelTest,
+                         testing::Values(LabelCase{kGrouped, 0, "0", "0"},
+                                         LabelCase{kGrouped, 1, "1", "1"},
+                                         LabelCase{kGrouped, 0.5, "0.5", "0,5"},
+                                         LabelCase{kGrouped, 1.12, "1.12", "1,12"},
+                                         LabelCase{kGrouped, 0.0005, "0.001", "0,001"},
+                                         LabelCase{kGrouped, 0.0004, "0", "0"},
+                                         LabelCase{kGrouped, -0.0004, "0", "0"},
+                                         LabelCase{kGrouped, 12.3456, "12.346", "12,346"},
+                                         LabelCase{kGrouped, 1234.5, "1,234.5", "1.234,5"},
+                                         LabelCase{kGrouped, -1234567, "-1,234,567", "-1.234.567"},
+                                         LabelCase{kGrouped, 999.9996, "1,000", "1.000"},
+                                         LabelCase{kGrouped, 100, "100", "100"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Scientific, AxisLabelTest,

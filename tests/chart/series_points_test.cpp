@@ -9,9 +9,9 @@ namespace {
 
 struct AddCase {
   const char* name;
-  std::vector<double> xs;             // added in this order, each with y = its index
-  std::vector<double> expectedYs;     // the list's y values afterwards, in list order
-  std::vector<std::size_t> positions; // what AddPoint returned
+  std::vector<double> xs;              // added in this order, each with y = its index
+  std::vector<double> expectedYs;      // the list's y values afterwards, in list order
+  std::vector<std::size_t> positions;  // what AddPoint returned
 };
 
 void PrintTo(const AddCase& c, std::ostream* out) { *out << c.name; }
@@ -22,7 +22,8 @@ TEST_P(AddPointTest, KeepsAscendingXAndTheOrderOfEqualX) {
   SeriesPoints series;
   std::vector<std::size_t> positions;
   for (std::size_t i = 0; i < GetParam().xs.size(); ++i) {
-    positions.push_back(series.AddPoint(GetParam().xs[i], static_cast<double>(i), "", DefaultPointColor));
+    positions.push_back(
+        series.AddPoint(GetParam().xs[i], static_cast<double>(i), "", DefaultPointColor));
   }
   std::vector<double> ys;
   for (const SeriesPoint& point : series.Points()) ys.push_back(point.y);
@@ -32,14 +33,13 @@ TEST_P(AddPointTest, KeepsAscendingXAndTheOrderOfEqualX) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AddPointTest,
-    testing::Values(AddCase{"appending", {1, 2, 3}, {0, 1, 2}, {0, 1, 2}},
-                    AddCase{"inserting_at_the_front", {3, 2, 1}, {2, 1, 0}, {0, 0, 0}},
-                    AddCase{"into_the_middle", {1, 3, 2}, {0, 2, 1}, {0, 1, 1}},
-                    AddCase{"equal_x_goes_after_earlier_points", {2, 2, 1, 2}, {2, 0, 1, 3},
-                            {0, 1, 0, 3}},
-                    AddCase{"equal_x_inserted_before_larger", {1, 3, 1}, {0, 2, 1}, {0, 1, 1}},
-                    AddCase{"second_sweep_interleaves", {100, 50, 100, 50}, {1, 3, 0, 2},
-                            {0, 0, 2, 1}}));
+    testing::Values(
+        AddCase{"appending", {1, 2, 3}, {0, 1, 2}, {0, 1, 2}},
+        AddCase{"inserting_at_the_front", {3, 2, 1}, {2, 1, 0}, {0, 0, 0}},
+        AddCase{"into_the_middle", {1, 3, 2}, {0, 2, 1}, {0, 1, 1}},
+        AddCase{"equal_x_goes_after_earlier_points", {2, 2, 1, 2}, {2, 0, 1, 3}, {0, 1, 0, 3}},
+        AddCase{"equal_x_inserted_before_larger", {1, 3, 1}, {0, 2, 1}, {0, 1, 1}},
+        AddCase{"second_sweep_interleaves", {100, 50, 100, 50}, {1, 3, 0, 2}, {0, 0, 2, 1}}));
 
 TEST(SeriesPoints, StoresLabelAndColour) {
   SeriesPoints series;

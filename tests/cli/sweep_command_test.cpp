@@ -14,7 +14,8 @@ struct CommandResult {
   std::string err;
 };
 
-CommandResult RunCommand(const std::vector<std::string>& arguments, RegionalEnvironment environment = {}) {
+CommandResult RunCommand(const std::vector<std::string>& arguments,
+                         RegionalEnvironment environment = {}) {
   std::ostringstream out, err;
   const int status = RunSweepCommand(arguments, environment, out, err);
   SetDecimalSeparator(".");
@@ -56,7 +57,8 @@ TEST(SweepCommand, AnErrorPrintsTheErrorBoxTextAndNoTable) {
        {std::pair{std::vector<std::string>{"--ND1", "abc", "--dED1", "x"},
                   "'abc' は浮動小数点数ではありません.\n"},
         std::pair{std::vector<std::string>{"--NA1", "1e400"}, "浮動小数点数のオーバーフロー.\n"},
-        std::pair{std::vector<std::string>{"--dEA1", "45\n"}, "'45\n' は浮動小数点数ではありません.\n"}}) {
+        std::pair{std::vector<std::string>{"--dEA1", "45\n"},
+                  "'45\n' は浮動小数点数ではありません.\n"}}) {
     const CommandResult result = RunCommand(arguments);
     EXPECT_EQ(result.status, kExitFailure);
     EXPECT_EQ(result.out, "");

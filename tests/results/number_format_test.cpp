@@ -35,9 +35,8 @@ INSTANTIATE_TEST_SUITE_P(
                     FormatCase{kWhole, 0.5, "0001"}, FormatCase{kWhole, 0.49, "0000"},
                     FormatCase{kWhole, 2.5, "0003"}, FormatCase{kWhole, -2.5, "-0003"},
                     FormatCase{kWhole, -0.4, "0000"}, FormatCase{kWhole, 0, "0000"},
-                    FormatCase{kWhole, 9999.5, "10000"},
-                    FormatCase{kWhole, 1.5e20, "1.5E20"}, FormatCase{kWhole, 1e18, "1E18"},
-                    FormatCase{kWhole, -2.5e19, "-2.5E19"},
+                    FormatCase{kWhole, 9999.5, "10000"}, FormatCase{kWhole, 1.5e20, "1.5E20"},
+                    FormatCase{kWhole, 1e18, "1E18"}, FormatCase{kWhole, -2.5e19, "-2.5E19"},
                     FormatCase{kWhole, 999999999999999999.0L, "999999999999999999"},
                     FormatCase{kWhole, 999999999999999999.5L, "1E18"},
                     FormatCase{kWhole, 123456789012345678.0L, "123456789012345678"},
@@ -53,8 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FormatCase{kFixed, 0.015625, "0.01563"},
                     FormatCase{kFixed, 12.3456789, "12.34568"},
                     FormatCase{kFixed, 9.999995, "10.00000"},
-                    FormatCase{kFixed, 0.000005, "0.00001"},
-                    FormatCase{kFixed, 1e-300, "0.00000"},
+                    FormatCase{kFixed, 0.000005, "0.00001"}, FormatCase{kFixed, 1e-300, "0.00000"},
                     // The 18-digit expansion leaves fewer than five decimals: the rest are zeros.
                     FormatCase{kFixed, 12345678901234.56789L, "12345678901234.56790"},
                     FormatCase{kFixed, 1e18, "1E18"},
@@ -62,18 +60,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Scientific, FormatNumberTest,
-    testing::Values(FormatCase{kSci, 1e16, "1.00000E+16"},
-                    FormatCase{kSci, 1234567, "1.23457E+06"},
-                    FormatCase{kSci, 1000005, "1.00001E+06"},
-                    FormatCase{kSci, 9999996000000000, "1.00000E+16"},
-                    FormatCase{kSci, 0, "0.00000E+00"}, FormatCase{kSci, -0.0, "0.00000E+00"},
-                    FormatCase{kSci, 2.5e-5, "2.50000E-05"},
-                    FormatCase{kSci, -3.2e-7, "-3.20000E-07"},
-                    FormatCase{kSci, 1e-100, "1.00000E-100"}, FormatCase{kSci, 1, "1.00000E+00"},
-                    FormatCase{kSci, 5e-324, "4.94066E-324"},
-                    FormatCase{kSci, DBL_MAX, "1.79769E+308"},
-                    FormatCase{kSci, 1e4000L, "1.00000E+4000"},
-                    FormatCase{kSci, 6.28937e2, "6.28937E+02"}));
+    testing::Values(
+        FormatCase{kSci, 1e16, "1.00000E+16"}, FormatCase{kSci, 1234567, "1.23457E+06"},
+        FormatCase{kSci, 1000005, "1.00001E+06"}, FormatCase{kSci, 9999996000000000, "1.00000E+16"},
+        FormatCase{kSci, 0, "0.00000E+00"}, FormatCase{kSci, -0.0, "0.00000E+00"},
+        FormatCase{kSci, 2.5e-5, "2.50000E-05"}, FormatCase{kSci, -3.2e-7, "-3.20000E-07"},
+        FormatCase{kSci, 1e-100, "1.00000E-100"}, FormatCase{kSci, 1, "1.00000E+00"},
+        FormatCase{kSci, 5e-324, "4.94066E-324"}, FormatCase{kSci, DBL_MAX, "1.79769E+308"},
+        FormatCase{kSci, 1e4000L, "1.00000E+4000"}, FormatCase{kSci, 6.28937e2, "6.28937E+02"}));
 
 INSTANTIATE_TEST_SUITE_P(
     NotFinite, FormatNumberTest,

@@ -56,14 +56,17 @@ TEST_P(ParseNumberInvalid, RaisesConvertErrorQuotingTheWholeText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ParseNumberInvalid,
-                         testing::Values("", " ", "1,5", "1 000", "- 5", "1e5000", "1e-5000", "1e4999",
-                                         "INF", "nan", "39\n", "39\r\n", "\t39", "3\xE3\x80\x80",
-                                         "1..5", "1.5.", "e5", "+", "-", "1e5e5", "0x10", "1e+-5",
-                                         "abc", "１２", "1e49999", "--1", "1 e5"));
+                         testing::Values("", " ", "1,5", "1 000", "- 5", "1e5000", "1e-5000",
+                                         "1e4999", "INF", "nan", "39\n", "39\r\n", "\t39",
+                                         "3\xE3\x80\x80", "1..5", "1.5.", "e5", "+", "-", "1e5e5",
+                                         "0x10", "1e+-5", "abc", "１２", "1e49999", "--1", "1 e5"));
 
 TEST(ParseNumber, EmbeddedNulIsNotTheEnd) {
   EXPECT_THROW(ParseNumber(std::string("39\0", 3)), EConvertError);
-  EXPECT_THROW(ParseNumber(std::string("39\0" "5", 4)), EConvertError);
+  EXPECT_THROW(ParseNumber(std::string("39\0"
+                                       "5",
+                                       4)),
+               EConvertError);
 }
 
 TEST(ParseNumber, AcceptsOnlyTheCurrentSeparator) {
@@ -101,7 +104,8 @@ TEST(ParseNumber, ReadsBackWhatFormatNumberWrites) {
         const std::uint64_t bits = random();
         std::memcpy(&value, &bits, sizeof value);
       } while (!std::isfinite(value));
-      if (i % 2 == 0) value = std::ldexp(std::fmod(value, 1.0), static_cast<int>(random() % 140) - 70);
+      if (i % 2 == 0)
+        value = std::ldexp(std::fmod(value, 1.0), static_cast<int>(random() % 140) - 70);
       for (NumberPattern pattern :
            {NumberPattern::Whole, NumberPattern::FiveDecimals, NumberPattern::Scientific}) {
         const std::string text = FormatNumber(pattern, value);

@@ -57,9 +57,9 @@ void ReadText(const std::string& bytes, ResultsTable& table) {
 class ResultFileTest : public testing::Test {
  protected:
   void SetUp() override {
-    directory_ = fs::temp_directory_path() /
-                 ("result_file_test_" + std::to_string(::getpid()) + "_" +
-                  testing::UnitTest::GetInstance()->current_test_info()->name());
+    directory_ =
+        fs::temp_directory_path() / ("result_file_test_" + std::to_string(::getpid()) + "_" +
+                                     testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(directory_);
   }
   void TearDown() override { fs::remove_all(directory_); }
@@ -74,10 +74,19 @@ struct NumberCase {
 };
 
 TEST(ResultFileNumber, IsPrintfGeneralWithSixDigits) {
-  for (const NumberCase& c : {NumberCase{10, "10"}, {1000, "1000"}, {0, "0"}, {1.12, "1.12"},
-                              {0.0001, "0.0001"}, {0.00004, "4e-05"}, {123457, "123457"},
-                              {1234570, "1.23457e+06"}, {1e16, "1e+16"}, {2.5e-100, "2.5e-100"},
-                              {-0.5, "-0.5"}, {0.91234, "0.91234"}, {12340, "12340"}}) {
+  for (const NumberCase& c : {NumberCase{10, "10"},
+                              {1000, "1000"},
+                              {0, "0"},
+                              {1.12, "1.12"},
+                              {0.0001, "0.0001"},
+                              {0.00004, "4e-05"},
+                              {123457, "123457"},
+                              {1234570, "1.23457e+06"},
+                              {1e16, "1e+16"},
+                              {2.5e-100, "2.5e-100"},
+                              {-0.5, "-0.5"},
+                              {0.91234, "0.91234"},
+                              {12340, "12340"}}) {
     EXPECT_EQ(ResultFileNumber(c.value), c.text);
   }
 }
@@ -138,10 +147,11 @@ TEST_F(ResultFileTest, SaveFailuresNameTheFileAndTheReason) {
     SaveResultFile(table, missingFolder);
     FAIL() << "no error";
   } catch (const EInOutError& error) {
-    EXPECT_EQ(error.Message(), "'" + missingFolder + "' に保存できません: No such file or directory");
+    EXPECT_EQ(error.Message(),
+              "'" + missingFolder + "' に保存できません: No such file or directory");
   }
   EXPECT_THROW(SaveResultFile(table, directory_.string()), EInOutError);  // a folder
-  if (fs::exists("/dev/full")) {  // a full disk
+  if (fs::exists("/dev/full")) {                                          // a full disk
     try {
       SaveResultFile(table, "/dev/full");
       FAIL() << "no error";
@@ -154,10 +164,12 @@ TEST_F(ResultFileTest, SaveFailuresNameTheFileAndTheReason) {
 TEST_F(ResultFileTest, SavedTableOpensToTheSameTexts) {
   ResultsTable table;
   for (int row = 1; row <= 100; ++row) {
-    table.SetCellText(0, row, row < 10 ? "00" + std::to_string(row * 10) : "0" + std::to_string(row * 10));
+    table.SetCellText(0, row,
+                      row < 10 ? "00" + std::to_string(row * 10) : "0" + std::to_string(row * 10));
     table.SetCellText(1, row, "0.5" + std::to_string(1000 + row));
     table.SetCellText(2, row, "1.23457E+" + std::to_string(10 + row % 10));
-    table.SetCellText(3, row, row % 7 == 0 ? "0.00000E+00" : "9.87654E-" + std::to_string(100 + row));
+    table.SetCellText(3, row,
+                      row % 7 == 0 ? "0.00000E+00" : "9.87654E-" + std::to_string(100 + row));
   }
   table.SetCellText(0, 100, "1000");
   const fs::path path = directory_ / "round.txt";
@@ -177,8 +189,8 @@ TEST_F(ResultFileTest, OpenFailuresLeaveTheTableAsItWas) {
   const fs::path letter = directory_ / "letter.txt";
   WriteBytes(letter, "10 1.1 x 3 \r\n");
   const std::string missing = (directory_ / "missing.txt").string();
-  for (const std::string& path : {missing, empty.string(), heading.string(), letter.string(),
-                                  directory_.string()}) {
+  for (const std::string& path :
+       {missing, empty.string(), heading.string(), letter.string(), directory_.string()}) {
     try {
       OpenResultFile(path, table);
       ADD_FAILURE() << "no error for " << path;
@@ -226,35 +238,49 @@ const Row kRow50{"0500", "0.50000", "1.00000E+16", "5.00000E+01"};
 INSTANTIATE_TEST_SUITE_P(
     Cases, ResultFileReader,
     testing::Values(
-        ReaderCase{"fifty_lines", Lines(50), {{1, {"0010", "0.50000", "1.00000E+16", "1.00000E+00"}},
-                                               {50, kRow50}, {51, kRow50}, {100, kRow50}}},
-        ReaderCase{"two_numbers_on_the_last_line", Lines(49) + "700 0.25 \r\n",
+        ReaderCase{"fifty_lines",
+                   Lines(50),
+                   {{1, {"0010", "0.50000", "1.00000E+16", "1.00000E+00"}},
+                    {50, kRow50},
+                    {51, kRow50},
+                    {100, kRow50}}},
+        ReaderCase{"two_numbers_on_the_last_line",
+                   Lines(49) + "700 0.25 \r\n",
                    {{49, {"0490", "0.50000", "1.00000E+16", "4.90000E+01"}},
                     {50, {"0700", "0.25000", "1.00000E+16", "4.90000E+01"}},
                     {100, {"0700", "0.25000", "1.00000E+16", "4.90000E+01"}}}},
-        ReaderCase{"five_numbers_a_line", "10 0.1 1 2 20\r\n0.2 3 4 30 0.3\r\n",
+        ReaderCase{"five_numbers_a_line",
+                   "10 0.1 1 2 20\r\n0.2 3 4 30 0.3\r\n",
                    {{1, {"0010", "0.10000", "1.00000E+00", "2.00000E+00"}},
                     {2, {"0020", "0.20000", "3.00000E+00", "4.00000E+00"}}}},
-        ReaderCase{"other_forms_of_a_number", "3e2 +300 300.0 .5e1 \r\n",
+        ReaderCase{"other_forms_of_a_number",
+                   "3e2 +300 300.0 .5e1 \r\n",
                    {{1, {"0300", "300.00000", "3.00000E+02", "5.00000E+00"}}}},
-        ReaderCase{"decimal_comma_ends_reading", "10 0.5 1 2 20 0,5 3 4 30 1 1 1",
+        ReaderCase{"decimal_comma_ends_reading",
+                   "10 0.5 1 2 20 0,5 3 4 30 1 1 1",
                    {{2, {"0020", "0.00000", "1.00000E+00", "2.00000E+00"}},
                     {3, {"0020", "0.00000", "1.00000E+00", "2.00000E+00"}}}},
-        ReaderCase{"line_feeds_alone", Lines(100, "\n"),
+        ReaderCase{"line_feeds_alone",
+                   Lines(100, "\n"),
                    {{50, kRow50}, {100, {"1000", "0.50000", "1.00000E+16", "1.00000E+02"}}}},
-        ReaderCase{"numbers_after_the_400th_ignored", Lines(100) + "1 2 3 4\r\n",
+        ReaderCase{"numbers_after_the_400th_ignored",
+                   Lines(100) + "1 2 3 4\r\n",
                    {{100, {"1000", "0.50000", "1.00000E+16", "1.00000E+02"}}}},
-        ReaderCase{"ctrl_z_ends_the_text", Lines(50) + "\x1A" + "510 0.9 1 1\r\n",
-                   {{51, kRow50}}},
-        ReaderCase{"carriage_returns_dropped_everywhere", "1\r0 0.5 1 2 \r\n",
+        ReaderCase{"ctrl_z_ends_the_text", Lines(50) + "\x1A" + "510 0.9 1 1\r\n", {{51, kRow50}}},
+        ReaderCase{"carriage_returns_dropped_everywhere",
+                   "1\r0 0.5 1 2 \r\n",
                    {{1, {"0010", "0.50000", "1.00000E+00", "2.00000E+00"}}}},
-        ReaderCase{"exponent_without_digits_fails", "10 0.5 1 2 20 0.5 1e x",
+        ReaderCase{"exponent_without_digits_fails",
+                   "10 0.5 1 2 20 0.5 1e x",
                    {{2, {"0020", "0.50000", "1.00000E+00", "2.00000E+00"}}}},
-        ReaderCase{"second_point_starts_the_next_number", "1.5.25 1 2 \n",
+        ReaderCase{"second_point_starts_the_next_number",
+                   "1.5.25 1 2 \n",
                    {{1, {"0002", "0.25000", "1.00000E+00", "2.00000E+00"}}}},
-        ReaderCase{"tabs_and_form_feeds_separate", "10\t0.5\v1\f2",
+        ReaderCase{"tabs_and_form_feeds_separate",
+                   "10\t0.5\v1\f2",
                    {{1, {"0010", "0.50000", "1.00000E+00", "2.00000E+00"}}}},
-        ReaderCase{"beyond_the_double_range", "1e400 -1e400 1e-400 -5",
+        ReaderCase{"beyond_the_double_range",
+                   "1e400 -1e400 1e-400 -5",
                    {{1, {"INF", "-INF", "0.00000E+00", "-5.00000E+00"}}}}));
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include "ui/application.h"
+
 #include <QTimer>
 #include <QtTest>
 
@@ -5,7 +7,6 @@
 #include "recording_presenter.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
-#include "ui/application.h"
 #include "ui/application_title.h"
 #include "ui/startup.h"
 
@@ -16,16 +17,26 @@ class ApplicationTest : public QObject {
   void titleFromTheProgramFile_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("title");
-    QTest::newRow("windows path") << "C:\\Tools\\CARRIER.EXE" << "Carrier";
-    QTest::newRow("first dot cuts") << "D:\\a\\Semi.old.exe" << "Semi";
-    QTest::newRow("two letters") << "C:\\x\\AB.CD.EXE" << "Ab";
-    QTest::newRow("no dot") << "C:\\x\\CarrierCalc" << "Carriercalc";
-    QTest::newRow("unix path") << "/usr/local/bin/Carrier" << "Carrier";
-    QTest::newRow("dot in a folder") << "/opt/v1.2/CARRIER" << "Carrier";
-    QTest::newRow("mixed separators") << "/home/u\\BIN.X/SEMI.x" << "Semi";
-    QTest::newRow("first letter kept") << "/bin/carrier" << "carrier";
-    QTest::newRow("japanese") << "/bin/キャリアCALC.bin" << "キャリアcalc";
-    QTest::newRow("nothing before the dot") << "/bin/.hidden" << "";
+    QTest::newRow("windows path") << "C:\\Tools\\CARRIER.EXE"
+                                  << "Carrier";
+    QTest::newRow("first dot cuts") << "D:\\a\\Semi.old.exe"
+                                    << "Semi";
+    QTest::newRow("two letters") << "C:\\x\\AB.CD.EXE"
+                                 << "Ab";
+    QTest::newRow("no dot") << "C:\\x\\CarrierCalc"
+                            << "Carriercalc";
+    QTest::newRow("unix path") << "/usr/local/bin/Carrier"
+                               << "Carrier";
+    QTest::newRow("dot in a folder") << "/opt/v1.2/CARRIER"
+                                     << "Carrier";
+    QTest::newRow("mixed separators") << "/home/u\\BIN.X/SEMI.x"
+                                      << "Semi";
+    QTest::newRow("first letter kept") << "/bin/carrier"
+                                       << "carrier";
+    QTest::newRow("japanese") << "/bin/キャリアCALC.bin"
+                              << "キャリアcalc";
+    QTest::newRow("nothing before the dot") << "/bin/.hidden"
+                                            << "";
   }
 
   void titleFromTheProgramFile() {
@@ -37,10 +48,14 @@ class ApplicationTest : public QObject {
   void programFileName_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("name");
-    QTest::newRow("windows path") << "C:\\Tools\\CARRIER.EXE" << "CARRIER.EXE";
-    QTest::newRow("drive only") << "C:CARRIER.EXE" << "CARRIER.EXE";
-    QTest::newRow("unix path") << "/usr/bin/carrier" << "carrier";
-    QTest::newRow("bare name") << "carrier.bin" << "carrier.bin";
+    QTest::newRow("windows path") << "C:\\Tools\\CARRIER.EXE"
+                                  << "CARRIER.EXE";
+    QTest::newRow("drive only") << "C:CARRIER.EXE"
+                                << "CARRIER.EXE";
+    QTest::newRow("unix path") << "/usr/bin/carrier"
+                               << "carrier";
+    QTest::newRow("bare name") << "carrier.bin"
+                               << "carrier.bin";
   }
 
   void programFileName() {

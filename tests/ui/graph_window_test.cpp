@@ -1,6 +1,7 @@
+#include <qcustomplot.h>
+
 #include <QtTest>
 #include <memory>
-#include <qcustomplot.h>
 
 #include "chart/series_points.h"
 #include "recording_presenter.h"
@@ -59,7 +60,8 @@ class GraphWindowTest : public QObject {
 
   void chartsCarryTheirTitlesAndAxes() {
     const QCustomPlot* charts[] = {graph_->Chart1, graph_->Chart2, graph_->Chart3};
-    const QString titles[] = {"フェルミ順位の温度依存性", "電子密度の温度依存性", "正孔の温度依存性"};
+    const QString titles[] = {"フェルミ順位の温度依存性", "電子密度の温度依存性",
+                              "正孔の温度依存性"};
     const QString leftTitles[] = {"エネルギー準位[eV]", "密度[cm-3]", "密度[cm-3]"};
     for (int i = 0; i < 3; ++i) {
       auto* title = qobject_cast<QCPTextElement*>(charts[i]->plotLayout()->element(0, 0));
@@ -112,7 +114,8 @@ class GraphWindowTest : public QObject {
     const QStringList levelLabels = graph_->Chart1->yAxis->tickVectorLabels().toList();
     const QStringList inverseLabels = graph_->Chart2->xAxis->tickVectorLabels().toList();
     QVERIFY(!densityLabels.isEmpty() && !levelLabels.isEmpty() && !inverseLabels.isEmpty());
-    for (const QString& label : densityLabels) QVERIFY2(scientific.match(label).hasMatch(), qPrintable(label));
+    for (const QString& label : densityLabels)
+      QVERIFY2(scientific.match(label).hasMatch(), qPrintable(label));
     for (const QString& label : levelLabels + inverseLabels) {
       QVERIFY2(grouped.match(label).hasMatch(), qPrintable(label));
     }

@@ -146,10 +146,16 @@ class MainWindowTest : public QObject {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("letters") << "Memo4" << "abc" << NotAFloat("abc");
-    QTest::newRow("line break") << "Memo3" << "39\n" << NotAFloat("39\n");
-    QTest::newRow("empty") << "Memo5" << "" << NotAFloat("");
-    QTest::newRow("beyond doubles") << "Memo6" << "1e400" << "浮動小数点数のオーバーフロー.";
+    QTest::newRow("letters") << "Memo4"
+                             << "abc" << NotAFloat("abc");
+    QTest::newRow("line break") << "Memo3"
+                                << "39\n"
+                                << NotAFloat("39\n");
+    QTest::newRow("empty") << "Memo5"
+                           << "" << NotAFloat("");
+    QTest::newRow("beyond doubles") << "Memo6"
+                                    << "1e400"
+                                    << "浮動小数点数のオーバーフロー.";
   }
 
   void badInputShowsTheErrorBoxAndKeepsTheTable() {
