@@ -1,21 +1,15 @@
 #!/usr/bin/env bash
 # Start-up time (process start to the main window on screen) and peak memory of the calculator,
-# beside the floor: a minimal Qt window program built in the same tree. Runs both by turns on
-# a virtual X display and prints the medians and their ratios.
+# beside the floor: a minimal Qt program built in the same tree that shows a window and keeps a
+# chart window hidden (and, the second floor, shows one Japanese caption as well). Runs them by
+# turns on a virtual X display and prints the medians and their ratios.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh display
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCARRIER_BUILD_BENCHMARKS=ON >/dev/null
 cmake --build build --target carrier minimal_window startup_probe >/dev/null
 
-display=:98
-runtime=$(mktemp -d)
-chmod 700 "$runtime"
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null; rm -rf "$runtime"' EXIT
-export DISPLAY=$display XDG_RUNTIME_DIR=$runtime
-for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+source scripts/virtual_display.sh
 
 runs=${RUNS:-15}
 : >"$runtime/carrier"; : >"$runtime/floor"; : >"$runtime/text"

@@ -1,10 +1,11 @@
-// The floor for the calculator's start-up: the least a Qt Widgets program with a main window
-// and a hidden second window does before it shows. With --text the window also shows one
-// Japanese caption, which brings in what any Japanese text costs: the font configuration and
-// the Japanese font.
+// The floor for the calculator's start-up: the least a Qt Widgets program does that shows a
+// main window and keeps a chart window hidden, with the same chart library. With --text the
+// main window also shows one Japanese caption, which brings in what any Japanese text costs:
+// the font configuration and the Japanese font.
 #include <QApplication>
 #include <QLabel>
 #include <QWidget>
+#include <qcustomplot.h>
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
@@ -17,5 +18,6 @@ int main(int argc, char** argv) {
   window.show();
   QWidget hidden;
   hidden.setWindowTitle(QStringLiteral("Hidden"));
+  new QCustomPlot(&hidden);
   return application.exec();
 }
