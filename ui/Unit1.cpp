@@ -41,8 +41,6 @@ void FitWidestTextIntoColumn(QTableView& grid) {
 TForm1::TForm1(QWidget* parent) : QWidget(parent), model_(results_, this) {
   setupUi(this);
   SetUpStringGrid1();
-  OpenDialog1 = MakeResultFileDialog(this, QFileDialog::AcceptOpen);
-  SaveDialog1 = MakeResultFileDialog(this, QFileDialog::AcceptSave);
   connect(Button1, &QPushButton::clicked, this,
           [this] { RunAction([this] { Button1Click(this); }); });
   connect(Button2, &QPushButton::clicked, this,
@@ -91,12 +89,14 @@ void TForm1::Button1Click(QObject* /*Sender*/) {
 }
 
 void TForm1::Button2Click(QObject* /*Sender*/) {
+  if (SaveDialog1 == nullptr) SaveDialog1 = MakeResultFileDialog(this, QFileDialog::AcceptSave);
   if (const std::optional<std::string> path = ChooseFile(*SaveDialog1)) {
     SaveResultFile(results_, *path);
   }
 }
 
 void TForm1::Button3Click(QObject* /*Sender*/) {
+  if (OpenDialog1 == nullptr) OpenDialog1 = MakeResultFileDialog(this, QFileDialog::AcceptOpen);
   if (const std::optional<std::string> path = ChooseFile(*OpenDialog1)) {
     OpenResultFile(*path, results_);
   }

@@ -26,9 +26,10 @@ class TForm1 : public QWidget, public Ui::TForm1 {
   // "グラフを表示": the table's rows into the charts of Form2, which then comes to the front.
   void Button4Click(QObject* Sender);
 
-  // The file dialogs of the two actions; each remembers the name last confirmed in it.
-  QFileDialog* OpenDialog1;
-  QFileDialog* SaveDialog1;
+  // The file dialogs of the two actions; each remembers the name last confirmed in it. They
+  // are made when first needed, since making one takes longer than the rest of the window.
+  QFileDialog* OpenDialog1 = nullptr;
+  QFileDialog* SaveDialog1 = nullptr;
 
   // The only store of results; StringGrid1 shows it.
   ResultsTable& Results() { return results_; }
