@@ -8,7 +8,8 @@ sweep, and Decimal for the number texts.
 
 Usage: sweep_reference.py PROGRAM [CASES] [SEED]
 Runs PROGRAM (carrier-sweep) on CASES random inputs plus fixed edge cases, with "." and ","
-separators, and compares every cell. Prints "N passed, M failed" and exits non-zero on a
+separators, and on CASES random (often damaged) result files with --open, and compares every
+cell. Prints "N passed, M failed" and exits non-zero on a
 mismatch.
 """
 import math
@@ -260,6 +261,97 @@ def expected(inputs, separator):
     return "\n".join(lines) + "\n", "exp: OVERFLOW error\n" * len(overflows), 0
 
 
+def read_result_file(data):
+    """The values of the data rows a result file loads into, or None when it cannot load."""
+    data = data.replace(b"\r", b"")
+    if b"\x1a" in data:
+        data = data[:data.index(b"\x1a")]
+    position = 0
+    failed = False
+
+    def read():
+        nonlocal position, failed
+        if failed:
+            return None
+        while position < len(data) and data[position:position + 1] in (b" ", b"\t", b"\n", b"\v", b"\f"):
+            position += 1
+        start = position
+        if data[position:position + 1] in (b"+", b"-"):
+            position += 1
+        digits = point = False
+        while position < len(data):
+            c = data[position:position + 1]
+            if c.isdigit():
+                digits = True
+            elif c == b"." and not point:
+                point = True
+            else:
+                break
+            position += 1
+        if not digits:
+            failed = True
+            return None
+        if data[position:position + 1] in (b"e", b"E"):
+            position += 1
+            if data[position:position + 1] in (b"+", b"-"):
+                position += 1
+            exponent_start = position
+            while data[position:position + 1].isdigit():
+                position += 1
+            if position == exponent_start:
+                failed = True
+                return None
+        text = data[start:position].decode("ascii")
+        try:
+            return float(text)
+        except OverflowError:
+            return math.copysign(math.inf, -1.0 if text.startswith("-") else 1.0)
+
+    values = [None] * 4
+    for i in range(4):
+        values[i] = read()
+        if values[i] is None:
+            return None
+    rows = [tuple(values)]
+    for _ in range(99):
+        for i in range(4):
+            value = read()
+            if value is not None:
+                values[i] = value
+        rows.append(tuple(values))
+    return rows
+
+
+def expected_open(data, path, separator):
+    rows = read_result_file(data)
+    if rows is None:
+        message = "'%s' の先頭から T, EF(T), n(T), p(T) の 4 つの数値を読み取れません" % path
+        return "", error_box_text(message) + "\n", 1
+    lines = ["T[K]\tEF(T)[eV]\tn(T)\tp(T)"]
+    for T, EF, n, p in rows:
+        lines.append("\t".join((format_number("0000", T, separator),
+                                format_number("0.00000", EF, separator),
+                                format_number("0.00000E+00", n, separator),
+                                format_number("0.00000E+00", p, separator))))
+    return "\n".join(lines) + "\n", "", 0
+
+
+def random_file(rng):
+    """A result file as the program writes it, then damaged in some of the ways files are."""
+    lines = []
+    for row in range(rng.randint(0, 110)):
+        numbers = [rng.choice(["%g" % rng.uniform(-2000, 2000), "%ge%d" % (rng.uniform(1, 10), rng.randint(-330, 330)),
+                               "%d" % rng.randint(0, 1000), "%.3e" % rng.uniform(-1, 1)])
+                   for _ in range(rng.choice([4, 4, 4, 3, 5, 2]))]
+        lines.append(" ".join(numbers) + " " + rng.choice(["\r\n", "\n", "\r\n", " "]))
+    data = bytearray("".join(lines).encode("ascii"))
+    for _ in range(rng.choice([0, 0, 1, 2, 5])):
+        if data:
+            position = rng.randrange(len(data))
+            data[position:position] = rng.choice([b"x", b",", b"\x1a", b"\r", b"..", b"e", b"+-", b"1e400", b"\t", b"\x00"])
+    return bytes(data)
+
+
 def random_text(rng, separator):
     choice = rng.random()
     if choice < 0.15:
@@ -302,6 +394,30 @@ def main():
                 for index, (a, b) in enumerate(zip(got_lines, want_lines)):
                     if a != b:
                         print("  row %d: program %r, reference %r" % (index, a, b))
+                        break
+                if got.stderr != want[1] or got.returncode != want[2]:
+                    print("  status %r/%r, stderr %r / %r" % (got.returncode, want[2],
+                                                           got.stderr[:200], want[1][:200]))
+    import os
+    import tempfile
+    with tempfile.TemporaryDirectory() as folder:
+        for index in range(cases):
+            separator = "." if index % 2 == 0 else ","
+            path = os.path.join(folder, "result%d.txt" % index)
+            data = random_file(rng)
+            with open(path, "wb") as file:
+                file.write(data)
+            want = expected_open(data, path, separator)
+            got = subprocess.run([program, "--separator", separator, "--open", path],
+                                 capture_output=True, text=True)
+            if (got.stdout, got.stderr, got.returncode) == want:
+                passed += 1
+            else:
+                failed += 1
+                print("MISMATCH opening %r" % data[:200])
+                for index2, (a, b) in enumerate(zip(got.stdout.splitlines(), want[0].splitlines())):
+                    if a != b:
+                        print("  row %d: program %r, reference %r" % (index2, a, b))
                         break
                 if got.stderr != want[1] or got.returncode != want[2]:
                     print("  status %r/%r, stderr %r / %r" % (got.returncode, want[2],
