@@ -13,9 +13,11 @@ cell. Prints "N passed, M failed" and exits non-zero on a
 mismatch.
 """
 import math
+import os
 import random
 import subprocess
 import sys
+import tempfile
 from decimal import Decimal, ROUND_HALF_EVEN, localcontext
 from fractions import Fraction
 
@@ -222,6 +224,17 @@ def format_number(pattern, value, separator):
     return sign + whole + separator + "".join(digit_at(-k) for k in range(1, 6))
 
 
+def table_text(rows, separator):
+    """What carrier-sweep prints of a table: the heading row and the data rows, tab-separated."""
+    lines = ["T[K]\tEF(T)[eV]\tn(T)\tp(T)"]
+    for T, EF, n, p in rows:
+        lines.append("\t".join((format_number("0000", T, separator),
+                                format_number("0.00000", EF, separator),
+                                format_number("0.00000E+00", n, separator),
+                                format_number("0.00000E+00", p, separator))))
+    return "\n".join(lines) + "\n"
+
+
 def error_box_text(message):
     if message and ord(message[-1]) > 0x2E:
         message += "."
@@ -252,13 +265,7 @@ def expected(inputs, separator):
         # Overflow reports of the exponential come before the error that ends the run.
         return "", ("exp: OVERFLOW error\n" * len(overflows) +
                     error_box_text("浮動小数点数のオーバーフロー") + "\n"), 1
-    lines = ["T[K]\tEF(T)[eV]\tn(T)\tp(T)"]
-    for T, EF, n, p in rows:
-        lines.append("\t".join((format_number("0000", T, separator),
-                                format_number("0.00000", EF, separator),
-                                format_number("0.00000E+00", n, separator),
-                                format_number("0.00000E+00", p, separator))))
-    return "\n".join(lines) + "\n", "exp: OVERFLOW error\n" * len(overflows), 0
+    return table_text(rows, separator), "exp: OVERFLOW error\n" * len(overflows), 0
 
 
 def read_result_file(data):
@@ -327,13 +334,7 @@ def expected_open(data, path, separator):
     if rows is None:
         message = "'%s' の先頭から T, EF(T), n(T), p(T) の 4 つの数値を読み取れません" % path
         return "", error_box_text(message) + "\n", 1
-    lines = ["T[K]\tEF(T)[eV]\tn(T)\tp(T)"]
-    for T, EF, n, p in rows:
-        lines.append("\t".join((format_number("0000", T, separator),
-                                format_number("0.00000", EF, separator),
-                                format_number("0.00000E+00", n, separator),
-                                format_number("0.00000E+00", p, separator))))
-    return "\n".join(lines) + "\n", "", 0
+    return table_text(rows, separator), "", 0
 
 
 def random_file(rng):
@@ -365,6 +366,22 @@ def random_text(rng, separator):
     return sign + mantissa + rng.choice(["e", "E"]) + str(rng.randint(-30, 30))
 
 
+def matches(arguments, want, case):
+    """Runs the program; whether its output, errors and status are `want`. Shows a mismatch."""
+    got = subprocess.run(arguments, capture_output=True, text=True)
+    if (got.stdout, got.stderr, got.returncode) == want:
+        return True
+    print("MISMATCH " + case)
+    for row, (a, b) in enumerate(zip(got.stdout.splitlines(), want[0].splitlines())):
+        if a != b:
+            print("  row %d: program %r, reference %r" % (row, a, b))
+            break
+    if got.stderr != want[1] or got.returncode != want[2]:
+        print("  status %r/%r, stderr %r / %r" % (got.returncode, want[2], got.stderr[:200],
+                                               want[1][:200]))
+    return False
+
+
 def main():
     program = sys.argv[1]
     cases = int(sys.argv[2]) if len(sys.argv) > 2 else 60
@@ -384,22 +401,10 @@ def main():
             want = expected(case, separator)
             arguments = [program, "--separator", separator, "--dED1", case[0], "--ND1", case[1],
                          "--dEA1", case[2], "--NA1", case[3]]
-            got = subprocess.run(arguments, capture_output=True, text=True)
-            if (got.stdout, got.stderr, got.returncode) == want:
+            if matches(arguments, want, "separator %r inputs %r" % (separator, case)):
                 passed += 1
             else:
                 failed += 1
-                print("MISMATCH separator %r inputs %r" % (separator, case))
-                got_lines, want_lines = got.stdout.splitlines(), want[0].splitlines()
-                for index, (a, b) in enumerate(zip(got_lines, want_lines)):
-                    if a != b:
-                        print("  row %d: program %r, reference %r" % (index, a, b))
-                        break
-                if got.stderr != want[1] or got.returncode != want[2]:
-                    print("  status %r/%r, stderr %r / %r" % (got.returncode, want[2],
-                                                           got.stderr[:200], want[1][:200]))
-    import os
-    import tempfile
     with tempfile.TemporaryDirectory() as folder:
         for index in range(cases):
             separator = "." if index % 2 == 0 else ","
@@ -408,20 +413,11 @@ def main():
             with open(path, "wb") as file:
                 file.write(data)
             want = expected_open(data, path, separator)
-            got = subprocess.run([program, "--separator", separator, "--open", path],
-                                 capture_output=True, text=True)
-            if (got.stdout, got.stderr, got.returncode) == want:
+            if matches([program, "--separator", separator, "--open", path], want,
+                       "opening %r" % data[:200]):
                 passed += 1
             else:
                 failed += 1
-                print("MISMATCH opening %r" % data[:200])
-                for index2, (a, b) in enumerate(zip(got.stdout.splitlines(), want[0].splitlines())):
-                    if a != b:
-                        print("  row %d: program %r, reference %r" % (index2, a, b))
-                        break
-                if got.stderr != want[1] or got.returncode != want[2]:
-                    print("  status %r/%r, stderr %r / %r" % (got.returncode, want[2],
-                                                           got.stderr[:200], want[1][:200]))
     print("%d passed, %d failed" % (passed, failed))
     return 1 if failed else 0
 
