@@ -117,6 +117,17 @@ class MainWindowTest : public QObject {
                                  "Button2", "Button3", "Button4"}));
   }
 
+  // A change of the regional setting is announced to the window, which reads the separator
+  // again.
+  void readsTheSeparatorAgainWhenTheSettingChanges() {
+    SetDecimalSeparator("#");
+    QEvent change(QEvent::LocaleChange);
+    QApplication::sendEvent(window_.get(), &change);
+    const QString regional = QLocale::system().decimalPoint();
+    QCOMPARE(QString::fromStdString(std::string(GetDecimalSeparator())),
+             regional.size() == 1 ? regional : QStringLiteral("."));
+  }
+
   void usesTheJapaneseGothicFont() {
     QCOMPARE(QFontInfo(window_->font()).family(), QStringLiteral("IPAPGothic"));
     QCOMPARE(QFontInfo(window_->font()).pixelSize(), 12);
