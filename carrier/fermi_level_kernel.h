@@ -23,6 +23,8 @@ inline constexpr double kTolerance = 1e-12;  // eV
 inline constexpr double kFirstTemperature = 10.0;
 inline constexpr double kTemperatureStep = 10.0;
 inline constexpr double kLastTemperature = 1000.0;
+// Side by side, arguments below this are left to the one-by-one path (see SolveSideBySide).
+inline constexpr double kLowestTrustedArgument = -1e300;
 
 // C * m^1.5 for electrons and holes: independent of T, so formed once per sweep.
 struct StatesFactors {
@@ -85,9 +87,9 @@ template <int Lanes, class Quotient>
                                                    SweepRow (&rows)[Lanes], Quotient quotient) {
   // One array per quantity, indexed by lane, so that each stage takes vector instructions.
   double kT[Lanes], reciprocalOfKT[Lanes], Nc[Lanes], Nv[Lanes], lo[Lanes], hi[Lanes];
-  double EF[Lanes], rowEF[Lanes], rowN[Lanes], rowP[Lanes];
+  double EF[Lanes], rowEF[Lanes] = {}, rowN[Lanes] = {}, rowP[Lanes] = {};
   double argument[4][Lanes], exponential[4][Lanes];
-  double poison[Lanes], highestArgument[Lanes];
+  double poison[Lanes], highestArgument[Lanes], lowestArgument[Lanes];
   for (int l = 0; l < Lanes; ++l) {
     kT[l] = kBoltzmann * T[l];
     reciprocalOfKT[l] = 1.0 / kT[l];
@@ -96,7 +98,7 @@ template <int Lanes, class Quotient>
     Nv[l] = factors.valence * powerOfT;
     lo[l] = kValenceBandEdge;
     hi[l] = kGap;
-    poison[l] = highestArgument[l] = 0;
+    poison[l] = highestArgument[l] = lowestArgument[l] = 0;
   }
   bool anyActive;
   do {
@@ -113,6 +115,7 @@ template <int Lanes, class Quotient>
       for (int l = 0; l < Lanes; ++l) {
         poison[l] += term[l] * 0.0;
         highestArgument[l] = std::max(highestArgument[l], term[l]);
+        lowestArgument[l] = std::min(lowestArgument[l], term[l]);
       }
     }
     // The library's exponential of every argument; those at or below the underflow bound are
@@ -143,8 +146,14 @@ template <int Lanes, class Quotient>
     }
   } while (anyActive);
   for (int l = 0; l < Lanes; ++l) rows[l] = SweepRow{T[l], rowEF[l], rowN[l], rowP[l]};
+  // Arguments near the end of the double range are left to the one-by-one path too: there a
+  // quotient that only just overflows must raise the error, which a fused quotient computed
+  // that close to the limit need not reproduce.
   for (int l = 0; l < Lanes; ++l) {
-    if (std::isnan(poison[l]) || !(highestArgument[l] < kExpOverflowFrom)) return false;
+    if (std::isnan(poison[l]) || !(highestArgument[l] < kExpOverflowFrom) ||
+        !(lowestArgument[l] > kLowestTrustedArgument)) {
+      return false;
+    }
   }
   return true;
 }
