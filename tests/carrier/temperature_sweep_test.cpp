@@ -133,11 +133,13 @@ TEST(SolveSideBySide, PlainAndFusedQuotientsGiveTheSameRows) {
   for (int r = 0; r < 100; ++r) T[r] = 10.0 * (r + 1);
   for (const SweepInputs& inputs :
        {StartUpInputs(), SweepInputs{1e16, 1e10, 1.12 - 1.1, 1.1},
-        SweepInputs{3e17, 2e18, 0.5, 0.6}, SweepInputs{1e16, 1e10, -2e305, 0.045}}) {
+        SweepInputs{3e17, 2e18, 0.5, 0.6}, SweepInputs{1e16, 1e10, -2e305, 0.045},
+        SweepInputs{1e16, 1e10, 2e302, 0.045}}) {
     SweepRow plain[100], fused[100];
     const bool plainAccepted =
         fermi_level::SolveSideBySide(T, inputs, factors, plain, PlainQuotient{});
-    EXPECT_EQ(plainAccepted, inputs.ED > -1 && inputs.EA < 1);
+    // Overflowing exponentials and arguments near the end of the double range are declined.
+    EXPECT_EQ(plainAccepted, std::abs(inputs.ED) < 2 && std::abs(inputs.EA) < 1);
     if (ProcessorHasFma()) {
       EXPECT_EQ(fermi_level::SolveSideBySide(T, inputs, factors, fused, FusedQuotient{}),
                 plainAccepted);
