@@ -8,6 +8,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkgconf                # build
   qt6-base-dev libqcustomplot-dev              # windows, charts
+  qt6-translations-l10n                        # Qt's own dialog texts in Japanese
   fonts-ipafont-gothic fonts-ipafont-mincho    # the Japanese faces of the windows
   libgtest-dev libbenchmark-dev                # tests, benchmarks
   clang libclang-rt-14-dev                     # fuzzers, sanitizers

@@ -1,6 +1,8 @@
 #include "ui/application.h"
 
 #include <QFont>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QWidget>
 
 #include "base/exceptions.h"
@@ -34,6 +36,11 @@ CarrierApplication::CarrierApplication(int& argc, char** argv)
       programFileName_(::ProgramFileName(applicationFilePath())) {
   setWindowIcon(MakeApplicationIcon());
   SubstituteJapaneseFonts();
+  // The program speaks Japanese whatever the desktop's language, and so do Qt's dialogs.
+  if (qtTexts_.load(QLocale(QLocale::Japanese), QStringLiteral("qtbase"), QStringLiteral("_"),
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    installTranslator(&qtTexts_);
+  }
 }
 
 QString CarrierApplication::Title() { return Instance()->title_; }

@@ -64,6 +64,11 @@ class ApplicationTest : public QObject {
     QCOMPARE(ProgramFileName(path), name);
   }
 
+  // Qt's own texts, in the file dialogs for one, are Japanese like the rest of the program.
+  void qtDialogsSpeakJapanese() {
+    QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("アドレス:"));
+  }
+
   // An error that escapes a handler is caught at the event dispatch and shown; the program
   // goes on.
   void errorsLeavingAnEventAreShown() {
