@@ -34,7 +34,8 @@ const std::vector<double>& SweepExpArguments() {
   static const std::vector<double> arguments = [] {
     std::vector<double> recorded;
     const fermi_level::StatesFactors factors = fermi_level::ComputeStatesFactors();
-    for (double T = 10; T <= 1000; T += 10) {
+    for (int r = 0; r < fermi_level::kTemperatureCount; ++r) {
+      const double T = fermi_level::kFirstTemperature + fermi_level::kTemperatureStep * r;
       fermi_level::Solve(T, StartUpInputs(), factors, [&](double x) {
         recorded.push_back(x);
         return BoundedExp(x, {});

@@ -19,10 +19,10 @@ inline constexpr double kStatesPrefactor = 4.82e15;  // cm^-3 K^-1.5
 inline constexpr double kElectronMassRatio = 0.33;
 inline constexpr double kHoleMassRatio = 0.55;
 inline constexpr double kPowerOfStates = 1.5;
-inline constexpr double kTolerance = 1e-12;  // eV
-inline constexpr double kFirstTemperature = 10.0;
-inline constexpr double kTemperatureStep = 10.0;
-inline constexpr double kLastTemperature = 1000.0;
+inline constexpr double kTolerance = 1e-12;        // eV
+inline constexpr double kFirstTemperature = 10.0;  // K
+inline constexpr double kTemperatureStep = 10.0;   // K
+inline constexpr int kTemperatureCount = 100;      // 10 K to 1000 K
 // Side by side, arguments below this are left to the one-by-one path (see SolveSideBySide).
 inline constexpr double kLowestTrustedArgument = -1e300;
 

@@ -5,9 +5,8 @@
 
 namespace {
 
-constexpr int kTemperatures = 100;
-using Temperatures = double[kTemperatures];
-using Rows = SweepRow[kTemperatures];
+using Temperatures = double[fermi_level::kTemperatureCount];
+using Rows = SweepRow[fermi_level::kTemperatureCount];
 
 bool SolvePlain(const Temperatures& T, const SweepInputs& inputs,
                 const fermi_level::StatesFactors& factors, Rows& rows) {
@@ -37,7 +36,7 @@ void RunTemperatureSweep(const SweepInputs& inputs, const SweepRowSink& sink,
   static const bool fused = ProcessorHasFma();
   const StatesFactors factors = ComputeStatesFactors();
   Temperatures T;
-  for (int r = 0; r < kTemperatures; ++r) T[r] = kTemperatureStep * (r + 1);
+  for (int r = 0; r < kTemperatureCount; ++r) T[r] = kFirstTemperature + kTemperatureStep * r;
   Rows rows;
   if (fused ? SolveFused(T, inputs, factors, rows) : SolvePlain(T, inputs, factors, rows)) {
     for (const SweepRow& row : rows) sink(row);

@@ -28,6 +28,19 @@ void CancelMouseCapture() {
   if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
 }
 
+// Shows the error being handled, after cancelling the mouse capture. An exception that is not
+// one of ours nor a standard one goes on up.
+void ShowCurrentError() {
+  CancelMouseCapture();
+  try {
+    throw;
+  } catch (const Exception& error) {
+    ShowErrorMessage(error);
+  } catch (const std::exception& error) {
+    ShowErrorMessage(QString::fromLocal8Bit(error.what()));
+  }
+}
+
 }  // namespace
 
 CarrierApplication::CarrierApplication(int& argc, char** argv)
@@ -50,19 +63,18 @@ QString CarrierApplication::ProgramFileName() { return Instance()->programFileNa
 // Handlers run their actions through RunAction; this catches whatever else might leave an event
 // handler, so that no exception ever crosses the event loop.
 bool CarrierApplication::notify(QObject* receiver, QEvent* event) {
-  bool handled = false;
-  RunAction([&] { handled = QApplication::notify(receiver, event); });
-  return handled;
+  try {
+    return QApplication::notify(receiver, event);
+  } catch (...) {
+    ShowCurrentError();
+    return true;
+  }
 }
 
 void RunAction(const std::function<void()>& action) {
   try {
     action();
-  } catch (const Exception& error) {
-    CancelMouseCapture();
-    ShowErrorMessage(error);
-  } catch (const std::exception& error) {
-    CancelMouseCapture();
-    ShowErrorMessage(QString::fromLocal8Bit(error.what()));
+  } catch (...) {
+    ShowCurrentError();
   }
 }
