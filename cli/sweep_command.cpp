@@ -2,6 +2,7 @@
 
 #include "base/error_text.h"
 #include "base/exceptions.h"
+#include "base/version.h"
 #include "carrier/calculation.h"
 #include "cli/regional_separator.h"
 #include "cli/sweep_options.h"
@@ -29,9 +30,15 @@ int RunSweepCommand(const std::vector<std::string>& arguments,
     return kExitUsage;
   }
   const SweepOptions& options = parsed.options;
-  if (options.help) {
-    out << SweepUsageText();
-    return out.flush() ? kExitSuccess : kExitFailure;
+  if (options.help || options.version) {
+    if (options.help) {
+      out << SweepUsageText();
+    } else {
+      out << "carrier-sweep " << kCarrierVersion << '\n';
+    }
+    if (out.flush()) return kExitSuccess;
+    err << "carrier-sweep: " << (options.help ? "使い方" : "版") << "を出力できませんでした\n";
+    return kExitFailure;
   }
 
   SetDecimalSeparator(options.separator.value_or(

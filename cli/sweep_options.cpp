@@ -26,7 +26,7 @@ bool UsableSeparator(std::string_view separator) {
 
 std::string SweepUsageText() {
   return "使い方: carrier-sweep [--dED1 TEXT] [--ND1 TEXT] [--dEA1 TEXT] [--NA1 TEXT]\n"
-         "                     [--separator C] [--save FILE] [--help]\n"
+         "                     [--separator C] [--save FILE] [--help] [--version]\n"
          "       carrier-sweep --open FILE [--separator C] [--save FILE]\n"
          "  --dED1  ドナーのイオン化エネルギー ΔED1[meV] (既定 39)\n"
          "  --ND1   ドナー濃度 ND1[cm-3] (既定 1e16)\n"
@@ -47,6 +47,10 @@ ParsedSweepOptions ParseSweepOptions(const std::vector<std::string>& arguments) 
     const std::string& argument = arguments[index];
     if (argument == "--help") {
       options.help = true;
+      continue;
+    }
+    if (argument == "--version") {
+      options.version = true;
       continue;
     }
     if (!argument.starts_with("--")) {

@@ -12,6 +12,7 @@ struct SweepOptions {
   std::optional<std::string> openPath;   // load this result file instead of calculating
   std::optional<std::string> savePath;   // write the table to this result file
   bool help = false;
+  bool version = false;
 };
 
 struct ParsedSweepOptions {
@@ -20,7 +21,7 @@ struct ParsedSweepOptions {
 };
 
 // Reads "--name TEXT" and "--name=TEXT" for dED1, ND1, dEA1, NA1, separator, open and save,
-// and "--help". --open does not go with the inputs of a calculation.
+// "--help" and "--version". --open does not go with the inputs of a calculation.
 // The word after an option is always its value, even when it begins with "-".
 ParsedSweepOptions ParseSweepOptions(const std::vector<std::string>& arguments);
 

@@ -89,8 +89,10 @@ long double ParseNumber(const std::string& text) {
   std::string canonical;
   const char* number = span.begin;
   if (span.separator != nullptr && separator != ".") {
-    canonical.assign(span.begin, span.end);
-    canonical.replace(static_cast<std::size_t>(span.separator - span.begin), separator.size(), ".");
+    canonical.reserve(static_cast<std::size_t>(span.end - span.begin));
+    canonical.append(span.begin, span.separator);
+    canonical.push_back('.');
+    canonical.append(span.separator + separator.size(), span.end);
     number = canonical.c_str();
   }
   errno = 0;

@@ -7,12 +7,14 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkgconf                # build
-  qt6-base-dev libqcustomplot-dev              # windows, charts
+  qt6-base-dev qt6-svg-dev libqcustomplot-dev  # windows, charts, the icon files
   qt6-translations-l10n                        # Qt's own dialog texts in Japanese
   fonts-ipafont-gothic fonts-ipafont-mincho    # the Japanese faces of the windows
   libgtest-dev libbenchmark-dev                # tests, benchmarks
   clang libclang-rt-14-dev                     # fuzzers, sanitizers
   locales python3                              # decimal-comma tests, reference implementation
+  desktop-file-utils appstream man-db          # checks of the installed desktop files and pages
+  dpkg-dev file                                # the Debian package (dpkg-shlibdeps)
 )
 if [ "${1:-}" = display ]; then
   packages+=(xvfb xauth imagemagick xdotool)   # screenshots, start-up benchmark

@@ -1,22 +1,31 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: once with g++, once with clang under
-# AddressSanitizer and UndefinedBehaviorSanitizer (which also replays the fuzzers' corpora).
+# Installs what is missing, builds, and runs every test, with warnings as errors:
+#   1. g++, RelWithDebInfo, with the benchmarks built;
+#   2. g++, Release (-O3), the build packagers make;
+#   3. clang under AddressSanitizer and UndefinedBehaviorSanitizer, which also replays the
+#      fuzzers' corpora.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh
 
 jobs=$(nproc)
+strict=(-G Ninja -DBUILD_TESTING=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON)
 
-echo "== build and test (g++)"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCARRIER_BUILD_TESTS=ON \
+echo "== build and test (g++, RelWithDebInfo)"
+cmake -S . -B build "${strict[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCARRIER_BUILD_BENCHMARKS=ON >/dev/null
 cmake --build build -j "$jobs"
 ctest --test-dir build -j "$jobs" --output-on-failure
 
+echo "== build and test (g++, Release)"
+cmake -S . -B build-release "${strict[@]}" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build-release -j "$jobs"
+ctest --test-dir build-release -j "$jobs" --output-on-failure
+
 echo "== build and test (clang, AddressSanitizer + UndefinedBehaviorSanitizer, fuzz corpora)"
-CC=clang CXX=clang++ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-  -DCARRIER_BUILD_TESTS=ON -DCARRIER_SANITIZE=ON -DCARRIER_BUILD_FUZZERS=ON >/dev/null
+CC=clang CXX=clang++ cmake -S . -B build-sanitize "${strict[@]}" -DCMAKE_BUILD_TYPE=Debug \
+  -DCARRIER_SANITIZE=ON -DCARRIER_BUILD_FUZZERS=ON >/dev/null
 cmake --build build-sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-sanitize -j "$jobs" --output-on-failure

@@ -7,8 +7,10 @@
 #include "chart/plot_points.h"
 #include "results/result_file.h"
 #include "ui/Unit2.h"
+#include "ui/about_box.h"
 #include "ui/application.h"
 #include "ui/grid_cell_delegate.h"
+#include "ui/menu_bar.h"
 #include "ui/message_boxes.h"
 #include "ui/regional_setting.h"
 #include "ui/result_file_dialog.h"
@@ -41,6 +43,7 @@ void FitWidestTextIntoColumn(QTableView& grid) {
 TForm1::TForm1(QWidget* parent) : QWidget(parent), model_(results_, this) {
   setupUi(this);
   SetUpStringGrid1();
+  SetUpMainMenu();
   connect(Button1, &QPushButton::clicked, this,
           [this] { RunAction([this] { Button1Click(this); }); });
   connect(Button2, &QPushButton::clicked, this,
@@ -68,6 +71,15 @@ void TForm1::SetUpStringGrid1() {
   StringGrid1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   StringGrid1->verticalHeader()->setDefaultSectionSize(kRowHeight);
   FitWidestTextIntoColumn(*StringGrid1);
+}
+
+void TForm1::SetUpMainMenu() {
+  MainMenu = new QMenuBar(this);
+  MainMenu->setObjectName(QStringLiteral("MainMenu"));
+  QMenu* help = MainMenu->addMenu(QStringLiteral("ヘルプ(&H)"));
+  help->addAction(QStringLiteral("バージョン情報(&A)..."), this,
+                  [this] { RunAction([this] { ShowAboutBox(this); }); });
+  PlaceMenuBarAbove(*this, *MainMenu);
 }
 
 void TForm1::FormCreate(QObject* /*Sender*/) {

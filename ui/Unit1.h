@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFileDialog>
+#include <QMenuBar>
 #include <QWidget>
 
 #include "carrier/calculation.h"
@@ -31,6 +32,11 @@ class TForm1 : public QWidget, public Ui::TForm1 {
   QFileDialog* OpenDialog1 = nullptr;
   QFileDialog* SaveDialog1 = nullptr;
 
+  // The menu bar above the described controls; they stand ClientTop() pixels lower than the
+  // description places them.
+  QMenuBar* MainMenu = nullptr;
+  int ClientTop() const { return MainMenu->height(); }
+
   // The only store of results; StringGrid1 shows it.
   ResultsTable& Results() { return results_; }
 
@@ -42,6 +48,7 @@ class TForm1 : public QWidget, public Ui::TForm1 {
 
  private:
   void SetUpStringGrid1();
+  void SetUpMainMenu();
 
   ResultsTable results_;
   ResultsTableModel model_;

@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "base/version.h"
 #include "results/decimal_separator.h"
 
 namespace {
@@ -77,6 +78,30 @@ TEST(SweepCommand, HelpPrintsUsage) {
   const CommandResult result = RunCommand({"--help"});
   EXPECT_EQ(result.status, kExitSuccess);
   EXPECT_NE(result.out.find("--separator"), std::string::npos);
+}
+
+TEST(SweepCommand, VersionPrintsTheProgramsVersion) {
+  const CommandResult result = RunCommand({"--version"});
+  EXPECT_EQ(result.status, kExitSuccess);
+  EXPECT_EQ(result.out, std::string("carrier-sweep ") + kCarrierVersion + "\n");
+}
+
+// Standard output on a full disk: every output fails, and each says so on standard error.
+TEST(SweepCommand, OutputThatCannotBeWrittenIsReported) {
+  struct FullDevice : std::streambuf {
+    int_type overflow(int_type) override { return traits_type::eof(); }
+  };
+  for (const auto& [arguments, message] :
+       {std::pair{std::vector<std::string>{"--help"}, "carrier-sweep: 使い方を出力できませんでした\n"},
+        std::pair{std::vector<std::string>{"--version"}, "carrier-sweep: 版を出力できませんでした\n"},
+        std::pair{std::vector<std::string>{}, "carrier-sweep: 表を出力できませんでした\n"}}) {
+    FullDevice device;
+    std::ostream out(&device);
+    std::ostringstream err;
+    EXPECT_EQ(RunSweepCommand(arguments, {}, out, err), kExitFailure);
+    EXPECT_EQ(err.str(), message);
+  }
+  SetDecimalSeparator(".");
 }
 
 TEST(SweepCommand, SeparatorOption) {

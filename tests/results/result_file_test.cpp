@@ -161,11 +161,17 @@ TEST_F(ResultFileTest, SaveFailuresNameTheFileAndTheReason) {
   }
 }
 
+// A temperature as the table writes it, four digits with leading zeros.
+static std::string FourDigits(int value) {
+  char text[8];
+  std::snprintf(text, sizeof text, "%04d", value);
+  return text;
+}
+
 TEST_F(ResultFileTest, SavedTableOpensToTheSameTexts) {
   ResultsTable table;
   for (int row = 1; row <= 100; ++row) {
-    table.SetCellText(0, row,
-                      row < 10 ? "00" + std::to_string(row * 10) : "0" + std::to_string(row * 10));
+    table.SetCellText(0, row, FourDigits(row * 10));
     table.SetCellText(1, row, "0.5" + std::to_string(1000 + row));
     table.SetCellText(2, row, "1.23457E+" + std::to_string(10 + row % 10));
     table.SetCellText(3, row,

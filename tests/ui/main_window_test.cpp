@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "recording_presenter.h"
+#include "base/version.h"
 #include "results/decimal_separator.h"
 #include "ui/Unit1.h"
 #include "ui/application.h"
@@ -89,18 +90,20 @@ class MainWindowTest : public QObject {
     QFETCH(QString, caption);
     const auto* control = window_->findChild<QWidget*>(name);
     QVERIFY(control != nullptr);
-    QCOMPARE(control->geometry(), geometry);
-    QVERIFY(window_->rect().contains(geometry));  // the default size shows every control
+    // Below the menu bar, the window is the description's.
+    QCOMPARE(control->geometry().translated(0, -window_->ClientTop()), geometry);
+    QVERIFY(window_->rect().contains(control->geometry()));  // the default size shows it all
     if (!caption.isEmpty()) QCOMPARE(control->property("text").toString(), caption);
   }
 
   // The three frames were created first, so they lie beneath everything else.
   void framePanelsLieBeneathTheOtherControls() {
     window_->show();
-    QCOMPARE(window_->childAt(40, 330), window_->Button1);
-    QCOMPARE(window_->childAt(300, 440), window_->Button4);
-    QCOMPARE(window_->childAt(30, 60)->parentWidget(), window_->Memo3);  // the box's viewport
-    QCOMPARE(window_->childAt(12, 300), window_->Panel6);
+    const auto at = [this](int x, int y) { return window_->childAt(x, y + window_->ClientTop()); };
+    QCOMPARE(at(40, 330), window_->Button1);
+    QCOMPARE(at(300, 440), window_->Button4);
+    QCOMPARE(at(30, 60)->parentWidget(), window_->Memo3);  // the box's viewport
+    QCOMPARE(at(12, 300), window_->Panel6);
   }
 
   void tabOrderSkipsThePanels() {
@@ -126,6 +129,27 @@ class MainWindowTest : public QObject {
     const QString regional = QLocale::system().decimalPoint();
     QCOMPARE(QString::fromStdString(std::string(GetDecimalSeparator())),
              regional.size() == 1 ? regional : QStringLiteral("."));
+  }
+
+  void menuBarStandsAboveTheDescribedWindow() {
+    QVERIFY(window_->ClientTop() > 0);
+    QCOMPARE(window_->MainMenu->geometry(), QRect(0, 0, 497, window_->ClientTop()));
+    QCOMPARE(window_->size(), QSize(497, 481 + window_->ClientTop()));
+  }
+
+  // ヘルプ → バージョン情報 names the version and the licence.
+  void aboutBoxShowsTheVersionAndLicence() {
+    QString shown;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      QVERIFY(box != nullptr);
+      shown = box->text();
+      box->accept();
+    });
+    QAction* about = window_->MainMenu->actions().at(0)->menu()->actions().at(0);
+    about->trigger();
+    QVERIFY(shown.contains(QString::fromLatin1(kCarrierVersion)));
+    QVERIFY(shown.contains(QStringLiteral("MIT")));
   }
 
   void usesTheJapaneseGothicFont() {
