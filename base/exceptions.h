@@ -10,8 +10,21 @@ class Exception : public std::exception {
   const std::string& Message() const noexcept { return message_; }
   const char* what() const noexcept override { return message_.c_str(); }
 
+  // The message as a box or an error line shows it: a text the message quotes is cut after
+  // kShownQuoteLength characters and followed by "…", so that a huge input does not flood the
+  // screen. Message() itself stays whole.
+  std::string ShownMessage() const;
+  static constexpr std::size_t kShownQuoteLength = 256;
+
+ protected:
+  // A message that quotes the `quoteLength` bytes starting at byte `quoteBegin`.
+  Exception(std::string message, std::size_t quoteBegin, std::size_t quoteLength)
+      : message_(std::move(message)), quoteBegin_(quoteBegin), quoteLength_(quoteLength) {}
+
  private:
   std::string message_;
+  std::size_t quoteBegin_ = 0;
+  std::size_t quoteLength_ = 0;
 };
 
 // A text that is not a number.
@@ -19,6 +32,10 @@ class EConvertError : public Exception {
  public:
   using Exception::Exception;
   static EConvertError NotAFloat(const std::string& text);
+
+ private:
+  EConvertError(std::string message, std::size_t quoteBegin, std::size_t quoteLength)
+      : Exception(std::move(message), quoteBegin, quoteLength) {}
 };
 
 // A floating-point division by zero.

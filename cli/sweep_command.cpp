@@ -45,17 +45,32 @@ int RunSweepCommand(const std::vector<std::string>& arguments,
       RegionalDecimalSeparator(environment.lcAll, environment.lcNumeric, environment.lang)));
   ResultsTable table;
   WriteHeadingRow(table);
+  long overflows = 0;
+  // With --quiet-overflow, the count of the reports, also when an error ends the run.
+  const auto reportOverflowCount = [&] {
+    if (overflows > 0) err << kExpOverflowText << " (" << overflows << " 回)\n";
+  };
   try {
     if (options.openPath) {
-      OpenResultFile(*options.openPath, table);
+      if (const std::optional<ShortRead> shortRead = OpenResultFile(*options.openPath, table)) {
+        err << ShortReadMessage(*options.openPath, *shortRead) << '\n';
+      }
     } else {
-      CalculateTable(options.inputs, table, [&err] { err << kExpOverflowText << '\n'; });
+      CalculateTable(options.inputs, table, [&] {
+        if (options.quietOverflow) {
+          ++overflows;
+        } else {
+          err << kExpOverflowText << '\n';
+        }
+      });
     }
     if (options.savePath) SaveResultFile(table, *options.savePath);
   } catch (const Exception& error) {
-    err << ErrorBoxText(error.Message()) << '\n';
+    reportOverflowCount();
+    err << ErrorBoxText(error.ShownMessage()) << '\n';
     return kExitFailure;
   }
+  reportOverflowCount();
   out << TableText(table);
   if (!out.flush()) {
     err << "carrier-sweep: 表を出力できませんでした\n";

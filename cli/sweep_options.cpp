@@ -26,7 +26,8 @@ bool UsableSeparator(std::string_view separator) {
 
 std::string SweepUsageText() {
   return "使い方: carrier-sweep [--dED1 TEXT] [--ND1 TEXT] [--dEA1 TEXT] [--NA1 TEXT]\n"
-         "                     [--separator C] [--save FILE] [--help] [--version]\n"
+         "                     [--separator C] [--save FILE] [--quiet-overflow]\n"
+         "                     [--help] [--version]\n"
          "       carrier-sweep --open FILE [--separator C] [--save FILE]\n"
          "  --dED1  ドナーのイオン化エネルギー ΔED1[meV] (既定 39)\n"
          "  --ND1   ドナー濃度 ND1[cm-3] (既定 1e16)\n"
@@ -35,6 +36,7 @@ std::string SweepUsageText() {
          "  --separator  小数点の文字 (既定は地域の設定: LC_ALL, LC_NUMERIC, LANG)\n"
          "  --open  計算せずに結果ファイルを読み込んで表にする\n"
          "  --save  表を結果ファイルに保存する\n"
+         "  --quiet-overflow  exp のオーバーフローを 1 回ずつ報告せず、回数を 1 行で示す\n"
          "10 K から 1000 K までの T, EF, n, p の表をタブ区切りで出力します。\n"
          "--name=TEXT の形も使えます。\n";
 }
@@ -51,6 +53,10 @@ ParsedSweepOptions ParseSweepOptions(const std::vector<std::string>& arguments) 
     }
     if (argument == "--version") {
       options.version = true;
+      continue;
+    }
+    if (argument == "--quiet-overflow") {
+      options.quietOverflow = true;
       continue;
     }
     if (!argument.starts_with("--")) {

@@ -13,6 +13,7 @@ struct SweepOptions {
   std::optional<std::string> savePath;   // write the table to this result file
   bool help = false;
   bool version = false;
+  bool quietOverflow = false;  // one summary line instead of every overflow report
 };
 
 struct ParsedSweepOptions {

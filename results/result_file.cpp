@@ -1,16 +1,22 @@
 #include "results/result_file.h"
 
+#include <fcntl.h>
 #include <locale.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
 #include <cerrno>
+#include <cmath>
 #include <charconv>
 #include <cstring>
 #include <memory>
 
 #include "base/checked_float.h"
+#include "base/error_reason.h"
 #include "base/exceptions.h"
+#include "results/atomic_file_write.h"
 #include "results/number_format.h"
 #include "results/number_parse.h"
 
@@ -26,7 +32,11 @@ struct FileCloser {
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
-std::string Reason(int error) { return std::strerror(error); }
+std::string Reason(int error) { return ErrorReason(error); }
+
+// The column names of the notices: the heading row's texts.
+constexpr const char* kColumnNames[ResultsTable::kColumnCount] = {"T[K]", "EF(T)[eV]", "n(T)",
+                                                                  "p(T)"};
 
 locale_t ClassicLocale() {
   static const locale_t locale = newlocale(LC_ALL_MASK, "C", locale_t{});
@@ -39,13 +49,14 @@ class NumberReader {
   explicit NumberReader(std::FILE* file) : file_(file) {}
 
   // The next number, or false: at the end of the text, at a character that cannot begin a
-  // number, or where the number breaks off (a sign or "." without digits, an "e" without
-  // exponent digits). After one failure every later read fails too.
+  // number, where the number breaks off (a sign or "." without digits, an "e" without exponent
+  // digits), where its text runs past kLongestNumberText bytes, or where its value lies beyond
+  // the double range. After one failure every later read fails too, without reading further.
   bool Read(double& value) {
     if (failed_) return false;
     SkipWhiteSpace();
-    std::string run;
-    if (Peek() == '+' || Peek() == '-') run += Take();
+    run_.clear();
+    if (Peek() == '+' || Peek() == '-') Keep();
     bool digits = false, point = false;
     for (;;) {
       const int c = Peek();
@@ -56,22 +67,25 @@ class NumberReader {
       } else {
         break;
       }
-      run += Take();
+      if (!Keep()) return Fail();
     }
     if (!digits) return Fail();
     if (Peek() == 'e' || Peek() == 'E') {
-      run += Take();
-      if (Peek() == '+' || Peek() == '-') run += Take();
+      if (!Keep()) return Fail();
+      if ((Peek() == '+' || Peek() == '-') && !Keep()) return Fail();
       bool exponentDigits = false;
       while (Peek() >= '0' && Peek() <= '9') {
         exponentDigits = true;
-        run += Take();
+        if (!Keep()) return Fail();
       }
       if (!exponentDigits) return Fail();
     }
-    // Correctly rounded to the nearest double: beyond the range that is an infinity, below it
-    // a subnormal number or zero.
-    value = strtod_l(run.c_str(), nullptr, ClassicLocale());
+    // Correctly rounded to the nearest double; below the range that is a subnormal number or
+    // zero, which is read as it is. Beyond the range there is no double to read.
+    errno = 0;
+    const double read = strtod_l(run_.c_str(), nullptr, ClassicLocale());
+    if (errno == ERANGE && std::isinf(read)) return Fail();
+    value = read;
     return true;
   }
 
@@ -102,6 +116,13 @@ class NumberReader {
     return static_cast<char>(c);
   }
 
+  // Takes the next byte into the number's text; false once the text would grow too long.
+  bool Keep() {
+    if (run_.size() == kLongestNumberText) return false;
+    run_ += Take();
+    return true;
+  }
+
   void SkipWhiteSpace() {
     for (int c = Peek(); c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f'; c = Peek()) {
       Take();
@@ -110,6 +131,7 @@ class NumberReader {
 
   static constexpr int kNone = -2;
   std::FILE* file_;
+  std::string run_;
   int peeked_ = kNone;
   bool failed_ = false;
 };
@@ -141,31 +163,52 @@ std::string ResultFileText(const ResultsTable& table) {
 }
 
 void SaveResultFile(const ResultsTable& table, const std::string& path) {
-  const std::string text = ResultFileText(table);
-  File file(std::fopen(path.c_str(), "wb"));
-  if (!file) throw EInOutError("'" + path + "' に保存できません: " + Reason(errno));
-  const bool written = std::fwrite(text.data(), 1, text.size(), file.get()) == text.size() &&
-                       std::fflush(file.get()) == 0;
-  const int writeError = errno;
-  if (std::fclose(file.release()) != 0 || !written) {
-    throw EInOutError("'" + path +
-                      "' への書き込みに失敗しました: " + Reason(written ? errno : writeError));
+  WriteFileAtomically(path, ResultFileText(table));
+}
+
+std::string ShortReadMessage(const std::string& name, const ShortRead& where) {
+  return "'" + name + "' の " + std::to_string(where.row) + " 行目 " +
+         kColumnNames[where.column] +
+         " から読み取れませんでした。以降の行は直前の値の繰り返しです。";
+}
+
+std::optional<ShortRead> OpenResultFile(const std::string& path, ResultsTable& table) {
+  // Without blocking: opening a FIFO for reading would wait for a writer, for ever.
+  const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (descriptor < 0) throw EInOutError("'" + path + "' を開けません: " + Reason(errno));
+  struct stat status {};
+  if (::fstat(descriptor, &status) != 0) {
+    const int error = errno;
+    ::close(descriptor);
+    throw EInOutError("'" + path + "' を開けません: " + Reason(error));
   }
+  if (!S_ISREG(status.st_mode)) {
+    ::close(descriptor);
+    throw EInOutError("'" + path + "' は通常のファイルではありません");
+  }
+  ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+  File file(::fdopen(descriptor, "rb"));
+  if (!file) {
+    const int error = errno;
+    ::close(descriptor);
+    throw EInOutError("'" + path + "' を開けません: " + Reason(error));
+  }
+  return ReadResultFile(file.get(), path, table);
 }
 
-void OpenResultFile(const std::string& path, ResultsTable& table) {
-  File file(std::fopen(path.c_str(), "rb"));
-  if (!file) throw EInOutError("'" + path + "' を開けません: " + Reason(errno));
-  ReadResultFile(file.get(), path, table);
-}
-
-void ReadResultFile(std::FILE* file, const std::string& name, ResultsTable& table) {
+std::optional<ShortRead> ReadResultFile(std::FILE* file, const std::string& name,
+                                        ResultsTable& table) {
   NumberReader reader(file);
   // T, EF, n and p, as the reads leave them: a failed read keeps the former value.
   using Values = std::array<double, ResultsTable::kColumnCount>;
-  const auto readRow = [&reader](Values& values) {
-    for (double& value : values) {
-      if (!reader.Read(value)) return false;
+  std::optional<ShortRead> shortRead;
+  int rowBeingRead = kFirstRow;
+  const auto readRow = [&](Values& values) {
+    for (std::size_t column = 0; column < values.size(); ++column) {
+      if (!reader.Read(values[column])) {
+        if (!shortRead) shortRead = ShortRead{rowBeingRead, static_cast<int>(column)};
+        return false;
+      }
     }
     return true;
   };
@@ -182,6 +225,7 @@ void ReadResultFile(std::FILE* file, const std::string& name, ResultsTable& tabl
   std::array<Values, kLastRow - kFirstRow + 1> rows;
   rows[0] = values;
   for (std::size_t row = 1; row < rows.size(); ++row) {
+    ++rowBeingRead;
     readRow(values);  // once a read fails, the rest of the rows repeat the last values read
     rows[row] = values;
   }
@@ -194,4 +238,5 @@ void ReadResultFile(std::FILE* file, const std::string& name, ResultsTable& tabl
     table.SetCellText(2, row, FormatNumber(NumberPattern::Scientific, read[2]));
     table.SetCellText(3, row, FormatNumber(NumberPattern::Scientific, read[3]));
   }
+  return shortRead;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "results/results_table.h"
@@ -17,16 +18,34 @@ std::string ResultFileText(const ResultsTable& table);
 std::string ResultFileNumber(double value);
 
 // Writes the table's data rows to `path`, replacing what the file held. Every cell is converted
-// before the file is touched, so a bad cell (EConvertError) leaves the file as it was. A file
-// that cannot be opened, written or closed throws EInOutError naming the file and the reason.
+// before the file is touched, so a bad cell (EConvertError) leaves the file as it was. The new
+// content is complete on the disk before it replaces the old, so a save that fails (a full disk)
+// leaves the former file byte for byte and no file under a new name; the file keeps its owner,
+// mode, hard links and symbolic links. Failures throw EInOutError naming the file and the reason.
 void SaveResultFile(const ResultsTable& table, const std::string& path);
+
+// Where a load ran out of numbers: the data row (1 to 100) and column (0 to 3) of the first
+// read that failed. The cells from there on repeat the values read last.
+struct ShortRead {
+  int row;
+  int column;
+};
+
+// The notice for a load that ran out of numbers, naming the file, the row and the column.
+std::string ShortReadMessage(const std::string& name, const ShortRead& where);
+
+// A number text longer than this many bytes is a failed read; nothing beyond it is kept.
+inline constexpr std::size_t kLongestNumberText = 4096;
 
 // Reads the first 400 numbers of a result file into the data rows, four to a row. CR bytes are
 // dropped and a Ctrl-Z byte ends the text; white space and line ends only separate numbers.
-// From the first read that fails on, the remaining rows repeat the last values read.
-// The table is left unchanged, and EInOutError thrown, when the file cannot be opened or read,
-// or when T, EF, n and p cannot each be read once.
-void OpenResultFile(const std::string& path, ResultsTable& table);
+// A read fails at the end of the text, at a character that cannot begin a number, on a number
+// text longer than kLongestNumberText bytes or beyond the double range; from the first failure
+// on, the remaining cells repeat the last values read, and the place is returned. The table is
+// left unchanged, and EInOutError thrown, when the file cannot be opened or read, is not a
+// regular file, or when T, EF, n and p cannot each be read once.
+std::optional<ShortRead> OpenResultFile(const std::string& path, ResultsTable& table);
 
 // The same, from an open stream; `name` is the file's name for the messages.
-void ReadResultFile(std::FILE* file, const std::string& name, ResultsTable& table);
+std::optional<ShortRead> ReadResultFile(std::FILE* file, const std::string& name,
+                                        ResultsTable& table);

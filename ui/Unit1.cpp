@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QHeaderView>
+#include <QToolTip>
 
 #include "chart/plot_points.h"
 #include "results/result_file.h"
@@ -44,6 +45,13 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), model_(results_, this) {
   setupUi(this);
   SetUpStringGrid1();
   SetUpMainMenu();
+  // Return and Enter press the focused button, as Space does.
+  for (QPushButton* button : {Button1, Button2, Button3, Button4}) button->setAutoDefault(true);
+  for (InputBox* box : {Memo3, Memo4, Memo5, Memo6}) {
+    connect(box, &InputBox::Truncated, this, [box] {
+      QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), kInputTruncatedText, box);
+    });
+  }
   connect(Button1, &QPushButton::clicked, this,
           [this] { RunAction([this] { Button1Click(this); }); });
   connect(Button2, &QPushButton::clicked, this,
@@ -97,7 +105,14 @@ InputTexts TForm1::ReadInputTexts() const {
 }
 
 void TForm1::Button1Click(QObject* /*Sender*/) {
-  CalculateTable(ReadInputTexts(), results_, ShowMathErrorBox);
+  MathErrorBoxes mathErrors;
+  try {
+    CalculateTable(ReadInputTexts(), results_, [&mathErrors] { mathErrors.Report(); });
+  } catch (...) {
+    mathErrors.Finish();
+    throw;
+  }
+  mathErrors.Finish();
 }
 
 void TForm1::Button2Click(QObject* /*Sender*/) {
@@ -110,7 +125,9 @@ void TForm1::Button2Click(QObject* /*Sender*/) {
 void TForm1::Button3Click(QObject* /*Sender*/) {
   if (OpenDialog1 == nullptr) OpenDialog1 = MakeResultFileDialog(this, QFileDialog::AcceptOpen);
   if (const std::optional<std::string> path = ChooseFile(*OpenDialog1)) {
-    OpenResultFile(*path, results_);
+    if (const std::optional<ShortRead> shortRead = OpenResultFile(*path, results_)) {
+      ShowNotice(QString::fromStdString(ShortReadMessage(*path, *shortRead)));
+    }
   }
 }
 
@@ -123,6 +140,13 @@ void TForm1::Button4Click(QObject* /*Sender*/) {
   Form2->show();
   Form2->raise();
   Form2->activateWindow();
+}
+
+// Closing the main window ends the program, also while a box is up (which would otherwise keep
+// the program waiting for an answer that nobody gives).
+void TForm1::closeEvent(QCloseEvent* event) {
+  if (MessageBoxIsUp()) QuitFromMessageBox();
+  QWidget::closeEvent(event);
 }
 
 void TForm1::changeEvent(QEvent* event) {

@@ -6,6 +6,7 @@
 
 #include "carrier/calculation.h"
 #include "results/results_table.h"
+#include "ui/input_box.h"
 #include "ui/results_table_model.h"
 #include "ui_Unit1.h"
 
@@ -45,6 +46,7 @@ class TForm1 : public QWidget, public Ui::TForm1 {
 
  protected:
   void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void SetUpStringGrid1();
@@ -53,6 +55,10 @@ class TForm1 : public QWidget, public Ui::TForm1 {
   ResultsTable results_;
   ResultsTableModel model_;
 };
+
+// The notice shown under an input box when a paste was cut to the box's length.
+inline const QString kInputTruncatedText =
+    QStringLiteral("入力は %1 文字までです。それ以降は切り捨てました。").arg(InputBox::kMaximumLength);
 
 // The main window, from its creation at start-up until the program ends.
 extern TForm1* Form1;

@@ -1,6 +1,11 @@
 #include "ui/message_boxes.h"
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QEventLoop>
 #include <QMessageBox>
+#include <QPointer>
+#include <vector>
 
 #include "base/error_text.h"
 #include "base/exceptions.h"
@@ -9,12 +14,49 @@
 
 namespace {
 
+QPointer<QMessageBox> boxUp;
+bool quitting = false;
+
+// Runs `box` until it is dismissed, modal to the whole program. Qt's own application modality
+// would also swallow a close request to the main window, leaving a user who wants out with a
+// program that can only be killed; so the other windows are disabled instead, and still take a
+// close request.
+void RunModal(QMessageBox& box) {
+  std::vector<QPointer<QWidget>> disabled;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window != &box && window->isEnabled()) {
+      window->setEnabled(false);
+      disabled.emplace_back(window);
+    }
+  }
+  box.setWindowModality(Qt::NonModal);
+  QEventLoop loop;
+  QObject::connect(&box, &QDialog::finished, &loop, &QEventLoop::quit);
+  boxUp = &box;
+  box.show();
+  if (box.isVisible()) loop.exec();
+  boxUp = nullptr;
+  for (const QPointer<QWidget>& window : disabled) {
+    if (window) window->setEnabled(true);
+  }
+}
+
 class RealMessageBoxes : public MessageBoxPresenter {
  public:
   void ShowErrorBox(const QString& text, const QString& caption) override {
     QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
+    RunModal(box);
+  }
+  bool ShowErrorBoxOfferingToHideTheRest(const QString& text, const QString& caption) override {
+    QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok);
+    auto* hide = new QCheckBox(kHideTheRestText);
+    box.setCheckBox(hide);
+    RunModal(box);
+    return hide->isChecked();
+  }
+  void ShowInformationBox(const QString& text, const QString& caption) override {
+    QMessageBox box(QMessageBox::Information, caption, text, QMessageBox::Ok);
+    RunModal(box);
   }
 };
 
@@ -27,18 +69,46 @@ MessageBoxPresenter& Presenter() {
 
 }  // namespace
 
-void SetMessageBoxPresenter(MessageBoxPresenter* presenter) { installedPresenter = presenter; }
+void SetMessageBoxPresenter(MessageBoxPresenter* presenter) {
+  installedPresenter = presenter;
+  quitting = false;
+}
 
 void ShowErrorMessage(const Exception& error) {
-  ShowErrorMessage(QString::fromStdString(error.Message()));
+  ShowErrorMessage(QString::fromStdString(error.ShownMessage()));
 }
 
 void ShowErrorMessage(const QString& message) {
+  if (quitting) return;
   const QString text = QString::fromStdString(ErrorBoxText(message.toStdString()));
   Presenter().ShowErrorBox(text, CarrierApplication::Title());
 }
 
-void ShowMathErrorBox() {
-  Presenter().ShowErrorBox(QString::fromLatin1(kExpOverflowText),
-                           CarrierApplication::ProgramFileName());
+void ShowNotice(const QString& message) {
+  if (quitting) return;
+  Presenter().ShowInformationBox(message, CarrierApplication::Title());
+}
+
+void MathErrorBoxes::Report() {
+  if (hideTheRest_ || quitting) {
+    ++hidden_;
+    return;
+  }
+  hideTheRest_ = Presenter().ShowErrorBoxOfferingToHideTheRest(
+      QString::fromLatin1(kExpOverflowText), CarrierApplication::ProgramFileName());
+}
+
+void MathErrorBoxes::Finish() {
+  if (hidden_ == 0) return;
+  ShowNotice(QStringLiteral("%1 を %2 回表示しませんでした。")
+                 .arg(QString::fromLatin1(kExpOverflowText))
+                 .arg(hidden_));
+}
+
+bool MessageBoxIsUp() { return !boxUp.isNull(); }
+
+void QuitFromMessageBox() {
+  quitting = true;
+  if (boxUp) boxUp->done(QMessageBox::Ok);
+  QCoreApplication::exit(0);
 }

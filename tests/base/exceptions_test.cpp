@@ -19,3 +19,21 @@ TEST(Exceptions, AreCaughtAsException) {
   }
   FAIL() << "EOverflow was not caught as Exception";
 }
+
+// The message quoting `text`. Built with append: g++ 12 at -O3 warns falsely about
+// "'" + text + ... (-Wrestrict inside libstdc++).
+static std::string NotAFloatMessage(const std::string& text) {
+  return std::string("'").append(text).append("' は浮動小数点数ではありません");
+}
+
+TEST(Exceptions, ShownMessageCutsALongQuoteAfter256Characters) {
+  const std::string exact(256, '7');
+  EXPECT_EQ(EConvertError::NotAFloat(exact).ShownMessage(), NotAFloatMessage(exact));
+  // Characters, not bytes: a quote of 300 Japanese characters keeps 256 of them whole.
+  std::string japanese;
+  for (int i = 0; i < 300; ++i) japanese.append("あ");
+  const EConvertError error = EConvertError::NotAFloat(japanese);
+  EXPECT_EQ(error.ShownMessage(), NotAFloatMessage(japanese.substr(0, 256 * 3).append("…")));
+  EXPECT_EQ(error.Message(), NotAFloatMessage(japanese));
+  EXPECT_EQ(EOverflow().ShownMessage(), EOverflow().Message());
+}

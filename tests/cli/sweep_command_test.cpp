@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 
 #include "base/version.h"
@@ -51,6 +52,44 @@ TEST(SweepCommand, OverflowReportsGoToStandardErrorAndTheRunGoesOn) {
   const std::vector<std::string> lines = Lines(result.out);
   ASSERT_EQ(lines.size(), 101u);
   EXPECT_EQ(lines[1], "0010\t0.56595\t1.35390E-263\t2.91383E-269");
+}
+
+TEST(SweepCommand, QuietOverflowPrintsOneCountLine) {
+  const CommandResult every = RunCommand({"--dED1", "1e20"});
+  const CommandResult quiet = RunCommand({"--dED1", "1e20", "--quiet-overflow"});
+  EXPECT_EQ(quiet.status, kExitSuccess);
+  EXPECT_EQ(quiet.err, "exp: OVERFLOW error (4100 回)\n");
+  EXPECT_EQ(quiet.out, every.out);
+  EXPECT_EQ(Lines(every.err).size(), 4100u);
+  EXPECT_EQ(RunCommand({"--quiet-overflow"}).err, "");  // no overflow, no line
+}
+
+// One long quoted text is cut where it is shown, after 256 characters.
+TEST(SweepCommand, ErrorLineQuotesAtMost256Characters) {
+  const CommandResult result = RunCommand({"--ND1", std::string(5000, 'x')});
+  EXPECT_EQ(result.status, kExitFailure);
+  EXPECT_EQ(result.err, "'" + std::string(256, 'x') + "…' は浮動小数点数ではありません.\n");
+}
+
+// A file that runs out of numbers loads as always, and says where it ran out.
+TEST(SweepCommand, OpenNamesWhereAShortFileRanOut) {
+  const std::string path = testing::TempDir() + "sweep_command_test_short.txt";
+  ASSERT_EQ(RunCommand({"--save", path}).status, kExitSuccess);
+  std::string text;
+  {
+    std::ifstream in(path, std::ios::binary);
+    text.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  const std::size_t third = text.find("\r\n", text.find("\r\n") + 2) + 2;
+  const std::size_t n = text.find(' ', text.find(' ', third) + 1) + 1;
+  text.insert(n, ",");
+  std::ofstream(path, std::ios::binary) << text;
+  const CommandResult opened = RunCommand({"--open", path});
+  EXPECT_EQ(opened.status, kExitSuccess);
+  EXPECT_EQ(opened.err, "'" + path +
+                            "' の 3 行目 n(T) から読み取れませんでした。以降の行は直前の値の繰り返しです。\n");
+  EXPECT_EQ(Lines(opened.out).size(), 101u);
+  std::remove(path.c_str());
 }
 
 TEST(SweepCommand, AnErrorPrintsTheErrorBoxTextAndNoTable) {
@@ -148,7 +187,7 @@ TEST(SweepCommand, OpenErrorsPrintNoTable) {
   const CommandResult missing = RunCommand({"--open=" + path});
   EXPECT_EQ(missing.status, kExitFailure);
   EXPECT_EQ(missing.out, "");
-  EXPECT_EQ(missing.err, "'" + path + "' を開けません: No such file or directory.\n");
+  EXPECT_EQ(missing.err, "'" + path + "' を開けません: ファイルまたはフォルダーがありません.\n");
   EXPECT_EQ(RunCommand({"--open", path, "--NA1", "5"}).status, kExitUsage);
 }
 

@@ -309,32 +309,45 @@ def read_result_file(data):
                 failed = True
                 return None
         text = data[start:position].decode("ascii")
-        try:
-            return float(text)
-        except OverflowError:
-            return math.copysign(math.inf, -1.0 if text.startswith("-") else 1.0)
+        # A number text longer than 4096 bytes, or one beyond the double range, is a failed read.
+        value = float(text) if len(text) <= LONGEST_NUMBER_TEXT else math.inf
+        if math.isinf(value):
+            failed = True
+            return None
+        return value
 
     values = [None] * 4
     for i in range(4):
         values[i] = read()
         if values[i] is None:
-            return None
+            return None, None
     rows = [tuple(values)]
-    for _ in range(99):
+    short_read = None
+    for row in range(2, 101):
         for i in range(4):
             value = read()
             if value is not None:
                 values[i] = value
+            elif short_read is None:
+                short_read = (row, i)
         rows.append(tuple(values))
-    return rows
+    return rows, short_read
+
+
+COLUMN_NAMES = ["T[K]", "EF(T)[eV]", "n(T)", "p(T)"]
+LONGEST_NUMBER_TEXT = 4096
 
 
 def expected_open(data, path, separator):
-    rows = read_result_file(data)
+    rows, short_read = read_result_file(data)
     if rows is None:
         message = "'%s' の先頭から T, EF(T), n(T), p(T) の 4 つの数値を読み取れません" % path
         return "", error_box_text(message) + "\n", 1
-    return table_text(rows, separator), "", 0
+    notice = ""
+    if short_read is not None:
+        notice = ("'%s' の %d 行目 %s から読み取れませんでした。以降の行は直前の値の繰り返しです。\n"
+                  % (path, short_read[0], COLUMN_NAMES[short_read[1]]))
+    return table_text(rows, separator), notice, 0
 
 
 def random_file(rng):
@@ -349,7 +362,8 @@ def random_file(rng):
     for _ in range(rng.choice([0, 0, 1, 2, 5])):
         if data:
             position = rng.randrange(len(data))
-            data[position:position] = rng.choice([b"x", b",", b"\x1a", b"\r", b"..", b"e", b"+-", b"1e400", b"\t", b"\x00"])
+            data[position:position] = rng.choice([b"x", b",", b"\x1a", b"\r", b"..", b"e", b"+-", b"1e400", b"\t", b"\x00",
+                                                         b"7" * 4096, b"7" * 4097])
     return bytes(data)
 
 

@@ -1,12 +1,17 @@
 #include "results/result_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "base/exceptions.h"
@@ -148,17 +153,128 @@ TEST_F(ResultFileTest, SaveFailuresNameTheFileAndTheReason) {
     FAIL() << "no error";
   } catch (const EInOutError& error) {
     EXPECT_EQ(error.Message(),
-              "'" + missingFolder + "' に保存できません: No such file or directory");
+              "'" + missingFolder + "' に保存できません: ファイルまたはフォルダーがありません");
   }
-  EXPECT_THROW(SaveResultFile(table, directory_.string()), EInOutError);  // a folder
-  if (fs::exists("/dev/full")) {                                          // a full disk
+  // Neither a folder nor a device is replaced by a file.
+  for (const std::string& path : {directory_.string(), std::string("/dev/full")}) {
     try {
-      SaveResultFile(table, "/dev/full");
-      FAIL() << "no error";
+      SaveResultFile(table, path);
+      ADD_FAILURE() << "no error for " << path;
     } catch (const EInOutError& error) {
-      EXPECT_EQ(error.Message(), "'/dev/full' への書き込みに失敗しました: No space left on device");
+      EXPECT_EQ(error.Message(), "'" + path + "' は通常のファイルではありません");
     }
   }
+  EXPECT_TRUE(fs::is_character_file("/dev/full"));
+}
+
+// A save keeps what makes the file the user's: its mode, its other names, its symbolic links.
+TEST_F(ResultFileTest, SaveKeepsModeLinksAndSymbolicLinks) {
+  ResultsTable table;
+  FillRows(table, {"0010", "1.09290", "6.28937E+02", "0.00000E+00"});
+  const std::string saved = ResultFileText(table);
+
+  const fs::path path = directory_ / "mode.txt";
+  WriteBytes(path, "old");
+  fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  SaveResultFile(table, path.string());
+  EXPECT_EQ(ReadBytes(path), saved);
+  EXPECT_EQ(fs::status(path).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+
+  const fs::path other = directory_ / "other-name.txt";
+  fs::create_hard_link(path, other);
+  WriteBytes(path, "old");
+  SaveResultFile(table, other.string());
+  EXPECT_EQ(ReadBytes(path), saved);
+  EXPECT_EQ(fs::hard_link_count(path), 2u);
+
+  const fs::path link = directory_ / "link.txt";
+  const fs::path target = directory_ / "target.txt";
+  WriteBytes(target, "old");
+  fs::create_symlink(target, link);
+  SaveResultFile(table, link.string());
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(ReadBytes(target), saved);
+
+  const fs::path nowhere = directory_ / "nowhere.txt";
+  fs::create_symlink(directory_ / "missing" / "file.txt", nowhere);
+  try {
+    SaveResultFile(table, nowhere.string());
+    FAIL() << "no error";
+  } catch (const EInOutError& error) {
+    EXPECT_EQ(error.Message(),
+              "'" + nowhere.string() + "' はリンク先のないシンボリックリンクです");
+  }
+  EXPECT_FALSE(fs::exists(directory_ / "missing"));
+  // Nothing is left beside the files but the files.
+  EXPECT_EQ(std::distance(fs::directory_iterator(directory_), fs::directory_iterator()), 5);
+}
+
+// A file system that runs out of space during the save: the former file stays byte for byte,
+// and a new name is left without a file. Needs the right to mount a small tmpfs (root).
+class FullFileSystemTest : public ResultFileTest {
+ protected:
+  void SetUp() override {
+    ResultFileTest::SetUp();
+    // Three pages, which the two files of the test and a filler fill.
+    if (::mount("tmpfs", directory_.c_str(), "tmpfs", 0, "size=12k") != 0) {
+      GTEST_SKIP() << "cannot mount a small tmpfs here (" << std::strerror(errno)
+                   << "); the full-disk case is not checked";
+    }
+    mounted_ = true;
+    WriteBytes(directory_ / "filler", std::string(4096, 'f'));
+  }
+  void TearDown() override {
+    if (mounted_) ::umount(directory_.c_str());
+    ResultFileTest::TearDown();
+  }
+  bool mounted_ = false;
+};
+
+TEST_F(FullFileSystemTest, FailedSaveKeepsTheFormerFileAndLeavesNoNewOne) {
+  ResultsTable table;  // 4,400 bytes: more than the page that the former file holds
+  FillRows(table, {"-0300", "-0.91234", "-1.23457E+16", "-9.87654E-100"});
+  const fs::path former = directory_ / "former.txt";
+  WriteBytes(former, "former content\r\n");
+  const fs::path secondName = directory_ / "second-name.txt";
+  fs::create_hard_link(former, secondName);  // rewritten in place, after reserving the space
+  const fs::path single = directory_ / "single.txt";
+  WriteBytes(single, "single content\r\n");
+  ASSERT_EQ(fs::space(directory_).available, 0u);
+
+  for (const fs::path& path : {former, single}) {
+    try {
+      SaveResultFile(table, path.string());
+      ADD_FAILURE() << "no error for " << path;
+    } catch (const EInOutError& error) {
+      EXPECT_NE(error.Message().find("デバイスに空き領域がありません"), std::string::npos)
+          << error.Message();
+    }
+  }
+  EXPECT_EQ(ReadBytes(former), "former content\r\n");
+  EXPECT_EQ(ReadBytes(single), "single content\r\n");
+  const fs::path fresh = directory_ / "fresh.txt";
+  EXPECT_THROW(SaveResultFile(table, fresh.string()), EInOutError);
+  EXPECT_FALSE(fs::exists(fresh));
+  EXPECT_EQ(std::distance(fs::directory_iterator(directory_), fs::directory_iterator()), 4);
+}
+
+// Anything but a regular file is refused at once: a FIFO would block the read for ever.
+TEST_F(ResultFileTest, OpenRefusesWhatIsNotARegularFile) {
+  const fs::path fifo = directory_ / "fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  ResultsTable table;
+  for (const std::string& path : {fifo.string(), std::string("/dev/zero")}) {
+    try {
+      OpenResultFile(path, table);
+      ADD_FAILURE() << "no error for " << path;
+    } catch (const EInOutError& error) {
+      EXPECT_EQ(error.Message(), "'" + path + "' は通常のファイルではありません");
+    }
+  }
+  FillRows(table, {"0010", "1.09290", "6.28937E+02", "0.00000E+00"});
+  EXPECT_THROW(SaveResultFile(table, fifo.string()), EInOutError);
+  EXPECT_TRUE(fs::is_fifo(fifo));
 }
 
 // A temperature as the table writes it, four digits with leading zeros.
@@ -209,7 +325,7 @@ TEST_F(ResultFileTest, OpenFailuresLeaveTheTableAsItWas) {
   try {
     OpenResultFile(missing, table);
   } catch (const EInOutError& error) {
-    EXPECT_EQ(error.Message(), "'" + missing + "' を開けません: No such file or directory");
+    EXPECT_EQ(error.Message(), "'" + missing + "' を開けません: ファイルまたはフォルダーがありません");
   }
 }
 
@@ -285,8 +401,80 @@ INSTANTIATE_TEST_SUITE_P(
         ReaderCase{"tabs_and_form_feeds_separate",
                    "10\t0.5\v1\f2",
                    {{1, {"0010", "0.50000", "1.00000E+00", "2.00000E+00"}}}},
-        ReaderCase{"beyond_the_double_range",
-                   "1e400 -1e400 1e-400 -5",
-                   {{1, {"INF", "-INF", "0.00000E+00", "-5.00000E+00"}}}}));
+        ReaderCase{"underflow_reads_as_zero_or_subnormal",
+                   "10 1e-400 -1e-400 4.9e-324",
+                   {{1, {"0010", "0.00000", "0.00000E+00", "4.94066E-324"}}}}));
+
+// Where a file runs out of numbers, the load says from which row and column the cells repeat;
+// a number beyond the double range, or a text longer than 4096 bytes, is a failed read.
+struct ShortReadCase {
+  const char* name;
+  std::string text;
+  std::optional<std::pair<int, int>> where;  // row, column
+};
+
+void PrintTo(const ShortReadCase& c, std::ostream* out) { *out << c.name; }
+
+class ResultFileShortRead : public testing::TestWithParam<ShortReadCase> {};
+
+TEST_P(ResultFileShortRead, NamesTheFirstFailedRead) {
+  SeparatorGuard separator(".");
+  ResultsTable table;
+  std::FILE* file = fmemopen(const_cast<char*>(GetParam().text.data()), GetParam().text.size(), "rb");
+  ASSERT_NE(file, nullptr);
+  const std::optional<ShortRead> shortRead = ReadResultFile(file, "memory", table);
+  std::fclose(file);
+  ASSERT_EQ(shortRead.has_value(), GetParam().where.has_value());
+  if (shortRead) {
+    EXPECT_EQ(std::pair(shortRead->row, shortRead->column), *GetParam().where);
+  }
+}
+
+std::string WithNumberAt(int line, int column, const std::string& number) {
+  std::string text;
+  for (int row = 1; row <= 100; ++row) {
+    std::string fields[4] = {std::to_string(row * 10), "0.5", "1e+16", "2"};
+    if (row == line) fields[column] = number;
+    text += fields[0] + " " + fields[1] + " " + fields[2] + " " + fields[3] + " \r\n";
+  }
+  return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ResultFileShortRead,
+    testing::Values(ShortReadCase{"whole_file", Lines(100), std::nullopt},
+                    ShortReadCase{"fifty_lines", Lines(50), std::pair(51, 0)},
+                    ShortReadCase{"comma_in_row_3", WithNumberAt(3, 2, "1,5e16"), std::pair(3, 3)},
+                    ShortReadCase{"letter_in_row_3", WithNumberAt(3, 2, "x"), std::pair(3, 2)},
+                    ShortReadCase{"beyond_the_range", WithNumberAt(7, 1, "1e999"), std::pair(7, 1)},
+                    ShortReadCase{"negative_beyond", WithNumberAt(7, 3, "-1e400"), std::pair(7, 3)},
+                    ShortReadCase{"4096_digits_read", WithNumberAt(9, 0, std::string(4096, '0')),
+                                  std::nullopt},
+                    ShortReadCase{"4097_digits_fail", WithNumberAt(9, 0, std::string(4097, '0')),
+                                  std::pair(9, 0)}));
+
+TEST(ResultFile, ShortReadMessageNamesRowAndColumn) {
+  EXPECT_EQ(ShortReadMessage("a.txt", {3, 2}),
+            "'a.txt' の 3 行目 n(T) から読み取れませんでした。以降の行は直前の値の繰り返しです。");
+  EXPECT_EQ(ShortReadMessage("a.txt", {51, 0}),
+            "'a.txt' の 51 行目 T[K] から読み取れませんでした。以降の行は直前の値の繰り返しです。");
+}
+
+// A huge number is not kept whole: the reader stops right after the limit.
+TEST(ResultFile, ReadsNoFurtherThanTheLongestNumberText) {
+  std::FILE* file = std::tmpfile();
+  ASSERT_NE(file, nullptr);
+  const std::string head = "10 0.5 1 2 ";
+  std::fputs(head.c_str(), file);
+  const std::string chunk(1 << 16, '9');
+  for (int i = 0; i < 64; ++i) std::fwrite(chunk.data(), 1, chunk.size(), file);  // 4 MiB
+  std::rewind(file);
+  ResultsTable table;
+  const std::optional<ShortRead> shortRead = ReadResultFile(file, "huge", table);
+  ASSERT_TRUE(shortRead.has_value());
+  EXPECT_EQ(shortRead->row, 2);
+  EXPECT_LE(std::ftell(file), static_cast<long>(head.size() + kLongestNumberText + 1));
+  std::fclose(file);
+}
 
 }  // namespace

@@ -1,4 +1,7 @@
 #include <QAbstractItemModel>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QMimeData>
 #include <QFontInfo>
 #include <QMessageBox>
 #include <QPushButton>
@@ -16,6 +19,15 @@
 namespace {
 
 using Row = std::array<QString, 4>;
+
+QMessageBox* VisibleMessageBox() {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (auto* box = qobject_cast<QMessageBox*>(window); box != nullptr && box->isVisible()) {
+      return box;
+    }
+  }
+  return nullptr;
+}
 
 Row GridRow(const TForm1& window, int row) {
   const QAbstractItemModel* model = window.StringGrid1->model();
@@ -242,31 +254,138 @@ class MainWindowTest : public QObject {
   }
 
   // A real message box, dismissed the way a user would: the handler waits for it and then
-  // carries on.
+  // carries on. While it is up, the program's windows take no input.
   void realErrorBoxIsShownAndDismissed() {
     QString shownText, shownCaption;
     QMessageBox::Icon shownIcon = QMessageBox::NoIcon;
-    Qt::WindowModality modality = Qt::NonModal;
+    bool mainWindowDisabled = false;
     QTimer poll;
     connect(&poll, &QTimer::timeout, [&] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      QMessageBox* box = VisibleMessageBox();
       if (box == nullptr) return;
       shownText = box->text();
       shownCaption = box->windowTitle();
       shownIcon = box->icon();
-      modality = box->windowModality();
+      mainWindowDisabled = !window_->isEnabled();
       QCOMPARE(box->buttons().size(), 1);
       box->button(QMessageBox::Ok)->click();
     });
     poll.start(10);
+    window_->show();
     window_->Memo6->setPlainText("1e10 cm");
     QTest::mouseClick(window_->Button1, Qt::LeftButton);
     poll.stop();
     QCOMPARE(shownText, NotAFloat("1e10 cm"));
     QCOMPARE(shownCaption, CarrierApplication::Title());
     QCOMPARE(shownIcon, QMessageBox::Critical);
-    QCOMPARE(modality, Qt::ApplicationModal);
+    QVERIFY(mainWindowDisabled);
+    QVERIFY(window_->isEnabled());
     QCOMPARE(GridRow(*window_, 1), Row{});
+  }
+
+  // Every pass overflows: the first math error box offers to hide the rest; once ticked, the
+  // calculation finishes at once with the rows as always, and one notice counts the rest.
+  void overflowStormIsOneBoxAndACount() {
+    RecordingPresenter boxes;
+    boxes.tickHideTheRest = true;
+    window_->Memo3->setPlainText("1e20");
+    QTest::mouseClick(window_->Button1, Qt::LeftButton);
+    QCOMPARE(boxes.boxes.size(), 2u);
+    QCOMPARE(boxes.boxes[0].kind, RecordingPresenter::Kind::ErrorOfferingToHide);
+    QCOMPARE(boxes.boxes[0].text, QStringLiteral("exp: OVERFLOW error"));
+    QCOMPARE(boxes.boxes[0].caption, CarrierApplication::ProgramFileName());
+    QCOMPARE(boxes.boxes[1].kind, RecordingPresenter::Kind::Information);
+    QCOMPARE(boxes.boxes[1].text, QStringLiteral("exp: OVERFLOW error を 4099 回表示しませんでした。"));
+    QCOMPARE(GridRow(*window_, 100)[0], QStringLiteral("1000"));
+
+    // Without the tick, every report still has its box, and no count follows.
+    RecordingPresenter each;
+    window_->Memo3->setPlainText("2000");
+    QTest::mouseClick(window_->Button1, Qt::LeftButton);
+    QCOMPARE(each.boxes.size(), 42u);
+    for (const RecordingPresenter::Box& box : each.boxes) {
+      QCOMPARE(box.kind, RecordingPresenter::Kind::ErrorOfferingToHide);
+    }
+  }
+
+  // The real box with its check box; then a close request to the main window while the next
+  // box is up ends the program's event loop with status 0.
+  void realMathErrorBoxHidesTheRestAndCloseEndsTheProgram() {
+    window_->show();
+    window_->Memo3->setPlainText("1e20");
+    int boxesSeen = 0;
+    QString notice;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, [&] {
+      QMessageBox* box = VisibleMessageBox();
+      if (box == nullptr) return;
+      ++boxesSeen;
+      if (box->checkBox() != nullptr) {
+        QCOMPARE(box->checkBox()->text(), QStringLiteral("この計算では以後表示しない"));
+        box->checkBox()->setChecked(true);
+      } else {
+        notice = box->text();
+      }
+      box->button(QMessageBox::Ok)->click();
+    });
+    poll.start(10);
+    QTest::mouseClick(window_->Button1, Qt::LeftButton);
+    QCOMPARE(boxesSeen, 2);
+    QCOMPARE(notice, QStringLiteral("exp: OVERFLOW error を 4099 回表示しませんでした。"));
+    poll.stop();
+
+    // Now close the main window while a box waits for its answer.
+    bool closeRequested = false;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, [&] {
+      if (VisibleMessageBox() == nullptr || closeRequested) return;
+      closeRequested = true;
+      QCloseEvent close;
+      QApplication::sendEvent(window_->windowHandle(), &close);
+    });
+    closer.start(10);
+    int status = -1;
+    QTimer::singleShot(0, [&] { QTest::mouseClick(window_->Button1, Qt::LeftButton); });
+    status = QApplication::exec();
+    closer.stop();
+    QVERIFY(closeRequested);
+    QCOMPARE(status, 0);
+    QVERIFY(VisibleMessageBox() == nullptr);
+    QCOMPARE(GridRow(*window_, 100)[0], QStringLiteral("1000"));
+    SetMessageBoxPresenter(nullptr);  // boxes show again for the tests after this one
+  }
+
+  void returnAndEnterPressTheFocusedButton() {
+    RecordingPresenter boxes;
+    window_->show();
+    QApplication::setActiveWindow(window_.get());
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    int presses = 0;
+    connect(window_->Button4, &QPushButton::clicked, [&] { ++presses; });
+    window_->Button4->setFocus();
+    QTest::keyClick(window_->Button4, Qt::Key_Return);
+    QTest::keyClick(window_->Button4, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(presses, 2);
+  }
+
+  // A paste longer than a box holds is cut at 4,096 characters, with a notice; an error box
+  // quotes at most 256 characters of a text.
+  void hugePasteIsCutAndQuotedShort() {
+    RecordingPresenter boxes;
+    int notices = 0;
+    connect(window_->Memo4, &InputBox::Truncated, [&] { ++notices; });
+    window_->Memo4->clear();
+    auto* clip = new QMimeData;
+    clip->setText(QString(100000, QLatin1Char('7')) + QStringLiteral("x"));
+    QApplication::clipboard()->setMimeData(clip);
+    window_->Memo4->paste();
+    QCOMPARE(window_->Memo4->toPlainText(), QString(4096, QLatin1Char('7')));
+    QCOMPARE(notices, 1);
+
+    window_->Memo4->setPlainText(QString(300, QLatin1Char('x')));
+    QTest::mouseClick(window_->Button1, Qt::LeftButton);
+    QCOMPARE(boxes.boxes.size(), 1u);
+    QCOMPARE(boxes.boxes[0].text, NotAFloat(QString(256, QLatin1Char('x')) + QStringLiteral("…")));
   }
 
  private:

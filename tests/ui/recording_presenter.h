@@ -10,9 +10,11 @@
 // look at the program's state at the moment each box would be up.
 class RecordingPresenter : public MessageBoxPresenter {
  public:
+  enum class Kind { Error, ErrorOfferingToHide, Information };
   struct Box {
     QString text;
     QString caption;
+    Kind kind = Kind::Error;
   };
 
   RecordingPresenter() { SetMessageBoxPresenter(this); }
@@ -21,10 +23,23 @@ class RecordingPresenter : public MessageBoxPresenter {
   RecordingPresenter& operator=(const RecordingPresenter&) = delete;
 
   void ShowErrorBox(const QString& text, const QString& caption) override {
-    boxes.push_back({text, caption});
-    if (whileShown) whileShown();
+    Record({text, caption, Kind::Error});
+  }
+  bool ShowErrorBoxOfferingToHideTheRest(const QString& text, const QString& caption) override {
+    Record({text, caption, Kind::ErrorOfferingToHide});
+    return tickHideTheRest;
+  }
+  void ShowInformationBox(const QString& text, const QString& caption) override {
+    Record({text, caption, Kind::Information});
   }
 
   std::vector<Box> boxes;
   std::function<void()> whileShown;
+  bool tickHideTheRest = false;  // the answer to the math error box's check box
+
+ private:
+  void Record(Box box) {
+    boxes.push_back(std::move(box));
+    if (whileShown) whileShown();
+  }
 };

@@ -138,7 +138,7 @@ class ResultFileActionsTest : public QObject {
       QTest::mouseClick(window_->Button3, Qt::LeftButton);
     }
     QCOMPARE(boxes.boxes.size(), 1u);
-    QCOMPARE(boxes.boxes[0].text, "'" + missing + "' を開けません: No such file or directory.");
+    QCOMPARE(boxes.boxes[0].text, "'" + missing + "' を開けません: ファイルまたはフォルダーがありません.");
     QCOMPARE(window_->Results().GetCellText(1, 30), row30);
 
     const QString unwritable = folder_.filePath("no/folder.txt");

@@ -1,0 +1,158 @@
+#include "results/atomic_file_write.h"
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <memory>
+
+#include "base/error_reason.h"
+#include "base/exceptions.h"
+
+namespace {
+
+struct Descriptor {
+  explicit Descriptor(int value) : fd(value) {}
+  ~Descriptor() {
+    if (fd >= 0) ::close(fd);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  // Closes now and reports whether the close succeeded.
+  bool Close() {
+    const int closing = fd;
+    fd = -1;
+    return ::close(closing) == 0;
+  }
+  int fd;
+};
+
+class SaveTarget {
+ public:
+  explicit SaveTarget(const std::string& path) : path_(path) {}
+
+  [[noreturn]] void CannotOpen(int error) const {
+    throw EInOutError("'" + path_ + "' に保存できません: " + ErrorReason(error));
+  }
+  [[noreturn]] void CannotWrite(int error) const {
+    throw EInOutError("'" + path_ + "' への書き込みに失敗しました: " + ErrorReason(error));
+  }
+  [[noreturn]] void NotRegular() const {
+    throw EInOutError("'" + path_ + "' は通常のファイルではありません");
+  }
+  [[noreturn]] void DanglingLink() const {
+    throw EInOutError("'" + path_ + "' はリンク先のないシンボリックリンクです");
+  }
+
+ private:
+  const std::string& path_;
+};
+
+bool WriteAll(int fd, std::string_view content, off_t offset) {
+  while (!content.empty()) {
+    const ssize_t written = ::pwrite(fd, content.data(), content.size(), offset);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    content.remove_prefix(static_cast<std::size_t>(written));
+    offset += written;
+  }
+  return true;
+}
+
+mode_t NewFileMode() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return static_cast<mode_t>(0666 & ~mask);
+}
+
+std::string FolderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+// Writes into a new file beside `target` and renames it over `target`. Returns false, having
+// changed nothing, when the new file cannot take the existing file's owner; throws on failures.
+bool ReplaceByRename(const std::string& target, const struct stat* existing,
+                     std::string_view content, const SaveTarget& report) {
+  const std::string folder = FolderOf(target);
+  std::string temporary = target + ".XXXXXX";
+  Descriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
+  if (file.fd < 0) {
+    if (existing != nullptr) return false;  // the folder takes no new file; the file may
+    report.CannotOpen(errno);
+  }
+  const auto fail = [&](int error) {
+    ::unlink(temporary.c_str());
+    report.CannotWrite(error);
+  };
+  if (existing != nullptr) {
+    if (::fchown(file.fd, existing->st_uid, existing->st_gid) != 0) {
+      ::unlink(temporary.c_str());
+      return false;
+    }
+    if (::fchmod(file.fd, existing->st_mode & 07777) != 0) fail(errno);
+  } else if (::fchmod(file.fd, NewFileMode()) != 0) {
+    fail(errno);
+  }
+  if (!WriteAll(file.fd, content, 0) || ::fsync(file.fd) != 0) fail(errno);
+  if (!file.Close()) fail(errno);
+  if (::rename(temporary.c_str(), target.c_str()) != 0) fail(errno);
+  // The rename itself reaches the disk with the folder.
+  Descriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (directory.fd >= 0) ::fsync(directory.fd);
+  return true;
+}
+
+// Rewrites `target` in place once the space for `content` is reserved, so that running out of
+// space fails before the former content is touched.
+void RewriteInPlace(const std::string& target, std::string_view content,
+                    const SaveTarget& report) {
+  Descriptor file(::open(target.c_str(), O_WRONLY | O_CLOEXEC));
+  if (file.fd < 0) report.CannotOpen(errno);
+  const auto size = static_cast<off_t>(content.size());
+  if (size > 0) {
+    if (const int error = ::posix_fallocate(file.fd, 0, size); error != 0) {
+      report.CannotWrite(error);
+    }
+  }
+  if (!WriteAll(file.fd, content, 0) || ::ftruncate(file.fd, size) != 0 ||
+      ::fsync(file.fd) != 0) {
+    report.CannotWrite(errno);
+  }
+  if (!file.Close()) report.CannotWrite(errno);
+}
+
+}  // namespace
+
+void WriteFileAtomically(const std::string& path, std::string_view content) {
+  const SaveTarget report(path);
+  std::string target = path;
+  struct stat link {};
+  if (::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+    std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr),
+                                                         &std::free);
+    if (!resolved) {
+      if (errno == ENOENT) report.DanglingLink();
+      report.CannotOpen(errno);
+    }
+    target = resolved.get();
+  }
+
+  struct stat existing {};
+  if (::stat(target.c_str(), &existing) != 0) {
+    if (errno != ENOENT) report.CannotOpen(errno);
+    ReplaceByRename(target, nullptr, content, report);
+    return;
+  }
+  if (!S_ISREG(existing.st_mode)) report.NotRegular();
+  if (existing.st_nlink > 1 || !ReplaceByRename(target, &existing, content, report)) {
+    RewriteInPlace(target, content, report);
+  }
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Replaces the content of the file at `path` with `content` so that a failure at any point
+// (a full disk, a quota, an I/O error) leaves the former content byte for byte, and no file at
+// all where there was none. Success is reported only once the content is on the disk (fsync).
+//
+// The usual way writes a temporary file beside the target, gives it the target's mode and
+// owner, and renames it over the target. A file with several hard links, or one whose owner
+// cannot be given to a new file, is instead rewritten in place after its space is reserved
+// (posix_fallocate), so that the links and the owner stay. A symbolic link is followed, and the
+// content goes to its target; a link to nowhere is refused, and so is anything that is not a
+// regular file (a FIFO, a device, a folder).
+//
+// Failures throw EInOutError naming `path` and the reason.
+void WriteFileAtomically(const std::string& path, std::string_view content);
