@@ -14,12 +14,24 @@ std::string* InputFor(SweepOptions& options, std::string_view name) {
   return nullptr;
 }
 
-// A separator must leave number texts readable: not a digit, sign, exponent letter or space.
+// Characters that look like nothing, break a line or turn the direction of the text: a number
+// written with one of them as its separator could not be read back by eye.
+bool IsInvisibleOrBreaking(char32_t code) {
+  return code < 0x20 || (code >= 0x7F && code <= 0xA0) ||  // controls, NEL, no-break space
+         code == 0xAD || code == 0x061C || code == 0x1680 || code == 0x180E ||
+         (code >= 0x2000 && code <= 0x200F) ||  // spaces, zero-width characters, marks
+         (code >= 0x2028 && code <= 0x202F) ||  // line and paragraph separators, embeddings
+         (code >= 0x205F && code <= 0x206F) ||  // spaces, invisible operators, isolates
+         code == 0x3000 || code == 0xFEFF || (code >= 0xFFF9 && code <= 0xFFFB);
+}
+
+// A separator must leave number texts readable: one well-formed character that is not a digit,
+// a sign, an exponent letter, a space, a control or an invisible or line-breaking character.
 bool UsableSeparator(std::string_view separator) {
   if (!IsSingleCharacter(separator)) return false;
-  const char c = separator[0];
-  const bool control = static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
-  return !control && std::string_view("0123456789+-eE ").find(c) == std::string_view::npos;
+  const char32_t code = CodePointOf(separator);
+  return !IsInvisibleOrBreaking(code) &&
+         std::u32string_view(U"0123456789+-eE ").find(code) == std::u32string_view::npos;
 }
 
 }  // namespace

@@ -12,5 +12,9 @@ std::string_view GetDecimalSeparator();
 // (empty, longer, malformed) gives ".". Returns whether `character` was taken as it is.
 bool SetDecimalSeparator(std::string_view character);
 
-// Whether `text` is exactly one well-formed UTF-8 character.
+// Whether `text` is exactly one well-formed UTF-8 character: no overlong form, no surrogate,
+// nothing above U+10FFFF.
 bool IsSingleCharacter(std::string_view text);
+
+// The code point of `text`, which must be one well-formed UTF-8 character (IsSingleCharacter).
+char32_t CodePointOf(std::string_view text);

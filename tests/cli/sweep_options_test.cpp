@@ -46,8 +46,22 @@ TEST(ParseSweepOptions, RejectsWhatItDoesNotKnow) {
                                              {"--separator", "5"},
                                              {"--separator", "e"},
                                              {"--separator", "-"},
-                                             {"--separator= "}}) {
+                                             {"--separator= "},
+                                             {"--separator", "\xed\xa0\x80"},      // surrogate
+                                             {"--separator", "\xf4\x90\x80\x80"},  // > U+10FFFF
+                                             {"--separator", "\xe0\x80\xae"},      // overlong "."
+                                             {"--separator", "\xc0\xae"},          // overlong "."
+                                             {"--separator", "\xc2\x85"},          // NEL
+                                             {"--separator", "\xc2\xa0"},          // no-break space
+                                             {"--separator", "\xe2\x80\xa8"},      // U+2028
+                                             {"--separator", "\xe2\x80\xa9"},      // U+2029
+                                             {"--separator", "\xe2\x80\xae"},      // U+202E
+                                             {"--separator", "\xe3\x80\x80"}}) {   // U+3000
     EXPECT_NE(ParseSweepOptions(arguments).error, "") << testing::PrintToString(arguments);
+  }
+  // Ordinary characters of other scripts stay usable.
+  for (const char* separator : {",", "\xd9\xab", "\xc2\xb7", "\xf0\x9f\x98\x80", "\xef\xbc\x8e"}) {
+    EXPECT_EQ(ParseSweepOptions({"--separator", separator}).error, "") << separator;
   }
 }
 
