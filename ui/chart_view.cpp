@@ -2,6 +2,8 @@
 
 #include <qcustomplot.h>
 
+#include <cmath>
+
 namespace {
 
 // Axis labels written by the chart's label patterns rather than by Qt's number formats.
@@ -49,6 +51,15 @@ QCPCurve* SetUpChart(QCustomPlot& chart, const ChartSettings& settings) {
     chart.replot();
   });
 
+  // Said in the chart when its values lie beyond what it can draw; hidden otherwise.
+  auto* notice = new QCPItemText(&chart);
+  notice->setObjectName(QString::fromLatin1(kChartNoticeName));
+  notice->position->setType(QCPItemPosition::ptAxisRectRatio);
+  notice->position->setCoords(0.5, 0.5);
+  notice->setFont(AxisFont());
+  notice->setColor(Qt::darkRed);
+  notice->setVisible(false);
+
   auto* series = new QCPCurve(chart.xAxis, chart.yAxis);
   series->setPen(QPen(Qt::red));
   series->setScatterStyle(QCPScatterStyle::ssNone);
@@ -60,8 +71,27 @@ void ShowSeries(QCustomPlot& chart, QCPCurve& series, const SeriesPoints& points
   QVector<QCPCurveData> data;
   data.reserve(static_cast<qsizetype>(points.Count()));
   double order = 0;
-  for (const SeriesPoint& point : points.Points()) data.append({order++, point.x, point.y});
+  QCPRange xs, ys;
+  for (const SeriesPoint& point : points.Points()) {
+    data.append({order++, point.x, point.y});
+    if (order == 1) {
+      xs = QCPRange(point.x, point.x);
+      ys = QCPRange(point.y, point.y);
+    } else {
+      xs.expand(point.x);
+      ys.expand(point.y);
+    }
+  }
   series.data()->set(data, true);
   chart.rescaleAxes();
+  // The chart draws values up to about 1e250 in size; beyond that its axes cannot hold them and
+  // it would show empty axes without a word.
+  const auto drawable = [](const QCPRange& range) {
+    return std::abs(range.lower) < QCPRange::maxRange && std::abs(range.upper) < QCPRange::maxRange;
+  };
+  auto* notice = chart.findChild<QCPItemText*>(QString::fromLatin1(kChartNoticeName));
+  const bool shown = data.isEmpty() || (drawable(xs) && drawable(ys));
+  notice->setText(shown ? QString() : kValuesTooLargeText);
+  notice->setVisible(!shown);
   chart.replot();
 }

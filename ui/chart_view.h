@@ -20,5 +20,11 @@ struct ChartSettings {
 // Returns that line.
 QCPCurve* SetUpChart(QCustomPlot& chart, const ChartSettings& settings);
 
-// Draws the line through the points in their list order and scales the axes to them.
+// The notice a chart shows when its values are too large to draw, and the name of its item.
+inline const QString kValuesTooLargeText =
+    QStringLiteral("値が大きすぎるため、このグラフには描けません (絶対値 1E+250 以上)");
+inline constexpr const char* kChartNoticeName = "ChartNotice";
+
+// Draws the line through the points in their list order and scales the axes to them. Values
+// that the chart cannot draw are said so in the chart.
 void ShowSeries(QCustomPlot& chart, QCPCurve& series, const SeriesPoints& points);

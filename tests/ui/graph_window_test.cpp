@@ -161,6 +161,23 @@ class GraphWindowTest : public QObject {
     QCOMPARE(Drawn(*graph_->Series3).size(), 100u);
   }
 
+  // A Fermi level of about 1.7e308, as a loaded file may hold, is beyond what a chart can draw:
+  // the chart says so instead of showing empty axes, and the other charts draw as always.
+  void valuesTooLargeToDrawAreSaidInTheChart() {
+    QTest::mouseClick(main_->Button1, Qt::LeftButton);
+    for (int row = 1; row <= 100; ++row) main_->Results().SetCellText(1, row, "1.70000E+308");
+    QTest::mouseClick(main_->Button4, Qt::LeftButton);
+    const auto notice = [](QCustomPlot* chart) {
+      return chart->findChild<QCPItemText*>(QStringLiteral("ChartNotice"));
+    };
+    QVERIFY(notice(graph_->Chart1)->visible());
+    QVERIFY(notice(graph_->Chart1)->text().contains(QStringLiteral("大きすぎる")));
+    QVERIFY(!notice(graph_->Chart2)->visible());
+    QTest::mouseClick(main_->Button1, Qt::LeftButton);
+    QTest::mouseClick(main_->Button4, Qt::LeftButton);
+    QVERIFY(!notice(graph_->Chart1)->visible());
+  }
+
   // Closing the graph window hides it; a later press shows it again with the tab last in front.
   void closingHidesAndAPressShowsAgain() {
     QTest::mouseClick(main_->Button1, Qt::LeftButton);
