@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include "ui/file_dialog_columns.h"
+
 namespace {
 
 const char* const kRememberedName = "rememberedFileName";
@@ -22,6 +24,7 @@ QFileDialog* MakeResultFileDialog(QWidget* parent, QFileDialog::AcceptMode mode)
   dialog->setOption(QFileDialog::DontConfirmOverwrite);
   // Qt's own dialog, so that it looks and behaves the same on every desktop.
   dialog->setOption(QFileDialog::DontUseNativeDialog);
+  ShowJapaneseFileColumns(*dialog);
   return dialog;
 }
 

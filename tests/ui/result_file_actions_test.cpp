@@ -1,4 +1,8 @@
+#include <sys/stat.h>
+
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -6,6 +10,7 @@
 #include "recording_presenter.h"
 #include "results/decimal_separator.h"
 #include "ui/Unit1.h"
+#include "ui/file_dialog_columns.h"
 #include "ui/result_file_dialog.h"
 
 namespace {
@@ -148,6 +153,66 @@ class ResultFileActionsTest : public QObject {
     }
     QCOMPARE(boxes.boxes.size(), 2u);
     QVERIFY(boxes.boxes[1].text.startsWith("'" + unwritable + "' に保存できません: "));
+  }
+
+  // A file damaged in row 3 loads as always, and an information box says where it ran out.
+  void damagedFileLoadsWithANotice() {
+    RecordingPresenter boxes;
+    const QString path = folder_.filePath("damaged.txt");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("10 1 2 3 \r\n20 1 2 3 \r\n30 1 , 3 \r\n");
+    file.close();
+    {
+      DialogAnswer answer(path);
+      QTest::mouseClick(window_->Button3, Qt::LeftButton);
+    }
+    QCOMPARE(boxes.boxes.size(), 1u);
+    QCOMPARE(boxes.boxes[0].kind, RecordingPresenter::Kind::Information);
+    QCOMPARE(boxes.boxes[0].text,
+             "'" + path + "' の 3 行目 n(T) から読み取れませんでした。以降の行は直前の値の繰り返しです。");
+    QCOMPARE(window_->Results().GetCellText(0, 3), std::string("0030"));
+    QCOMPARE(window_->Results().GetCellText(2, 100), std::string("2.00000E+00"));
+  }
+
+  // A FIFO is refused at once instead of blocking the window.
+  void fifoIsRefusedAtOnce() {
+    RecordingPresenter boxes;
+    const QString fifo = folder_.filePath("fifo.txt");
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    {
+      DialogAnswer answer(fifo);
+      QTest::mouseClick(window_->Button3, Qt::LeftButton);
+    }
+    QCOMPARE(boxes.boxes.size(), 1u);
+    QCOMPARE(boxes.boxes[0].text, "'" + fifo + "' は通常のファイルではありません.");
+  }
+
+  // The dialogs' detail columns read whole and in Japanese.
+  void dialogColumnsReadInJapanese() {
+    QTemporaryDir folder;
+    QFile file(folder.filePath("result.txt"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    QVERIFY(QDir(folder.path()).mkdir("folder"));
+    QFileSystemModel files;
+    JapaneseFileColumns columns;
+    columns.setSourceModel(&files);
+    const QModelIndex root = columns.mapFromSource(files.setRootPath(folder.path()));
+    QTRY_COMPARE(columns.rowCount(root), 2);
+    QStringList types;
+    for (int row = 0; row < 2; ++row) {
+      types << columns.index(row, JapaneseFileColumns::kTypeColumn, root).data().toString();
+      QVERIFY(QRegularExpression(R"(^\d{4}/\d\d/\d\d \d\d:\d\d$)")
+                  .match(columns.index(row, JapaneseFileColumns::kDateColumn, root).data().toString())
+                  .hasMatch());
+    }
+    types.sort();
+    QCOMPARE(types, (QStringList{"TXT ファイル", "フォルダー"}));
+
+    std::unique_ptr<QFileDialog> dialog(MakeResultFileDialog(nullptr, QFileDialog::AcceptOpen));
+    QVERIFY(dialog->width() >= 760);
+    QVERIFY(qobject_cast<JapaneseFileColumns*>(dialog->proxyModel()) != nullptr);
   }
 
  private:
