@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cerrno>
 #include <cmath>
 #include <charconv>
@@ -102,7 +104,7 @@ class NumberReader {
     if (peeked_ == kNone) {
       int c;
       do {
-        c = std::getc(file_);
+        c = getc_unlocked(file_);  // one thread reads the file
       } while (c == '\r');
       if (c == kCtrlZ) c = EOF;
       peeked_ = c;
@@ -231,12 +233,22 @@ std::optional<ShortRead> ReadResultFile(std::FILE* file, const std::string& name
   }
   if (reader.ReadError()) throw readError();
 
+  // A short file repeats its last values down the table: a value equal to the one above it, bit
+  // for bit, takes the text already made.
+  constexpr NumberPattern kPatterns[ResultsTable::kColumnCount] = {
+      NumberPattern::Whole, NumberPattern::FiveDecimals, NumberPattern::Scientific,
+      NumberPattern::Scientific};
+  std::array<std::string, ResultsTable::kColumnCount> texts;
   for (int row = kFirstRow; row <= kLastRow; ++row) {
-    const Values& read = rows[static_cast<std::size_t>(row - kFirstRow)];
-    table.SetCellText(0, row, FormatNumber(NumberPattern::Whole, read[0]));
-    table.SetCellText(1, row, FormatNumber(NumberPattern::FiveDecimals, read[1]));
-    table.SetCellText(2, row, FormatNumber(NumberPattern::Scientific, read[2]));
-    table.SetCellText(3, row, FormatNumber(NumberPattern::Scientific, read[3]));
+    const auto index = static_cast<std::size_t>(row - kFirstRow);
+    for (std::size_t column = 0; column < texts.size(); ++column) {
+      const double value = rows[index][column];
+      if (index == 0 || std::bit_cast<std::uint64_t>(value) !=
+                            std::bit_cast<std::uint64_t>(rows[index - 1][column])) {
+        texts[column] = FormatNumber(kPatterns[column], value);
+      }
+      table.SetCellText(static_cast<int>(column), row, texts[column]);
+    }
   }
   return shortRead;
 }
