@@ -61,3 +61,10 @@ class EInvalidOp : public Exception {
  public:
   EInvalidOp();
 };
+
+// A model the calculation cannot run: a value out of its range, or an unknown name. The message
+// names the value.
+class EInvalidModel : public Exception {
+ public:
+  using Exception::Exception;
+};

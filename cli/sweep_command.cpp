@@ -4,9 +4,11 @@
 #include "base/exceptions.h"
 #include "base/version.h"
 #include "carrier/calculation.h"
+#include "cli/model_command.h"
 #include "cli/regional_separator.h"
 #include "cli/sweep_options.h"
 #include "results/decimal_separator.h"
+#include "results/number_format.h"
 #include "results/result_file.h"
 
 std::string TableText(const ResultsTable& table) {
@@ -21,6 +23,26 @@ std::string TableText(const ResultsTable& table) {
   }
   return text;
 }
+
+namespace {
+
+// The rows into the table's 100 data rows, for the result file, which holds exactly those.
+void WriteRowsIntoTable(const std::vector<ModelRow>& rows, ResultsTable& table) {
+  if (rows.size() != ResultsTable::kLastDataRow - ResultsTable::kFirstDataRow + 1) {
+    throw EInvalidModel("結果ファイルには 100 行の表だけを保存できます (温度は " +
+                        std::to_string(rows.size()) + " 点)");
+  }
+  int row = ResultsTable::kFirstDataRow;
+  for (const ModelRow& result : rows) {
+    table.SetCellText(0, row, FormatNumber(NumberPattern::Whole, result.T));
+    table.SetCellText(1, row, FormatNumber(NumberPattern::FiveDecimals, result.EF));
+    table.SetCellText(2, row, FormatNumber(NumberPattern::Scientific, result.n));
+    table.SetCellText(3, row, FormatNumber(NumberPattern::Scientific, result.p));
+    ++row;
+  }
+}
+
+}  // namespace
 
 int RunSweepCommand(const std::vector<std::string>& arguments,
                     const RegionalEnvironment& environment, std::ostream& out, std::ostream& err) {
@@ -50,19 +72,26 @@ int RunSweepCommand(const std::vector<std::string>& arguments,
   const auto reportOverflowCount = [&] {
     if (overflows > 0) err << kExpOverflowText << " (" << overflows << " 回)\n";
   };
+  const OverflowReport report = [&] {
+    if (options.quietOverflow) {
+      ++overflows;
+    } else {
+      err << kExpOverflowText << '\n';
+    }
+  };
+  std::string output;
   try {
     if (options.openPath) {
       if (const std::optional<ShortRead> shortRead = OpenResultFile(*options.openPath, table)) {
         err << ShortReadMessage(*options.openPath, *shortRead) << '\n';
       }
+    } else if (options.model.Given() || options.format != OutputFormat::Table) {
+      const CarrierModel model = ReadCarrierModel(options.inputs, options.model);
+      const std::vector<ModelRow> rows = RunModel(model, options.inputs, report);
+      if (options.savePath) WriteRowsIntoTable(rows, table);
+      output = ModelOutputText(model, rows, options.format);
     } else {
-      CalculateTable(options.inputs, table, [&] {
-        if (options.quietOverflow) {
-          ++overflows;
-        } else {
-          err << kExpOverflowText << '\n';
-        }
-      });
+      CalculateTable(options.inputs, table, report);
     }
     if (options.savePath) SaveResultFile(table, *options.savePath);
   } catch (const Exception& error) {
@@ -71,7 +100,7 @@ int RunSweepCommand(const std::vector<std::string>& arguments,
     return kExitFailure;
   }
   reportOverflowCount();
-  out << TableText(table);
+  out << (output.empty() ? TableText(table) : output);
   if (!out.flush()) {
     err << "carrier-sweep: 表を出力できませんでした\n";
     return kExitFailure;

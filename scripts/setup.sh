@@ -12,7 +12,8 @@ packages=(
   fonts-ipafont-gothic fonts-ipafont-mincho    # the Japanese faces of the windows
   libgtest-dev libbenchmark-dev                # tests, benchmarks
   clang libclang-rt-14-dev                     # fuzzers, sanitizers
-  locales python3                              # decimal-comma tests, reference implementation
+  locales python3 python3-mpmath               # decimal-comma tests, reference implementations
+  libgsl-dev                                   # Fermi-Dirac integral, root finder
   desktop-file-utils appstream man-db          # checks of the installed desktop files and pages
   dpkg-dev file                                # the Debian package (dpkg-shlibdeps)
 )

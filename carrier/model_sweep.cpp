@@ -1,0 +1,229 @@
+#include "carrier/model_sweep.h"
+
+#include <gsl/gsl_errno.h>
+#include <gsl/gsl_roots.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+
+#include "carrier/fermi_dirac.h"
+#include "carrier/fermi_level_kernel.h"
+
+namespace {
+
+constexpr double kMinusInfinity = -std::numeric_limits<double>::infinity();
+constexpr double kMilliToElectronVolt = 0.001;
+// The root is found to this width (eV, and relative to |EF|): far inside the 1e-10 eV asked.
+constexpr double kAbsoluteTolerance = 1e-13;
+constexpr double kRelativeTolerance = 4 * std::numeric_limits<double>::epsilon();
+constexpr int kMostIterations = 200;
+// The first bracket, in units of kT either side of the guess; it doubles until it holds the root.
+constexpr double kFirstHalfWidth = 8;
+
+// ln(1 + e^z) without overflow or loss.
+double Softplus(double z) { return z > 0 ? z + std::log1p(std::exp(-z)) : std::log1p(std::exp(z)); }
+
+// ln(sum of e^x) over terms added one by one; -infinity terms (a zero density) add nothing.
+class LogSum {
+ public:
+  void Add(double x) {
+    if (x == kMinusInfinity) return;
+    if (x > largest_) {
+      sum_ = sum_ * std::exp(largest_ - x) + 1;
+      largest_ = x;
+    } else {
+      sum_ += std::exp(x - largest_);
+    }
+  }
+  double Value() const { return largest_ + std::log(sum_); }
+
+ private:
+  double largest_ = kMinusInfinity;
+  double sum_ = 0;
+};
+
+struct LogSpecies {
+  double logConcentration;
+  double logDegeneracy;
+  double level;  // eV above the valence-band edge
+};
+
+// Everything about one temperature that does not depend on EF.
+struct Temperature {
+  Temperature(double T_, const CarrierModel& model) : T(T_), statistics(model.statistics) {
+    using namespace fermi_level;
+    kT = kBoltzmann * T;
+    Eg = BandGap(*model.material, T);
+    const double powerOfT = std::pow(T, kPowerOfStates);
+    logNc = std::log(kStatesPrefactor * std::pow(model.material->me, kPowerOfStates) * powerOfT);
+    logNv = std::log(kStatesPrefactor * std::pow(model.material->mh, kPowerOfStates) * powerOfT);
+    for (const DopantSpecies& s : model.donors) {
+      donors.push_back({std::log(s.concentration), std::log(s.degeneracy),
+                        Eg - kMilliToElectronVolt * s.ionizationEnergy});
+    }
+    for (const DopantSpecies& s : model.acceptors) {
+      acceptors.push_back({std::log(s.concentration), std::log(s.degeneracy),
+                           kMilliToElectronVolt * s.ionizationEnergy});
+    }
+  }
+
+  double LogOccupancy(double eta) const {
+    return statistics == Statistics::Boltzmann ? eta : LogFermiDiracHalf(eta);
+  }
+  double LogElectrons(double EF) const { return logNc + LogOccupancy((EF - Eg) / kT); }
+  double LogHoles(double EF) const { return logNv + LogOccupancy(-EF / kT); }
+
+  // ln of the ionized donors, N / (1 + g e^((EF - E) / kT)), summed over the species.
+  double LogIonizedDonors(double EF) const {
+    LogSum sum;
+    for (const LogSpecies& s : donors) {
+      sum.Add(s.logConcentration - Softplus(s.logDegeneracy + (EF - s.level) / kT));
+    }
+    return sum.Value();
+  }
+  // ln of the ionized acceptors, N / (1 + g e^((E - EF) / kT)), summed over the species.
+  double LogIonizedAcceptors(double EF) const {
+    LogSum sum;
+    for (const LogSpecies& s : acceptors) {
+      sum.Add(s.logConcentration - Softplus(s.logDegeneracy + (s.level - EF) / kT));
+    }
+    return sum.Value();
+  }
+
+  // ln(Q- / Q+): rises monotonically with EF, from -infinity in the valence band to +infinity in
+  // the conduction band.
+  double Imbalance(double EF) const {
+    LogSum negative, positive;
+    negative.Add(LogElectrons(EF));
+    negative.Add(LogIonizedAcceptors(EF));
+    positive.Add(LogHoles(EF));
+    positive.Add(LogIonizedDonors(EF));
+    return negative.Value() - positive.Value();
+  }
+  // ln(n / p) of the material without dopants.
+  double IntrinsicImbalance(double EF) const { return LogElectrons(EF) - LogHoles(EF); }
+
+  double T;
+  Statistics statistics;
+  double kT, Eg, logNc, logNv;
+  std::vector<LogSpecies> donors, acceptors;
+};
+
+struct SolverDeleter {
+  void operator()(gsl_root_fsolver* solver) const { gsl_root_fsolver_free(solver); }
+};
+
+// The root of a function rising monotonically from -infinity to +infinity, looked for first
+// within kFirstHalfWidth * scale of `guess`.
+template <class Function>
+double FindRoot(const Function& function, double guess, double scale) {
+  double halfWidth = kFirstHalfWidth * scale;
+  double lo = guess - halfWidth, hi = guess + halfWidth;
+  double fLo = function(lo), fHi = function(hi);
+  // Widen towards the side the root lies on, doubling the step each time.
+  for (int i = 0; fLo > 0 && i < 2100; ++i, halfWidth *= 2) {
+    hi = lo;
+    fHi = fLo;
+    lo -= halfWidth;
+    fLo = function(lo);
+  }
+  for (int i = 0; fHi < 0 && i < 2100; ++i, halfWidth *= 2) {
+    lo = hi;
+    fLo = fHi;
+    hi += halfWidth;
+    fHi = function(hi);
+  }
+  if (fLo == 0) return lo;
+  if (fHi == 0) return hi;
+  if (!(fLo < 0 && fHi > 0)) return std::isnan(fLo) ? lo : (std::abs(fLo) < std::abs(fHi) ? lo : hi);
+
+  gsl_function wrapped{[](double x, void* f) { return (*static_cast<const Function*>(f))(x); },
+                       const_cast<Function*>(&function)};
+  static thread_local std::unique_ptr<gsl_root_fsolver, SolverDeleter> solver(
+      gsl_root_fsolver_alloc(gsl_root_fsolver_brent));
+  gsl_root_fsolver_set(solver.get(), &wrapped, lo, hi);
+  double root = 0.5 * (lo + hi);
+  for (int i = 0; i < kMostIterations; ++i) {
+    if (gsl_root_fsolver_iterate(solver.get()) != GSL_SUCCESS) break;
+    root = gsl_root_fsolver_root(solver.get());
+    lo = gsl_root_fsolver_x_lower(solver.get());
+    hi = gsl_root_fsolver_x_upper(solver.get());
+    if (gsl_root_test_interval(lo, hi, kAbsoluteTolerance, kRelativeTolerance) == GSL_SUCCESS) {
+      break;
+    }
+  }
+  return root;
+}
+
+double IntrinsicDensity(const Temperature& at) {
+  if (at.statistics == Statistics::Boltzmann) {
+    return std::exp(0.5 * (at.logNc + at.logNv) - at.Eg / (2 * at.kT));
+  }
+  const double boltzmannLevel = 0.5 * at.Eg + 0.5 * at.kT * (at.logNv - at.logNc);
+  const auto imbalance = [&at](double EF) { return at.IntrinsicImbalance(EF); };
+  return std::exp(at.LogElectrons(FindRoot(imbalance, boltzmannLevel, at.kT)));
+}
+
+}  // namespace
+
+ModelRow SolveGeneralModel(double T, const CarrierModel& model, double guess) {
+  UseGslWithoutAbort();
+  const Temperature at(T, model);
+  const auto imbalance = [&at](double EF) { return at.Imbalance(EF); };
+  const double EF = FindRoot(imbalance, guess, at.kT);
+  return {T,
+          EF,
+          std::exp(at.LogElectrons(EF)),
+          std::exp(at.LogHoles(EF)),
+          at.Eg,
+          IntrinsicDensity(at),
+          std::exp(at.LogIonizedDonors(EF)),
+          std::exp(at.LogIonizedAcceptors(EF))};
+}
+
+void RunGeneralModelSweep(const CarrierModel& model, const ModelRowSink& sink) {
+  ValidateModel(model);
+  double guess = 0.5 * BandGap(*model.material, model.grid.from);
+  for (double T : GridTemperatures(model.grid)) {
+    const ModelRow row = SolveGeneralModel(T, model, guess);
+    guess = row.EF;  // the level moves little from one temperature to the next
+    sink(row);
+  }
+}
+
+namespace {
+
+// The further columns of a row of the fixed model, from its Fermi level: plain formulas, which
+// also serve its negative concentrations.
+ModelRow FixedModelRow(const SweepRow& row, const SweepInputs& inputs) {
+  using namespace fermi_level;
+  const double kT = kBoltzmann * row.T;
+  const StatesFactors factors = ComputeStatesFactors();
+  const double powerOfT = std::pow(row.T, kPowerOfStates);
+  const double ni = std::exp(0.5 * (std::log(factors.conduction * powerOfT) +
+                                    std::log(factors.valence * powerOfT)) -
+                             kGap / (2 * kT));
+  const double ionizedDonors = inputs.ND1 / (1 + std::exp((row.EF - inputs.ED) / kT));
+  const double ionizedAcceptors = inputs.NA1 / (1 + std::exp((inputs.EA - row.EF) / kT));
+  return {row.T, row.EF, row.n, row.p, kGap, ni, ionizedDonors, ionizedAcceptors};
+}
+
+bool IsStandardGrid(const TemperatureGrid& grid) {
+  const TemperatureGrid standard;
+  return grid.from == standard.from && grid.to == standard.to && grid.step == standard.step;
+}
+
+}  // namespace
+
+void RunFixedModelSweep(const SweepInputs& inputs, const TemperatureGrid& grid,
+                        const ModelRowSink& sink, const OverflowReport& report) {
+  if (IsStandardGrid(grid)) {
+    RunTemperatureSweep(
+        inputs, [&](const SweepRow& row) { sink(FixedModelRow(row, inputs)); }, report);
+    return;
+  }
+  for (double T : GridTemperatures(grid)) {
+    sink(FixedModelRow(SolveFermiLevel(T, inputs, report), inputs));
+  }
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "carrier/bounded_exp.h"
+#include "carrier/carrier_model.h"
+#include "carrier/temperature_sweep.h"
+
+// One temperature of a sweep over a model.
+struct ModelRow {
+  double T = 0;                 // K
+  double EF = 0;                // eV, the Fermi level
+  double n = 0;                 // cm^-3, electrons
+  double p = 0;                 // cm^-3, holes
+  double Eg = 0;                // eV, the gap at T
+  double ni = 0;                // cm^-3, n = p of the undoped material at T, same statistics
+  double ionizedDonors = 0;     // cm^-3, the sum of N+ over the donor species
+  double ionizedAcceptors = 0;  // cm^-3, the sum of N- over the acceptor species
+};
+
+using ModelRowSink = std::function<void(const ModelRow&)>;
+
+// The general solver at one temperature: a bracketed root finder (Brent) on the logarithm of
+// Q- / Q+, which rises monotonically with EF, every density formed in logarithms so that nothing
+// overflows or underflows to a wrong answer from 1 K to 5000 K. `guess` is where to look first
+// (the Fermi level of the temperature before, say); the bracket grows from there until it holds
+// the root, wherever it lies, inside a band too. Reports nothing and raises no math error.
+ModelRow SolveGeneralModel(double T, const CarrierModel& model, double guess);
+
+// The general model over its grid: validates it (EInvalidModel) and hands each row to `sink` in
+// order of temperature.
+void RunGeneralModelSweep(const CarrierModel& model, const ModelRowSink& sink);
+
+// The fixed model over any grid: the bisection of SolveFermiLevel at each temperature, with its
+// overflow reports and errors, and the further columns formed from its Fermi level. The grid of
+// 10 K to 1000 K takes the side-by-side sweep, whose rows are the same bit for bit.
+void RunFixedModelSweep(const SweepInputs& inputs, const TemperatureGrid& grid,
+                        const ModelRowSink& sink, const OverflowReport& report);
