@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <algorithm>
 #include <sstream>
 
 #include "base/version.h"
@@ -90,6 +91,82 @@ TEST(SweepCommand, OpenNamesWhereAShortFileRanOut) {
                             "' の 3 行目 n(T) から読み取れませんでした。以降の行は直前の値の繰り返しです。\n");
   EXPECT_EQ(Lines(opened.out).size(), 101u);
   std::remove(path.c_str());
+}
+
+// A malformed option of the general model is a usage error; a bad value is one line and 1.
+TEST(SweepCommand, GeneralModelErrors) {
+  for (const std::vector<std::string>& malformed : std::vector<std::vector<std::string>>{
+           {"--donor", "45"},
+           {"--donor", "1:2:3:4"},
+           {"--acceptor", ""},
+           {"--temperatures", "1:2"},
+           {"--format", "xml"},
+           {"--material"},
+           {"--open", "x.txt", "--material", "Si"},
+           {"--open", "x.txt", "--format", "csv"}}) {
+    const CommandResult result = RunCommand(malformed);
+    EXPECT_EQ(result.status, kExitUsage) << testing::PrintToString(malformed);
+    EXPECT_EQ(result.out, "");
+  }
+  for (const auto& [arguments, named] : std::vector<std::pair<std::vector<std::string>, std::string>>{
+           {{"--material", "Xx"}, "Xx"},
+           {{"--statistics", "maxwell"}, "maxwell"},
+           {{"--gD", "0"}, "縮退度"},
+           {{"--gA", "-1"}, "-1"},
+           {{"--gD", "abc"}, "'abc'"},
+           {{"--donor", "45:-1e16"}, "-1e+16"},
+           {{"--acceptor", "45:1e16:nan"}, "'nan'"},
+           {{"--material", "Si", "--ND1", "-5"}, "-5"},
+           {{"--temperatures", "0:10:1"}, "最初の温度"},
+           {{"--temperatures", "10:1:1"}, "最初の温度 10"},
+           {{"--temperatures", "1:1e9:0.001"}, "温度の数"},
+           {{"--material", "Ge", "--temperatures", "10:2000:10"}, "K で閉じます"},
+           {{"--format", "csv", "--save", "x.txt", "--temperatures", "10:20:10"}, "100 行"}}) {
+    const CommandResult result = RunCommand(arguments);
+    EXPECT_EQ(result.status, kExitFailure) << testing::PrintToString(arguments);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(Lines(result.err).size(), 1u) << result.err;
+    EXPECT_NE(result.err.find(named), std::string::npos) << result.err;
+  }
+}
+
+TEST(SweepCommand, GeneralModelCsvAndJson) {
+  const CommandResult csv =
+      RunCommand({"--material", "GaAs", "--statistics", "fermi-dirac", "--ND1", "1e19", "--format", "csv"});
+  ASSERT_EQ(csv.status, kExitSuccess) << csv.err;
+  const std::vector<std::string> lines = Lines(csv.out);
+  ASSERT_EQ(lines.size(), 101u);
+  EXPECT_EQ(lines[0], "T_K,EF_eV,n_cm3,p_cm3,Eg_eV,ni_cm3,Nplus_cm3,Nminus_cm3");
+  EXPECT_EQ(lines[30].substr(0, 4), "300,");
+  // Degenerate at 300 K: EF above Ec.
+  std::vector<double> row30;
+  std::istringstream fields(lines[30]);
+  for (std::string field; std::getline(fields, field, ',');) row30.push_back(std::stod(field));
+  ASSERT_EQ(row30.size(), 8u);
+  EXPECT_GT(row30[1], row30[4]);
+
+  const CommandResult json =
+      RunCommand({"--material", "Si", "--donor", "45:1e15:2", "--temperatures", "100:300:100",
+                  "--format", "json"});
+  ASSERT_EQ(json.status, kExitSuccess) << json.err;
+  EXPECT_EQ(json.out.rfind("{\"model\": {\"material\": \"Si\", \"statistics\": \"boltzmann\"", 0), 0u);
+  EXPECT_NE(json.out.find("{\"dE_meV\": 45, \"N_cm3\": 1e+15, \"g\": 2}"),
+            std::string::npos);
+  EXPECT_EQ(std::count(json.out.begin(), json.out.end(), '\n'), 6);  // model, rows, 3 rows, close
+}
+
+// The fixed model keeps its bisection and texts on any grid, and in every format.
+TEST(SweepCommand, FixedModelOnAnotherGridOrFormat) {
+  const std::vector<std::string> whole = Lines(RunCommand({}).out);
+  const CommandResult grid = RunCommand({"--temperatures", "300:1000:350"});
+  ASSERT_EQ(grid.status, kExitSuccess) << grid.err;
+  EXPECT_EQ(Lines(grid.out), (std::vector<std::string>{whole[0], whole[30], whole[65], whole[100]}));
+  const CommandResult csv = RunCommand({"--format", "csv", "--material", "default"});
+  ASSERT_EQ(Lines(csv.out).size(), 101u);
+  EXPECT_EQ(Lines(csv.out)[30].substr(0, 8), "300,0.96");
+  // Its overflow reports come as always.
+  EXPECT_EQ(RunCommand({"--dED1", "1100", "--dEA1", "1100", "--format", "csv"}).err,
+            "exp: OVERFLOW error\nexp: OVERFLOW error\n");
 }
 
 TEST(SweepCommand, AnErrorPrintsTheErrorBoxTextAndNoTable) {

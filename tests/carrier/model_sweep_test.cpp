@@ -1,0 +1,203 @@
+#include "carrier/model_sweep.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "base/exceptions.h"
+#include "carrier/fermi_dirac.h"
+#include "carrier/fermi_level_kernel.h"
+
+namespace {
+
+using fermi_level::kBoltzmann;
+
+CarrierModel Model(const char* material, Statistics statistics, std::vector<DopantSpecies> donors,
+                   std::vector<DopantSpecies> acceptors, TemperatureGrid grid = {}) {
+  CarrierModel model;
+  model.material = FindMaterial(material);
+  model.statistics = statistics;
+  model.donors = std::move(donors);
+  model.acceptors = std::move(acceptors);
+  model.grid = grid;
+  return model;
+}
+
+std::vector<ModelRow> Sweep(const CarrierModel& model) {
+  std::vector<ModelRow> rows;
+  RunGeneralModelSweep(model, [&rows](const ModelRow& row) { rows.push_back(row); });
+  return rows;
+}
+
+TEST(Materials, OneTableWithTheDefaultFirst) {
+  ASSERT_EQ(Materials().front().name, "default");
+  EXPECT_EQ(&DefaultMaterial(), &Materials().front());
+  EXPECT_EQ(BandGap(DefaultMaterial(), 4000), 1.12);
+  EXPECT_NEAR(BandGap(*FindMaterial("Si"), 300), 1.1245, 0.001);  // the textbook 1.12 eV
+  EXPECT_NEAR(BandGap(*FindMaterial("GaAs"), 300), 1.4225, 0.001);
+  EXPECT_EQ(FindMaterial("Xx"), nullptr);
+}
+
+TEST(TemperatureGridTest, IncludesTheLastTemperatureWhenItLiesOnTheGrid) {
+  EXPECT_EQ(GridTemperatures({}).size(), 100u);
+  EXPECT_EQ(GridTemperatures({}).back(), 1000.0);
+  const std::vector<double> tenths = GridTemperatures({1, 2, 0.1});
+  ASSERT_EQ(tenths.size(), 11u);
+  EXPECT_EQ(tenths[3], 1 + 3 * 0.1);  // FROM + i * STEP in double
+  EXPECT_EQ(GridTemperatures({5, 5, 1}), std::vector<double>{5});
+  EXPECT_EQ(GridTemperatures({1, 100000, 1}).size(), 100000u);
+}
+
+// Every bad value gets its own message, naming the value.
+TEST(ValidateModelTest, NamesTheBadValue) {
+  struct Case {
+    CarrierModel model;
+    const char* named;
+  };
+  const DopantSpecies good{45, 1e16, 2};
+  const auto si = [&](std::vector<DopantSpecies> donors, TemperatureGrid grid = {}) {
+    return Model("Si", Statistics::Boltzmann, std::move(donors), {good}, grid);
+  };
+  const double inf = INFINITY;
+  for (const Case& c : {Case{si({{45, -1e16, 1}}), "-1e+16"},
+                        Case{si({{45, inf, 1}}), "inf"},
+                        Case{si({{45, 1e16, 0}}), "縮退度"},
+                        Case{si({{45, 1e16, -2}}), "-2"},
+                        Case{si({{NAN, 1e16, 1}}), "nan"},
+                        Case{si({good}, {0, 10, 1}), "最初の温度"},
+                        Case{si({good}, {10, 20, 0}), "温度の刻み"},
+                        Case{si({good}, {20, 10, 1}), "最初の温度 20"},
+                        Case{si({good}, {1, 200001, 1}), "200001"},
+                        Case{si({good}, {10, 3100, 10}), "K で閉じます"}}) {
+    try {
+      ValidateModel(c.model);
+      ADD_FAILURE() << "no error for " << c.named;
+    } catch (const EInvalidModel& error) {
+      EXPECT_NE(error.Message().find(c.named), std::string::npos) << error.Message();
+    }
+  }
+}
+
+// The intrinsic density at 300 K under Boltzmann statistics, against the textbook figures.
+TEST(GeneralModel, IntrinsicDensityMatchesTheTextbooks) {
+  for (const auto& [material, textbook] :
+       {std::pair{"Si", 9.65e9}, std::pair{"Ge", 2.0e13}, std::pair{"GaAs", 2.1e6}}) {
+    const ModelRow row = SolveGeneralModel(
+        300, Model(material, Statistics::Boltzmann, {{45, 0, 2}}, {{45, 0, 4}}), 0.5);
+    EXPECT_LT(std::abs(row.ni / textbook - 1), 0.4) << material << " ni = " << row.ni;
+    // Undoped, n = p = ni.
+    EXPECT_NEAR(row.n / row.ni, 1, 1e-12) << material;
+    EXPECT_NEAR(row.p / row.ni, 1, 1e-12) << material;
+  }
+}
+
+// Fermi-Dirac and Boltzmann statistics agree where the level lies deep inside the gap.
+TEST(GeneralModel, FermiDiracMeetsBoltzmannDeepInTheGap) {
+  for (const char* material : {"Si", "Ge", "GaAs", "GaN"}) {
+    const std::vector<DopantSpecies> donors{{45, 1e14, 2}}, acceptors{{60, 1e12, 4}};
+    const TemperatureGrid grid{50, 600, 50};
+    const std::vector<ModelRow> boltzmann =
+        Sweep(Model(material, Statistics::Boltzmann, donors, acceptors, grid));
+    const std::vector<ModelRow> fermiDirac =
+        Sweep(Model(material, Statistics::FermiDirac, donors, acceptors, grid));
+    for (std::size_t i = 0; i < boltzmann.size(); ++i) {
+      const ModelRow& b = boltzmann[i];
+      const double kT = kBoltzmann * b.T;
+      const double depth = std::min(b.Eg - b.EF, b.EF) / kT;  // kT to the nearer band edge
+      const double bound = depth > 15 ? 1e-6 : depth > 10 ? 2e-5 : INFINITY;
+      // A density that underflows to 0 does so under both statistics.
+      for (const auto& [fd, boltz] : {std::pair{fermiDirac[i].n, b.n}, std::pair{fermiDirac[i].p, b.p}}) {
+        if (fd == 0 && boltz == 0) continue;
+        EXPECT_LE(std::abs(fd / boltz - 1), bound) << material << " T=" << b.T;
+      }
+    }
+  }
+}
+
+// In freeze-out, a single donor without acceptors gives n ~ T^(3/4) exp(-dE / 2kT).
+TEST(GeneralModel, FreezeOutSlopeIsHalfTheIonizationEnergy) {
+  const double dE = 45;  // meV
+  const std::vector<ModelRow> rows =
+      Sweep(Model("Si", Statistics::Boltzmann, {{dE, 1e16, 2}}, {{45, 0, 4}}, {15, 30, 1}));
+  // Least squares of ln(n / T^0.75) against 1 / kT.
+  double sx = 0, sy = 0, sxx = 0, sxy = 0;
+  for (const ModelRow& row : rows) {
+    const double x = 1 / (kBoltzmann * row.T);
+    const double y = std::log(row.n / std::pow(row.T, 0.75));
+    sx += x;
+    sy += y;
+    sxx += x * x;
+    sxy += x * y;
+  }
+  const double count = static_cast<double>(rows.size());
+  const double slope = (count * sxy - sx * sy) / (count * sxx - sx * sx);
+  EXPECT_NEAR(slope / (-0.001 * dE / 2), 1, 0.01) << slope;
+}
+
+// On the fixed model's physics, the general solver finds the bisection's level.
+TEST(GeneralModel, AgreesWithTheBisectionOnTheFixedModel) {
+  for (const SweepInputs& inputs : {SweepInputs{1e16, 1e10, 1.12 - 0.039, 0.045},
+                                    SweepInputs{1e17, 3e16, 1.12 - 0.06, 0.11},
+                                    SweepInputs{0, 0, 1.0, 0.1}}) {
+    const CarrierModel model =
+        Model("default", Statistics::Boltzmann, {{(1.12 - inputs.ED) * 1000, inputs.ND1, 1}},
+              {{inputs.EA * 1000, inputs.NA1, 1}});
+    for (double T = 10; T <= 1000; T += 10) {
+      const SweepRow bisection = SolveFermiLevel(T, inputs, nullptr);
+      const ModelRow general = SolveGeneralModel(T, model, 0.5);
+      EXPECT_NEAR(general.EF, bisection.EF, 1e-10) << "T=" << T << " ND=" << inputs.ND1;
+    }
+  }
+}
+
+// From 1 K to 5000 K, with heavy doping that puts the level inside a band, every value is a
+// finite number (ni may underflow to its honest 0).
+TEST(GeneralModel, NothingOverflowsFromOneToFiveThousandKelvin) {
+  for (Statistics statistics : {Statistics::Boltzmann, Statistics::FermiDirac}) {
+    const std::vector<ModelRow> rows =
+        Sweep(Model("4H-SiC", statistics, {{50, 1e21, 2}, {300, 1e18, 2}}, {{200, 1e20, 4}},
+                    {1, 5000, 1}));
+    ASSERT_EQ(rows.size(), 5000u);
+    for (const ModelRow& row : rows) {
+      for (double value : {row.EF, row.n, row.p, row.ni, row.ionizedDonors, row.ionizedAcceptors}) {
+        ASSERT_TRUE(std::isfinite(value)) << "T=" << row.T;
+      }
+      ASSERT_GT(row.n, 0) << "T=" << row.T;
+    }
+    EXPECT_EQ(rows.front().ni, 0.0);  // e^(-3.265 / 2kT) at 1 K underflows
+  }
+  // Degenerate: 1e19 donors in GaAs put the level above the conduction band at 300 K.
+  const ModelRow degenerate = SolveGeneralModel(
+      300, Model("GaAs", Statistics::FermiDirac, {{39, 1e19, 1}}, {{45, 1e10, 1}}), 0.7);
+  EXPECT_GT(degenerate.EF, degenerate.Eg);
+}
+
+TEST(FermiDiracIntegral, FollowsBothLimits) {
+  EXPECT_EQ(LogFermiDiracHalf(-800), -800);
+  EXPECT_NEAR(LogFermiDiracHalf(-20), -20 + std::log1p(-std::exp(-20) / std::sqrt(8)), 1e-15);
+  EXPECT_NEAR(LogFermiDiracHalf(0), std::log(0.76514702462540794), 1e-14);  // (1 - 2^-0.5) zeta(1.5)
+  // Sommerfeld: F = (4 / (3 sqrt(pi))) eta^1.5 (1 + pi^2 / (8 eta^2) + ...).
+  const double eta = 1e6;
+  EXPECT_NEAR(LogFermiDiracHalf(eta),
+              std::log(4 / (3 * std::sqrt(M_PI))) + 1.5 * std::log(eta) +
+                  std::log1p(M_PI * M_PI / (8 * eta * eta)),
+              1e-14);
+  EXPECT_TRUE(std::isfinite(LogFermiDiracHalf(1e300)));
+}
+
+// The fixed model over another grid keeps the bisection and its rows.
+TEST(FixedModelSweep, AnyGridTakesTheBisection) {
+  const SweepInputs inputs{1e16, 1e10, 1.12 - 0.039, 0.045};
+  std::vector<ModelRow> rows;
+  RunFixedModelSweep(
+      inputs, {5, 25, 5}, [&rows](const ModelRow& row) { rows.push_back(row); }, nullptr);
+  ASSERT_EQ(rows.size(), 5u);
+  for (const ModelRow& row : rows) {
+    const SweepRow expected = SolveFermiLevel(row.T, inputs, nullptr);
+    EXPECT_EQ(row.EF, expected.EF);
+    EXPECT_EQ(row.n, expected.n);
+    EXPECT_EQ(row.Eg, 1.12);
+  }
+}
+
+}  // namespace
