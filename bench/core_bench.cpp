@@ -13,6 +13,7 @@
 
 #include "carrier/calculation.h"
 #include "carrier/fermi_level_kernel.h"
+#include "carrier/model_sweep.h"
 #include "results/number_format.h"
 #include "results/number_parse.h"
 
@@ -94,6 +95,32 @@ void BM_RunTemperatureSweep(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RunTemperatureSweep)->ComputeStatistics("min", Fastest);
+
+// The general solver on Si with one donor and one acceptor over the same 100 temperatures.
+CarrierModel SiliconModel(Statistics statistics) {
+  CarrierModel model;
+  model.material = FindMaterial("Si");
+  model.statistics = statistics;
+  model.donors = {{45, 1e16, 2}};
+  model.acceptors = {{45, 1e10, 4}};
+  return model;
+}
+
+void BM_GeneralSweepFermiDirac(benchmark::State& state) {
+  const CarrierModel model = SiliconModel(Statistics::FermiDirac);
+  for (auto _ : state) {
+    RunGeneralModelSweep(model, [](const ModelRow& row) { benchmark::DoNotOptimize(row); });
+  }
+}
+BENCHMARK(BM_GeneralSweepFermiDirac)->ComputeStatistics("min", Fastest);
+
+void BM_GeneralSweepBoltzmann(benchmark::State& state) {
+  const CarrierModel model = SiliconModel(Statistics::Boltzmann);
+  for (auto _ : state) {
+    RunGeneralModelSweep(model, [](const ModelRow& row) { benchmark::DoNotOptimize(row); });
+  }
+}
+BENCHMARK(BM_GeneralSweepBoltzmann)->ComputeStatistics("min", Fastest);
 
 void BM_Calculate(benchmark::State& state) {
   ResultsTable table;

@@ -12,6 +12,8 @@ cmake --build build --target core_bench >/dev/null
     END {
       printf "\nsweep / exp floor        %.2f  (goal <= 1.5)\n", t["BM_RunTemperatureSweep"] / t["BM_ExpFloor"]
       printf "calculate / sweep        %.2f  (goal <= 1.5)\n", t["BM_Calculate"] / t["BM_RunTemperatureSweep"]
+      printf "general FD / sweep       %.2f  (goal <= 3)\n", t["BM_GeneralSweepFermiDirac"] / t["BM_RunTemperatureSweep"]
+      printf "general Boltzmann / sweep %.2f (goal <= 1.5)\n", t["BM_GeneralSweepBoltzmann"] / t["BM_RunTemperatureSweep"]
       printf "FormatNumber / snprintf  %.2f  (goal <= 2)\n", t["BM_FormatNumber"] / t["BM_Snprintf"]
       printf "ParseNumber / strtold    %.2f  (goal <= 2)\n", t["BM_ParseNumber"] / t["BM_Strtold"]
     }'

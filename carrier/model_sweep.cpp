@@ -18,8 +18,11 @@ constexpr double kMilliToElectronVolt = 0.001;
 constexpr double kAbsoluteTolerance = 1e-13;
 constexpr double kRelativeTolerance = 4 * std::numeric_limits<double>::epsilon();
 constexpr int kMostIterations = 200;
-// The first bracket, in units of kT either side of the guess; it doubles until it holds the root.
-constexpr double kFirstHalfWidth = 8;
+// The first brackets, in units of kT either side of the guess; each doubles until it holds the
+// root. The level moves a few kT from one temperature of a sweep to the next; the intrinsic level
+// under Fermi-Dirac statistics lies within a kT of the Boltzmann one.
+constexpr double kFirstHalfWidth = 4;
+constexpr double kIntrinsicHalfWidth = 0.5;
 
 // ln(1 + e^z) without overflow or loss.
 double Softplus(double z) { return z > 0 ? z + std::log1p(std::exp(-z)) : std::log1p(std::exp(z)); }
@@ -115,10 +118,9 @@ struct SolverDeleter {
 };
 
 // The root of a function rising monotonically from -infinity to +infinity, looked for first
-// within kFirstHalfWidth * scale of `guess`.
+// within `halfWidth` of `guess`.
 template <class Function>
-double FindRoot(const Function& function, double guess, double scale) {
-  double halfWidth = kFirstHalfWidth * scale;
+double FindRoot(const Function& function, double guess, double halfWidth) {
   double lo = guess - halfWidth, hi = guess + halfWidth;
   double fLo = function(lo), fHi = function(hi);
   // Widen towards the side the root lies on, doubling the step each time.
@@ -162,7 +164,7 @@ double IntrinsicDensity(const Temperature& at) {
   }
   const double boltzmannLevel = 0.5 * at.Eg + 0.5 * at.kT * (at.logNv - at.logNc);
   const auto imbalance = [&at](double EF) { return at.IntrinsicImbalance(EF); };
-  return std::exp(at.LogElectrons(FindRoot(imbalance, boltzmannLevel, at.kT)));
+  return std::exp(at.LogElectrons(FindRoot(imbalance, boltzmannLevel, kIntrinsicHalfWidth * at.kT)));
 }
 
 }  // namespace
@@ -171,7 +173,7 @@ ModelRow SolveGeneralModel(double T, const CarrierModel& model, double guess) {
   UseGslWithoutAbort();
   const Temperature at(T, model);
   const auto imbalance = [&at](double EF) { return at.Imbalance(EF); };
-  const double EF = FindRoot(imbalance, guess, at.kT);
+  const double EF = FindRoot(imbalance, guess, kFirstHalfWidth * at.kT);
   return {T,
           EF,
           std::exp(at.LogElectrons(EF)),
