@@ -4,7 +4,8 @@
 #include "base/exceptions.h"
 #include "base/version.h"
 #include "carrier/calculation.h"
-#include "cli/model_command.h"
+#include "carrier/model_calculation.h"
+#include "cli/model_output.h"
 #include "cli/regional_separator.h"
 #include "cli/sweep_options.h"
 #include "results/decimal_separator.h"
@@ -23,26 +24,6 @@ std::string TableText(const ResultsTable& table) {
   }
   return text;
 }
-
-namespace {
-
-// The rows into the table's 100 data rows, for the result file, which holds exactly those.
-void WriteRowsIntoTable(const std::vector<ModelRow>& rows, ResultsTable& table) {
-  if (rows.size() != ResultsTable::kLastDataRow - ResultsTable::kFirstDataRow + 1) {
-    throw EInvalidModel("結果ファイルには 100 行の表だけを保存できます (温度は " +
-                        std::to_string(rows.size()) + " 点)");
-  }
-  int row = ResultsTable::kFirstDataRow;
-  for (const ModelRow& result : rows) {
-    table.SetCellText(0, row, FormatNumber(NumberPattern::Whole, result.T));
-    table.SetCellText(1, row, FormatNumber(NumberPattern::FiveDecimals, result.EF));
-    table.SetCellText(2, row, FormatNumber(NumberPattern::Scientific, result.n));
-    table.SetCellText(3, row, FormatNumber(NumberPattern::Scientific, result.p));
-    ++row;
-  }
-}
-
-}  // namespace
 
 int RunSweepCommand(const std::vector<std::string>& arguments,
                     const RegionalEnvironment& environment, std::ostream& out, std::ostream& err) {

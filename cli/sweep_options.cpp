@@ -41,7 +41,7 @@ std::size_t FieldCount(std::string_view text) {
 }
 
 // Takes the value of a model option; an error text for a malformed one.
-std::string TakeModelOption(ModelOptions& model, OutputFormat& format, std::string_view name,
+std::string TakeModelOption(ModelTexts& model, OutputFormat& format, std::string_view name,
                             const std::string& value) {
   if (name == "material") {
     model.material = value;

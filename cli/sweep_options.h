@@ -5,28 +5,16 @@
 #include <vector>
 
 #include "carrier/calculation.h"
+#include "carrier/model_calculation.h"
 
 enum class OutputFormat { Table, Csv, Json };
-
-// The options of the general model, as texts: numbers are read once the separator is known.
-struct ModelOptions {
-  std::optional<std::string> material;
-  std::optional<std::string> statistics;
-  std::optional<std::string> gD, gA;             // degeneracies of the first donor and acceptor
-  std::vector<std::string> donors, acceptors;    // further species, "DE:N" or "DE:N:G"
-  std::optional<std::string> temperatures;       // "FROM:TO:STEP"
-  bool Given() const {
-    return material || statistics || gD || gA || !donors.empty() || !acceptors.empty() ||
-           temperatures;
-  }
-};
 
 struct SweepOptions {
   InputTexts inputs = StartUpInputTexts();
   std::optional<std::string> separator;  // overrides the regional setting
   std::optional<std::string> openPath;   // load this result file instead of calculating
   std::optional<std::string> savePath;   // write the table to this result file
-  ModelOptions model;
+  ModelTexts model;
   OutputFormat format = OutputFormat::Table;
   bool help = false;
   bool version = false;

@@ -1,41 +1,11 @@
-#include "cli/model_command.h"
+#include "cli/model_output.h"
 
-#include "base/checked_float.h"
-#include "base/exceptions.h"
+#include <array>
+#include <cmath>
+
 #include "results/number_format.h"
-#include "results/number_parse.h"
 
 namespace {
-
-double ReadNumber(const std::string& text) { return NarrowToDouble(ParseNumber(text)); }
-
-std::vector<std::string> Fields(const std::string& text) {
-  std::vector<std::string> fields;
-  std::size_t start = 0;
-  for (std::size_t colon; (colon = text.find(':', start)) != std::string::npos; start = colon + 1) {
-    fields.push_back(text.substr(start, colon - start));
-  }
-  fields.push_back(text.substr(start));
-  return fields;
-}
-
-DopantSpecies ReadSpecies(const std::string& text) {
-  const std::vector<std::string> fields = Fields(text);
-  DopantSpecies species;
-  species.ionizationEnergy = ReadNumber(fields.at(0));
-  species.concentration = ReadNumber(fields.at(1));
-  if (fields.size() == 3) species.degeneracy = ReadNumber(fields[2]);
-  return species;
-}
-
-std::string MaterialNames() {
-  std::string names;
-  for (const Material& material : Materials()) {
-    if (!names.empty()) names += ", ";
-    names += material.name;
-  }
-  return names;
-}
 
 constexpr const char* kCsvHeading = "T_K,EF_eV,n_cm3,p_cm3,Eg_eV,ni_cm3,Nplus_cm3,Nminus_cm3";
 constexpr const char* kKeys[] = {"T_K",   "EF_eV",  "n_cm3",      "p_cm3",
@@ -107,53 +77,6 @@ std::string JsonText(const CarrierModel& model, const std::vector<ModelRow>& row
 }
 
 }  // namespace
-
-CarrierModel ReadCarrierModel(const InputTexts& inputs, const ModelOptions& options) {
-  CarrierModel model;
-  if (options.material) {
-    model.material = FindMaterial(*options.material);
-    if (model.material == nullptr) {
-      throw EInvalidModel("不明な材料です: " + *options.material + " (" + MaterialNames() + ")");
-    }
-  }
-  if (options.statistics) {
-    const std::optional<Statistics> statistics = FindStatistics(*options.statistics);
-    if (!statistics) {
-      throw EInvalidModel("不明な統計です: " + *options.statistics + " (boltzmann, fermi-dirac)");
-    }
-    model.statistics = *statistics;
-  }
-  // In the order the window reads its boxes: ND1, NA1, dED1, dEA1.
-  DopantSpecies donor, acceptor;
-  donor.concentration = ReadNumber(inputs.ND1);
-  acceptor.concentration = ReadNumber(inputs.NA1);
-  donor.ionizationEnergy = ReadNumber(inputs.dED1);
-  acceptor.ionizationEnergy = ReadNumber(inputs.dEA1);
-  if (options.gD) donor.degeneracy = ReadNumber(*options.gD);
-  if (options.gA) acceptor.degeneracy = ReadNumber(*options.gA);
-  model.donors.push_back(donor);
-  model.acceptors.push_back(acceptor);
-  for (const std::string& text : options.donors) model.donors.push_back(ReadSpecies(text));
-  for (const std::string& text : options.acceptors) model.acceptors.push_back(ReadSpecies(text));
-  if (options.temperatures) {
-    const std::vector<std::string> fields = Fields(*options.temperatures);
-    model.grid = {ReadNumber(fields.at(0)), ReadNumber(fields.at(1)), ReadNumber(fields.at(2))};
-  }
-  return model;
-}
-
-std::vector<ModelRow> RunModel(const CarrierModel& model, const InputTexts& inputs,
-                               const OverflowReport& report) {
-  std::vector<ModelRow> rows;
-  const auto keep = [&rows](const ModelRow& row) { rows.push_back(row); };
-  if (IsFixedModel(model)) {
-    // The fixed model keeps its own reading of the inputs, levels formed in extended precision.
-    RunFixedModelSweep(ReadSweepInputs(inputs), model.grid, keep, report);
-  } else {
-    RunGeneralModelSweep(model, keep);
-  }
-  return rows;
-}
 
 std::string ModelOutputText(const CarrierModel& model, const std::vector<ModelRow>& rows,
                             OutputFormat format) {

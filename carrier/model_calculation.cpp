@@ -1,0 +1,136 @@
+#include "carrier/model_calculation.h"
+
+#include <algorithm>
+
+#include "base/checked_float.h"
+#include "base/exceptions.h"
+#include "results/number_format.h"
+#include "results/number_parse.h"
+
+namespace {
+
+constexpr int kTableRows = ResultsTable::kLastDataRow - ResultsTable::kFirstDataRow + 1;
+
+double ReadNumber(const std::string& text) { return NarrowToDouble(ParseNumber(text)); }
+
+std::vector<std::string> Fields(const std::string& text) {
+  std::vector<std::string> fields;
+  std::size_t start = 0;
+  for (std::size_t colon; (colon = text.find(':', start)) != std::string::npos; start = colon + 1) {
+    fields.push_back(text.substr(start, colon - start));
+  }
+  fields.push_back(text.substr(start));
+  return fields;
+}
+
+DopantSpecies ReadSpecies(const std::string& text) {
+  const std::vector<std::string> fields = Fields(text);
+  DopantSpecies species;
+  species.ionizationEnergy = ReadNumber(fields.at(0));
+  species.concentration = ReadNumber(fields.at(1));
+  if (fields.size() == 3) species.degeneracy = ReadNumber(fields[2]);
+  return species;
+}
+
+std::string MaterialNames() {
+  std::string names;
+  for (const Material& material : Materials()) {
+    if (!names.empty()) names += ", ";
+    names += material.name;
+  }
+  return names;
+}
+
+}  // namespace
+
+CarrierModel ReadCarrierModel(const InputTexts& inputs, const ModelTexts& options) {
+  CarrierModel model;
+  if (options.material) {
+    model.material = FindMaterial(*options.material);
+    if (model.material == nullptr) {
+      throw EInvalidModel("不明な材料です: " + *options.material + " (" + MaterialNames() + ")");
+    }
+  }
+  if (options.statistics) {
+    const std::optional<Statistics> statistics = FindStatistics(*options.statistics);
+    if (!statistics) {
+      throw EInvalidModel("不明な統計です: " + *options.statistics + " (boltzmann, fermi-dirac)");
+    }
+    model.statistics = *statistics;
+  }
+  // In the order the window reads its boxes: ND1, NA1, dED1, dEA1.
+  DopantSpecies donor, acceptor;
+  donor.concentration = ReadNumber(inputs.ND1);
+  acceptor.concentration = ReadNumber(inputs.NA1);
+  donor.ionizationEnergy = ReadNumber(inputs.dED1);
+  acceptor.ionizationEnergy = ReadNumber(inputs.dEA1);
+  if (options.gD) donor.degeneracy = ReadNumber(*options.gD);
+  if (options.gA) acceptor.degeneracy = ReadNumber(*options.gA);
+  model.donors.push_back(donor);
+  model.acceptors.push_back(acceptor);
+  for (const std::string& text : options.donors) model.donors.push_back(ReadSpecies(text));
+  for (const std::string& text : options.acceptors) model.acceptors.push_back(ReadSpecies(text));
+  if (options.temperatures) {
+    const std::vector<std::string> fields = Fields(*options.temperatures);
+    model.grid = {ReadNumber(fields.at(0)), ReadNumber(fields.at(1)), ReadNumber(fields.at(2))};
+  }
+  if (options.firstTemperature || options.temperatureStep) {
+    const double from = options.firstTemperature ? ReadNumber(*options.firstTemperature) : 10;
+    const double step = options.temperatureStep ? ReadNumber(*options.temperatureStep) : 10;
+    // Half a step past the 100th temperature, so that rounding cannot lose it.
+    model.grid = {from, from + (kTableRows - 0.5) * step, step};
+  }
+  return model;
+}
+
+std::vector<ModelRow> CalculateModelTable(const InputTexts& inputs, const ModelTexts& texts,
+                                          ResultsTable& table, const OverflowReport& report) {
+  const CarrierModel model = ReadCarrierModel(inputs, texts);
+  std::vector<ModelRow> rows = RunModel(model, inputs, report);
+  WriteRowsIntoTable(rows, table);
+  return rows;
+}
+
+void WriteRowsIntoTable(const std::vector<ModelRow>& rows, ResultsTable& table) {
+  if (rows.size() != static_cast<std::size_t>(kTableRows)) {
+    throw EInvalidModel("結果ファイルと表には 100 行の表だけを書けます (温度は " +
+                        std::to_string(rows.size()) + " 点)");
+  }
+  int row = ResultsTable::kFirstDataRow;
+  for (const ModelRow& result : rows) {
+    table.SetCellText(0, row, FormatNumber(NumberPattern::Whole, result.T));
+    table.SetCellText(1, row, FormatNumber(NumberPattern::FiveDecimals, result.EF));
+    table.SetCellText(2, row, FormatNumber(NumberPattern::Scientific, result.n));
+    table.SetCellText(3, row, FormatNumber(NumberPattern::Scientific, result.p));
+    ++row;
+  }
+}
+
+std::string ModelSummary(const CarrierModel& model) {
+  std::string text = "モデル: ";
+  text += model.material->name == "default" ? std::string("既定 (Eg 1.12 eV)")
+                                            : std::string(model.material->name);
+  text += model.statistics == Statistics::Boltzmann ? ", ボルツマン統計" : ", フェルミ・ディラック統計";
+  text += ", ドナー " + std::to_string(model.donors.size()) + " 種, アクセプタ " +
+          std::to_string(model.acceptors.size()) + " 種";
+  const bool degenerate =
+      std::any_of(model.donors.begin(), model.donors.end(), [](const DopantSpecies& s) { return s.degeneracy != 1; }) ||
+      std::any_of(model.acceptors.begin(), model.acceptors.end(), [](const DopantSpecies& s) { return s.degeneracy != 1; });
+  if (degenerate) text += " (縮退度あり)";
+  text += ", " + ShortestText(model.grid.from) + " K から " + ShortestText(model.grid.step) + " K 刻み";
+  return text;
+}
+
+std::vector<ModelRow> RunModel(const CarrierModel& model, const InputTexts& inputs,
+                               const OverflowReport& report) {
+  std::vector<ModelRow> rows;
+  const auto keep = [&rows](const ModelRow& row) { rows.push_back(row); };
+  if (IsFixedModel(model)) {
+    // The fixed model keeps its own reading of the inputs, levels formed in extended precision.
+    RunFixedModelSweep(ReadSweepInputs(inputs), model.grid, keep, report);
+  } else {
+    RunGeneralModelSweep(model, keep);
+  }
+  return rows;
+}
+
