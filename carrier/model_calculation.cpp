@@ -25,6 +25,7 @@ std::vector<std::string> Fields(const std::string& text) {
 
 DopantSpecies ReadSpecies(const std::string& text) {
   const std::vector<std::string> fields = Fields(text);
+  if (fields.size() < 2 || fields.size() > 3) throw EConvertError::NotAFloat(text);
   DopantSpecies species;
   species.ionizationEnergy = ReadNumber(fields.at(0));
   species.concentration = ReadNumber(fields.at(1));
@@ -134,3 +135,18 @@ std::vector<ModelRow> RunModel(const CarrierModel& model, const InputTexts& inpu
   return rows;
 }
 
+
+IonizedFractions IonizedFractionsOf(const CarrierModel& model, const std::vector<ModelRow>& rows) {
+  double totalDonors = 0, totalAcceptors = 0;
+  for (const DopantSpecies& s : model.donors) totalDonors += s.concentration;
+  for (const DopantSpecies& s : model.acceptors) totalAcceptors += s.concentration;
+  IonizedFractions fractions;
+  fractions.hasDonors = totalDonors > 0;
+  fractions.hasAcceptors = totalAcceptors > 0;
+  for (const ModelRow& row : rows) {
+    fractions.x.push_back(1000 / row.T);
+    fractions.donors.push_back(fractions.hasDonors ? row.ionizedDonors / totalDonors : 0);
+    fractions.acceptors.push_back(fractions.hasAcceptors ? row.ionizedAcceptors / totalAcceptors : 0);
+  }
+  return fractions;
+}

@@ -45,3 +45,12 @@ void WriteRowsIntoTable(const std::vector<ModelRow>& rows, ResultsTable& table);
 
 // One line naming the model, for the window: material, statistics, species and grid.
 std::string ModelSummary(const CarrierModel& model);
+
+// The ionized fractions of a calculation against 1000/T, for the graph window: sum N+ / sum ND
+// and sum N- / sum NA (left out where there are no donors or no acceptors).
+struct IonizedFractions {
+  std::vector<double> x;  // 1000 / T
+  std::vector<double> donors, acceptors;
+  bool hasDonors = false, hasAcceptors = false;
+};
+IonizedFractions IonizedFractionsOf(const CarrierModel& model, const std::vector<ModelRow>& rows);

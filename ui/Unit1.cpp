@@ -1,6 +1,7 @@
 #include "ui/Unit1.h"
 
 #include <QEvent>
+#include <QFile>
 #include <QFontMetricsF>
 #include <QHeaderView>
 #include <QToolTip>
@@ -12,6 +13,7 @@
 #include "ui/application.h"
 #include "ui/grid_cell_delegate.h"
 #include "ui/menu_bar.h"
+#include "ui/model_dialog.h"
 #include "ui/message_boxes.h"
 #include "ui/regional_setting.h"
 #include "ui/result_file_dialog.h"
@@ -45,6 +47,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), model_(results_, this) {
   setupUi(this);
   SetUpStringGrid1();
   SetUpMainMenu();
+  SetUpModelLine();
   // Return and Enter press the focused button, as Space does.
   for (QPushButton* button : {Button1, Button2, Button3, Button4}) button->setAutoDefault(true);
   for (InputBox* box : {Memo3, Memo4, Memo5, Memo6}) {
@@ -84,10 +87,28 @@ void TForm1::SetUpStringGrid1() {
 void TForm1::SetUpMainMenu() {
   MainMenu = new QMenuBar(this);
   MainMenu->setObjectName(QStringLiteral("MainMenu"));
+  QMenu* model = MainMenu->addMenu(QStringLiteral("モデル(&M)"));
+  model->addAction(QStringLiteral("モデル設定(&S)..."), this,
+                   [this] { RunAction([this] { ShowModelDialog(); }); });
   QMenu* help = MainMenu->addMenu(QStringLiteral("ヘルプ(&H)"));
   help->addAction(QStringLiteral("バージョン情報(&A)..."), this,
                   [this] { RunAction([this] { ShowAboutBox(this); }); });
   PlaceMenuBarAbove(*this, *MainMenu);
+}
+
+void TForm1::SetUpModelLine() {
+  constexpr int kLineHeight = 20;
+  ModelLine = new QLabel(this);
+  ModelLine->setObjectName(QStringLiteral("ModelLine"));
+  const int top = height();
+  ModelLine->setGeometry(8, top, width() - 16, kLineHeight - 2);
+  resize(width(), top + kLineHeight);
+}
+
+void TForm1::ShowModelDialog() {
+  if (ModelDialog1 == nullptr) ModelDialog1 = new ModelDialog(this);
+  ModelDialog1->SetTexts(modelTexts_);
+  if (ModelDialog1->exec() == QDialog::Accepted) modelTexts_ = ModelDialog1->Texts();
 }
 
 void TForm1::FormCreate(QObject* /*Sender*/) {
@@ -105,14 +126,27 @@ InputTexts TForm1::ReadInputTexts() const {
 }
 
 void TForm1::Button1Click(QObject* /*Sender*/) {
+  const InputTexts inputs = ReadInputTexts();
   MathErrorBoxes mathErrors;
+  const OverflowReport report = [&mathErrors] { mathErrors.Report(); };
+  std::vector<ModelRow> rows;
   try {
-    CalculateTable(ReadInputTexts(), results_, [&mathErrors] { mathErrors.Report(); });
+    if (modelTexts_.Given()) {
+      rows = CalculateModelTable(inputs, modelTexts_, results_, report);
+    } else {
+      CalculateTable(inputs, results_, report);
+    }
   } catch (...) {
     mathErrors.Finish();
     throw;
   }
   mathErrors.Finish();
+  // The model line and the ionized fractions; the fixed model's further columns are formed
+  // again without reports, which its table has already had.
+  const CarrierModel model = ReadCarrierModel(inputs, modelTexts_);
+  if (rows.empty()) rows = RunModel(model, inputs, nullptr);
+  ModelLine->setText(QString::fromStdString(ModelSummary(model)));
+  fractions_ = IonizedFractionsOf(model, rows);
 }
 
 void TForm1::Button2Click(QObject* /*Sender*/) {
@@ -125,9 +159,10 @@ void TForm1::Button2Click(QObject* /*Sender*/) {
 void TForm1::Button3Click(QObject* /*Sender*/) {
   if (OpenDialog1 == nullptr) OpenDialog1 = MakeResultFileDialog(this, QFileDialog::AcceptOpen);
   if (const std::optional<std::string> path = ChooseFile(*OpenDialog1)) {
-    if (const std::optional<ShortRead> shortRead = OpenResultFile(*path, results_)) {
-      ShowNotice(QString::fromStdString(ShortReadMessage(*path, *shortRead)));
-    }
+    const std::optional<ShortRead> shortRead = OpenResultFile(*path, results_);
+    fractions_.reset();
+    ModelLine->setText(QStringLiteral("表はファイル '%1' から読み込みました").arg(QFile::decodeName(path->c_str())));
+    if (shortRead) ShowNotice(QString::fromStdString(ShortReadMessage(*path, *shortRead)));
   }
 }
 
@@ -137,6 +172,7 @@ void TForm1::Button4Click(QObject* /*Sender*/) {
   PlotPoints points = ReadPlotPoints(results_);
   if (Form2 == nullptr) return;
   Form2->ShowPoints(std::move(points));
+  Form2->ShowIonizedFractions(fractions_ ? &*fractions_ : nullptr);
   Form2->show();
   Form2->raise();
   Form2->activateWindow();

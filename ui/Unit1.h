@@ -4,7 +4,11 @@
 #include <QMenuBar>
 #include <QWidget>
 
+#include <QLabel>
+#include <optional>
+
 #include "carrier/calculation.h"
+#include "carrier/model_calculation.h"
 #include "results/results_table.h"
 #include "ui/input_box.h"
 #include "ui/results_table_model.h"
@@ -38,6 +42,15 @@ class TForm1 : public QWidget, public Ui::TForm1 {
   QMenuBar* MainMenu = nullptr;
   int ClientTop() const { return MainMenu->height(); }
 
+  // Below the described controls: the one line naming the model the table was computed with.
+  QLabel* ModelLine = nullptr;
+
+  // モデル設定; made when first needed. The settings it gave last are used by 計算開始.
+  class ModelDialog* ModelDialog1 = nullptr;
+  void ShowModelDialog();
+  const ModelTexts& ModelSettings() const { return modelTexts_; }
+  void SetModelSettings(const ModelTexts& texts) { modelTexts_ = texts; }
+
   // The only store of results; StringGrid1 shows it.
   ResultsTable& Results() { return results_; }
 
@@ -51,8 +64,12 @@ class TForm1 : public QWidget, public Ui::TForm1 {
  private:
   void SetUpStringGrid1();
   void SetUpMainMenu();
+  void SetUpModelLine();
 
   ResultsTable results_;
+  ModelTexts modelTexts_;
+  // The ionized fractions of the last calculation; none once a file was loaded.
+  std::optional<IonizedFractions> fractions_;
   ResultsTableModel model_;
 };
 

@@ -22,6 +22,9 @@ class TForm2 : public QWidget {
 
   // Shows these points in the three charts in place of the former ones.
   void ShowPoints(PlotPoints points);
+  // The ionized fractions of the last calculation on the fourth tab; nullptr when the table
+  // came from a file, which holds none.
+  void ShowIonizedFractions(const struct IonizedFractions* fractions);
   const PlotPoints& Points() const { return points_; }
 
   QTabWidget* PageControl1;
@@ -34,6 +37,8 @@ class TForm2 : public QWidget {
   QCPCurve* Series1;
   QCPCurve* Series2;
   QCPCurve* Series3;
+  QWidget* TabSheet4;      // イオン化率
+  QCustomPlot* Chart4;     // sum N+ / sum ND and sum N- / sum NA against 1000/T
 
  private:
   std::unique_ptr<Ui::TForm2> ui_;

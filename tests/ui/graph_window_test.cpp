@@ -49,7 +49,8 @@ class GraphWindowTest : public QObject {
     QCOMPARE(graph_->windowTitle(), QStringLiteral("Form2"));
     QCOMPARE(graph_->pos(), QPoint(330, 169));
     QCOMPARE(graph_->PageControl1->geometry(), QRect(8, 8, 673, 433));
-    QCOMPARE(graph_->PageControl1->count(), 3);
+    QCOMPARE(graph_->PageControl1->count(), 4);  // the fourth: the ionized fractions
+    QCOMPARE(graph_->PageControl1->tabText(3), QStringLiteral("イオン化率"));
     for (int tab = 0; tab < 3; ++tab) {
       QCOMPARE(graph_->PageControl1->tabText(tab), QStringLiteral("TabSheet%1").arg(tab + 1));
     }
@@ -176,6 +177,21 @@ class GraphWindowTest : public QObject {
     QTest::mouseClick(main_->Button1, Qt::LeftButton);
     QTest::mouseClick(main_->Button4, Qt::LeftButton);
     QVERIFY(!notice(graph_->Chart1)->visible());
+  }
+
+  // The fourth tab: the ionized fractions of the last calculation, none for a loaded table.
+  void ionizedFractionsFollowTheCalculation() {
+    QTest::mouseClick(main_->Button1, Qt::LeftButton);
+    QTest::mouseClick(main_->Button4, Qt::LeftButton);
+    QCOMPARE(graph_->Chart4->graph(0)->dataCount(), 100);
+    QCOMPARE(graph_->Chart4->graph(1)->dataCount(), 100);
+    // At 1000 K every donor is ionized; at 10 K most are not (39 meV, 1e16).
+    const auto donors = graph_->Chart4->graph(0)->data();
+    QVERIFY(donors->at(0)->value > 0.99);  // lowest 1000/T first
+    QVERIFY((donors->constEnd() - 1)->value < 0.5);
+    graph_->ShowIonizedFractions(nullptr);
+    QCOMPARE(graph_->Chart4->graph(0)->dataCount(), 0);
+    QVERIFY(graph_->Chart4->findChild<QCPItemText*>(QStringLiteral("IonizationNotice"))->visible());
   }
 
   // Closing the graph window hides it; a later press shows it again with the tab last in front.

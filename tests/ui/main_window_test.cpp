@@ -1,5 +1,7 @@
 #include <QAbstractItemModel>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QClipboard>
 #include <QMimeData>
 #include <QFontInfo>
@@ -15,6 +17,7 @@
 #include "results/decimal_separator.h"
 #include "ui/Unit1.h"
 #include "ui/application.h"
+#include "ui/model_dialog.h"
 
 namespace {
 
@@ -146,7 +149,9 @@ class MainWindowTest : public QObject {
   void menuBarStandsAboveTheDescribedWindow() {
     QVERIFY(window_->ClientTop() > 0);
     QCOMPARE(window_->MainMenu->geometry(), QRect(0, 0, 497, window_->ClientTop()));
-    QCOMPARE(window_->size(), QSize(497, 481 + window_->ClientTop()));
+    // The model line runs below the described window.
+    QCOMPARE(window_->ModelLine->geometry().top(), 481 + window_->ClientTop());
+    QCOMPARE(window_->size(), QSize(497, 481 + window_->ClientTop() + 20));
   }
 
   // ヘルプ → バージョン情報 names the version and the licence.
@@ -158,10 +163,69 @@ class MainWindowTest : public QObject {
       shown = box->text();
       box->accept();
     });
-    QAction* about = window_->MainMenu->actions().at(0)->menu()->actions().at(0);
+    QAction* about = window_->MainMenu->actions().at(1)->menu()->actions().at(0);
+    QCOMPARE(about->text(), QStringLiteral("バージョン情報(&A)..."));
     about->trigger();
     QVERIFY(shown.contains(QString::fromLatin1(kCarrierVersion)));
     QVERIFY(shown.contains(QStringLiteral("MIT")));
+  }
+
+  // The dialog's default settings are the fixed model itself; what differs is handed on.
+  void modelDialogGivesOnlyWhatDiffers() {
+    ModelDialog dialog;
+    QVERIFY(!dialog.Texts().Given());
+    dialog.Material->setCurrentIndex(dialog.Material->findData(QStringLiteral("Si")));
+    dialog.StatisticsChoice->setCurrentIndex(1);
+    dialog.DonorDegeneracy->setText("2");
+    dialog.TemperatureStep->setText("5");
+    dialog.AddSpecies(false, "60", "1e15", "4");
+    const ModelTexts texts = dialog.Texts();
+    QCOMPARE(texts.material.value(), std::string("Si"));
+    QCOMPARE(texts.statistics.value(), std::string("fermi-dirac"));
+    QCOMPARE(texts.gD.value(), std::string("2"));
+    QVERIFY(!texts.gA);
+    QCOMPARE(texts.firstTemperature.value(), std::string("10"));
+    QCOMPARE(texts.temperatureStep.value(), std::string("5"));
+    QCOMPARE(texts.acceptors, std::vector<std::string>{"60:1e15:4"});
+    ModelDialog again;
+    again.SetTexts(texts);
+    QCOMPARE(again.Texts().acceptors, texts.acceptors);
+    QCOMPARE(again.Texts().material, texts.material);
+  }
+
+  // 計算開始 follows the model: the table's 100 rows on its grid, and the line naming it.
+  void calculationFollowsTheModel() {
+    RecordingPresenter boxes;
+    QTest::mouseClick(window_->Button1, Qt::LeftButton);
+    QVERIFY(window_->ModelLine->text().contains(QStringLiteral("既定")));
+    const Row fixedRow30 = GridRow(*window_, 30);
+    // Whole optionals assigned: g++ 12 at -O3 warns falsely (-Wrestrict) on assigning a literal
+    // to an engaged optional string.
+    ModelTexts texts;
+    texts.material = std::string("Si");
+    texts.statistics = std::string("fermi-dirac");
+    texts.firstTemperature = std::string("20");
+    texts.temperatureStep = std::string("5");
+    window_->SetModelSettings(texts);
+    QTest::mouseClick(window_->Button1, Qt::LeftButton);
+    QVERIFY(boxes.boxes.empty());
+    QCOMPARE(GridRow(*window_, 1)[0], QStringLiteral("0020"));
+    QCOMPARE(GridRow(*window_, 100)[0], QStringLiteral("0515"));
+    QVERIFY(window_->ModelLine->text().contains(QStringLiteral("Si")));
+    QVERIFY(window_->ModelLine->text().contains(QStringLiteral("フェルミ・ディラック")));
+    // A bad value in the model is an error box, and the table stays as it was.
+    const std::vector<Row> before = AllRows(*window_);
+    ModelTexts bad = texts;
+    bad.gD = std::optional<std::string>(std::in_place, "0");
+    window_->SetModelSettings(bad);
+    QTest::mouseClick(window_->Button1, Qt::LeftButton);
+    QCOMPARE(boxes.boxes.size(), 1u);
+    QVERIFY(boxes.boxes[0].text.contains(QStringLiteral("縮退度")));
+    QVERIFY(AllRows(*window_) == before);
+    // Back to the fixed model, back to its rows.
+    window_->SetModelSettings({});
+    QTest::mouseClick(window_->Button1, Qt::LeftButton);
+    QCOMPARE(GridRow(*window_, 30), fixedRow30);
   }
 
   void usesTheJapaneseGothicFont() {

@@ -1,0 +1,72 @@
+#include "ui/ionization_chart.h"
+
+#include <qcustomplot.h>
+
+#include "carrier/model_calculation.h"
+
+namespace {
+
+const QString kNoFractions = QStringLiteral("イオン化率は計算した表にだけあります (ファイルから読み込んだ表にはありません)");
+
+QFont ChartFont() {
+  QFont font(QStringLiteral("ＭＳ Ｐ明朝"));
+  font.setPixelSize(12);
+  return font;
+}
+
+QCPItemText* Notice(QCustomPlot& chart) {
+  return chart.findChild<QCPItemText*>(QStringLiteral("IonizationNotice"));
+}
+
+}  // namespace
+
+void SetUpIonizationChart(QCustomPlot& chart) {
+  chart.plotLayout()->insertRow(0);
+  chart.plotLayout()->addElement(0, 0, new QCPTextElement(&chart, QStringLiteral("イオン化率の温度依存性")));
+  chart.xAxis->setLabel(QStringLiteral("1000/T"));
+  chart.yAxis->setLabel(QStringLiteral("イオン化率"));
+  for (QCPAxis* axis : {chart.xAxis, chart.yAxis}) {
+    axis->setLabelFont(ChartFont());
+    axis->setTickLabelFont(ChartFont());
+  }
+  chart.yAxis->setRange(0, 1.05);
+  chart.setInteractions(QCP::iRangeDrag | QCP::iRangeZoom);
+  QCPGraph* donors = chart.addGraph();
+  donors->setName(QStringLiteral("ΣN⁺/ΣND (ドナー)"));
+  donors->setPen(QPen(QColor(0x00, 0x72, 0xB2), 1.5));
+  QCPGraph* acceptors = chart.addGraph();
+  acceptors->setName(QStringLiteral("ΣN⁻/ΣNA (アクセプタ)"));
+  acceptors->setPen(QPen(QColor(0x00, 0x9E, 0x73), 1.5));
+  chart.legend->setVisible(true);
+  chart.legend->setFont(ChartFont());
+  chart.axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignBottom | Qt::AlignRight);
+  auto* notice = new QCPItemText(&chart);
+  notice->setObjectName(QStringLiteral("IonizationNotice"));
+  notice->position->setType(QCPItemPosition::ptAxisRectRatio);
+  notice->position->setCoords(0.5, 0.5);
+  notice->setFont(ChartFont());
+  notice->setText(kNoFractions);
+  notice->setVisible(false);
+}
+
+void ShowIonization(QCustomPlot& chart, const IonizedFractions* fractions) {
+  const auto toVector = [](const std::vector<double>& values) {
+    return QVector<double>(values.begin(), values.end());
+  };
+  QCPGraph* donors = chart.graph(0);
+  QCPGraph* acceptors = chart.graph(1);
+  if (fractions == nullptr) {
+    donors->data()->clear();
+    acceptors->data()->clear();
+  } else {
+    const QVector<double> x = toVector(fractions->x);
+    donors->setData(fractions->hasDonors ? x : QVector<double>(),
+                    fractions->hasDonors ? toVector(fractions->donors) : QVector<double>());
+    acceptors->setData(fractions->hasAcceptors ? x : QVector<double>(),
+                       fractions->hasAcceptors ? toVector(fractions->acceptors) : QVector<double>());
+    chart.xAxis->rescale();
+  }
+  Notice(chart)->setVisible(fractions == nullptr);
+  chart.yAxis->setRange(0, 1.05);
+  chart.replot();
+}
