@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Pictures of the windows for the README: runs the calculator on a virtual X display, presses
-# "計算開始" and "グラフを表示", and captures the main window and each tab of the graph window
-# into docs/.
+# "計算開始" and "グラフを表示", and captures the main window, each tab of the graph window and the
+# model dialog into docs/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh display
@@ -10,25 +10,37 @@ cmake --build build --target carrier >/dev/null
 
 source scripts/virtual_display.sh
 
+# No window manager: the window sits at (0, 0) without a frame, and the described controls stand
+# below the menu bar, which is this high on the virtual display.
+top=18
+click() { xdotool mousemove "$1" "$(($2 + top))" click 1; }
+
 build/ui/carrier &
 program=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Form1$' | head -1)
-# No window manager: the window sits at (0, 0), so the button is at its place in the window.
-xdotool mousemove 72 340 click 1
+click 72 340  # 計算開始
 sleep 1
 mkdir -p docs
 import -window "$window" docs/main-window.png
-xdotool mousemove 356 448 click 1
+click 356 448  # グラフを表示
 graph=$(timeout 20 xdotool search --sync --onlyvisible --name '^Form2$' | head -1)
 sleep 1
 import -window "$graph" docs/graph-holes.png
 # The tabs' headers, at the top left of the page control.
-xdotool mousemove --window "$graph" 40 20 click 1
+for tab in "40 docs/graph-fermi-level.png" "110 docs/graph-electrons.png" \
+           "305 docs/graph-ionized-fractions.png"; do
+  set -- $tab
+  xdotool mousemove --window "$graph" "$1" 20 click 1
+  sleep 0.5
+  import -window "$graph" "$2"
+done
+# モデル → モデル設定...
+xdotool mousemove 30 9 click 1
 sleep 0.5
-import -window "$graph" docs/graph-fermi-level.png
-xdotool mousemove --window "$graph" 110 20 click 1
+xdotool mousemove 60 30 click 1
+dialog=$(timeout 20 xdotool search --sync --onlyvisible --name 'モデル設定' | head -1)
 sleep 0.5
-import -window "$graph" docs/graph-electrons.png
+import -window "$dialog" docs/model-dialog.png
 kill "$program"
 wait "$program" 2>/dev/null || true
 ls docs/*.png
