@@ -11,30 +11,24 @@
 
 namespace fermi_level {
 
-inline constexpr double kGap = 1.12;                        // eV, conduction-band edge
-inline constexpr double kValenceBandEdge = 0.0;             // eV
-inline constexpr double kBoltzmann = 1.38e-23 / 1.602e-19;  // eV/K, as the double quotient gives it
-static_assert(kBoltzmann == 8.614232209737829e-05);
-inline constexpr double kStatesPrefactor = 4.82e15;  // cm^-3 K^-1.5
-inline constexpr double kElectronMassRatio = 0.33;
-inline constexpr double kHoleMassRatio = 0.55;
-inline constexpr double kPowerOfStates = 1.5;
-inline constexpr double kTolerance = 1e-12;        // eV
-inline constexpr double kFirstTemperature = 10.0;  // K
-inline constexpr double kTemperatureStep = 10.0;   // K
-inline constexpr int kTemperatureCount = 100;      // 10 K to 1000 K
-// Side by side, arguments below this are left to the one-by-one path (see SolveSideBySide).
-inline constexpr double kLowestTrustedArgument = -1e300;
-
-// C * m^1.5 for electrons and holes: independent of T, so formed once per sweep.
-struct StatesFactors {
-  double conduction;
-  double valence;
+// One pass's charge balance, the same for both paths below: the densities from their
+// exponentials, and whether the neutral point lies at or below EF (the negative charge already
+// outweighs). Written with a selection rather than a branch in the callers: the outcome is close
+// to random from pass to pass, so a branch would be mispredicted about every other time.
+struct ChargeStep {
+  double n;
+  double p;
+  bool atOrBelow;
 };
 
-inline StatesFactors ComputeStatesFactors() {
-  return {kStatesPrefactor * std::pow(kElectronMassRatio, kPowerOfStates),
-          kStatesPrefactor * std::pow(kHoleMassRatio, kPowerOfStates)};
+[[gnu::always_inline]] inline ChargeStep ChargeBalance(double Nc, double Nv, double expElectrons,
+                                                       double expHoles, double expAcceptors,
+                                                       double expDonors, const SweepInputs& in) {
+  const double n = Nc * expElectrons;
+  const double p = Nv * expHoles;
+  const double ionizedAcceptors = (1.0 / (1.0 + expAcceptors)) * in.NA1;
+  const double ionizedDonors = (1.0 / (1.0 + expDonors)) * in.ND1;
+  return {n, p, n + ionizedAcceptors >= p + ionizedDonors};
 }
 
 // `exponential(x)` is called four times a pass, in the order n, p, acceptors, donors.
@@ -50,23 +44,17 @@ SweepRow Solve(double T, const SweepInputs& in, const StatesFactors& factors,
   SweepRow row{T, 0, 0, 0};
   do {
     const double EF = (hi + lo) * 0.5;
-    const double n = Nc * exponential(CheckedResult(-(kGap - EF) / kT));
-    const double p = Nv * exponential(CheckedResult(-(EF - kValenceBandEdge) / kT));
-    const double ionizedAcceptors =
-        (1.0 / (1.0 + exponential(CheckedResult((in.EA - EF) / kT)))) * in.NA1;
-    const double ionizedDonors =
-        (1.0 / (1.0 + exponential(CheckedResult(-(in.ED - EF) / kT)))) * in.ND1;
-    const double negativeCharge = n + ionizedAcceptors;
-    const double positiveCharge = p + ionizedDonors;
-    // The neutral point lies at or below EF when the negative charge already outweighs.
-    // Written as two selections: the outcome is close to random from pass to pass, so a branch
-    // would be mispredicted about every other time.
-    const bool atOrBelow = negativeCharge >= positiveCharge;
-    hi = atOrBelow ? EF : hi;
-    lo = atOrBelow ? lo : EF;
+    const double expElectrons = exponential(CheckedResult(-(kGap - EF) / kT));
+    const double expHoles = exponential(CheckedResult(-(EF - kValenceBandEdge) / kT));
+    const double expAcceptors = exponential(CheckedResult((in.EA - EF) / kT));
+    const double expDonors = exponential(CheckedResult(-(in.ED - EF) / kT));
+    const ChargeStep step =
+        ChargeBalance(Nc, Nv, expElectrons, expHoles, expAcceptors, expDonors, in);
+    hi = step.atOrBelow ? EF : hi;
+    lo = step.atOrBelow ? lo : EF;
     row.EF = EF;
-    row.n = n;
-    row.p = p;
+    row.n = step.n;
+    row.p = step.p;
   } while (hi - lo >= kTolerance);
   return row;
 }
@@ -130,11 +118,11 @@ template <int Lanes, class Quotient>
     }
     anyActive = false;
     for (int l = 0; l < Lanes; ++l) {
-      const double n = Nc[l] * exponential[0][l];
-      const double p = Nv[l] * exponential[1][l];
-      const double ionizedAcceptors = (1.0 / (1.0 + exponential[2][l])) * in.NA1;
-      const double ionizedDonors = (1.0 / (1.0 + exponential[3][l])) * in.ND1;
-      const bool atOrBelow = n + ionizedAcceptors >= p + ionizedDonors;
+      const ChargeStep step = ChargeBalance(Nc[l], Nv[l], exponential[0][l], exponential[1][l],
+                                            exponential[2][l], exponential[3][l], in);
+      const bool atOrBelow = step.atOrBelow;
+      const double n = step.n;
+      const double p = step.p;
       // A lane whose interval is already narrow enough has finished and keeps its row.
       const bool active = hi[l] - lo[l] >= kTolerance;
       hi[l] = active && atOrBelow ? EF[l] : hi[l];

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "carrier/fermi_dirac.h"
-#include "carrier/fermi_level_kernel.h"
+#include "carrier/sweep_types.h"
 
 namespace {
 

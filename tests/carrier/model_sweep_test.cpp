@@ -6,7 +6,7 @@
 
 #include "base/exceptions.h"
 #include "carrier/fermi_dirac.h"
-#include "carrier/fermi_level_kernel.h"
+#include "carrier/sweep_types.h"
 
 namespace {
 
