@@ -14,6 +14,7 @@
 #include "carrier/calculation.h"
 #include "carrier/fermi_level_kernel.h"
 #include "carrier/model_sweep.h"
+#include "results/decimal_separator.h"
 #include "results/number_format.h"
 #include "results/number_parse.h"
 
@@ -26,7 +27,7 @@ double Fastest(const std::vector<double>& times) {
 }
 
 const SweepInputs& StartUpInputs() {
-  static const SweepInputs inputs = ReadSweepInputs(StartUpInputTexts());
+  static const SweepInputs inputs = ReadSweepInputs(StartUpInputTexts(), GetDecimalSeparator());
   return inputs;
 }
 
@@ -73,7 +74,7 @@ const std::vector<std::string>& SweepTexts() {
   static const std::vector<std::string> texts = [] {
     std::vector<std::string> collected;
     for (const FormattedValue& v : SweepValues())
-      collected.push_back(FormatNumber(v.pattern, v.value));
+      collected.push_back(FormatNumber(v.pattern, v.value, GetDecimalSeparator()));
     return collected;
   }();
   return texts;
@@ -126,7 +127,7 @@ void BM_Calculate(benchmark::State& state) {
   ResultsTable table;
   const InputTexts texts = StartUpInputTexts();
   for (auto _ : state) {
-    CalculateTable(texts, table, {});
+    CalculateTable(texts, table, {}, GetDecimalSeparator());
     benchmark::DoNotOptimize(table);
   }
 }
@@ -135,7 +136,7 @@ BENCHMARK(BM_Calculate)->ComputeStatistics("min", Fastest);
 void BM_FormatNumber(benchmark::State& state) {
   for (auto _ : state) {
     for (const FormattedValue& v : SweepValues()) {
-      benchmark::DoNotOptimize(FormatNumber(v.pattern, v.value));
+      benchmark::DoNotOptimize(FormatNumber(v.pattern, v.value, GetDecimalSeparator()));
     }
   }
   state.SetItemsProcessed(state.iterations() * static_cast<long>(SweepValues().size()));
@@ -156,7 +157,8 @@ BENCHMARK(BM_Snprintf)->ComputeStatistics("min", Fastest);
 
 void BM_ParseNumber(benchmark::State& state) {
   for (auto _ : state) {
-    for (const std::string& text : SweepTexts()) benchmark::DoNotOptimize(ParseNumber(text));
+    for (const std::string& text : SweepTexts())
+      benchmark::DoNotOptimize(ParseNumber(text, GetDecimalSeparator()));
   }
   state.SetItemsProcessed(state.iterations() * static_cast<long>(SweepTexts().size()));
 }

@@ -14,8 +14,8 @@ void CheckSpecies(const std::vector<DopantSpecies>& species, const char* kind) {
     const DopantSpecies& s = species[i];
     const std::string name = std::string(kind) + " " + std::to_string(i + 1);
     if (!std::isfinite(s.ionizationEnergy)) {
-      Invalid(name + " のイオン化エネルギーが有限の値ではありません: " +
-              ShortestText(s.ionizationEnergy));
+      Invalid(name +
+              " のイオン化エネルギーが有限の値ではありません: " + ShortestText(s.ionizationEnergy));
     }
     if (!std::isfinite(s.concentration) || s.concentration < 0) {
       Invalid(name + " の濃度は 0 以上の有限の値にしてください: " + ShortestText(s.concentration));
@@ -51,7 +51,8 @@ std::vector<double> GridTemperatures(const TemperatureGrid& grid) {
   if (!std::isfinite(grid.step) || !(grid.step > 0)) {
     Invalid("温度の刻みは正の有限の値にしてください: " + ShortestText(grid.step));
   }
-  if (!std::isfinite(grid.to)) Invalid("最後の温度が有限の値ではありません: " + ShortestText(grid.to));
+  if (!std::isfinite(grid.to))
+    Invalid("最後の温度が有限の値ではありません: " + ShortestText(grid.to));
   if (grid.from > grid.to) {
     Invalid("最初の温度 " + ShortestText(grid.from) + " が最後の温度 " + ShortestText(grid.to) +
             " より高くなっています");

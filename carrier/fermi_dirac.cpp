@@ -35,7 +35,8 @@ double LogFermiDiracHalf(double eta) {
   gsl_sf_result result;
   if (gsl_sf_fermi_dirac_half_e(eta, &result) != GSL_SUCCESS || !(result.val > 0)) {
     // Not met between the two limits; the nearer limit's form is the best answer left.
-    return eta < 0 ? eta : std::log(4.0 / (3.0 * std::sqrt(std::numbers::pi))) + 1.5 * std::log(eta);
+    return eta < 0 ? eta
+                   : std::log(4.0 / (3.0 * std::sqrt(std::numbers::pi))) + 1.5 * std::log(eta);
   }
   return std::log(result.val);
 }

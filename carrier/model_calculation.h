@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "carrier/calculation.h"
@@ -28,20 +29,23 @@ struct ModelTexts {
 // The model that the inputs and the model texts describe. Numbers are read as the input boxes
 // read them, with the separator in force (EConvertError, EOverflow); an unknown material or
 // statistics throws EInvalidModel.
-CarrierModel ReadCarrierModel(const InputTexts& inputs, const ModelTexts& texts);
+CarrierModel ReadCarrierModel(const InputTexts& inputs, const ModelTexts& texts,
+                              std::string_view separator);
 
 // The rows of the model over its grid: the fixed model's bisection (with its overflow reports)
 // when the model is the fixed one, else the general solver.
 std::vector<ModelRow> RunModel(const CarrierModel& model, const InputTexts& inputs,
-                               const OverflowReport& report);
+                               const OverflowReport& report, std::string_view separator);
 
 // The window's calculation with a model: reads and runs it, and writes its 100 rows into the
 // table's data rows under the table's patterns. An error ends it before any cell changes.
 std::vector<ModelRow> CalculateModelTable(const InputTexts& inputs, const ModelTexts& texts,
-                                          ResultsTable& table, const OverflowReport& report);
+                                          ResultsTable& table, const OverflowReport& report,
+                                          std::string_view separator);
 
 // The rows into the table's 100 data rows; EInvalidModel for another number of rows.
-void WriteRowsIntoTable(const std::vector<ModelRow>& rows, ResultsTable& table);
+void WriteRowsIntoTable(const std::vector<ModelRow>& rows, ResultsTable& table,
+                        std::string_view separator);
 
 // One line naming the model, for the window: material, statistics, species and grid.
 std::string ModelSummary(const CarrierModel& model);

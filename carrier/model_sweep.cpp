@@ -138,7 +138,8 @@ double FindRoot(const Function& function, double guess, double halfWidth) {
   }
   if (fLo == 0) return lo;
   if (fHi == 0) return hi;
-  if (!(fLo < 0 && fHi > 0)) return std::isnan(fLo) ? lo : (std::abs(fLo) < std::abs(fHi) ? lo : hi);
+  if (!(fLo < 0 && fHi > 0))
+    return std::isnan(fLo) ? lo : (std::abs(fLo) < std::abs(fHi) ? lo : hi);
 
   gsl_function wrapped{[](double x, void* f) { return (*static_cast<const Function*>(f))(x); },
                        const_cast<Function*>(&function)};
@@ -164,7 +165,8 @@ double IntrinsicDensity(const Temperature& at) {
   }
   const double boltzmannLevel = 0.5 * at.Eg + 0.5 * at.kT * (at.logNv - at.logNc);
   const auto imbalance = [&at](double EF) { return at.IntrinsicImbalance(EF); };
-  return std::exp(at.LogElectrons(FindRoot(imbalance, boltzmannLevel, kIntrinsicHalfWidth * at.kT)));
+  return std::exp(
+      at.LogElectrons(FindRoot(imbalance, boltzmannLevel, kIntrinsicHalfWidth * at.kT)));
 }
 
 }  // namespace
@@ -203,9 +205,9 @@ ModelRow FixedModelRow(const SweepRow& row, const SweepInputs& inputs) {
   const double kT = kBoltzmann * row.T;
   const StatesFactors factors = ComputeStatesFactors();
   const double powerOfT = std::pow(row.T, kPowerOfStates);
-  const double ni = std::exp(0.5 * (std::log(factors.conduction * powerOfT) +
-                                    std::log(factors.valence * powerOfT)) -
-                             kGap / (2 * kT));
+  const double ni = std::exp(
+      0.5 * (std::log(factors.conduction * powerOfT) + std::log(factors.valence * powerOfT)) -
+      kGap / (2 * kT));
   const double ionizedDonors = inputs.ND1 / (1 + std::exp((row.EF - inputs.ED) / kT));
   const double ionizedAcceptors = inputs.NA1 / (1 + std::exp((inputs.EA - row.EF) / kT));
   return {row.T, row.EF, row.n, row.p, kGap, ni, ionizedDonors, ionizedAcceptors};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // The label patterns of the chart axes.
 enum class AxisLabelPattern {
@@ -11,4 +12,4 @@ enum class AxisLabelPattern {
 // The label of `value` under `pattern`, with the process's decimal separator. Rounding is half
 // away from zero, digits that are not significant are left out, and a value that rounds to zero
 // has no sign. Thousands are grouped by "," (by "." where the decimal separator is ",").
-std::string FormatAxisLabel(AxisLabelPattern pattern, double value);
+std::string FormatAxisLabel(AxisLabelPattern pattern, double value, std::string_view separator);

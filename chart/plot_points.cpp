@@ -5,8 +5,8 @@
 
 namespace {
 
-double ReadCell(const ResultsTable& table, int column, int row) {
-  return NarrowToDouble(ParseNumber(table.GetCellText(column, row)));
+double ReadCell(const ResultsTable& table, int column, int row, std::string_view separator) {
+  return NarrowToDouble(ParseNumber(table.GetCellText(column, row), separator));
 }
 
 // 1000 / T in extended precision, narrowed to a double.
@@ -17,13 +17,13 @@ double InverseTemperature(double T) {
 
 }  // namespace
 
-PlotPoints ReadPlotPoints(const ResultsTable& table) {
+PlotPoints ReadPlotPoints(const ResultsTable& table, std::string_view separator) {
   PlotPoints points;
   for (int row = ResultsTable::kFirstDataRow; row <= ResultsTable::kLastDataRow; ++row) {
-    const double x = InverseTemperature(ReadCell(table, 0, row));
-    const double EF = ReadCell(table, 1, row);
-    const double n = ReadCell(table, 2, row);
-    const double p = ReadCell(table, 3, row);
+    const double x = InverseTemperature(ReadCell(table, 0, row, separator));
+    const double EF = ReadCell(table, 1, row, separator);
+    const double n = ReadCell(table, 2, row, separator);
+    const double p = ReadCell(table, 3, row, separator);
     points.fermiLevel.AddPoint(x, EF, "", DefaultPointColor);
     points.electrons.AddPoint(x, n, "", DefaultPointColor);
     points.holes.AddPoint(x, p, "", DefaultPointColor);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "chart/series_points.h"
 #include "results/results_table.h"
 
@@ -16,4 +18,4 @@ struct PlotPoints {
 // cell that is not a number EConvertError (T, EF, n, p in this order), a value beyond the
 // double range EOverflow. Each row adds one point to each list, with the empty label and
 // DefaultPointColor.
-PlotPoints ReadPlotPoints(const ResultsTable& table);
+PlotPoints ReadPlotPoints(const ResultsTable& table, std::string_view separator);

@@ -8,7 +8,7 @@
 namespace {
 
 constexpr const char* kCsvHeading = "T_K,EF_eV,n_cm3,p_cm3,Eg_eV,ni_cm3,Nplus_cm3,Nminus_cm3";
-constexpr const char* kKeys[] = {"T_K",   "EF_eV",  "n_cm3",      "p_cm3",
+constexpr const char* kKeys[] = {"T_K",   "EF_eV",  "n_cm3",     "p_cm3",
                                  "Eg_eV", "ni_cm3", "Nplus_cm3", "Nminus_cm3"};
 
 std::array<double, 8> Values(const ModelRow& row) {
@@ -31,13 +31,13 @@ std::string JsonSpecies(const std::vector<DopantSpecies>& species) {
   return text + "]";
 }
 
-std::string TableText(const std::vector<ModelRow>& rows) {
+std::string TableText(const std::vector<ModelRow>& rows, std::string_view separator) {
   std::string text = "T[K]\tEF(T)[eV]\tn(T)\tp(T)\n";
   for (const ModelRow& row : rows) {
-    text += FormatNumber(NumberPattern::Whole, row.T) + '\t' +
-            FormatNumber(NumberPattern::FiveDecimals, row.EF) + '\t' +
-            FormatNumber(NumberPattern::Scientific, row.n) + '\t' +
-            FormatNumber(NumberPattern::Scientific, row.p) + '\n';
+    text += FormatNumber(NumberPattern::Whole, row.T, separator) + '\t' +
+            FormatNumber(NumberPattern::FiveDecimals, row.EF, separator) + '\t' +
+            FormatNumber(NumberPattern::Scientific, row.n, separator) + '\t' +
+            FormatNumber(NumberPattern::Scientific, row.p, separator) + '\n';
   }
   return text;
 }
@@ -79,7 +79,7 @@ std::string JsonText(const CarrierModel& model, const std::vector<ModelRow>& row
 }  // namespace
 
 std::string ModelOutputText(const CarrierModel& model, const std::vector<ModelRow>& rows,
-                            OutputFormat format) {
+                            OutputFormat format, std::string_view separator) {
   switch (format) {
     case OutputFormat::Csv:
       return CsvText(rows);
@@ -88,5 +88,5 @@ std::string ModelOutputText(const CarrierModel& model, const std::vector<ModelRo
     case OutputFormat::Table:
       break;
   }
-  return TableText(rows);
+  return TableText(rows, separator);
 }

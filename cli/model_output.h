@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "carrier/carrier_model.h"
@@ -13,4 +14,4 @@
 //          as the point), each number the shortest text that reads back to the same double;
 //   json:  {"model": {...}, "rows": [{...}, ...]} with the same keys.
 std::string ModelOutputText(const CarrierModel& model, const std::vector<ModelRow>& rows,
-                            OutputFormat format);
+                            OutputFormat format, std::string_view separator);

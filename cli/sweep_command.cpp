@@ -63,18 +63,21 @@ int RunSweepCommand(const std::vector<std::string>& arguments,
   std::string output;
   try {
     if (options.openPath) {
-      if (const std::optional<ShortRead> shortRead = OpenResultFile(*options.openPath, table)) {
+      if (const std::optional<ShortRead> shortRead =
+              OpenResultFile(*options.openPath, table, GetDecimalSeparator())) {
         err << ShortReadMessage(*options.openPath, *shortRead) << '\n';
       }
     } else if (options.model.Given() || options.format != OutputFormat::Table) {
-      const CarrierModel model = ReadCarrierModel(options.inputs, options.model);
-      const std::vector<ModelRow> rows = RunModel(model, options.inputs, report);
-      if (options.savePath) WriteRowsIntoTable(rows, table);
-      output = ModelOutputText(model, rows, options.format);
+      const CarrierModel model =
+          ReadCarrierModel(options.inputs, options.model, GetDecimalSeparator());
+      const std::vector<ModelRow> rows =
+          RunModel(model, options.inputs, report, GetDecimalSeparator());
+      if (options.savePath) WriteRowsIntoTable(rows, table, GetDecimalSeparator());
+      output = ModelOutputText(model, rows, options.format, GetDecimalSeparator());
     } else {
-      CalculateTable(options.inputs, table, report);
+      CalculateTable(options.inputs, table, report, GetDecimalSeparator());
     }
-    if (options.savePath) SaveResultFile(table, *options.savePath);
+    if (options.savePath) SaveResultFile(table, *options.savePath, GetDecimalSeparator());
   } catch (const Exception& error) {
     reportOverflowCount();
     err << ErrorBoxText(error.ShownMessage()) << '\n';

@@ -76,8 +76,8 @@ std::string TakeModelOption(ModelTexts& model, OutputFormat& format, std::string
 }
 
 bool IsModelOption(std::string_view name) {
-  for (std::string_view option : {"material", "statistics", "gD", "gA", "donor", "acceptor",
-                                  "temperatures", "format"}) {
+  for (std::string_view option :
+       {"material", "statistics", "gD", "gA", "donor", "acceptor", "temperatures", "format"}) {
     if (name == option) return true;
   }
   return false;
@@ -186,7 +186,8 @@ ParsedSweepOptions ParseSweepOptions(const std::vector<std::string>& arguments) 
     parsed.error = "--open の表は table の形でだけ出力できます";
   }
   if (options.openPath && (inputGiven || modelGiven)) {
-    parsed.error = "--open は計算の入力 (--dED1, --ND1, --dEA1, --NA1 とモデルの指定) と同時に使えません";
+    parsed.error =
+        "--open は計算の入力 (--dED1, --ND1, --dEA1, --NA1 とモデルの指定) と同時に使えません";
   }
   return parsed;
 }

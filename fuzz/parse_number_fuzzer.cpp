@@ -20,15 +20,15 @@ namespace {
 void CheckReadsBack(long double value) {
   for (NumberPattern pattern :
        {NumberPattern::Whole, NumberPattern::FiveDecimals, NumberPattern::Scientific}) {
-    const std::string text = FormatNumber(pattern, value);
+    const std::string text = FormatNumber(pattern, value, GetDecimalSeparator());
     if (text == "NAN" || text == "INF" || text == "-INF") continue;
     long double readBack = 0;
     try {
-      readBack = ParseNumber(text);
+      readBack = ParseNumber(text, GetDecimalSeparator());
     } catch (const EConvertError&) {
       std::abort();  // FormatNumber wrote a text ParseNumber does not read
     }
-    if (FormatNumber(pattern, readBack) != text) std::abort();
+    if (FormatNumber(pattern, readBack, GetDecimalSeparator()) != text) std::abort();
   }
 }
 
@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
 
   try {
-    CheckReadsBack(ParseNumber(text));
+    CheckReadsBack(ParseNumber(text, GetDecimalSeparator()));
   } catch (const EConvertError&) {
     // the one error ParseNumber may raise
   }

@@ -1,7 +1,7 @@
 // Any bytes read as a result file either load or raise EInOutError, and what loads is, in every
 // data cell, a text the column's pattern writes: it reads back and formats to itself again (a
-// number beyond the double range is a failed read, so no "INF" can load). Where the load reports that the file ran out, the cells from that place on
-// repeat the values before it.
+// number beyond the double range is a failed read, so no "INF" can load). Where the load reports
+// that the file ran out, the cells from that place on repeat the values before it.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +10,7 @@
 #include <unordered_set>
 
 #include "base/exceptions.h"
+#include "results/decimal_separator.h"
 #include "results/number_format.h"
 #include "results/number_parse.h"
 #include "results/result_file.h"
@@ -28,7 +29,9 @@ void CheckCell(const std::string& text, int column) {
   std::unordered_set<std::string>& seen = checked[column];
   if (seen.count(text) != 0) return;
   try {
-    if (FormatNumber(kColumnPatterns[column], ParseNumber(text)) != text) std::abort();
+    if (FormatNumber(kColumnPatterns[column], ParseNumber(text, GetDecimalSeparator()),
+                     GetDecimalSeparator()) != text)
+      std::abort();
   } catch (const EConvertError&) {
     std::abort();
   }
@@ -62,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ResultsTable table;
   std::optional<ShortRead> shortRead;
   try {
-    shortRead = ReadResultFile(file, "fuzz", table);
+    shortRead = ReadResultFile(file, "fuzz", table, GetDecimalSeparator());
   } catch (const EInOutError&) {
     std::fclose(file);
     for (int row = 0; row < ResultsTable::kRowCount; ++row) {

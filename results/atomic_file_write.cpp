@@ -112,8 +112,7 @@ bool ReplaceByRename(const std::string& target, const struct stat* existing,
 
 // Rewrites `target` in place once the space for `content` is reserved, so that running out of
 // space fails before the former content is touched.
-void RewriteInPlace(const std::string& target, std::string_view content,
-                    const SaveTarget& report) {
+void RewriteInPlace(const std::string& target, std::string_view content, const SaveTarget& report) {
   Descriptor file(::open(target.c_str(), O_WRONLY | O_CLOEXEC));
   if (file.fd < 0) report.CannotOpen(errno);
   const auto size = static_cast<off_t>(content.size());
@@ -122,8 +121,7 @@ void RewriteInPlace(const std::string& target, std::string_view content,
       report.CannotWrite(error);
     }
   }
-  if (!WriteAll(file.fd, content, 0) || ::ftruncate(file.fd, size) != 0 ||
-      ::fsync(file.fd) != 0) {
+  if (!WriteAll(file.fd, content, 0) || ::ftruncate(file.fd, size) != 0 || ::fsync(file.fd) != 0) {
     report.CannotWrite(errno);
   }
   if (!file.Close()) report.CannotWrite(errno);

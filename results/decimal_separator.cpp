@@ -36,9 +36,9 @@ bool IsSingleCharacter(std::string_view text) {
   const auto lead = static_cast<unsigned char>(text[0]);
   const std::size_t length = SequenceLength(lead);
   if (length == 0 || length != text.size()) return false;
-  const bool continuation =
-      std::all_of(text.begin() + 1, text.end(),
-                  [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; });
+  const bool continuation = std::all_of(text.begin() + 1, text.end(), [](char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+  });
   if (!continuation) return false;
   if (length < 3) return true;
   // The second byte rules out the overlong forms (E0 80..9F, F0 80..8F), the surrogates

@@ -6,7 +6,6 @@
 #include <cstring>
 
 #include "results/decimal_digits.h"
-#include "results/decimal_separator.h"
 
 namespace {
 
@@ -41,14 +40,14 @@ class TextBuilder {
 // Exponent magnitudes of extended values reach 4951, so no text here exceeds 64 bytes: a sign,
 // 18 integer digits, a separator of up to four bytes, five decimals, or an exponent form.
 
-std::string GeneralForm(bool negative, const Digits& expansion) {
+std::string GeneralForm(bool negative, const Digits& expansion, std::string_view separator) {
   Digits digits = KeepDigits(expansion, kGeneralFormDigits);
   while (digits.count > 1 && digits.digit[digits.count - 1] == '0') --digits.count;
   TextBuilder text;
   if (negative) text.Put('-');
   text.Put(digits.digit[0]);
   if (digits.count > 1) {
-    text.Put(GetDecimalSeparator());
+    text.Put(separator);
     text.Put(std::string_view(digits.digit + 1, static_cast<std::size_t>(digits.count - 1)));
   }
   text.Put('E');
@@ -57,10 +56,10 @@ std::string GeneralForm(bool negative, const Digits& expansion) {
   return text.Text();
 }
 
-std::string WholeForm(bool negative, const Digits& expansion) {
+std::string WholeForm(bool negative, const Digits& expansion, std::string_view separator) {
   const Digits digits = KeepDigits(expansion, expansion.exponent + 1);
   if (!digits.IsZero() && digits.exponent >= kGeneralFormFromExponent) {
-    return GeneralForm(negative, expansion);
+    return GeneralForm(negative, expansion, separator);
   }
   TextBuilder text;
   if (negative && !digits.IsZero()) text.Put('-');
@@ -70,26 +69,26 @@ std::string WholeForm(bool negative, const Digits& expansion) {
   return text.Text();
 }
 
-std::string FiveDecimalsForm(bool negative, const Digits& expansion) {
+std::string FiveDecimalsForm(bool negative, const Digits& expansion, std::string_view separator) {
   const Digits digits = KeepDigits(expansion, expansion.exponent + 1 + 5);
   if (!digits.IsZero() && digits.exponent >= kGeneralFormFromExponent) {
-    return GeneralForm(negative, expansion);
+    return GeneralForm(negative, expansion, separator);
   }
   TextBuilder text;
   if (negative && !digits.IsZero()) text.Put('-');
   const int topPower = digits.IsZero() ? 0 : std::max(digits.exponent, 0);
   for (int power = topPower; power >= 0; --power) text.Put(digits.DigitAt(power));
-  text.Put(GetDecimalSeparator());
+  text.Put(separator);
   for (int power = -1; power >= -5; --power) text.Put(digits.DigitAt(power));
   return text.Text();
 }
 
-std::string ScientificForm(bool negative, const Digits& expansion) {
+std::string ScientificForm(bool negative, const Digits& expansion, std::string_view separator) {
   const Digits digits = KeepDigits(expansion, 6);
   TextBuilder text;
   if (negative) text.Put('-');
   text.Put(digits.DigitAt(digits.exponent));
-  text.Put(GetDecimalSeparator());
+  text.Put(separator);
   for (int place = 1; place <= 5; ++place) text.Put(digits.DigitAt(digits.exponent - place));
   text.Put('E');
   text.Put(digits.exponent < 0 ? '-' : '+');
@@ -99,7 +98,7 @@ std::string ScientificForm(bool negative, const Digits& expansion) {
 
 }  // namespace
 
-std::string FormatNumber(NumberPattern pattern, long double value) {
+std::string FormatNumber(NumberPattern pattern, long double value, std::string_view separator) {
   if (std::isnan(value)) return "NAN";
   if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
   const bool negative = value < 0;
@@ -107,11 +106,11 @@ std::string FormatNumber(NumberPattern pattern, long double value) {
   if (value != 0) expansion = ExpandMagnitude(std::fabs(value));
   switch (pattern) {
     case NumberPattern::Whole:
-      return WholeForm(negative, expansion);
+      return WholeForm(negative, expansion, separator);
     case NumberPattern::FiveDecimals:
-      return FiveDecimalsForm(negative, expansion);
+      return FiveDecimalsForm(negative, expansion, separator);
     case NumberPattern::Scientific:
-      return ScientificForm(negative && !expansion.IsZero(), expansion);
+      return ScientificForm(negative && !expansion.IsZero(), expansion, separator);
   }
   return {};
 }

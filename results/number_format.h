@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // The display patterns of the results table's data cells.
 enum class NumberPattern {
@@ -14,4 +15,4 @@ enum class NumberPattern {
 // with ties going away from zero. Under the first two patterns a value whose rounded magnitude
 // reaches 10^18 takes a general form with 15 significant digits ("1E18", "-2.5E19").
 // NaN reads "NAN", infinities "INF" and "-INF". Never fails.
-std::string FormatNumber(NumberPattern pattern, long double value);
+std::string FormatNumber(NumberPattern pattern, long double value, std::string_view separator);

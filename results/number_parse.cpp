@@ -8,7 +8,6 @@
 #include <string_view>
 
 #include "base/exceptions.h"
-#include "results/decimal_separator.h"
 
 namespace {
 
@@ -76,8 +75,7 @@ NumberSpan ScanNumber(std::string_view text, std::string_view separator) {
 
 }  // namespace
 
-long double ParseNumber(const std::string& text) {
-  const std::string_view separator = GetDecimalSeparator();
+long double ParseNumber(const std::string& text, std::string_view separator) {
   const NumberSpan span = ScanNumber(text, separator);
   if (span.begin == nullptr) throw EConvertError::NotAFloat(text);
   // A lone separator, with or without a sign and an exponent, reads as zero.

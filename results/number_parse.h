@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // Reads a number text written with the current decimal separator: optional spaces, an optional
 // sign, digits with at most one separator (at least one of the two), an optional exponent
@@ -9,4 +10,4 @@
 // too small for that range reads as the nearest one it holds, down to zero.
 // Throws EConvertError, quoting the whole text, for anything else and for a value beyond the
 // extended range.
-long double ParseNumber(const std::string& text);
+long double ParseNumber(const std::string& text, std::string_view separator);

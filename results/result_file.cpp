@@ -8,10 +8,10 @@
 
 #include <array>
 #include <bit>
-#include <cstdint>
 #include <cerrno>
-#include <cmath>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 
@@ -147,13 +147,13 @@ std::string ResultFileNumber(double value) {
   return std::string(text.data(), written.ptr);
 }
 
-std::string ResultFileText(const ResultsTable& table) {
+std::string ResultFileText(const ResultsTable& table, std::string_view separator) {
   std::string text;
   text.reserve(100 * 48);
   for (int row = kFirstRow; row <= kLastRow; ++row) {
     double values[ResultsTable::kColumnCount];
     for (int column = ResultsTable::kColumnCount - 1; column >= 0; --column) {
-      values[column] = NarrowToDouble(ParseNumber(table.GetCellText(column, row)));
+      values[column] = NarrowToDouble(ParseNumber(table.GetCellText(column, row), separator));
     }
     for (double value : values) {
       text += ResultFileNumber(value);
@@ -164,17 +164,18 @@ std::string ResultFileText(const ResultsTable& table) {
   return text;
 }
 
-void SaveResultFile(const ResultsTable& table, const std::string& path) {
-  WriteFileAtomically(path, ResultFileText(table));
+void SaveResultFile(const ResultsTable& table, const std::string& path,
+                    std::string_view separator) {
+  WriteFileAtomically(path, ResultFileText(table, separator));
 }
 
 std::string ShortReadMessage(const std::string& name, const ShortRead& where) {
-  return "'" + name + "' の " + std::to_string(where.row) + " 行目 " +
-         kColumnNames[where.column] +
+  return "'" + name + "' の " + std::to_string(where.row) + " 行目 " + kColumnNames[where.column] +
          " から読み取れませんでした。以降の行は直前の値の繰り返しです。";
 }
 
-std::optional<ShortRead> OpenResultFile(const std::string& path, ResultsTable& table) {
+std::optional<ShortRead> OpenResultFile(const std::string& path, ResultsTable& table,
+                                        std::string_view separator) {
   // Without blocking: opening a FIFO for reading would wait for a writer, for ever.
   const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (descriptor < 0) throw EInOutError("'" + path + "' を開けません: " + Reason(errno));
@@ -195,11 +196,11 @@ std::optional<ShortRead> OpenResultFile(const std::string& path, ResultsTable& t
     ::close(descriptor);
     throw EInOutError("'" + path + "' を開けません: " + Reason(error));
   }
-  return ReadResultFile(file.get(), path, table);
+  return ReadResultFile(file.get(), path, table, separator);
 }
 
 std::optional<ShortRead> ReadResultFile(std::FILE* file, const std::string& name,
-                                        ResultsTable& table) {
+                                        ResultsTable& table, std::string_view separator) {
   NumberReader reader(file);
   // T, EF, n and p, as the reads leave them: a failed read keeps the former value.
   using Values = std::array<double, ResultsTable::kColumnCount>;
@@ -245,7 +246,7 @@ std::optional<ShortRead> ReadResultFile(std::FILE* file, const std::string& name
       const double value = rows[index][column];
       if (index == 0 || std::bit_cast<std::uint64_t>(value) !=
                             std::bit_cast<std::uint64_t>(rows[index - 1][column])) {
-        texts[column] = FormatNumber(kPatterns[column], value);
+        texts[column] = FormatNumber(kPatterns[column], value, separator);
       }
       table.SetCellText(static_cast<int>(column), row, texts[column]);
     }

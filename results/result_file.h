@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "results/results_table.h"
 
@@ -12,7 +13,7 @@
 
 // The file's text for the table. Reads the cells of each row right to left (p, n, EF, T) and
 // throws EConvertError at the first that is not a number.
-std::string ResultFileText(const ResultsTable& table);
+std::string ResultFileText(const ResultsTable& table, std::string_view separator);
 
 // One number as the file writes it.
 std::string ResultFileNumber(double value);
@@ -22,7 +23,7 @@ std::string ResultFileNumber(double value);
 // content is complete on the disk before it replaces the old, so a save that fails (a full disk)
 // leaves the former file byte for byte and no file under a new name; the file keeps its owner,
 // mode, hard links and symbolic links. Failures throw EInOutError naming the file and the reason.
-void SaveResultFile(const ResultsTable& table, const std::string& path);
+void SaveResultFile(const ResultsTable& table, const std::string& path, std::string_view separator);
 
 // Where a load ran out of numbers: the data row (1 to 100) and column (0 to 3) of the first
 // read that failed. The cells from there on repeat the values read last.
@@ -44,8 +45,9 @@ inline constexpr std::size_t kLongestNumberText = 4096;
 // on, the remaining cells repeat the last values read, and the place is returned. The table is
 // left unchanged, and EInOutError thrown, when the file cannot be opened or read, is not a
 // regular file, or when T, EF, n and p cannot each be read once.
-std::optional<ShortRead> OpenResultFile(const std::string& path, ResultsTable& table);
+std::optional<ShortRead> OpenResultFile(const std::string& path, ResultsTable& table,
+                                        std::string_view separator);
 
 // The same, from an open stream; `name` is the file's name for the messages.
 std::optional<ShortRead> ReadResultFile(std::FILE* file, const std::string& name,
-                                        ResultsTable& table);
+                                        ResultsTable& table, std::string_view separator);

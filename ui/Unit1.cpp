@@ -7,14 +7,15 @@
 #include <QToolTip>
 
 #include "chart/plot_points.h"
+#include "results/decimal_separator.h"
 #include "results/result_file.h"
 #include "ui/Unit2.h"
 #include "ui/about_box.h"
 #include "ui/application.h"
 #include "ui/grid_cell_delegate.h"
 #include "ui/menu_bar.h"
-#include "ui/model_dialog.h"
 #include "ui/message_boxes.h"
+#include "ui/model_dialog.h"
 #include "ui/regional_setting.h"
 #include "ui/result_file_dialog.h"
 
@@ -132,9 +133,9 @@ void TForm1::Button1Click(QObject* /*Sender*/) {
   std::vector<ModelRow> rows;
   try {
     if (modelTexts_.Given()) {
-      rows = CalculateModelTable(inputs, modelTexts_, results_, report);
+      rows = CalculateModelTable(inputs, modelTexts_, results_, report, GetDecimalSeparator());
     } else {
-      CalculateTable(inputs, results_, report);
+      CalculateTable(inputs, results_, report, GetDecimalSeparator());
     }
   } catch (...) {
     mathErrors.Finish();
@@ -143,8 +144,8 @@ void TForm1::Button1Click(QObject* /*Sender*/) {
   mathErrors.Finish();
   // The model line and the ionized fractions; the fixed model's further columns are formed
   // again without reports, which its table has already had.
-  const CarrierModel model = ReadCarrierModel(inputs, modelTexts_);
-  if (rows.empty()) rows = RunModel(model, inputs, nullptr);
+  const CarrierModel model = ReadCarrierModel(inputs, modelTexts_, GetDecimalSeparator());
+  if (rows.empty()) rows = RunModel(model, inputs, nullptr, GetDecimalSeparator());
   ModelLine->setText(QString::fromStdString(ModelSummary(model)));
   fractions_ = IonizedFractionsOf(model, rows);
 }
@@ -152,16 +153,18 @@ void TForm1::Button1Click(QObject* /*Sender*/) {
 void TForm1::Button2Click(QObject* /*Sender*/) {
   if (SaveDialog1 == nullptr) SaveDialog1 = MakeResultFileDialog(this, QFileDialog::AcceptSave);
   if (const std::optional<std::string> path = ChooseFile(*SaveDialog1)) {
-    SaveResultFile(results_, *path);
+    SaveResultFile(results_, *path, GetDecimalSeparator());
   }
 }
 
 void TForm1::Button3Click(QObject* /*Sender*/) {
   if (OpenDialog1 == nullptr) OpenDialog1 = MakeResultFileDialog(this, QFileDialog::AcceptOpen);
   if (const std::optional<std::string> path = ChooseFile(*OpenDialog1)) {
-    const std::optional<ShortRead> shortRead = OpenResultFile(*path, results_);
+    const std::optional<ShortRead> shortRead =
+        OpenResultFile(*path, results_, GetDecimalSeparator());
     fractions_.reset();
-    ModelLine->setText(QStringLiteral("表はファイル '%1' から読み込みました").arg(QFile::decodeName(path->c_str())));
+    ModelLine->setText(QStringLiteral("表はファイル '%1' から読み込みました")
+                           .arg(QFile::decodeName(path->c_str())));
     if (shortRead) ShowNotice(QString::fromStdString(ShortReadMessage(*path, *shortRead)));
   }
 }
@@ -169,7 +172,7 @@ void TForm1::Button3Click(QObject* /*Sender*/) {
 // Every row is read before a chart changes: a press that fails leaves the charts and the
 // graph window as they were.
 void TForm1::Button4Click(QObject* /*Sender*/) {
-  PlotPoints points = ReadPlotPoints(results_);
+  PlotPoints points = ReadPlotPoints(results_, GetDecimalSeparator());
   if (Form2 == nullptr) return;
   Form2->ShowPoints(std::move(points));
   Form2->ShowIonizedFractions(fractions_ ? &*fractions_ : nullptr);

@@ -1,10 +1,9 @@
 #pragma once
 
 #include <QFileDialog>
+#include <QLabel>
 #include <QMenuBar>
 #include <QWidget>
-
-#include <QLabel>
 #include <optional>
 
 #include "carrier/calculation.h"
@@ -75,7 +74,8 @@ class TForm1 : public QWidget, public Ui::TForm1 {
 
 // The notice shown under an input box when a paste was cut to the box's length.
 inline const QString kInputTruncatedText =
-    QStringLiteral("入力は %1 文字までです。それ以降は切り捨てました。").arg(InputBox::kMaximumLength);
+    QStringLiteral("入力は %1 文字までです。それ以降は切り捨てました。")
+        .arg(InputBox::kMaximumLength);
 
 // The main window, from its creation at start-up until the program ends.
 extern TForm1* Form1;

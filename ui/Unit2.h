@@ -37,8 +37,8 @@ class TForm2 : public QWidget {
   QCPCurve* Series1;
   QCPCurve* Series2;
   QCPCurve* Series3;
-  QWidget* TabSheet4;      // イオン化率
-  QCustomPlot* Chart4;     // sum N+ / sum ND and sum N- / sum NA against 1000/T
+  QWidget* TabSheet4;   // イオン化率
+  QCustomPlot* Chart4;  // sum N+ / sum ND and sum N- / sum NA against 1000/T
 
  private:
   std::unique_ptr<Ui::TForm2> ui_;

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "results/decimal_separator.h"
+
 namespace {
 
 // Axis labels written by the chart's label patterns rather than by Qt's number formats.
@@ -14,7 +16,7 @@ class PatternTicker : public QCPAxisTicker {
  protected:
   QString getTickLabel(double tick, const QLocale& /*locale*/, QChar /*format*/,
                        int /*precision*/) override {
-    return QString::fromStdString(FormatAxisLabel(pattern_, tick));
+    return QString::fromStdString(FormatAxisLabel(pattern_, tick, GetDecimalSeparator()));
   }
 
  private:

@@ -20,8 +20,7 @@ constexpr int kSidebarWidth = 130;  // "コンピューター" and a folder name
 }  // namespace
 
 QVariant JapaneseFileColumns::data(const QModelIndex& index, int role) const {
-  if (role != Qt::DisplayRole ||
-      (index.column() != kTypeColumn && index.column() != kDateColumn)) {
+  if (role != Qt::DisplayRole || (index.column() != kTypeColumn && index.column() != kDateColumn)) {
     return QIdentityProxyModel::data(index, role);
   }
   const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());

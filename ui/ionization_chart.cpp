@@ -6,7 +6,8 @@
 
 namespace {
 
-const QString kNoFractions = QStringLiteral("イオン化率は計算した表にだけあります (ファイルから読み込んだ表にはありません)");
+const QString kNoFractions =
+    QStringLiteral("イオン化率は計算した表にだけあります (ファイルから読み込んだ表にはありません)");
 
 QFont ChartFont() {
   QFont font(QStringLiteral("ＭＳ Ｐ明朝"));
@@ -22,7 +23,8 @@ QCPItemText* Notice(QCustomPlot& chart) {
 
 void SetUpIonizationChart(QCustomPlot& chart) {
   chart.plotLayout()->insertRow(0);
-  chart.plotLayout()->addElement(0, 0, new QCPTextElement(&chart, QStringLiteral("イオン化率の温度依存性")));
+  chart.plotLayout()->addElement(
+      0, 0, new QCPTextElement(&chart, QStringLiteral("イオン化率の温度依存性")));
   chart.xAxis->setLabel(QStringLiteral("1000/T"));
   chart.yAxis->setLabel(QStringLiteral("イオン化率"));
   for (QCPAxis* axis : {chart.xAxis, chart.yAxis}) {
@@ -62,8 +64,9 @@ void ShowIonization(QCustomPlot& chart, const IonizedFractions* fractions) {
     const QVector<double> x = toVector(fractions->x);
     donors->setData(fractions->hasDonors ? x : QVector<double>(),
                     fractions->hasDonors ? toVector(fractions->donors) : QVector<double>());
-    acceptors->setData(fractions->hasAcceptors ? x : QVector<double>(),
-                       fractions->hasAcceptors ? toVector(fractions->acceptors) : QVector<double>());
+    acceptors->setData(
+        fractions->hasAcceptors ? x : QVector<double>(),
+        fractions->hasAcceptors ? toVector(fractions->acceptors) : QVector<double>());
     chart.xAxis->rescale();
   }
   Notice(chart)->setVisible(fractions == nullptr);

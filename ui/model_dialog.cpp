@@ -35,8 +35,10 @@ ModelDialog::ModelDialog(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("モデル設定"));
   Material = new QComboBox(this);
   for (const ::Material& material : Materials()) {
-    const QString name = QString::fromUtf8(material.name.data(), static_cast<int>(material.name.size()));
-    Material->addItem(name == QStringLiteral("default") ? QStringLiteral("既定 (Eg 1.12 eV)") : name, name);
+    const QString name =
+        QString::fromUtf8(material.name.data(), static_cast<int>(material.name.size()));
+    Material->addItem(
+        name == QStringLiteral("default") ? QStringLiteral("既定 (Eg 1.12 eV)") : name, name);
   }
   StatisticsChoice = new QComboBox(this);
   StatisticsChoice->addItem(QStringLiteral("ボルツマン"), QStringLiteral("boltzmann"));
@@ -47,8 +49,8 @@ ModelDialog::ModelDialog(QWidget* parent) : QDialog(parent) {
   TemperatureStep = new QLineEdit(kTen, this);
 
   Species = new QTableWidget(0, 4, this);
-  Species->setHorizontalHeaderLabels(
-      {QStringLiteral("種類"), QStringLiteral("ΔE[meV]"), QStringLiteral("N[cm-3]"), QStringLiteral("g")});
+  Species->setHorizontalHeaderLabels({QStringLiteral("種類"), QStringLiteral("ΔE[meV]"),
+                                      QStringLiteral("N[cm-3]"), QStringLiteral("g")});
   Species->verticalHeader()->setVisible(false);
   Species->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   auto* add = new QPushButton(QStringLiteral("追加"), this);
@@ -99,7 +101,8 @@ void ModelDialog::AddSpecies(bool donor, const QString& energy, const QString& c
 
 ModelTexts ModelDialog::Texts() const {
   ModelTexts texts;
-  if (Material->currentIndex() > 0) texts.material = Material->currentData().toString().toStdString();
+  if (Material->currentIndex() > 0)
+    texts.material = Material->currentData().toString().toStdString();
   if (StatisticsChoice->currentIndex() > 0) {
     texts.statistics = StatisticsChoice->currentData().toString().toStdString();
   }
@@ -116,15 +119,17 @@ ModelTexts ModelDialog::Texts() const {
     const std::string species = (CellText(*Species, row, 1) + ':' + CellText(*Species, row, 2) +
                                  ':' + CellText(*Species, row, 3))
                                     .toStdString();
-    (kind != nullptr && kind->currentIndex() == 1 ? texts.acceptors : texts.donors).push_back(species);
+    (kind != nullptr && kind->currentIndex() == 1 ? texts.acceptors : texts.donors)
+        .push_back(species);
   }
   return texts;
 }
 
 void ModelDialog::SetTexts(const ModelTexts& texts) {
-  Material->setCurrentIndex(std::max(0, Material->findData(QString::fromStdString(texts.material.value_or("default")))));
-  StatisticsChoice->setCurrentIndex(
-      std::max(0, StatisticsChoice->findData(QString::fromStdString(texts.statistics.value_or("boltzmann")))));
+  Material->setCurrentIndex(
+      std::max(0, Material->findData(QString::fromStdString(texts.material.value_or("default")))));
+  StatisticsChoice->setCurrentIndex(std::max(0, StatisticsChoice->findData(QString::fromStdString(
+                                                    texts.statistics.value_or("boltzmann")))));
   DonorDegeneracy->setText(QString::fromStdString(texts.gD.value_or("1")));
   AcceptorDegeneracy->setText(QString::fromStdString(texts.gA.value_or("1")));
   FirstTemperature->setText(QString::fromStdString(texts.firstTemperature.value_or("10")));

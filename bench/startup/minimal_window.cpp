@@ -2,10 +2,11 @@
 // main window and keeps a chart window hidden, with the same chart library. With --text the
 // main window also shows one Japanese caption, which brings in what any Japanese text costs:
 // the font configuration and the Japanese font.
+#include <qcustomplot.h>
+
 #include <QApplication>
 #include <QLabel>
 #include <QWidget>
-#include <qcustomplot.h>
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);

@@ -35,7 +35,7 @@ class CalculateTableRows : public testing::TestWithParam<RowCase> {};
 TEST_P(CalculateTableRows, WritesTheRowsTexts) {
   SetDecimalSeparator(".");
   ResultsTable table;
-  CalculateTable(GetParam().inputs, table, {});
+  CalculateTable(GetParam().inputs, table, {}, GetDecimalSeparator());
   EXPECT_EQ(RowOf(table, GetParam().row), GetParam().texts);
 }
 
@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CalculateTable, IntrinsicRowsHaveEqualDensities) {
   ResultsTable table;
-  CalculateTable(With("39", "0", "45", "0"), table, {});
+  CalculateTable(With("39", "0", "45", "0"), table, {}, GetDecimalSeparator());
   for (int row = 1; row <= 100; ++row) {
     EXPECT_EQ(table.GetCellText(2, row), table.GetCellText(3, row)) << "row " << row;
   }
@@ -78,7 +78,7 @@ TEST(CalculateTable, ChargesThatNeverCrossPinTheLevelToAGapEdge) {
   for (const auto& [inputs, level] : {std::pair{With("39", "-1e20", "45", "1e10"), "0.00000"},
                                       std::pair{With("39", "1e16", "45", "-1e20"), "1.12000"}}) {
     ResultsTable table;
-    CalculateTable(inputs, table, {});
+    CalculateTable(inputs, table, {}, GetDecimalSeparator());
     for (int row = 1; row <= 100; ++row) EXPECT_EQ(table.GetCellText(1, row), level);
   }
 }
@@ -86,7 +86,8 @@ TEST(CalculateTable, ChargesThatNeverCrossPinTheLevelToAGapEdge) {
 TEST(CalculateTable, OverflowsAreReportedAndTheCalculationGoesOn) {
   ResultsTable table;
   int reports = 0;
-  CalculateTable(With("1100", "1e16", "1100", "1e10"), table, [&] { ++reports; });
+  CalculateTable(
+      With("1100", "1e16", "1100", "1e10"), table, [&] { ++reports; }, GetDecimalSeparator());
   EXPECT_EQ(reports, 2);
   EXPECT_EQ(table.GetCellText(0, 100), "1000");
 }
@@ -98,8 +99,9 @@ TEST(CalculateTable, WritesEachRowBeforeTheNextTemperature) {
   std::set<int> writtenRows;
   table.SetCellChangedHandler([&](int, int row) { writtenRows.insert(row); });
   std::vector<std::size_t> rowsWrittenAtReport;
-  CalculateTable(With("1100", "1e16", "1100", "1e10"), table,
-                 [&] { rowsWrittenAtReport.push_back(writtenRows.size()); });
+  CalculateTable(
+      With("1100", "1e16", "1100", "1e10"), table,
+      [&] { rowsWrittenAtReport.push_back(writtenRows.size()); }, GetDecimalSeparator());
   EXPECT_EQ(rowsWrittenAtReport, (std::vector<std::size_t>{0, 0}));
   EXPECT_EQ(writtenRows.size(), 100u);
 }
@@ -116,12 +118,12 @@ class CalculateTableErrors : public testing::TestWithParam<ErrorCase> {};
 
 TEST_P(CalculateTableErrors, RaiseBeforeAnyCellChanges) {
   ResultsTable table;
-  CalculateTable(StartUpInputTexts(), table, {});
+  CalculateTable(StartUpInputTexts(), table, {}, GetDecimalSeparator());
   ResultsTable before = table;
   int changes = 0;
   table.SetCellChangedHandler([&](int, int) { ++changes; });
   try {
-    CalculateTable(GetParam().inputs, table, {});
+    CalculateTable(GetParam().inputs, table, {}, GetDecimalSeparator());
     FAIL() << "no error";
   } catch (const Exception& error) {
     EXPECT_EQ(error.Message(), GetParam().message);
@@ -154,7 +156,8 @@ INSTANTIATE_TEST_SUITE_P(
 // The levels are formed from the extended values: 1e310 meV is beyond the double range, but
 // the level it gives, 1e307 eV below the gap, is not.
 TEST(ReadSweepInputs, FormsLevelsBeforeNarrowing) {
-  const SweepInputs inputs = ReadSweepInputs(With("1e310", "1e16", "1e-330", "1e10"));
+  const SweepInputs inputs =
+      ReadSweepInputs(With("1e310", "1e16", "1e-330", "1e10"), GetDecimalSeparator());
   EXPECT_DOUBLE_EQ(inputs.ED, -1e307);
   EXPECT_EQ(inputs.EA, 0.0);  // 1e-333 eV is too small for a double: zero, without an error
   EXPECT_EQ(inputs.ND1, 1e16);

@@ -59,16 +59,13 @@ TEST(ValidateModelTest, NamesTheBadValue) {
     return Model("Si", Statistics::Boltzmann, std::move(donors), {good}, grid);
   };
   const double inf = INFINITY;
-  for (const Case& c : {Case{si({{45, -1e16, 1}}), "-1e+16"},
-                        Case{si({{45, inf, 1}}), "inf"},
-                        Case{si({{45, 1e16, 0}}), "縮退度"},
-                        Case{si({{45, 1e16, -2}}), "-2"},
-                        Case{si({{NAN, 1e16, 1}}), "nan"},
-                        Case{si({good}, {0, 10, 1}), "最初の温度"},
-                        Case{si({good}, {10, 20, 0}), "温度の刻み"},
-                        Case{si({good}, {20, 10, 1}), "最初の温度 20"},
-                        Case{si({good}, {1, 200001, 1}), "200001"},
-                        Case{si({good}, {10, 3100, 10}), "K で閉じます"}}) {
+  for (const Case& c :
+       {Case{si({{45, -1e16, 1}}), "-1e+16"}, Case{si({{45, inf, 1}}), "inf"},
+        Case{si({{45, 1e16, 0}}), "縮退度"}, Case{si({{45, 1e16, -2}}), "-2"},
+        Case{si({{NAN, 1e16, 1}}), "nan"}, Case{si({good}, {0, 10, 1}), "最初の温度"},
+        Case{si({good}, {10, 20, 0}), "温度の刻み"}, Case{si({good}, {20, 10, 1}), "最初の温度 20"},
+        Case{si({good}, {1, 200001, 1}), "200001"},
+        Case{si({good}, {10, 3100, 10}), "K で閉じます"}}) {
     try {
       ValidateModel(c.model);
       ADD_FAILURE() << "no error for " << c.named;
@@ -106,7 +103,8 @@ TEST(GeneralModel, FermiDiracMeetsBoltzmannDeepInTheGap) {
       const double depth = std::min(b.Eg - b.EF, b.EF) / kT;  // kT to the nearer band edge
       const double bound = depth > 15 ? 1e-6 : depth > 10 ? 2e-5 : INFINITY;
       // A density that underflows to 0 does so under both statistics.
-      for (const auto& [fd, boltz] : {std::pair{fermiDirac[i].n, b.n}, std::pair{fermiDirac[i].p, b.p}}) {
+      for (const auto& [fd, boltz] :
+           {std::pair{fermiDirac[i].n, b.n}, std::pair{fermiDirac[i].p, b.p}}) {
         if (fd == 0 && boltz == 0) continue;
         EXPECT_LE(std::abs(fd / boltz - 1), bound) << material << " T=" << b.T;
       }
@@ -136,9 +134,9 @@ TEST(GeneralModel, FreezeOutSlopeIsHalfTheIonizationEnergy) {
 
 // On the fixed model's physics, the general solver finds the bisection's level.
 TEST(GeneralModel, AgreesWithTheBisectionOnTheFixedModel) {
-  for (const SweepInputs& inputs : {SweepInputs{1e16, 1e10, 1.12 - 0.039, 0.045},
-                                    SweepInputs{1e17, 3e16, 1.12 - 0.06, 0.11},
-                                    SweepInputs{0, 0, 1.0, 0.1}}) {
+  for (const SweepInputs& inputs :
+       {SweepInputs{1e16, 1e10, 1.12 - 0.039, 0.045}, SweepInputs{1e17, 3e16, 1.12 - 0.06, 0.11},
+        SweepInputs{0, 0, 1.0, 0.1}}) {
     const CarrierModel model =
         Model("default", Statistics::Boltzmann, {{(1.12 - inputs.ED) * 1000, inputs.ND1, 1}},
               {{inputs.EA * 1000, inputs.NA1, 1}});
@@ -154,9 +152,8 @@ TEST(GeneralModel, AgreesWithTheBisectionOnTheFixedModel) {
 // finite number (ni may underflow to its honest 0).
 TEST(GeneralModel, NothingOverflowsFromOneToFiveThousandKelvin) {
   for (Statistics statistics : {Statistics::Boltzmann, Statistics::FermiDirac}) {
-    const std::vector<ModelRow> rows =
-        Sweep(Model("4H-SiC", statistics, {{50, 1e21, 2}, {300, 1e18, 2}}, {{200, 1e20, 4}},
-                    {1, 5000, 1}));
+    const std::vector<ModelRow> rows = Sweep(Model(
+        "4H-SiC", statistics, {{50, 1e21, 2}, {300, 1e18, 2}}, {{200, 1e20, 4}}, {1, 5000, 1}));
     ASSERT_EQ(rows.size(), 5000u);
     for (const ModelRow& row : rows) {
       for (double value : {row.EF, row.n, row.p, row.ni, row.ionizedDonors, row.ionizedAcceptors}) {
@@ -175,7 +172,8 @@ TEST(GeneralModel, NothingOverflowsFromOneToFiveThousandKelvin) {
 TEST(FermiDiracIntegral, FollowsBothLimits) {
   EXPECT_EQ(LogFermiDiracHalf(-800), -800);
   EXPECT_NEAR(LogFermiDiracHalf(-20), -20 + std::log1p(-std::exp(-20) / std::sqrt(8)), 1e-15);
-  EXPECT_NEAR(LogFermiDiracHalf(0), std::log(0.76514702462540794), 1e-14);  // (1 - 2^-0.5) zeta(1.5)
+  EXPECT_NEAR(LogFermiDiracHalf(0), std::log(0.76514702462540794),
+              1e-14);  // (1 - 2^-0.5) zeta(1.5)
   // Sommerfeld: F = (4 / (3 sqrt(pi))) eta^1.5 (1 + pi^2 / (8 eta^2) + ...).
   const double eta = 1e6;
   EXPECT_NEAR(LogFermiDiracHalf(eta),

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../results/separator_guard.h"
+#include "results/decimal_separator.h"
 
 namespace {
 
@@ -20,10 +21,12 @@ class AxisLabelTest : public testing::TestWithParam<LabelCase> {};
 TEST_P(AxisLabelTest, FollowsThePattern) {
   {
     SeparatorGuard separator(".");
-    EXPECT_EQ(FormatAxisLabel(GetParam().pattern, GetParam().value), GetParam().point);
+    EXPECT_EQ(FormatAxisLabel(GetParam().pattern, GetParam().value, GetDecimalSeparator()),
+              GetParam().point);
   }
   SeparatorGuard separator(",");
-  EXPECT_EQ(FormatAxisLabel(GetParam().pattern, GetParam().value), GetParam().comma);
+  EXPECT_EQ(FormatAxisLabel(GetParam().pattern, GetParam().value, GetDecimalSeparator()),
+            GetParam().comma);
 }
 
 constexpr auto kGrouped = AxisLabelPattern::Grouped;

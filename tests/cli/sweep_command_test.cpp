@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <algorithm>
+#include <fstream>
 #include <sstream>
 
 #include "base/version.h"
@@ -87,28 +87,30 @@ TEST(SweepCommand, OpenNamesWhereAShortFileRanOut) {
   std::ofstream(path, std::ios::binary) << text;
   const CommandResult opened = RunCommand({"--open", path});
   EXPECT_EQ(opened.status, kExitSuccess);
-  EXPECT_EQ(opened.err, "'" + path +
-                            "' の 3 行目 n(T) から読み取れませんでした。以降の行は直前の値の繰り返しです。\n");
+  EXPECT_EQ(opened.err,
+            "'" + path +
+                "' の 3 行目 n(T) から読み取れませんでした。以降の行は直前の値の繰り返しです。\n");
   EXPECT_EQ(Lines(opened.out).size(), 101u);
   std::remove(path.c_str());
 }
 
 // A malformed option of the general model is a usage error; a bad value is one line and 1.
 TEST(SweepCommand, GeneralModelErrors) {
-  for (const std::vector<std::string>& malformed : std::vector<std::vector<std::string>>{
-           {"--donor", "45"},
-           {"--donor", "1:2:3:4"},
-           {"--acceptor", ""},
-           {"--temperatures", "1:2"},
-           {"--format", "xml"},
-           {"--material"},
-           {"--open", "x.txt", "--material", "Si"},
-           {"--open", "x.txt", "--format", "csv"}}) {
+  for (const std::vector<std::string>& malformed :
+       std::vector<std::vector<std::string>>{{"--donor", "45"},
+                                             {"--donor", "1:2:3:4"},
+                                             {"--acceptor", ""},
+                                             {"--temperatures", "1:2"},
+                                             {"--format", "xml"},
+                                             {"--material"},
+                                             {"--open", "x.txt", "--material", "Si"},
+                                             {"--open", "x.txt", "--format", "csv"}}) {
     const CommandResult result = RunCommand(malformed);
     EXPECT_EQ(result.status, kExitUsage) << testing::PrintToString(malformed);
     EXPECT_EQ(result.out, "");
   }
-  for (const auto& [arguments, named] : std::vector<std::pair<std::vector<std::string>, std::string>>{
+  for (const auto& [arguments, named] :
+       std::vector<std::pair<std::vector<std::string>, std::string>>{
            {{"--material", "Xx"}, "Xx"},
            {{"--statistics", "maxwell"}, "maxwell"},
            {{"--gD", "0"}, "縮退度"},
@@ -131,8 +133,8 @@ TEST(SweepCommand, GeneralModelErrors) {
 }
 
 TEST(SweepCommand, GeneralModelCsvAndJson) {
-  const CommandResult csv =
-      RunCommand({"--material", "GaAs", "--statistics", "fermi-dirac", "--ND1", "1e19", "--format", "csv"});
+  const CommandResult csv = RunCommand(
+      {"--material", "GaAs", "--statistics", "fermi-dirac", "--ND1", "1e19", "--format", "csv"});
   ASSERT_EQ(csv.status, kExitSuccess) << csv.err;
   const std::vector<std::string> lines = Lines(csv.out);
   ASSERT_EQ(lines.size(), 101u);
@@ -145,13 +147,12 @@ TEST(SweepCommand, GeneralModelCsvAndJson) {
   ASSERT_EQ(row30.size(), 8u);
   EXPECT_GT(row30[1], row30[4]);
 
-  const CommandResult json =
-      RunCommand({"--material", "Si", "--donor", "45:1e15:2", "--temperatures", "100:300:100",
-                  "--format", "json"});
+  const CommandResult json = RunCommand({"--material", "Si", "--donor", "45:1e15:2",
+                                         "--temperatures", "100:300:100", "--format", "json"});
   ASSERT_EQ(json.status, kExitSuccess) << json.err;
-  EXPECT_EQ(json.out.rfind("{\"model\": {\"material\": \"Si\", \"statistics\": \"boltzmann\"", 0), 0u);
-  EXPECT_NE(json.out.find("{\"dE_meV\": 45, \"N_cm3\": 1e+15, \"g\": 2}"),
-            std::string::npos);
+  EXPECT_EQ(json.out.rfind("{\"model\": {\"material\": \"Si\", \"statistics\": \"boltzmann\"", 0),
+            0u);
+  EXPECT_NE(json.out.find("{\"dE_meV\": 45, \"N_cm3\": 1e+15, \"g\": 2}"), std::string::npos);
   EXPECT_EQ(std::count(json.out.begin(), json.out.end(), '\n'), 6);  // model, rows, 3 rows, close
 }
 
@@ -160,7 +161,8 @@ TEST(SweepCommand, FixedModelOnAnotherGridOrFormat) {
   const std::vector<std::string> whole = Lines(RunCommand({}).out);
   const CommandResult grid = RunCommand({"--temperatures", "300:1000:350"});
   ASSERT_EQ(grid.status, kExitSuccess) << grid.err;
-  EXPECT_EQ(Lines(grid.out), (std::vector<std::string>{whole[0], whole[30], whole[65], whole[100]}));
+  EXPECT_EQ(Lines(grid.out),
+            (std::vector<std::string>{whole[0], whole[30], whole[65], whole[100]}));
   const CommandResult csv = RunCommand({"--format", "csv", "--material", "default"});
   ASSERT_EQ(Lines(csv.out).size(), 101u);
   EXPECT_EQ(Lines(csv.out)[30].substr(0, 8), "300,0.96");
@@ -208,8 +210,10 @@ TEST(SweepCommand, OutputThatCannotBeWrittenIsReported) {
     int_type overflow(int_type) override { return traits_type::eof(); }
   };
   for (const auto& [arguments, message] :
-       {std::pair{std::vector<std::string>{"--help"}, "carrier-sweep: 使い方を出力できませんでした\n"},
-        std::pair{std::vector<std::string>{"--version"}, "carrier-sweep: 版を出力できませんでした\n"},
+       {std::pair{std::vector<std::string>{"--help"},
+                  "carrier-sweep: 使い方を出力できませんでした\n"},
+        std::pair{std::vector<std::string>{"--version"},
+                  "carrier-sweep: 版を出力できませんでした\n"},
         std::pair{std::vector<std::string>{}, "carrier-sweep: 表を出力できませんでした\n"}}) {
     FullDevice device;
     std::ostream out(&device);

@@ -11,9 +11,9 @@ TEST(DecimalSeparator, TakesExactlyOneCharacterElseAPoint) {
   EXPECT_TRUE(SetDecimalSeparator("٫"));
   EXPECT_EQ(GetDecimalSeparator(), "٫");
   // Cut, stray and ill-formed sequences: overlong forms, a surrogate, beyond U+10FFFF.
-  for (const char* unusable : {"", ",,", "ab", "\xE3\x80", "\x80", "\xFF", "\xC0\xAE",
-                               "\xE0\x80\xAE", "\xF0\x80\x80\xAE", "\xED\xA0\x80",
-                               "\xF4\x90\x80\x80"}) {
+  for (const char* unusable :
+       {"", ",,", "ab", "\xE3\x80", "\x80", "\xFF", "\xC0\xAE", "\xE0\x80\xAE", "\xF0\x80\x80\xAE",
+        "\xED\xA0\x80", "\xF4\x90\x80\x80"}) {
     EXPECT_FALSE(SetDecimalSeparator(unusable)) << unusable;
     EXPECT_EQ(GetDecimalSeparator(), ".");
   }

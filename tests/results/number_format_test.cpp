@@ -5,6 +5,7 @@
 #include <cfloat>
 #include <limits>
 
+#include "results/decimal_separator.h"
 #include "separator_guard.h"
 
 namespace {
@@ -25,7 +26,8 @@ class FormatNumberTest : public testing::TestWithParam<FormatCase> {};
 
 TEST_P(FormatNumberTest, WritesThePatternsText) {
   SeparatorGuard separator(".");
-  EXPECT_EQ(FormatNumber(GetParam().pattern, GetParam().value), GetParam().text);
+  EXPECT_EQ(FormatNumber(GetParam().pattern, GetParam().value, GetDecimalSeparator()),
+            GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -77,20 +79,20 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(FormatNumber, WritesTheCurrentSeparator) {
   SeparatorGuard comma(",");
-  EXPECT_EQ(FormatNumber(kFixed, 0.53412345), "0,53412");
-  EXPECT_EQ(FormatNumber(kSci, 1e16), "1,00000E+16");
-  EXPECT_EQ(FormatNumber(kWhole, 1.5e20), "1,5E20");
-  EXPECT_EQ(FormatNumber(kWhole, 300), "0300");
+  EXPECT_EQ(FormatNumber(kFixed, 0.53412345, GetDecimalSeparator()), "0,53412");
+  EXPECT_EQ(FormatNumber(kSci, 1e16, GetDecimalSeparator()), "1,00000E+16");
+  EXPECT_EQ(FormatNumber(kWhole, 1.5e20, GetDecimalSeparator()), "1,5E20");
+  EXPECT_EQ(FormatNumber(kWhole, 300, GetDecimalSeparator()), "0300");
   SetDecimalSeparator("٫");
-  EXPECT_EQ(FormatNumber(kFixed, 1.12), "1٫12000");
+  EXPECT_EQ(FormatNumber(kFixed, 1.12, GetDecimalSeparator()), "1٫12000");
 }
 
 // The 18-digit expansion is rounded to nearest before the pattern cuts it: a value just
 // below a tie at the pattern's last place still rounds up when its 18th digit carries.
 TEST(FormatNumber, RoundsTwiceFrom18Digits) {
   SeparatorGuard separator(".");
-  EXPECT_EQ(FormatNumber(kFixed, 0.01562499999999999998L), "0.01563");
-  EXPECT_EQ(FormatNumber(kFixed, 0.015624999999999999L), "0.01562");
+  EXPECT_EQ(FormatNumber(kFixed, 0.01562499999999999998L, GetDecimalSeparator()), "0.01563");
+  EXPECT_EQ(FormatNumber(kFixed, 0.015624999999999999L, GetDecimalSeparator()), "0.01562");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <random>
 
 #include "base/exceptions.h"
+#include "results/decimal_separator.h"
 #include "results/number_format.h"
 #include "separator_guard.h"
 
@@ -24,7 +25,7 @@ class ParseNumberValid : public testing::TestWithParam<ParseCase> {};
 
 TEST_P(ParseNumberValid, ReadsTheValue) {
   SeparatorGuard separator(".");
-  EXPECT_EQ(ParseNumber(GetParam().text), GetParam().value);
+  EXPECT_EQ(ParseNumber(GetParam().text, GetDecimalSeparator()), GetParam().value);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -48,7 +49,7 @@ TEST_P(ParseNumberInvalid, RaisesConvertErrorQuotingTheWholeText) {
   SeparatorGuard separator(".");
   const std::string text = GetParam();
   try {
-    ParseNumber(text);
+    ParseNumber(text, GetDecimalSeparator());
     FAIL() << "no error for \"" << text << '"';
   } catch (const EConvertError& error) {
     EXPECT_EQ(error.Message(), "'" + text + "' は浮動小数点数ではありません");
@@ -62,34 +63,37 @@ INSTANTIATE_TEST_SUITE_P(Cases, ParseNumberInvalid,
                                          "0x10", "1e+-5", "abc", "１２", "1e49999", "--1", "1 e5"));
 
 TEST(ParseNumber, EmbeddedNulIsNotTheEnd) {
-  EXPECT_THROW(ParseNumber(std::string("39\0", 3)), EConvertError);
+  EXPECT_THROW(ParseNumber(std::string("39\0", 3), GetDecimalSeparator()), EConvertError);
   EXPECT_THROW(ParseNumber(std::string("39\0"
                                        "5",
-                                       4)),
+                                       4),
+                           GetDecimalSeparator()),
                EConvertError);
 }
 
 TEST(ParseNumber, AcceptsOnlyTheCurrentSeparator) {
   SeparatorGuard comma(",");
-  EXPECT_EQ(ParseNumber("1,5"), 1.5L);
-  EXPECT_EQ(ParseNumber("-,25e1"), -2.5L);
-  EXPECT_THROW(ParseNumber("1.5"), EConvertError);
+  EXPECT_EQ(ParseNumber("1,5", GetDecimalSeparator()), 1.5L);
+  EXPECT_EQ(ParseNumber("-,25e1", GetDecimalSeparator()), -2.5L);
+  EXPECT_THROW(ParseNumber("1.5", GetDecimalSeparator()), EConvertError);
   SetDecimalSeparator("٫");
-  EXPECT_EQ(ParseNumber("1٫5"), 1.5L);
-  EXPECT_THROW(ParseNumber("1,5"), EConvertError);
+  EXPECT_EQ(ParseNumber("1٫5", GetDecimalSeparator()), 1.5L);
+  EXPECT_THROW(ParseNumber("1,5", GetDecimalSeparator()), EConvertError);
   // A separator that is also a sign still stands only between the digits.
   SetDecimalSeparator("+");
-  EXPECT_EQ(ParseNumber("+1+5"), 1.5L);
+  EXPECT_EQ(ParseNumber("+1+5", GetDecimalSeparator()), 1.5L);
 }
 
 TEST(ParseNumber, IsCorrectlyRoundedToExtendedPrecision) {
   SeparatorGuard separator(".");
   // 2^-64 is half an extended ulp at 1: a tie, rounded to even (down); just above it, up.
-  EXPECT_EQ(ParseNumber("1.0000000000000000000542101086242752217003726400434970855712890625"),
+  EXPECT_EQ(ParseNumber("1.0000000000000000000542101086242752217003726400434970855712890625",
+                        GetDecimalSeparator()),
             1.0L);
-  EXPECT_EQ(ParseNumber("1.0000000000000000000542101086242752217003726400434970855712890626"),
+  EXPECT_EQ(ParseNumber("1.0000000000000000000542101086242752217003726400434970855712890626",
+                        GetDecimalSeparator()),
             1.0L + LDBL_EPSILON);
-  EXPECT_EQ(ParseNumber("1.18973149535723176502e+4932"), LDBL_MAX);
+  EXPECT_EQ(ParseNumber("1.18973149535723176502e+4932", GetDecimalSeparator()), LDBL_MAX);
 }
 
 // Every finite text FormatNumber writes reads back to the value it shows, which formats to the
@@ -108,8 +112,11 @@ TEST(ParseNumber, ReadsBackWhatFormatNumberWrites) {
         value = std::ldexp(std::fmod(value, 1.0), static_cast<int>(random() % 140) - 70);
       for (NumberPattern pattern :
            {NumberPattern::Whole, NumberPattern::FiveDecimals, NumberPattern::Scientific}) {
-        const std::string text = FormatNumber(pattern, value);
-        ASSERT_EQ(FormatNumber(pattern, ParseNumber(text)), text) << "value " << value;
+        const std::string text = FormatNumber(pattern, value, GetDecimalSeparator());
+        ASSERT_EQ(
+            FormatNumber(pattern, ParseNumber(text, GetDecimalSeparator()), GetDecimalSeparator()),
+            text)
+            << "value " << value;
       }
     }
   }

@@ -7,14 +7,15 @@
 
 #include <array>
 #include <cerrno>
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
 
 #include "base/exceptions.h"
+#include "results/decimal_separator.h"
 #include "separator_guard.h"
 
 namespace {
@@ -51,7 +52,7 @@ void ReadText(const std::string& bytes, ResultsTable& table) {
   std::FILE* file = fmemopen(const_cast<char*>(bytes.data()), bytes.size(), "rb");
   ASSERT_NE(file, nullptr);
   try {
-    ReadResultFile(file, "memory", table);
+    ReadResultFile(file, "memory", table, GetDecimalSeparator());
   } catch (...) {
     std::fclose(file);
     throw;
@@ -100,7 +101,7 @@ TEST_F(ResultFileTest, SavesExactlyTheDocumentedBytes) {
   ResultsTable table;
   FillRows(table, {"0300", "0.91234", "1.00000E+16", "1.23400E+04"});
   const fs::path path = directory_ / "result.txt";
-  SaveResultFile(table, path.string());
+  SaveResultFile(table, path.string(), GetDecimalSeparator());
   std::string expected;
   for (int line = 0; line < 100; ++line) expected += "300 0.91234 1e+16 12340 \r\n";
   EXPECT_EQ(ReadBytes(path), expected);
@@ -110,7 +111,8 @@ TEST_F(ResultFileTest, WritesAPointWhateverTheTablesSeparator) {
   SeparatorGuard comma(",");
   ResultsTable table;
   FillRows(table, {"0300", "0,91234", "1,00000E+16", "1,23400E+04"});
-  EXPECT_EQ(ResultFileText(table).substr(0, 26), "300 0.91234 1e+16 12340 \r\n");
+  EXPECT_EQ(ResultFileText(table, GetDecimalSeparator()).substr(0, 26),
+            "300 0.91234 1e+16 12340 \r\n");
 }
 
 TEST_F(ResultFileTest, ReplacesAnExistingFile) {
@@ -118,7 +120,7 @@ TEST_F(ResultFileTest, ReplacesAnExistingFile) {
   WriteBytes(path, std::string(10000, 'x'));
   ResultsTable table;
   FillRows(table, {"0010", "1.09290", "6.28937E+02", "0.00000E+00"});
-  SaveResultFile(table, path.string());
+  SaveResultFile(table, path.string(), GetDecimalSeparator());
   EXPECT_EQ(fs::file_size(path), 100u * std::string("10 1.0929 628.937 0 \r\n").size());
 }
 
@@ -132,7 +134,7 @@ TEST_F(ResultFileTest, BadCellLeavesTheFormerFileAsItWas) {
   table.SetCellText(0, 60, "bad T");
   table.SetCellText(2, 60, "bad n");
   try {
-    SaveResultFile(table, path.string());
+    SaveResultFile(table, path.string(), GetDecimalSeparator());
     FAIL() << "no error";
   } catch (const EConvertError& error) {
     EXPECT_EQ(error.Message(), "'bad n' は浮動小数点数ではありません");
@@ -140,7 +142,8 @@ TEST_F(ResultFileTest, BadCellLeavesTheFormerFileAsItWas) {
   EXPECT_EQ(ReadBytes(path), "former content");
 
   const fs::path fresh = directory_ / "fresh.txt";
-  EXPECT_THROW(SaveResultFile(ResultsTable(), fresh.string()), EConvertError);
+  EXPECT_THROW(SaveResultFile(ResultsTable(), fresh.string(), GetDecimalSeparator()),
+               EConvertError);
   EXPECT_FALSE(fs::exists(fresh));
 }
 
@@ -149,7 +152,7 @@ TEST_F(ResultFileTest, SaveFailuresNameTheFileAndTheReason) {
   FillRows(table, {"0010", "1.09290", "6.28937E+02", "0.00000E+00"});
   const std::string missingFolder = (directory_ / "no" / "such" / "folder.txt").string();
   try {
-    SaveResultFile(table, missingFolder);
+    SaveResultFile(table, missingFolder, GetDecimalSeparator());
     FAIL() << "no error";
   } catch (const EInOutError& error) {
     EXPECT_EQ(error.Message(),
@@ -158,7 +161,7 @@ TEST_F(ResultFileTest, SaveFailuresNameTheFileAndTheReason) {
   // Neither a folder nor a device is replaced by a file.
   for (const std::string& path : {directory_.string(), std::string("/dev/full")}) {
     try {
-      SaveResultFile(table, path);
+      SaveResultFile(table, path, GetDecimalSeparator());
       ADD_FAILURE() << "no error for " << path;
     } catch (const EInOutError& error) {
       EXPECT_EQ(error.Message(), "'" + path + "' は通常のファイルではありません");
@@ -171,12 +174,12 @@ TEST_F(ResultFileTest, SaveFailuresNameTheFileAndTheReason) {
 TEST_F(ResultFileTest, SaveKeepsModeLinksAndSymbolicLinks) {
   ResultsTable table;
   FillRows(table, {"0010", "1.09290", "6.28937E+02", "0.00000E+00"});
-  const std::string saved = ResultFileText(table);
+  const std::string saved = ResultFileText(table, GetDecimalSeparator());
 
   const fs::path path = directory_ / "mode.txt";
   WriteBytes(path, "old");
   fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-  SaveResultFile(table, path.string());
+  SaveResultFile(table, path.string(), GetDecimalSeparator());
   EXPECT_EQ(ReadBytes(path), saved);
   EXPECT_EQ(fs::status(path).permissions(),
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
@@ -184,7 +187,7 @@ TEST_F(ResultFileTest, SaveKeepsModeLinksAndSymbolicLinks) {
   const fs::path other = directory_ / "other-name.txt";
   fs::create_hard_link(path, other);
   WriteBytes(path, "old");
-  SaveResultFile(table, other.string());
+  SaveResultFile(table, other.string(), GetDecimalSeparator());
   EXPECT_EQ(ReadBytes(path), saved);
   EXPECT_EQ(fs::hard_link_count(path), 2u);
 
@@ -192,18 +195,17 @@ TEST_F(ResultFileTest, SaveKeepsModeLinksAndSymbolicLinks) {
   const fs::path target = directory_ / "target.txt";
   WriteBytes(target, "old");
   fs::create_symlink(target, link);
-  SaveResultFile(table, link.string());
+  SaveResultFile(table, link.string(), GetDecimalSeparator());
   EXPECT_TRUE(fs::is_symlink(link));
   EXPECT_EQ(ReadBytes(target), saved);
 
   const fs::path nowhere = directory_ / "nowhere.txt";
   fs::create_symlink(directory_ / "missing" / "file.txt", nowhere);
   try {
-    SaveResultFile(table, nowhere.string());
+    SaveResultFile(table, nowhere.string(), GetDecimalSeparator());
     FAIL() << "no error";
   } catch (const EInOutError& error) {
-    EXPECT_EQ(error.Message(),
-              "'" + nowhere.string() + "' はリンク先のないシンボリックリンクです");
+    EXPECT_EQ(error.Message(), "'" + nowhere.string() + "' はリンク先のないシンボリックリンクです");
   }
   EXPECT_FALSE(fs::exists(directory_ / "missing"));
   // Nothing is left beside the files but the files.
@@ -244,7 +246,7 @@ TEST_F(FullFileSystemTest, FailedSaveKeepsTheFormerFileAndLeavesNoNewOne) {
 
   for (const fs::path& path : {former, single}) {
     try {
-      SaveResultFile(table, path.string());
+      SaveResultFile(table, path.string(), GetDecimalSeparator());
       ADD_FAILURE() << "no error for " << path;
     } catch (const EInOutError& error) {
       EXPECT_NE(error.Message().find("デバイスに空き領域がありません"), std::string::npos)
@@ -254,7 +256,7 @@ TEST_F(FullFileSystemTest, FailedSaveKeepsTheFormerFileAndLeavesNoNewOne) {
   EXPECT_EQ(ReadBytes(former), "former content\r\n");
   EXPECT_EQ(ReadBytes(single), "single content\r\n");
   const fs::path fresh = directory_ / "fresh.txt";
-  EXPECT_THROW(SaveResultFile(table, fresh.string()), EInOutError);
+  EXPECT_THROW(SaveResultFile(table, fresh.string(), GetDecimalSeparator()), EInOutError);
   EXPECT_FALSE(fs::exists(fresh));
   EXPECT_EQ(std::distance(fs::directory_iterator(directory_), fs::directory_iterator()), 4);
 }
@@ -266,14 +268,14 @@ TEST_F(ResultFileTest, OpenRefusesWhatIsNotARegularFile) {
   ResultsTable table;
   for (const std::string& path : {fifo.string(), std::string("/dev/zero")}) {
     try {
-      OpenResultFile(path, table);
+      OpenResultFile(path, table, GetDecimalSeparator());
       ADD_FAILURE() << "no error for " << path;
     } catch (const EInOutError& error) {
       EXPECT_EQ(error.Message(), "'" + path + "' は通常のファイルではありません");
     }
   }
   FillRows(table, {"0010", "1.09290", "6.28937E+02", "0.00000E+00"});
-  EXPECT_THROW(SaveResultFile(table, fifo.string()), EInOutError);
+  EXPECT_THROW(SaveResultFile(table, fifo.string(), GetDecimalSeparator()), EInOutError);
   EXPECT_TRUE(fs::is_fifo(fifo));
 }
 
@@ -295,9 +297,9 @@ TEST_F(ResultFileTest, SavedTableOpensToTheSameTexts) {
   }
   table.SetCellText(0, 100, "1000");
   const fs::path path = directory_ / "round.txt";
-  SaveResultFile(table, path.string());
+  SaveResultFile(table, path.string(), GetDecimalSeparator());
   ResultsTable opened;
-  OpenResultFile(path.string(), opened);
+  OpenResultFile(path.string(), opened, GetDecimalSeparator());
   for (int row = 1; row <= 100; ++row) EXPECT_EQ(RowOf(opened, row), RowOf(table, row)) << row;
 }
 
@@ -314,7 +316,7 @@ TEST_F(ResultFileTest, OpenFailuresLeaveTheTableAsItWas) {
   for (const std::string& path :
        {missing, empty.string(), heading.string(), letter.string(), directory_.string()}) {
     try {
-      OpenResultFile(path, table);
+      OpenResultFile(path, table, GetDecimalSeparator());
       ADD_FAILURE() << "no error for " << path;
     } catch (const EInOutError& error) {
       EXPECT_EQ(error.Message().rfind("'" + path + "' ", 0), 0u) << error.Message();
@@ -323,9 +325,10 @@ TEST_F(ResultFileTest, OpenFailuresLeaveTheTableAsItWas) {
     EXPECT_EQ(RowOf(table, 100), (Row{"0010", "1.09290", "6.28937E+02", "0.00000E+00"}));
   }
   try {
-    OpenResultFile(missing, table);
+    OpenResultFile(missing, table, GetDecimalSeparator());
   } catch (const EInOutError& error) {
-    EXPECT_EQ(error.Message(), "'" + missing + "' を開けません: ファイルまたはフォルダーがありません");
+    EXPECT_EQ(error.Message(),
+              "'" + missing + "' を開けません: ファイルまたはフォルダーがありません");
   }
 }
 
@@ -420,9 +423,11 @@ class ResultFileShortRead : public testing::TestWithParam<ShortReadCase> {};
 TEST_P(ResultFileShortRead, NamesTheFirstFailedRead) {
   SeparatorGuard separator(".");
   ResultsTable table;
-  std::FILE* file = fmemopen(const_cast<char*>(GetParam().text.data()), GetParam().text.size(), "rb");
+  std::FILE* file =
+      fmemopen(const_cast<char*>(GetParam().text.data()), GetParam().text.size(), "rb");
   ASSERT_NE(file, nullptr);
-  const std::optional<ShortRead> shortRead = ReadResultFile(file, "memory", table);
+  const std::optional<ShortRead> shortRead =
+      ReadResultFile(file, "memory", table, GetDecimalSeparator());
   std::fclose(file);
   ASSERT_EQ(shortRead.has_value(), GetParam().where.has_value());
   if (shortRead) {
@@ -470,7 +475,8 @@ TEST(ResultFile, ReadsNoFurtherThanTheLongestNumberText) {
   for (int i = 0; i < 64; ++i) std::fwrite(chunk.data(), 1, chunk.size(), file);  // 4 MiB
   std::rewind(file);
   ResultsTable table;
-  const std::optional<ShortRead> shortRead = ReadResultFile(file, "huge", table);
+  const std::optional<ShortRead> shortRead =
+      ReadResultFile(file, "huge", table, GetDecimalSeparator());
   ASSERT_TRUE(shortRead.has_value());
   EXPECT_EQ(shortRead->row, 2);
   EXPECT_LE(std::ftell(file), static_cast<long>(head.size() + kLongestNumberText + 1));

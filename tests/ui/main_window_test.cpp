@@ -1,19 +1,19 @@
 #include <QAbstractItemModel>
 #include <QCheckBox>
-#include <QComboBox>
-#include <QLineEdit>
 #include <QClipboard>
-#include <QMimeData>
+#include <QComboBox>
 #include <QFontInfo>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
 #include <array>
 #include <memory>
 
-#include "recording_presenter.h"
 #include "base/version.h"
+#include "recording_presenter.h"
 #include "results/decimal_separator.h"
 #include "ui/Unit1.h"
 #include "ui/application.h"
@@ -359,7 +359,8 @@ class MainWindowTest : public QObject {
     QCOMPARE(boxes.boxes[0].text, QStringLiteral("exp: OVERFLOW error"));
     QCOMPARE(boxes.boxes[0].caption, CarrierApplication::ProgramFileName());
     QCOMPARE(boxes.boxes[1].kind, RecordingPresenter::Kind::Information);
-    QCOMPARE(boxes.boxes[1].text, QStringLiteral("exp: OVERFLOW error を 4099 回表示しませんでした。"));
+    QCOMPARE(boxes.boxes[1].text,
+             QStringLiteral("exp: OVERFLOW error を 4099 回表示しませんでした。"));
     QCOMPARE(GridRow(*window_, 100)[0], QStringLiteral("1000"));
 
     // Without the tick, every report still has its box, and no count follows.

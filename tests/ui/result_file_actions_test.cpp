@@ -143,7 +143,8 @@ class ResultFileActionsTest : public QObject {
       QTest::mouseClick(window_->Button3, Qt::LeftButton);
     }
     QCOMPARE(boxes.boxes.size(), 1u);
-    QCOMPARE(boxes.boxes[0].text, "'" + missing + "' を開けません: ファイルまたはフォルダーがありません.");
+    QCOMPARE(boxes.boxes[0].text,
+             "'" + missing + "' を開けません: ファイルまたはフォルダーがありません.");
     QCOMPARE(window_->Results().GetCellText(1, 30), row30);
 
     const QString unwritable = folder_.filePath("no/folder.txt");
@@ -170,7 +171,8 @@ class ResultFileActionsTest : public QObject {
     QCOMPARE(boxes.boxes.size(), 1u);
     QCOMPARE(boxes.boxes[0].kind, RecordingPresenter::Kind::Information);
     QCOMPARE(boxes.boxes[0].text,
-             "'" + path + "' の 3 行目 n(T) から読み取れませんでした。以降の行は直前の値の繰り返しです。");
+             "'" + path +
+                 "' の 3 行目 n(T) から読み取れませんでした。以降の行は直前の値の繰り返しです。");
     QCOMPARE(window_->Results().GetCellText(0, 3), std::string("0030"));
     QCOMPARE(window_->Results().GetCellText(2, 100), std::string("2.00000E+00"));
   }
@@ -203,9 +205,10 @@ class ResultFileActionsTest : public QObject {
     QStringList types;
     for (int row = 0; row < 2; ++row) {
       types << columns.index(row, JapaneseFileColumns::kTypeColumn, root).data().toString();
-      QVERIFY(QRegularExpression(R"(^\d{4}/\d\d/\d\d \d\d:\d\d$)")
-                  .match(columns.index(row, JapaneseFileColumns::kDateColumn, root).data().toString())
-                  .hasMatch());
+      QVERIFY(
+          QRegularExpression(R"(^\d{4}/\d\d/\d\d \d\d:\d\d$)")
+              .match(columns.index(row, JapaneseFileColumns::kDateColumn, root).data().toString())
+              .hasMatch());
     }
     types.sort();
     QCOMPARE(types, (QStringList{"TXT ファイル", "フォルダー"}));
