@@ -9,7 +9,7 @@ enum class AxisLabelPattern {
   Scientific,  // "0.#####E+00": one digit, up to five decimals, a signed exponent of two digits
 };
 
-// The label of `value` under `pattern`, with the process's decimal separator. Rounding is half
+// The label of `value` under `pattern`, with `separator` as the decimal separator. Rounding is half
 // away from zero, digits that are not significant are left out, and a value that rounds to zero
 // has no sign. Thousands are grouped by "," (by "." where the decimal separator is ",").
 std::string FormatAxisLabel(AxisLabelPattern pattern, double value, std::string_view separator);

@@ -10,7 +10,7 @@ enum class NumberPattern {
   Scientific,    // "0.00000E+00": densities
 };
 
-// Renders `value` under `pattern` with the current decimal separator. The magnitude is first
+// Renders `value` under `pattern` with `separator` as the decimal separator. The magnitude is first
 // expanded to 18 significant digits (rounded to nearest), then cut to the pattern's precision
 // with ties going away from zero. Under the first two patterns a value whose rounded magnitude
 // reaches 10^18 takes a general form with 15 significant digits ("1E18", "-2.5E19").

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-// Reads a number text written with the current decimal separator: optional spaces, an optional
+// Reads a number text written with `separator` as the decimal separator: optional spaces, an optional
 // sign, digits with at most one separator (at least one of the two), an optional exponent
 // ("E" or "e", an optional sign, digits read while the exponent so far is below 500), optional
 // spaces, and nothing else. Returns the value correctly rounded to extended precision; a value

@@ -9,7 +9,8 @@
 
 // The result file: the 100 data rows of the table, one line each, T, EF, n and p as printf %g
 // with six significant digits and "." as the point, every number followed by a space, CR LF
-// line ends.
+// line ends. `separator` is the decimal separator of the table's texts, which the file never
+// uses.
 
 // The file's text for the table. Reads the cells of each row right to left (p, n, EF, T) and
 // throws EConvertError at the first that is not a number.
