@@ -1,0 +1,55 @@
+#include "results/table_export.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "base/checked_float.h"
+#include "results/number_parse.h"
+
+namespace {
+
+std::string Shortest(double value) {
+  char text[32];
+  const auto written = std::to_chars(text, text + sizeof text, value);
+  return std::string(text, written.ptr);
+}
+
+}  // namespace
+
+std::string TableCsvText(const ResultsTable& table, std::string_view separator) {
+  std::string text = "T_K,EF_eV,n_cm3,p_cm3\r\n";
+  for (int row = ResultsTable::kFirstDataRow; row <= ResultsTable::kLastDataRow; ++row) {
+    for (int column = 0; column < ResultsTable::kColumnCount; ++column) {
+      if (column > 0) text += ',';
+      text += Shortest(NarrowToDouble(ParseNumber(table.GetCellText(column, row), separator)));
+    }
+    text += "\r\n";
+  }
+  return text;
+}
+
+std::string TableSelectionText(const ResultsTable& table, const std::vector<TableCell>& cells) {
+  if (cells.empty()) return {};
+  int firstRow = cells[0].row, lastRow = cells[0].row;
+  int firstColumn = cells[0].column, lastColumn = cells[0].column;
+  for (const TableCell& cell : cells) {
+    firstRow = std::min(firstRow, cell.row);
+    lastRow = std::max(lastRow, cell.row);
+    firstColumn = std::min(firstColumn, cell.column);
+    lastColumn = std::max(lastColumn, cell.column);
+  }
+  const auto chosen = [&cells](int column, int row) {
+    return std::any_of(cells.begin(), cells.end(), [&](const TableCell& cell) {
+      return cell.column == column && cell.row == row;
+    });
+  };
+  std::string text;
+  for (int row = firstRow; row <= lastRow; ++row) {
+    for (int column = firstColumn; column <= lastColumn; ++column) {
+      if (column > firstColumn) text += '\t';
+      if (chosen(column, row)) text += table.GetCellText(column, row);
+    }
+    text += '\n';
+  }
+  return text;
+}
