@@ -1,6 +1,9 @@
 #include "ui/Unit1.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QEvent>
+#include <QFileInfo>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QHeaderView>
@@ -8,7 +11,9 @@
 
 #include "chart/plot_points.h"
 #include "results/decimal_separator.h"
+#include "results/atomic_file_write.h"
 #include "results/result_file.h"
+#include "results/table_export.h"
 #include "ui/Unit2.h"
 #include "ui/about_box.h"
 #include "ui/application.h"
@@ -49,6 +54,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), model_(results_, this) {
   SetUpStringGrid1();
   SetUpMainMenu();
   SetUpModelLine();
+  SetUpCopying();
   // Return and Enter press the focused button, as Space does.
   for (QPushButton* button : {Button1, Button2, Button3, Button4}) button->setAutoDefault(true);
   for (InputBox* box : {Memo3, Memo4, Memo5, Memo6}) {
@@ -73,7 +79,8 @@ void TForm1::SetUpStringGrid1() {
   StringGrid1->setItemDelegate(new GridCellDelegate(StringGrid1));
   QHeaderView* heading = StringGrid1->horizontalHeader();
   heading->setSectionResizeMode(QHeaderView::Fixed);
-  heading->setSectionsClickable(false);
+  // A click on a heading selects its column, for copying.
+  heading->setSectionsClickable(true);
   heading->setSectionsMovable(false);
   heading->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   heading->setFixedHeight(kRowHeight + 1);
@@ -88,6 +95,9 @@ void TForm1::SetUpStringGrid1() {
 void TForm1::SetUpMainMenu() {
   MainMenu = new QMenuBar(this);
   MainMenu->setObjectName(QStringLiteral("MainMenu"));
+  QMenu* file = MainMenu->addMenu(QStringLiteral("ファイル(&F)"));
+  file->addAction(QStringLiteral("データを CSV で保存(&C)..."), this,
+                  [this] { RunAction([this] { AskAndSaveCsv(); }); });
   QMenu* model = MainMenu->addMenu(QStringLiteral("モデル(&M)"));
   model->addAction(QStringLiteral("モデル設定(&S)..."), this,
                    [this] { RunAction([this] { ShowModelDialog(); }); });
@@ -95,6 +105,48 @@ void TForm1::SetUpMainMenu() {
   help->addAction(QStringLiteral("バージョン情報(&A)..."), this,
                   [this] { RunAction([this] { ShowAboutBox(this); }); });
   PlaceMenuBarAbove(*this, *MainMenu);
+}
+
+void TForm1::SetUpCopying() {
+  auto* copy = new QAction(QStringLiteral("コピー"), StringGrid1);
+  copy->setShortcut(QKeySequence::Copy);
+  copy->setShortcutContext(Qt::WidgetShortcut);
+  connect(copy, &QAction::triggered, this, [this] { RunAction([this] { CopySelection(); }); });
+  auto* copyAll = new QAction(QStringLiteral("すべてコピー"), StringGrid1);
+  connect(copyAll, &QAction::triggered, this, [this] { RunAction([this] { CopyAll(); }); });
+  StringGrid1->addAction(copy);
+  StringGrid1->addAction(copyAll);
+  StringGrid1->setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+// The selected cells as tab-separated text; a whole column selected brings its heading along.
+void TForm1::CopySelection() {
+  std::vector<TableCell> cells;
+  const QModelIndexList selected = StringGrid1->selectionModel()->selectedIndexes();
+  for (const QModelIndex& index : selected) cells.push_back({index.column(), index.row() + 1});
+  for (int column = 0; column < ResultsTable::kColumnCount; ++column) {
+    if (StringGrid1->selectionModel()->isColumnSelected(column)) cells.push_back({column, 0});
+  }
+  QApplication::clipboard()->setText(QString::fromStdString(TableSelectionText(results_, cells)));
+}
+
+void TForm1::CopyAll() {
+  std::vector<TableCell> cells;
+  for (int row = 0; row < ResultsTable::kRowCount; ++row) {
+    for (int column = 0; column < ResultsTable::kColumnCount; ++column) cells.push_back({column, row});
+  }
+  QApplication::clipboard()->setText(QString::fromStdString(TableSelectionText(results_, cells)));
+}
+
+void TForm1::SaveCsv(const std::string& path) {
+  WriteFileAtomically(path, TableCsvText(results_, GetDecimalSeparator()));
+}
+
+void TForm1::AskAndSaveCsv() {
+  const QString path = QFileDialog::getSaveFileName(
+      this, QStringLiteral("データを CSV で保存"), QString(), QStringLiteral("CSV ファイル (*.csv)"),
+      nullptr, QFileDialog::DontUseNativeDialog);
+  if (!path.isEmpty()) SaveCsv(QFile::encodeName(path).toStdString());
 }
 
 void TForm1::SetUpModelLine() {
@@ -147,6 +199,13 @@ void TForm1::Button1Click(QObject* /*Sender*/) {
   const CarrierModel model = ReadCarrierModel(inputs, modelTexts_, GetDecimalSeparator());
   if (rows.empty()) rows = RunModel(model, inputs, nullptr, GetDecimalSeparator());
   ModelLine->setText(QString::fromStdString(ModelSummary(model)));
+  tableLabel_ = QStringLiteral("ΔED1=%1 ND1=%2 ΔEA1=%3 NA1=%4")
+                    .arg(Memo3->toPlainText().trimmed(), Memo4->toPlainText().trimmed(),
+                         Memo5->toPlainText().trimmed(), Memo6->toPlainText().trimmed());
+  if (modelTexts_.Given()) {
+    tableLabel_ += QStringLiteral(" (%1)").arg(QString::fromStdString(
+        std::string(model.material->name) + ", " + std::string(StatisticsName(model.statistics))));
+  }
   fractions_ = IonizedFractionsOf(model, rows);
 }
 
@@ -163,6 +222,7 @@ void TForm1::Button3Click(QObject* /*Sender*/) {
     const std::optional<ShortRead> shortRead =
         OpenResultFile(*path, results_, GetDecimalSeparator());
     fractions_.reset();
+    tableLabel_ = QFileInfo(QFile::decodeName(path->c_str())).fileName();
     ModelLine->setText(QStringLiteral("表はファイル '%1' から読み込みました")
                            .arg(QFile::decodeName(path->c_str())));
     if (shortRead) ShowNotice(QString::fromStdString(ShortReadMessage(*path, *shortRead)));
@@ -173,12 +233,13 @@ void TForm1::Button3Click(QObject* /*Sender*/) {
 // graph window as they were.
 void TForm1::Button4Click(QObject* /*Sender*/) {
   PlotPoints points = ReadPlotPoints(results_, GetDecimalSeparator());
-  if (Form2 == nullptr) return;
-  Form2->ShowPoints(std::move(points));
-  Form2->ShowIonizedFractions(fractions_ ? &*fractions_ : nullptr);
-  Form2->show();
-  Form2->raise();
-  Form2->activateWindow();
+  if (graphWindow_ == nullptr) return;
+  graphWindow_->ShowPoints(std::move(points), tableLabel_);
+  graphWindow_->ShowIonizedFractions(fractions_ ? &*fractions_ : nullptr);
+  graphWindow_->PlaceBeside(*this);
+  graphWindow_->show();
+  graphWindow_->raise();
+  graphWindow_->activateWindow();
 }
 
 // Closing the main window ends the program, also while a box is up (which would otherwise keep

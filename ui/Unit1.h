@@ -16,7 +16,11 @@
 // The main window: the four input boxes, the results table StringGrid1 and the buttons. The
 // controls come from Unit1.ui and are members under their names there (Button1, Memo3, ...).
 // The handlers only read the widgets and hand them to one operation of the core.
+class TForm2;
+
 class TForm1 : public QWidget, public Ui::TForm1 {
+  Q_OBJECT
+
  public:
   explicit TForm1(QWidget* parent = nullptr);
 
@@ -50,6 +54,15 @@ class TForm1 : public QWidget, public Ui::TForm1 {
   const ModelTexts& ModelSettings() const { return modelTexts_; }
   void SetModelSettings(const ModelTexts& texts) { modelTexts_ = texts; }
 
+  // The graph window that グラフを表示 fills, handed in at start-up.
+  void SetGraphWindow(TForm2* window) { graphWindow_ = window; }
+
+  // コピー (Ctrl+C) and すべてコピー of StringGrid1: tab-separated text on the clipboard.
+  void CopySelection();
+  void CopyAll();
+  // データを CSV で保存: the table's 100 rows as CSV.
+  void SaveCsv(const std::string& path);
+
   // The only store of results; StringGrid1 shows it.
   ResultsTable& Results() { return results_; }
 
@@ -64,8 +77,12 @@ class TForm1 : public QWidget, public Ui::TForm1 {
   void SetUpStringGrid1();
   void SetUpMainMenu();
   void SetUpModelLine();
+  void SetUpCopying();
+  void AskAndSaveCsv();
 
   ResultsTable results_;
+  TForm2* graphWindow_ = nullptr;
+  QString tableLabel_;  // how the graph window names the table's curves when they are kept
   ModelTexts modelTexts_;
   // The ionized fractions of the last calculation; none once a file was loaded.
   std::optional<IonizedFractions> fractions_;

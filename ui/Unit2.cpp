@@ -2,8 +2,18 @@
 
 #include <qcustomplot.h>
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QPushButton>
+#include <QScreen>
+
 #include "carrier/model_calculation.h"
+#include "ui/analysis_bar.h"
+#include "ui/application.h"
+#include "ui/chart_export.h"
 #include "ui/chart_view.h"
+#include "ui/menu_bar.h"
 #include "ui/ionization_chart.h"
 #include "ui_Unit2.h"
 
@@ -36,6 +46,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TFor
   Chart4->setObjectName(QStringLiteral("Chart4"));
   Chart4->setGeometry(Chart1->geometry());
   SetUpIonizationChart(*Chart4);
+  SetUpAnalysis();
   move(kLeft, kTop);
   // Closing the main window ends the program even while this window is open.
   setAttribute(Qt::WA_QuitOnClose, false);
@@ -43,11 +54,110 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TFor
 
 TForm2::~TForm2() = default;
 
-void TForm2::ShowPoints(PlotPoints points) {
+void TForm2::ShowPoints(PlotPoints points, QString label) {
   points_ = std::move(points);
-  ShowSeries(*Chart1, *Series1, points_.fermiLevel);
-  ShowSeries(*Chart2, *Series2, points_.electrons);
-  ShowSeries(*Chart3, *Series3, points_.holes);
+  label_ = std::move(label);
+  Analysis1->SetCurrent(points_.fermiLevel);
+  Analysis2->SetCurrent(points_.electrons);
+  Analysis3->SetCurrent(points_.holes);
+}
+
+void TForm2::SetUpAnalysis() {
+  Analysis = new AnalysisBar(this);
+  Analysis->resize(width(), Analysis->sizeHint().height());
+  PlaceMenuBarAbove(*this, *Analysis);
+  Analysis1 = new ChartAnalysis(*Chart1, *Series1, QStringLiteral("EF"), AxisLabelPattern::Grouped, false);
+  Analysis2 = new ChartAnalysis(*Chart2, *Series2, QStringLiteral("n"), AxisLabelPattern::Scientific, true);
+  Analysis3 = new ChartAnalysis(*Chart3, *Series3, QStringLiteral("p"), AxisLabelPattern::Scientific, true);
+  connect(Analysis->LogScale, &QCheckBox::toggled, this, [this](bool on) {
+    if (ChartAnalysis* analysis = CurrentAnalysis()) analysis->SetLogScale(on);
+  });
+  connect(Analysis->XAxis, &QComboBox::currentIndexChanged, this, [this](int index) {
+    const XAxisMode mode = index == 1 ? XAxisMode::Temperature : XAxisMode::InverseTemperature;
+    for (ChartAnalysis* analysis : {Analysis1, Analysis2, Analysis3}) analysis->SetXAxis(mode);
+  });
+  connect(Analysis->FitPower, &QComboBox::currentIndexChanged, this, [this] {
+    for (ChartAnalysis* analysis : {Analysis1, Analysis2, Analysis3}) {
+      analysis->SetFitPower(Analysis->FitPower->currentData().toDouble());
+    }
+  });
+  connect(Analysis->Keep, &QPushButton::clicked, this, [this] { RunAction([this] { KeepForComparison(); }); });
+  connect(Analysis->Clear, &QPushButton::clicked, this, [this] { RunAction([this] { ClearComparison(); }); });
+  connect(Analysis->SaveImage, &QPushButton::clicked, this, [this] { RunAction([this] { AskAndSaveImage(); }); });
+  connect(PageControl1, &QTabWidget::currentChanged, this, [this] { SyncBarWithChartInFront(); });
+  // The charts' context menus: the same tools.
+  for (auto [chart, analysis] : {std::pair{Chart2, Analysis2}, std::pair{Chart3, Analysis3}}) {
+    auto* log = new QAction(QStringLiteral("対数目盛"), chart);
+    log->setCheckable(true);
+    connect(log, &QAction::toggled, analysis, [this, analysis](bool on) {
+      analysis->SetLogScale(on);
+      SyncBarWithChartInFront();
+    });
+    connect(chart, &QCustomPlot::mouseRelease, log, [log, analysis] { log->setChecked(analysis->LogScale()); });
+    chart->addAction(log);
+  }
+  for (QCustomPlot* chart : {Chart1, Chart2, Chart3}) {
+    auto* save = new QAction(QStringLiteral("画像として保存..."), chart);
+    connect(save, &QAction::triggered, this, [this] { RunAction([this] { AskAndSaveImage(); }); });
+    chart->addAction(save);
+    chart->setContextMenuPolicy(Qt::ActionsContextMenu);
+  }
+  SyncBarWithChartInFront();
+}
+
+void TForm2::SyncBarWithChartInFront() {
+  ChartAnalysis* analysis = CurrentAnalysis();
+  const bool density = analysis == Analysis2 || analysis == Analysis3;
+  const QSignalBlocker quiet(Analysis->LogScale);
+  Analysis->LogScale->setEnabled(density);
+  Analysis->LogScale->setChecked(density && analysis->LogScale());
+}
+
+QCustomPlot* TForm2::CurrentChart() const {
+  QWidget* page = PageControl1->currentWidget();
+  if (page == TabSheet1) return Chart1;
+  if (page == TabSheet2) return Chart2;
+  if (page == TabSheet3) return Chart3;
+  return nullptr;
+}
+
+ChartAnalysis* TForm2::CurrentAnalysis() const {
+  QCustomPlot* chart = CurrentChart();
+  return chart == Chart1 ? Analysis1 : chart == Chart2 ? Analysis2 : chart == Chart3 ? Analysis3 : nullptr;
+}
+
+void TForm2::KeepForComparison() {
+  const QString label = label_.isEmpty() ? QStringLiteral("表 %1").arg(Analysis1->OverlayCount() + 1) : label_;
+  for (ChartAnalysis* analysis : {Analysis1, Analysis2, Analysis3}) analysis->KeepAsOverlay(label);
+}
+
+void TForm2::ClearComparison() {
+  for (ChartAnalysis* analysis : {Analysis1, Analysis2, Analysis3}) analysis->ClearOverlays();
+}
+
+void TForm2::SaveCurrentChartImage(const QString& path) {
+  QCustomPlot* chart = CurrentChart() != nullptr ? CurrentChart() : Chart4;
+  SaveChartImage(*chart, path, chart->width(), chart->height(),
+                 Analysis->PngScale->currentData().toDouble());
+}
+
+void TForm2::AskAndSaveImage() {
+  const QString path = QFileDialog::getSaveFileName(
+      this, QStringLiteral("画像として保存"), QString(),
+      QStringLiteral("PNG 画像 (*.png);;SVG 画像 (*.svg);;PDF (*.pdf)"), nullptr,
+      QFileDialog::DontUseNativeDialog);
+  if (!path.isEmpty()) SaveCurrentChartImage(path);
+}
+
+void TForm2::PlaceBeside(const QWidget& mainWindow) {
+  if (placed_) return;
+  placed_ = true;
+  const QScreen* screen = mainWindow.screen();
+  if (screen == nullptr) return;
+  const QRect room = screen->availableGeometry();
+  const QRect main = mainWindow.frameGeometry();
+  const QPoint beside(main.right() + 8, main.top());
+  if (room.contains(QRect(beside, frameGeometry().size()))) move(beside);
 }
 
 void TForm2::ShowIonizedFractions(const IonizedFractions* fractions) {

@@ -4,7 +4,9 @@
 #include <memory>
 
 #include "chart/plot_points.h"
+#include "ui/chart_analysis.h"
 
+class AnalysisBar;
 class QCPCurve;
 class QCustomPlot;
 class QTabWidget;
@@ -16,12 +18,15 @@ class TForm2;
 // electron density and the hole density against 1000/T. It is created hidden at start-up;
 // closing it only hides it, and it keeps its charts and the tab in front.
 class TForm2 : public QWidget {
+  Q_OBJECT
+
  public:
   explicit TForm2(QWidget* parent = nullptr);
   ~TForm2() override;
 
-  // Shows these points in the three charts in place of the former ones.
-  void ShowPoints(PlotPoints points);
+  // Shows these points in the three charts in place of the former ones. `label` names them
+  // when they are kept for comparison.
+  void ShowPoints(PlotPoints points, QString label = QString());
   // The ionized fractions of the last calculation on the fourth tab; nullptr when the table
   // came from a file, which holds none.
   void ShowIonizedFractions(const struct IonizedFractions* fractions);
@@ -40,9 +45,33 @@ class TForm2 : public QWidget {
   QWidget* TabSheet4;   // イオン化率
   QCustomPlot* Chart4;  // sum N+ / sum ND and sum N- / sum NA against 1000/T
 
+  // The analysis tools: the row above the tabs, and the tools of each of the three charts.
+  AnalysisBar* Analysis;
+  ChartAnalysis* Analysis1;
+  ChartAnalysis* Analysis2;
+  ChartAnalysis* Analysis3;
+
+  // 比較用に保持: the current curves of all three charts as one named overlay each; クリア.
+  void KeepForComparison();
+  void ClearComparison();
+  // The chart in front, or nullptr when the ionized fractions are in front.
+  QCustomPlot* CurrentChart() const;
+  ChartAnalysis* CurrentAnalysis() const;
+  // 画像として保存 of the chart in front to `path` (.png, .svg, .pdf), at the chart's size.
+  void SaveCurrentChartImage(const QString& path);
+  // Where the window opens first: to the right of `mainWindow` when the screen has room, so that
+  // グラフを表示 stays in view; after that where the user last put it.
+  void PlaceBeside(const QWidget& mainWindow);
+
  private:
+  void SetUpAnalysis();
+  void SyncBarWithChartInFront();
+  void AskAndSaveImage();
+
   std::unique_ptr<Ui::TForm2> ui_;
   PlotPoints points_;
+  QString label_;
+  bool placed_ = false;
 };
 
 // The graph window, from its creation at start-up until the program ends.

@@ -23,6 +23,21 @@ class PatternTicker : public QCPAxisTicker {
   AxisLabelPattern pattern_;
 };
 
+// The logarithmic axis, labelled by the same pattern.
+class LogPatternTicker : public QCPAxisTickerLog {
+ public:
+  explicit LogPatternTicker(AxisLabelPattern pattern) : pattern_(pattern) {}
+
+ protected:
+  QString getTickLabel(double tick, const QLocale& /*locale*/, QChar /*format*/,
+                       int /*precision*/) override {
+    return QString::fromStdString(FormatAxisLabel(pattern_, tick, GetDecimalSeparator()));
+  }
+
+ private:
+  AxisLabelPattern pattern_;
+};
+
 QFont AxisFont() {
   QFont font(QStringLiteral("ＭＳ Ｐ明朝"));
   font.setPixelSize(12);
@@ -31,7 +46,7 @@ QFont AxisFont() {
 
 void SetUpAxis(QCPAxis& axis, const QString& title, AxisLabelPattern pattern) {
   axis.setLabel(title);
-  axis.setTicker(QSharedPointer<QCPAxisTicker>(new PatternTicker(pattern)));
+  axis.setTicker(MakeAxisTicker(pattern, false));
   axis.setLabelFont(AxisFont());
   axis.setTickLabelFont(AxisFont());
   axis.setLabelColor(Qt::black);
@@ -96,4 +111,9 @@ void ShowSeries(QCustomPlot& chart, QCPCurve& series, const SeriesPoints& points
   notice->setText(shown ? QString() : kValuesTooLargeText);
   notice->setVisible(!shown);
   chart.replot();
+}
+
+QSharedPointer<QCPAxisTicker> MakeAxisTicker(AxisLabelPattern pattern, bool logarithmic) {
+  if (logarithmic) return QSharedPointer<QCPAxisTicker>(new LogPatternTicker(pattern));
+  return QSharedPointer<QCPAxisTicker>(new PatternTicker(pattern));
 }

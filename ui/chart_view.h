@@ -5,8 +5,11 @@
 #include "chart/axis_label_format.h"
 #include "chart/series_points.h"
 
+#include <QSharedPointer>
+
 class QCustomPlot;
 class QCPCurve;
+class QCPAxisTicker;
 
 struct ChartSettings {
   QString title;
@@ -28,3 +31,7 @@ inline constexpr const char* kChartNoticeName = "ChartNotice";
 // Draws the line through the points in their list order and scales the axes to them. Values
 // that the chart cannot draw are said so in the chart.
 void ShowSeries(QCustomPlot& chart, QCPCurve& series, const SeriesPoints& points);
+
+// The ticker of an axis under a label pattern: linear, or logarithmic with a label at each power
+// of ten ("1E+16" in the Scientific pattern).
+QSharedPointer<QCPAxisTicker> MakeAxisTicker(AxisLabelPattern pattern, bool logarithmic);

@@ -17,6 +17,7 @@ int RunCarrier(CarrierApplication& application) {
     mainWindow->show();
     graphWindow = std::make_unique<TForm2>();
     Form2 = graphWindow.get();
+    mainWindow->SetGraphWindow(graphWindow.get());
     application.exec();
   });
   Form2 = nullptr;

@@ -1,5 +1,9 @@
 #include <qcustomplot.h>
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
@@ -8,6 +12,9 @@
 #include "results/decimal_separator.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
+#include "ui/application.h"
+#include "ui/analysis_bar.h"
+#include "ui/chart_export.h"
 
 namespace {
 
@@ -37,6 +44,7 @@ class GraphWindowTest : public QObject {
     main_ = std::make_unique<TForm1>();
     graph_ = std::make_unique<TForm2>();
     Form2 = graph_.get();
+    main_->SetGraphWindow(graph_.get());
   }
   void cleanup() {
     Form2 = nullptr;
@@ -48,7 +56,8 @@ class GraphWindowTest : public QObject {
     QVERIFY(!graph_->isVisible());
     QCOMPARE(graph_->windowTitle(), QStringLiteral("Form2"));
     QCOMPARE(graph_->pos(), QPoint(330, 169));
-    QCOMPARE(graph_->PageControl1->geometry(), QRect(8, 8, 673, 433));
+    // Below the row of analysis tools, the window is the description's.
+    QCOMPARE(graph_->PageControl1->geometry(), QRect(8, 8 + graph_->Analysis->height(), 673, 433));
     QCOMPARE(graph_->PageControl1->count(), 4);  // the fourth: the ionized fractions
     QCOMPARE(graph_->PageControl1->tabText(3), QStringLiteral("イオン化率"));
     for (int tab = 0; tab < 3; ++tab) {
@@ -192,6 +201,121 @@ class GraphWindowTest : public QObject {
     graph_->ShowIonizedFractions(nullptr);
     QCOMPARE(graph_->Chart4->graph(0)->dataCount(), 0);
     QVERIFY(graph_->Chart4->findChild<QCPItemText*>(QStringLiteral("IonizationNotice"))->visible());
+  }
+
+  // 対数目盛 on the electron chart: powers of ten, the zero densities left out and counted, and
+  // back to linear exactly as it was.
+  void logScaleAndBack() {
+    QTest::mouseClick(main_->Button1, Qt::LeftButton);
+    QTest::mouseClick(main_->Button4, Qt::LeftButton);
+    QCustomPlot& chart = *graph_->Chart3;  // holes: zero at the lowest temperatures
+    const QCPRange x = chart.xAxis->range(), y = chart.yAxis->range();
+    const auto linear = Drawn(*graph_->Series3);
+    graph_->PageControl1->setCurrentWidget(graph_->TabSheet3);
+    graph_->Analysis->LogScale->setChecked(true);
+    QCOMPARE(chart.yAxis->scaleType(), QCPAxis::stLogarithmic);
+    std::size_t zeros = 0;
+    for (const auto& point : linear) zeros += point.second == 0 ? 1 : 0;
+    QVERIFY(zeros > 0);
+    QCOMPARE(Drawn(*graph_->Series3).size(), linear.size() - zeros);
+    QVERIFY(graph_->Analysis3->NoticeText().contains(QStringLiteral("p = 0 の %1 点").arg(zeros)));
+    QVERIFY(chart.yAxis->range().lower > 0);
+    // Labels at powers of ten, in the chart's "0.#####E+00" pattern.
+    chart.replot();
+    const QVector<QString> labels = chart.yAxis->tickVectorLabels();
+    QVERIFY(labels.size() >= 3);
+    for (const QString& label : labels) {
+      QVERIFY2(QRegularExpression(R"(^1E[+-]\d\d\d?$)").match(label).hasMatch(), qPrintable(label));
+    }
+    graph_->PageControl1->setCurrentWidget(graph_->TabSheet1);
+    QVERIFY(!graph_->Analysis->LogScale->isEnabled());  // the Fermi level has no log view
+    graph_->PageControl1->setCurrentWidget(graph_->TabSheet3);
+    QVERIFY(graph_->Analysis->LogScale->isChecked());  // kept for the chart
+    graph_->Analysis->LogScale->setChecked(false);
+    QCOMPARE(chart.yAxis->scaleType(), QCPAxis::stLinear);
+    QCOMPARE(Drawn(*graph_->Series3), linear);
+    QCOMPARE(chart.xAxis->range().lower, x.lower);
+    QCOMPARE(chart.yAxis->range().upper, y.upper);
+  }
+
+  void temperatureAlongTheBottomAxis() {
+    QTest::mouseClick(main_->Button1, Qt::LeftButton);
+    QTest::mouseClick(main_->Button4, Qt::LeftButton);
+    graph_->Analysis->XAxis->setCurrentIndex(1);
+    QCOMPARE(graph_->Chart2->xAxis->label(), QStringLiteral("T [K]"));
+    const auto drawn = Drawn(*graph_->Series2);
+    QCOMPARE(drawn.front().first, 1000.0);
+    QCOMPARE(drawn.back().first, 10.0);
+    graph_->Analysis->XAxis->setCurrentIndex(0);
+    QCOMPARE(Drawn(*graph_->Series2).front().first, 1.0);
+  }
+
+  // Overlays: kept under the inputs' names, they survive a new calculation; クリア removes them.
+  void overlaysForComparison() {
+    QTest::mouseClick(main_->Button1, Qt::LeftButton);
+    QTest::mouseClick(main_->Button4, Qt::LeftButton);
+    graph_->Analysis->Keep->click();
+    main_->Memo4->setPlainText("1e17");
+    QTest::mouseClick(main_->Button1, Qt::LeftButton);
+    QTest::mouseClick(main_->Button4, Qt::LeftButton);
+    graph_->Analysis->Keep->click();
+    QCOMPARE(graph_->Analysis2->OverlayCount(), 2u);
+    QVERIFY(graph_->Chart2->legend->visible());
+    QCOMPARE(graph_->Chart2->plottable(1)->name(), QStringLiteral("ΔED1=39 ND1=1e16 ΔEA1=45 NA1=1e10"));
+    QCOMPARE(graph_->Chart2->plottable(2)->name(), QStringLiteral("ΔED1=39 ND1=1e17 ΔEA1=45 NA1=1e10"));
+    QCOMPARE(qobject_cast<QCPCurve*>(graph_->Chart2->plottable(1))->pen().color(), OverlayColor(0));
+    QCOMPARE(graph_->Series2->pen().color(), QColor(Qt::red));  // the current curve stays red
+    for (int i = 0; i < 10; ++i) graph_->Analysis->Keep->click();
+    QCOMPARE(graph_->Analysis2->OverlayCount(), ChartAnalysis::kMostOverlays);
+    graph_->Analysis->Clear->click();
+    QCOMPARE(graph_->Analysis2->OverlayCount(), 0u);
+    QCOMPARE(graph_->Chart2->plottableCount(), 1);
+    QVERIFY(!graph_->Chart2->legend->visible());
+  }
+
+  // The freeze-out slope fitted on the logarithmic electron chart, and the read-out.
+  void fitAndReadOut() {
+    QTest::mouseClick(main_->Button1, Qt::LeftButton);
+    QTest::mouseClick(main_->Button4, Qt::LeftButton);
+    QVERIFY(!graph_->Analysis2->FitBetween(20, 50, 0.75));  // linear: no fit
+    graph_->Analysis2->SetLogScale(true);
+    const std::optional<SlopeFit> fit = graph_->Analysis2->FitBetween(20, 50, 0.75);
+    QVERIFY(fit);
+    QVERIFY(std::abs(fit->slope / -0.0195 - 1) < 0.01);
+    QCOMPARE(graph_->Chart2->plottableCount(), 2);  // the line over the fitted points
+    auto* text = graph_->Chart2->findChild<QCPItemText*>(QStringLiteral("FitText"));
+    QVERIFY(text->visible());
+    QVERIFY(text->text().contains(QStringLiteral("meV")));
+    graph_->Chart2->replot();
+    const QPointF at(graph_->Chart2->xAxis->coordToPixel(1000.0 / 300),
+                     graph_->Chart2->yAxis->coordToPixel(9.9065e15));
+    QCOMPARE(graph_->Analysis2->ReadOut(at),
+             QStringLiteral("T = 300.00000 K\n1000/T = 3.33333\nn = 9.90650E+15"));
+  }
+
+  // Every picture format, at the size asked; a failure leaves no file under the name.
+  void exportsPictures() {
+    QTest::mouseClick(main_->Button1, Qt::LeftButton);
+    QTest::mouseClick(main_->Button4, Qt::LeftButton);
+    QTemporaryDir folder;
+    graph_->PageControl1->setCurrentWidget(graph_->TabSheet2);
+    QCustomPlot& chart = *graph_->Chart2;
+    graph_->Analysis->PngScale->setCurrentIndex(1);  // 2x
+    graph_->SaveCurrentChartImage(folder.filePath("n.png"));
+    QImage png(folder.filePath("n.png"));
+    QCOMPARE(png.size(), chart.size() * 2);
+    graph_->SaveCurrentChartImage(folder.filePath("n.svg"));
+    QVERIFY(QSvgRenderer(folder.filePath("n.svg")).isValid());
+    graph_->SaveCurrentChartImage(folder.filePath("n.pdf"));
+    QFile pdf(folder.filePath("n.pdf"));
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    QVERIFY(pdf.read(5) == "%PDF-");
+    RecordingPresenter boxes;
+    for (const QString& bad : {folder.filePath("no/such/folder/n.png"), folder.filePath("n.bmp")}) {
+      RunAction([&] { graph_->SaveCurrentChartImage(bad); });
+      QVERIFY(!QFile::exists(bad));
+    }
+    QCOMPARE(boxes.boxes.size(), 2u);
   }
 
   // Closing the graph window hides it; a later press shows it again with the tab last in front.

@@ -23,6 +23,15 @@ namespace {
 
 using Row = std::array<QString, 4>;
 
+QAction* MenuAction(const QMenuBar& bar, const QString& text) {
+  for (QAction* menu : bar.actions()) {
+    for (QAction* action : menu->menu()->actions()) {
+      if (action->text() == text) return action;
+    }
+  }
+  return nullptr;
+}
+
 QMessageBox* VisibleMessageBox() {
   for (QWidget* window : QApplication::topLevelWidgets()) {
     if (auto* box = qobject_cast<QMessageBox*>(window); box != nullptr && box->isVisible()) {
@@ -163,8 +172,8 @@ class MainWindowTest : public QObject {
       shown = box->text();
       box->accept();
     });
-    QAction* about = window_->MainMenu->actions().at(1)->menu()->actions().at(0);
-    QCOMPARE(about->text(), QStringLiteral("バージョン情報(&A)..."));
+    QAction* about = MenuAction(*window_->MainMenu, QStringLiteral("バージョン情報(&A)..."));
+    QVERIFY(about != nullptr);
     about->trigger();
     QVERIFY(shown.contains(QString::fromLatin1(kCarrierVersion)));
     QVERIFY(shown.contains(QStringLiteral("MIT")));
@@ -237,7 +246,7 @@ class MainWindowTest : public QObject {
     QTableView& grid = *window_->StringGrid1;
     QCOMPARE(grid.editTriggers(), QAbstractItemView::NoEditTriggers);
     QVERIFY(!grid.verticalHeader()->isVisible());
-    QVERIFY(!grid.horizontalHeader()->sectionsClickable());
+    QVERIFY(grid.horizontalHeader()->sectionsClickable());  // a heading selects its column
     for (int column = 0; column < 4; ++column) QCOMPARE(grid.columnWidth(column), 80);
     QCOMPARE(grid.rowHeight(0), 18);
     QVERIFY(!(grid.model()->flags(grid.model()->index(0, 0)) & Qt::ItemIsEditable));

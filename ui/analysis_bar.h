@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QPushButton;
+
+// The row of analysis tools above the graph window's tabs: 対数目盛 for the chart in front, the
+// bottom axis, the overlays for comparison, the power of T of a slope fit, and image export.
+class AnalysisBar : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit AnalysisBar(QWidget* parent = nullptr);
+
+  QCheckBox* LogScale;
+  QComboBox* XAxis;        // 1000/T, T [K]
+  QPushButton* Keep;       // 比較用に保持
+  QPushButton* Clear;      // クリア
+  QComboBox* FitPower;     // a = 0, 3/4, 3/2; data: the power
+  QComboBox* PngScale;     // 1x, 2x, 3x; data: the scale
+  QPushButton* SaveImage;  // 画像として保存
+};

@@ -1,0 +1,232 @@
+#include "ui/chart_analysis.h"
+
+#include <qcustomplot.h>
+
+#include <QToolTip>
+#include <cmath>
+#include <limits>
+
+#include "results/decimal_separator.h"
+#include "results/number_format.h"
+#include "ui/chart_view.h"
+
+namespace {
+
+constexpr double kMillielectronvolt = 1000;
+
+QString Number(NumberPattern pattern, double value) {
+  return QString::fromStdString(FormatNumber(pattern, value, GetDecimalSeparator()));
+}
+
+QString PowerText(double power) {
+  if (power == 0.75) return QStringLiteral("3/4");
+  if (power == 1.5) return QStringLiteral("3/2");
+  return QString::number(power);
+}
+
+}  // namespace
+
+QColor OverlayColor(std::size_t index) {
+  static const QColor kPalette[] = {QColor(0xE6, 0x9F, 0x00), QColor(0x56, 0xB4, 0xE9),
+                                    QColor(0x00, 0x9E, 0x73), QColor(0xF0, 0xE4, 0x42),
+                                    QColor(0x00, 0x72, 0xB2), QColor(0xD5, 0x5E, 0x00),
+                                    QColor(0xCC, 0x79, 0xA7), QColor(0x00, 0x00, 0x00)};
+  return kPalette[index % std::size(kPalette)];
+}
+
+ChartAnalysis::ChartAnalysis(QCustomPlot& chart, QCPCurve& current, QString quantity,
+                             AxisLabelPattern pattern, bool density)
+    : QObject(&chart),
+      chart_(chart),
+      current_(current),
+      quantity_(std::move(quantity)),
+      pattern_(pattern),
+      density_(density) {
+  current_.setName(QStringLiteral("現在の表"));
+  notice_ = new QCPItemText(&chart_);
+  notice_->setObjectName(QStringLiteral("AnalysisNotice"));
+  notice_->position->setType(QCPItemPosition::ptAxisRectRatio);
+  notice_->position->setCoords(0.5, 0.04);
+  notice_->setPositionAlignment(Qt::AlignTop | Qt::AlignHCenter);
+  notice_->setVisible(false);
+  fitText_ = new QCPItemText(&chart_);
+  fitText_->setObjectName(QStringLiteral("FitText"));
+  fitText_->position->setType(QCPItemPosition::ptAxisRectRatio);
+  fitText_->position->setCoords(0.02, 0.96);
+  fitText_->setPositionAlignment(Qt::AlignBottom | Qt::AlignLeft);
+  fitText_->setColor(QColor(0x00, 0x72, 0xB2));
+  fitText_->setVisible(false);
+  connect(&chart_, &QCustomPlot::mouseMove, this, &ChartAnalysis::OnMouseMove);
+  connect(&chart_, &QCustomPlot::mousePress, this, &ChartAnalysis::OnMousePress);
+}
+
+void ChartAnalysis::SetCurrent(const SeriesPoints& points) {
+  points_ = points;
+  ClearFit();
+  Redraw();
+}
+
+bool ChartAnalysis::KeepAsOverlay(const QString& label) {
+  if (points_.Count() == 0 || overlays_.size() == kMostOverlays) return false;
+  auto* curve = new QCPCurve(chart_.xAxis, chart_.yAxis);
+  curve->setPen(QPen(OverlayColor(overlays_.size()), 1.5));
+  curve->setName(label);
+  overlays_.push_back({label, points_, curve});
+  Redraw();
+  return true;
+}
+
+void ChartAnalysis::ClearOverlays() {
+  for (Overlay& overlay : overlays_) chart_.removePlottable(overlay.curve);
+  overlays_.clear();
+  Redraw();
+}
+
+void ChartAnalysis::SetLogScale(bool on) {
+  if (!density_ || on == log_) return;
+  log_ = on;
+  if (!log_) ClearFit();
+  chart_.yAxis->setScaleType(log_ ? QCPAxis::stLogarithmic : QCPAxis::stLinear);
+  chart_.yAxis->setTicker(MakeAxisTicker(pattern_, log_));
+  Redraw();
+}
+
+void ChartAnalysis::SetXAxis(XAxisMode mode) {
+  if (mode == xMode_) return;
+  xMode_ = mode;
+  chart_.xAxis->setLabel(mode == XAxisMode::Temperature ? QStringLiteral("T [K]")
+                                                        : QStringLiteral("1000/T"));
+  ClearFit();
+  Redraw();
+}
+
+double ChartAnalysis::XOf(double inverseTemperature) const {
+  return xMode_ == XAxisMode::Temperature ? 1000 / inverseTemperature : inverseTemperature;
+}
+
+void ChartAnalysis::Draw(QCPCurve& curve, const SeriesPoints& points) {
+  QVector<QCPCurveData> data;
+  double order = 0;
+  for (const SeriesPoint& point : points.Points()) {
+    if (log_ && !(point.y > 0)) continue;
+    data.append({order++, XOf(point.x), point.y});
+  }
+  curve.data()->set(data, true);
+}
+
+void ChartAnalysis::Redraw() {
+  const bool plain = !log_ && xMode_ == XAxisMode::InverseTemperature && overlays_.empty();
+  if (plain) {
+    // Exactly the plain chart.
+    ShowSeries(chart_, current_, points_);
+  } else {
+    Draw(current_, points_);
+    for (Overlay& overlay : overlays_) Draw(*overlay.curve, overlay.points);
+    chart_.rescaleAxes();
+  }
+  chart_.legend->setVisible(!overlays_.empty());
+  if (overlays_.empty()) {
+    current_.removeFromLegend();
+  } else if (!chart_.legend->hasItemWithPlottable(&current_)) {
+    current_.addToLegend();
+  }
+  const QString notice = NoticeText();
+  notice_->setText(notice);
+  notice_->setVisible(!notice.isEmpty());
+  chart_.replot();
+}
+
+QString ChartAnalysis::NoticeText() const {
+  if (!log_) return {};
+  std::size_t zeros = 0;
+  for (const SeriesPoint& point : points_.Points()) zeros += point.y > 0 ? 0 : 1;
+  if (zeros == 0) return {};
+  return QStringLiteral("%1 = 0 の %2 点は対数目盛に描けないため描いていません").arg(quantity_).arg(zeros);
+}
+
+std::optional<SlopeFit> ChartAnalysis::FitBetween(double lowT, double highT, double power) {
+  ClearFit();
+  if (!log_ || !density_) return std::nullopt;
+  std::vector<double> T, values;
+  for (const SeriesPoint& point : points_.Points()) {
+    T.push_back(1000 / point.x);
+    values.push_back(point.y);
+  }
+  const std::optional<SlopeFit> fit = FitActivation(T, values, lowT, highT, power);
+  if (!fit) return fit;
+  fitLine_ = new QCPCurve(chart_.xAxis, chart_.yAxis);
+  fitLine_->setPen(QPen(QColor(0x00, 0x72, 0xB2), 2, Qt::DashLine));
+  fitLine_->removeFromLegend();
+  QVector<QCPCurveData> line;
+  double order = 0;
+  for (std::size_t i = 0; i < T.size(); ++i) {
+    if (!(T[i] >= std::min(lowT, highT) && T[i] <= std::max(lowT, highT)) || !(values[i] > 0)) {
+      continue;
+    }
+    const double y = std::exp(fit->intercept + fit->slope * InverseThermalEnergy(T[i])) *
+                     std::pow(T[i], power);
+    line.append({order++, XOf(1000 / T[i]), y});
+  }
+  fitLine_->data()->set(line, true);
+  QString text = QStringLiteral("傾き %1 meV").arg(fit->slope * kMillielectronvolt, 0, 'f', 2);
+  if (!std::isnan(fit->standardError)) {
+    text += QStringLiteral(" ± %1").arg(fit->standardError * kMillielectronvolt, 0, 'f', 2);
+  }
+  text += QStringLiteral(" (ln(%1/T^%2) 対 1/kT, %3 点").arg(quantity_, PowerText(power)).arg(fit->used);
+  if (fit->leftOut > 0) text += QStringLiteral(", 0 の %1 点を除く").arg(fit->leftOut);
+  text += QStringLiteral(")");
+  fitText_->setText(text);
+  fitText_->setVisible(true);
+  chart_.replot();
+  return fit;
+}
+
+void ChartAnalysis::ClearFit() {
+  fitStart_.reset();
+  if (fitLine_ != nullptr) {
+    chart_.removePlottable(fitLine_);
+    fitLine_ = nullptr;
+  }
+  fitText_->setVisible(false);
+}
+
+QString ChartAnalysis::ReadOut(const QPointF& position) const {
+  const SeriesPoint* nearest = nullptr;
+  double best = std::numeric_limits<double>::infinity();
+  for (const SeriesPoint& point : points_.Points()) {
+    if (log_ && !(point.y > 0)) continue;
+    const double dx = chart_.xAxis->coordToPixel(XOf(point.x)) - position.x();
+    const double dy = chart_.yAxis->coordToPixel(point.y) - position.y();
+    if (dx * dx + dy * dy < best) {
+      best = dx * dx + dy * dy;
+      nearest = &point;
+    }
+  }
+  if (nearest == nullptr) return {};
+  const NumberPattern valuePattern =
+      density_ ? NumberPattern::Scientific : NumberPattern::FiveDecimals;
+  return QStringLiteral("T = %1 K\n1000/T = %2\n%3 = %4")
+      .arg(Number(NumberPattern::FiveDecimals, 1000 / nearest->x),
+           Number(NumberPattern::FiveDecimals, nearest->x), quantity_,
+           Number(valuePattern, nearest->y));
+}
+
+void ChartAnalysis::OnMouseMove(QMouseEvent* event) {
+  const QString text = ReadOut(event->position());
+  if (text.isEmpty()) return;
+  QToolTip::showText(event->globalPosition().toPoint(), text, &chart_);
+}
+
+// Shift and two clicks on a logarithmic density chart fit the points between them.
+void ChartAnalysis::OnMousePress(QMouseEvent* event) {
+  if (!(event->modifiers() & Qt::ShiftModifier) || !log_ || !density_) return;
+  const double x = chart_.xAxis->pixelToCoord(event->position().x());
+  const double T = xMode_ == XAxisMode::Temperature ? x : 1000 / x;
+  if (!fitStart_) {
+    ClearFit();
+    fitStart_ = T;
+    return;
+  }
+  const double start = *fitStart_;
+  FitBetween(start, T, fitPower_);
+}

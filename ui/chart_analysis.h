@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "chart/axis_label_format.h"
+#include "chart/series_points.h"
+#include "chart/slope_fit.h"
+
+class QCustomPlot;
+class QCPCurve;
+class QCPItemText;
+class QMouseEvent;
+
+// What the bottom axis shows: 1000/T as the description draws it, or T itself.
+enum class XAxisMode { InverseTemperature, Temperature };
+
+// The analysis tools of one chart of the graph window, on top of its red line: a logarithmic
+// value axis (densities), T or 1000/T along the bottom, overlays kept for comparison, a read-out
+// of the nearest point under the mouse, and the activation energy fitted over a range of points.
+// With none of them in use the chart draws exactly as the plain chart does.
+class ChartAnalysis : public QObject {
+  Q_OBJECT
+
+ public:
+  // `quantity` names the values in the read-out and the notices ("EF", "n", "p").
+  ChartAnalysis(QCustomPlot& chart, QCPCurve& current, QString quantity, AxisLabelPattern pattern,
+                bool density);
+
+  // The current points (X = 1000/T), drawn in red.
+  void SetCurrent(const SeriesPoints& points);
+  // Keeps the current points as an overlay named `label`, in the next colour; at most
+  // kMostOverlays. Returns false when there is nothing to keep or no room.
+  bool KeepAsOverlay(const QString& label);
+  void ClearOverlays();
+  std::size_t OverlayCount() const { return overlays_.size(); }
+
+  void SetLogScale(bool on);
+  bool LogScale() const { return log_; }
+  void SetXAxis(XAxisMode mode);
+
+  // Fits ln(value / T^power) against 1/(kT) over the current points with T in [lowT, highT],
+  // and draws the line over them with its slope in meV. Only on a logarithmic density chart.
+  std::optional<SlopeFit> FitBetween(double lowT, double highT, double power);
+  void ClearFit();
+  // The power of T used by fits made with the mouse (shift and two clicks).
+  void SetFitPower(double power) { fitPower_ = power; }
+
+  // The read-out for a point on the screen: the nearest drawn point's T, 1000/T and value, or
+  // an empty text when nothing is drawn.
+  QString ReadOut(const QPointF& position) const;
+
+  // The text the chart shows about points it leaves out, or empty.
+  QString NoticeText() const;
+
+  static constexpr std::size_t kMostOverlays = 8;
+
+ private:
+  struct Overlay {
+    QString label;
+    SeriesPoints points;
+    QCPCurve* curve;
+  };
+
+  void Redraw();
+  void Draw(QCPCurve& curve, const SeriesPoints& points);
+  void OnMouseMove(QMouseEvent* event);
+  void OnMousePress(QMouseEvent* event);
+  double XOf(double inverseTemperature) const;
+
+  QCustomPlot& chart_;
+  QCPCurve& current_;
+  QString quantity_;
+  AxisLabelPattern pattern_;
+  bool density_;
+  SeriesPoints points_;
+  std::vector<Overlay> overlays_;
+  bool log_ = false;
+  XAxisMode xMode_ = XAxisMode::InverseTemperature;
+  double fitPower_ = 0;
+  std::optional<double> fitStart_;  // T of the first click of a fit
+  QCPCurve* fitLine_ = nullptr;
+  QCPItemText* notice_ = nullptr;
+  QCPItemText* fitText_ = nullptr;
+};
+
+// The overlay colours: the Okabe-Ito palette, told apart with any colour vision.
+QColor OverlayColor(std::size_t index);

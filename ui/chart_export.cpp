@@ -1,0 +1,74 @@
+#include "ui/chart_export.h"
+
+#include <qcustomplot.h>
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QSvgGenerator>
+#include <QTemporaryFile>
+
+#include "base/exceptions.h"
+#include "results/atomic_file_write.h"
+
+namespace {
+
+QByteArray PngBytes(QCustomPlot& chart, int width, int height, double scale) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  chart.toPixmap(width, height, scale).save(&buffer, "PNG");
+  return bytes;
+}
+
+QByteArray SvgBytes(QCustomPlot& chart, int width, int height) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QSvgGenerator generator;
+  generator.setOutputDevice(&buffer);
+  generator.setSize(QSize(width, height));
+  generator.setViewBox(QRect(0, 0, width, height));
+  generator.setTitle(QStringLiteral("carrier"));
+  QCPPainter painter;
+  if (painter.begin(&generator)) {
+    chart.toPainter(&painter, width, height);
+    painter.end();
+  }
+  return bytes;
+}
+
+// QCustomPlot writes PDF only to a named file: a scratch file, read back.
+QByteArray PdfBytes(QCustomPlot& chart, int width, int height) {
+  QTemporaryFile scratch;
+  if (!scratch.open()) return {};
+  scratch.close();
+  if (!chart.savePdf(scratch.fileName(), width, height)) return {};
+  QFile written(scratch.fileName());
+  return written.open(QIODevice::ReadOnly) ? written.readAll() : QByteArray();
+}
+
+}  // namespace
+
+QByteArray ChartImage(QCustomPlot& chart, const QString& format, int width, int height,
+                      double scale) {
+  if (format == QStringLiteral("png")) return PngBytes(chart, width, height, scale);
+  if (format == QStringLiteral("svg")) return SvgBytes(chart, width, height);
+  if (format == QStringLiteral("pdf")) return PdfBytes(chart, width, height);
+  return {};
+}
+
+void SaveChartImage(QCustomPlot& chart, const QString& path, int width, int height, double scale) {
+  const QString format = QFileInfo(path).suffix().toLower();
+  if (format != QStringLiteral("png") && format != QStringLiteral("svg") &&
+      format != QStringLiteral("pdf")) {
+    throw EInOutError("'" + path.toStdString() +
+                      "' の形式が分かりません (拡張子は .png, .svg, .pdf のどれかです)");
+  }
+  const QByteArray bytes = ChartImage(chart, format, width, height, scale);
+  if (bytes.isEmpty()) {
+    throw EInOutError("'" + path.toStdString() + "' の画像を作れませんでした");
+  }
+  WriteFileAtomically(QFile::encodeName(path).toStdString(),
+                      std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
