@@ -33,12 +33,9 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TFor
   Chart1 = ui_->Chart1;
   Chart2 = ui_->Chart2;
   Chart3 = ui_->Chart3;
-  Series1 = SetUpChart(*Chart1, {QStringLiteral("フェルミ順位の温度依存性"),
-                                 QStringLiteral("エネルギー準位[eV]"), AxisLabelPattern::Grouped});
-  Series2 = SetUpChart(*Chart2, {QStringLiteral("電子密度の温度依存性"),
-                                 QStringLiteral("密度[cm-3]"), AxisLabelPattern::Scientific});
-  Series3 = SetUpChart(*Chart3, {QStringLiteral("正孔の温度依存性"), QStringLiteral("密度[cm-3]"),
-                                 AxisLabelPattern::Scientific});
+  Series1 = SetUpChart(*Chart1, FermiLevelChart());
+  Series2 = SetUpChart(*Chart2, ElectronChart());
+  Series3 = SetUpChart(*Chart3, HoleChart());
   TabSheet4 = new QWidget;
   TabSheet4->setObjectName(QStringLiteral("TabSheet4"));
   PageControl1->addTab(TabSheet4, QStringLiteral("イオン化率"));

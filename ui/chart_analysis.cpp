@@ -66,6 +66,11 @@ void ChartAnalysis::SetCurrent(const SeriesPoints& points) {
   Redraw();
 }
 
+void ChartAnalysis::SetCurrentName(const QString& name) {
+  current_.setName(name);
+  chart_.replot();
+}
+
 bool ChartAnalysis::KeepAsOverlay(const QString& label) {
   if (points_.Count() == 0 || overlays_.size() == kMostOverlays) return false;
   auto* curve = new QCPCurve(chart_.xAxis, chart_.yAxis);

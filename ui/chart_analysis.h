@@ -32,6 +32,8 @@ class ChartAnalysis : public QObject {
 
   // The current points (X = 1000/T), drawn in red.
   void SetCurrent(const SeriesPoints& points);
+  // The current curve's name in the legend ("現在の表" until set).
+  void SetCurrentName(const QString& name);
   // Keeps the current points as an overlay named `label`, in the next colour; at most
   // kMostOverlays. Returns false when there is nothing to keep or no room.
   bool KeepAsOverlay(const QString& label);

@@ -55,6 +55,21 @@ void SetUpAxis(QCPAxis& axis, const QString& title, AxisLabelPattern pattern) {
 
 }  // namespace
 
+ChartSettings FermiLevelChart() {
+  return {QStringLiteral("フェルミ順位の温度依存性"), QStringLiteral("エネルギー準位[eV]"),
+          AxisLabelPattern::Grouped};
+}
+
+ChartSettings ElectronChart() {
+  return {QStringLiteral("電子密度の温度依存性"), QStringLiteral("密度[cm-3]"),
+          AxisLabelPattern::Scientific};
+}
+
+ChartSettings HoleChart() {
+  return {QStringLiteral("正孔の温度依存性"), QStringLiteral("密度[cm-3]"),
+          AxisLabelPattern::Scientific};
+}
+
 QCPCurve* SetUpChart(QCustomPlot& chart, const ChartSettings& settings) {
   chart.plotLayout()->insertRow(0);
   chart.plotLayout()->addElement(0, 0, new QCPTextElement(&chart, settings.title));

@@ -17,6 +17,11 @@ struct ChartSettings {
   AxisLabelPattern leftAxisPattern;
 };
 
+// The three charts of the graph window.
+ChartSettings FermiLevelChart();
+ChartSettings ElectronChart();
+ChartSettings HoleChart();
+
 // Sets a chart up as the graph window shows it: its title, "1000/T" under the bottom axis, the
 // axis labels by our own patterns in the Mincho face, zoom and pan with the mouse (a double
 // click goes back to the whole curve), and one red line without marks or legend entry.

@@ -1,8 +1,10 @@
 #include <cstdio>
+#include <cstdlib>
 #include <string_view>
 
 #include "base/version.h"
 #include "ui/application.h"
+#include "ui/plot_command.h"
 #include "ui/startup.h"
 
 int main(int argc, char** argv) {
@@ -14,6 +16,15 @@ int main(int argc, char** argv) {
     }
     return 0;
   }
+  QStringList arguments;
+  for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  const bool plot = IsPlotCommand(arguments);
+  // A picture needs no display: without one, Qt's offscreen platform draws it.
+  if (plot && std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr &&
+      std::getenv("QT_QPA_PLATFORM") == nullptr) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  }
   CarrierApplication application(argc, argv);
+  if (plot) return RunPlotCommand(arguments);
   return RunCarrier(application);
 }
