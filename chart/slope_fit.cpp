@@ -13,8 +13,9 @@ constexpr double kBoltzmann = 1.38e-23 / 1.602e-19;
 
 double InverseThermalEnergy(double T) { return 1 / (kBoltzmann * T); }
 
-std::optional<SlopeFit> FitActivation(const std::vector<double>& T, const std::vector<double>& value,
-                                      double lowT, double highT, double power) {
+std::optional<SlopeFit> FitActivation(const std::vector<double>& T,
+                                      const std::vector<double>& value, double lowT, double highT,
+                                      double power) {
   if (lowT > highT) std::swap(lowT, highT);
   std::vector<double> xs, ys;
   SlopeFit fit;

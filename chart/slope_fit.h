@@ -19,8 +19,9 @@ struct SlopeFit {
 
 // Fits the points (T[i], value[i]) with lowT <= T <= highT (in either order). Nothing when fewer
 // than two points with a positive value lie in the range, or they share one temperature.
-std::optional<SlopeFit> FitActivation(const std::vector<double>& T, const std::vector<double>& value,
-                                      double lowT, double highT, double power);
+std::optional<SlopeFit> FitActivation(const std::vector<double>& T,
+                                      const std::vector<double>& value, double lowT, double highT,
+                                      double power);
 
 // 1/(kT) in 1/eV, with the calculator's Boltzmann constant.
 double InverseThermalEnergy(double T);

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-// Reads a number text written with `separator` as the decimal separator: optional spaces, an optional
-// sign, digits with at most one separator (at least one of the two), an optional exponent
+// Reads a number text written with `separator` as the decimal separator: optional spaces, an
+// optional sign, digits with at most one separator (at least one of the two), an optional exponent
 // ("E" or "e", an optional sign, digits read while the exponent so far is below 500), optional
 // spaces, and nothing else. Returns the value correctly rounded to extended precision; a value
 // too small for that range reads as the nearest one it holds, down to zero.

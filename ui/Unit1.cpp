@@ -3,15 +3,15 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QEvent>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QHeaderView>
 #include <QToolTip>
 
 #include "chart/plot_points.h"
-#include "results/decimal_separator.h"
 #include "results/atomic_file_write.h"
+#include "results/decimal_separator.h"
 #include "results/result_file.h"
 #include "results/table_export.h"
 #include "ui/Unit2.h"
@@ -23,6 +23,7 @@
 #include "ui/model_dialog.h"
 #include "ui/regional_setting.h"
 #include "ui/result_file_dialog.h"
+#include "ui_Unit1.h"
 
 TForm1* Form1 = nullptr;
 
@@ -49,8 +50,25 @@ void FitWidestTextIntoColumn(QTableView& grid) {
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent), model_(results_, this) {
-  setupUi(this);
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent), ui_(std::make_unique<Ui::TForm1>()), model_(results_, this) {
+  ui_->setupUi(this);
+  Panel1 = ui_->Panel1;
+  Panel2 = ui_->Panel2;
+  Panel3 = ui_->Panel3;
+  Panel4 = ui_->Panel4;
+  Panel5 = ui_->Panel5;
+  Panel6 = ui_->Panel6;
+  Panel7 = ui_->Panel7;
+  Memo3 = ui_->Memo3;
+  Memo4 = ui_->Memo4;
+  Memo5 = ui_->Memo5;
+  Memo6 = ui_->Memo6;
+  StringGrid1 = ui_->StringGrid1;
+  Button1 = ui_->Button1;
+  Button2 = ui_->Button2;
+  Button3 = ui_->Button3;
+  Button4 = ui_->Button4;
   SetUpStringGrid1();
   SetUpMainMenu();
   SetUpModelLine();
@@ -73,6 +91,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), model_(results_, this) {
   // Errors in FormCreate are shown like those of any handler, and the creation goes on.
   RunAction([this] { FormCreate(this); });
 }
+
+TForm1::~TForm1() = default;
 
 void TForm1::SetUpStringGrid1() {
   StringGrid1->setModel(&model_);
@@ -133,7 +153,8 @@ void TForm1::CopySelection() {
 void TForm1::CopyAll() {
   std::vector<TableCell> cells;
   for (int row = 0; row < ResultsTable::kRowCount; ++row) {
-    for (int column = 0; column < ResultsTable::kColumnCount; ++column) cells.push_back({column, row});
+    for (int column = 0; column < ResultsTable::kColumnCount; ++column)
+      cells.push_back({column, row});
   }
   QApplication::clipboard()->setText(QString::fromStdString(TableSelectionText(results_, cells)));
 }
@@ -144,8 +165,8 @@ void TForm1::SaveCsv(const std::string& path) {
 
 void TForm1::AskAndSaveCsv() {
   const QString path = QFileDialog::getSaveFileName(
-      this, QStringLiteral("データを CSV で保存"), QString(), QStringLiteral("CSV ファイル (*.csv)"),
-      nullptr, QFileDialog::DontUseNativeDialog);
+      this, QStringLiteral("データを CSV で保存"), QString(),
+      QStringLiteral("CSV ファイル (*.csv)"), nullptr, QFileDialog::DontUseNativeDialog);
   if (!path.isEmpty()) SaveCsv(QFile::encodeName(path).toStdString());
 }
 

@@ -3,7 +3,10 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QTableView>
 #include <QWidget>
+#include <memory>
 #include <optional>
 
 #include "carrier/calculation.h"
@@ -11,18 +14,40 @@
 #include "results/results_table.h"
 #include "ui/input_box.h"
 #include "ui/results_table_model.h"
-#include "ui_Unit1.h"
+
+namespace Ui {
+class TForm1;
+}
 
 // The main window: the four input boxes, the results table StringGrid1 and the buttons. The
 // controls come from Unit1.ui and are members under their names there (Button1, Memo3, ...).
 // The handlers only read the widgets and hand them to one operation of the core.
 class TForm2;
 
-class TForm1 : public QWidget, public Ui::TForm1 {
+class TForm1 : public QWidget {
   Q_OBJECT
 
  public:
   explicit TForm1(QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  // The controls of the description, under their names there.
+  QLabel* Panel1;
+  QLabel* Panel2;
+  QLabel* Panel3;
+  QLabel* Panel4;
+  QLabel* Panel5;
+  QLabel* Panel6;
+  QLabel* Panel7;
+  InputBox* Memo3;
+  InputBox* Memo4;
+  InputBox* Memo5;
+  InputBox* Memo6;
+  QTableView* StringGrid1;
+  QPushButton* Button1;
+  QPushButton* Button2;
+  QPushButton* Button3;
+  QPushButton* Button4;
 
   // "計算開始": the temperature sweep into the table.
   void Button1Click(QObject* Sender);
@@ -80,6 +105,7 @@ class TForm1 : public QWidget, public Ui::TForm1 {
   void SetUpCopying();
   void AskAndSaveCsv();
 
+  std::unique_ptr<Ui::TForm1> ui_;
   ResultsTable results_;
   TForm2* graphWindow_ = nullptr;
   QString tableLabel_;  // how the graph window names the table's curves when they are kept

@@ -13,8 +13,8 @@
 #include "ui/application.h"
 #include "ui/chart_export.h"
 #include "ui/chart_view.h"
-#include "ui/menu_bar.h"
 #include "ui/ionization_chart.h"
+#include "ui/menu_bar.h"
 #include "ui_Unit2.h"
 
 TForm2* Form2 = nullptr;
@@ -63,9 +63,12 @@ void TForm2::SetUpAnalysis() {
   Analysis = new AnalysisBar(this);
   Analysis->resize(width(), Analysis->sizeHint().height());
   PlaceMenuBarAbove(*this, *Analysis);
-  Analysis1 = new ChartAnalysis(*Chart1, *Series1, QStringLiteral("EF"), AxisLabelPattern::Grouped, false);
-  Analysis2 = new ChartAnalysis(*Chart2, *Series2, QStringLiteral("n"), AxisLabelPattern::Scientific, true);
-  Analysis3 = new ChartAnalysis(*Chart3, *Series3, QStringLiteral("p"), AxisLabelPattern::Scientific, true);
+  Analysis1 =
+      new ChartAnalysis(*Chart1, *Series1, QStringLiteral("EF"), AxisLabelPattern::Grouped, false);
+  Analysis2 =
+      new ChartAnalysis(*Chart2, *Series2, QStringLiteral("n"), AxisLabelPattern::Scientific, true);
+  Analysis3 =
+      new ChartAnalysis(*Chart3, *Series3, QStringLiteral("p"), AxisLabelPattern::Scientific, true);
   connect(Analysis->LogScale, &QCheckBox::toggled, this, [this](bool on) {
     if (ChartAnalysis* analysis = CurrentAnalysis()) analysis->SetLogScale(on);
   });
@@ -78,9 +81,12 @@ void TForm2::SetUpAnalysis() {
       analysis->SetFitPower(Analysis->FitPower->currentData().toDouble());
     }
   });
-  connect(Analysis->Keep, &QPushButton::clicked, this, [this] { RunAction([this] { KeepForComparison(); }); });
-  connect(Analysis->Clear, &QPushButton::clicked, this, [this] { RunAction([this] { ClearComparison(); }); });
-  connect(Analysis->SaveImage, &QPushButton::clicked, this, [this] { RunAction([this] { AskAndSaveImage(); }); });
+  connect(Analysis->Keep, &QPushButton::clicked, this,
+          [this] { RunAction([this] { KeepForComparison(); }); });
+  connect(Analysis->Clear, &QPushButton::clicked, this,
+          [this] { RunAction([this] { ClearComparison(); }); });
+  connect(Analysis->SaveImage, &QPushButton::clicked, this,
+          [this] { RunAction([this] { AskAndSaveImage(); }); });
   connect(PageControl1, &QTabWidget::currentChanged, this, [this] { SyncBarWithChartInFront(); });
   // The charts' context menus: the same tools.
   for (auto [chart, analysis] : {std::pair{Chart2, Analysis2}, std::pair{Chart3, Analysis3}}) {
@@ -90,7 +96,8 @@ void TForm2::SetUpAnalysis() {
       analysis->SetLogScale(on);
       SyncBarWithChartInFront();
     });
-    connect(chart, &QCustomPlot::mouseRelease, log, [log, analysis] { log->setChecked(analysis->LogScale()); });
+    connect(chart, &QCustomPlot::mouseRelease, log,
+            [log, analysis] { log->setChecked(analysis->LogScale()); });
     chart->addAction(log);
   }
   for (QCustomPlot* chart : {Chart1, Chart2, Chart3}) {
@@ -120,11 +127,15 @@ QCustomPlot* TForm2::CurrentChart() const {
 
 ChartAnalysis* TForm2::CurrentAnalysis() const {
   QCustomPlot* chart = CurrentChart();
-  return chart == Chart1 ? Analysis1 : chart == Chart2 ? Analysis2 : chart == Chart3 ? Analysis3 : nullptr;
+  return chart == Chart1   ? Analysis1
+         : chart == Chart2 ? Analysis2
+         : chart == Chart3 ? Analysis3
+                           : nullptr;
 }
 
 void TForm2::KeepForComparison() {
-  const QString label = label_.isEmpty() ? QStringLiteral("表 %1").arg(Analysis1->OverlayCount() + 1) : label_;
+  const QString label =
+      label_.isEmpty() ? QStringLiteral("表 %1").arg(Analysis1->OverlayCount() + 1) : label_;
   for (ChartAnalysis* analysis : {Analysis1, Analysis2, Analysis3}) analysis->KeepAsOverlay(label);
 }
 

@@ -7,6 +7,8 @@
 // The application object: its title and icon, the fonts of the window descriptions, and the
 // one place where an error that leaves an event handler is caught and shown.
 class CarrierApplication : public QApplication {
+  Q_OBJECT
+
  public:
   CarrierApplication(int& argc, char** argv);
 

@@ -146,7 +146,9 @@ QString ChartAnalysis::NoticeText() const {
   std::size_t zeros = 0;
   for (const SeriesPoint& point : points_.Points()) zeros += point.y > 0 ? 0 : 1;
   if (zeros == 0) return {};
-  return QStringLiteral("%1 = 0 の %2 点は対数目盛に描けないため描いていません").arg(quantity_).arg(zeros);
+  return QStringLiteral("%1 = 0 の %2 点は対数目盛に描けないため描いていません")
+      .arg(quantity_)
+      .arg(zeros);
 }
 
 std::optional<SlopeFit> ChartAnalysis::FitBetween(double lowT, double highT, double power) {
@@ -168,8 +170,8 @@ std::optional<SlopeFit> ChartAnalysis::FitBetween(double lowT, double highT, dou
     if (!(T[i] >= std::min(lowT, highT) && T[i] <= std::max(lowT, highT)) || !(values[i] > 0)) {
       continue;
     }
-    const double y = std::exp(fit->intercept + fit->slope * InverseThermalEnergy(T[i])) *
-                     std::pow(T[i], power);
+    const double y =
+        std::exp(fit->intercept + fit->slope * InverseThermalEnergy(T[i])) * std::pow(T[i], power);
     line.append({order++, XOf(1000 / T[i]), y});
   }
   fitLine_->data()->set(line, true);
@@ -177,7 +179,9 @@ std::optional<SlopeFit> ChartAnalysis::FitBetween(double lowT, double highT, dou
   if (!std::isnan(fit->standardError)) {
     text += QStringLiteral(" ± %1").arg(fit->standardError * kMillielectronvolt, 0, 'f', 2);
   }
-  text += QStringLiteral(" (ln(%1/T^%2) 対 1/kT, %3 点").arg(quantity_, PowerText(power)).arg(fit->used);
+  text += QStringLiteral(" (ln(%1/T^%2) 対 1/kT, %3 点")
+              .arg(quantity_, PowerText(power))
+              .arg(fit->used);
   if (fit->leftOut > 0) text += QStringLiteral(", 0 の %1 点を除く").arg(fit->leftOut);
   text += QStringLiteral(")");
   fitText_->setText(text);

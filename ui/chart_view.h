@@ -1,11 +1,10 @@
 #pragma once
 
+#include <QSharedPointer>
 #include <QString>
 
 #include "chart/axis_label_format.h"
 #include "chart/series_points.h"
-
-#include <QSharedPointer>
 
 class QCustomPlot;
 class QCPCurve;

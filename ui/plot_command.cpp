@@ -31,7 +31,9 @@ struct PlotOptions {
   int height = 600;
 };
 
-void PrintError(const QString& text) { std::fprintf(stderr, "carrier: %s\n", text.toUtf8().constData()); }
+void PrintError(const QString& text) {
+  std::fprintf(stderr, "carrier: %s\n", text.toUtf8().constData());
+}
 
 // The options, or a usage error's text.
 std::optional<PlotOptions> ParsePlotOptions(const QStringList& arguments, QString& error) {
@@ -39,7 +41,8 @@ std::optional<PlotOptions> ParsePlotOptions(const QStringList& arguments, QStrin
   for (int i = 0; i < arguments.size(); ++i) {
     QString name = arguments[i];
     std::optional<QString> value;
-    if (const qsizetype equals = name.indexOf(QLatin1Char('=')); name.startsWith(QStringLiteral("--")) && equals > 0) {
+    if (const qsizetype equals = name.indexOf(QLatin1Char('='));
+        name.startsWith(QStringLiteral("--")) && equals > 0) {
       value = name.mid(equals + 1);
       name.truncate(equals);
     }
@@ -64,7 +67,8 @@ std::optional<PlotOptions> ParsePlotOptions(const QStringList& arguments, QStrin
         error = QStringLiteral("--x は T または 1000/T です: ") + *value;
         return std::nullopt;
       }
-      options.x = *value == QStringLiteral("T") ? XAxisMode::Temperature : XAxisMode::InverseTemperature;
+      options.x =
+          *value == QStringLiteral("T") ? XAxisMode::Temperature : XAxisMode::InverseTemperature;
     } else if (name == QStringLiteral("--open")) {
       options.openPath = value->toStdString();
     } else if (name == QStringLiteral("--dED1")) {
@@ -109,8 +113,8 @@ const SeriesPoints& ChosenSeries(const PlotPoints& points, const QString& chart)
 
 PlotPoints CalculatedPoints(const InputTexts& inputs) {
   ResultsTable table;
-  CalculateTable(inputs, table, [] { std::fputs("exp: OVERFLOW error\n", stderr); },
-                 GetDecimalSeparator());
+  CalculateTable(
+      inputs, table, [] { std::fputs("exp: OVERFLOW error\n", stderr); }, GetDecimalSeparator());
   return ReadPlotPoints(table, GetDecimalSeparator());
 }
 
@@ -118,7 +122,8 @@ void Plot(const PlotOptions& options) {
   PlotPoints points;
   if (options.openPath) {
     ResultsTable table;
-    if (const std::optional<ShortRead> shortRead = OpenResultFile(*options.openPath, table, GetDecimalSeparator())) {
+    if (const std::optional<ShortRead> shortRead =
+            OpenResultFile(*options.openPath, table, GetDecimalSeparator())) {
       std::fprintf(stderr, "%s\n", ShortReadMessage(*options.openPath, *shortRead).c_str());
     }
     points = ReadPlotPoints(table, GetDecimalSeparator());
@@ -126,15 +131,15 @@ void Plot(const PlotOptions& options) {
     points = CalculatedPoints(options.inputs);
   }
   const bool fermi = options.chart == QStringLiteral("fermi");
-  const ChartSettings settings = fermi                                         ? FermiLevelChart()
+  const ChartSettings settings = fermi                                      ? FermiLevelChart()
                                  : options.chart == QStringLiteral("holes") ? HoleChart()
-                                                                             : ElectronChart();
+                                                                            : ElectronChart();
   QCustomPlot chart;
   chart.resize(options.width, options.height);
   QCPCurve* current = SetUpChart(chart, settings);
-  const QString quantity = fermi ? QStringLiteral("EF")
+  const QString quantity = fermi                                      ? QStringLiteral("EF")
                            : options.chart == QStringLiteral("holes") ? QStringLiteral("p")
-                                                                       : QStringLiteral("n");
+                                                                      : QStringLiteral("n");
   ChartAnalysis analysis(chart, *current, quantity, settings.leftAxisPattern, !fermi);
   analysis.SetLogScale(options.log);
   analysis.SetXAxis(options.x);
@@ -146,7 +151,8 @@ void Plot(const PlotOptions& options) {
   }
   analysis.SetCurrent(ChosenSeries(points, options.chart));
   if (!options.openPath) {
-    analysis.SetCurrentName(QStringLiteral("ND1 = %1").arg(QString::fromStdString(options.inputs.ND1).trimmed()));
+    analysis.SetCurrentName(
+        QStringLiteral("ND1 = %1").arg(QString::fromStdString(options.inputs.ND1).trimmed()));
   }
   if (options.fit) {
     const QStringList fields = options.fit->split(QLatin1Char(':'));
@@ -167,7 +173,8 @@ void Plot(const PlotOptions& options) {
 
 bool IsPlotCommand(const QStringList& arguments) {
   for (const QString& argument : arguments) {
-    if (argument == QStringLiteral("--plot") || argument.startsWith(QStringLiteral("--plot="))) return true;
+    if (argument == QStringLiteral("--plot") || argument.startsWith(QStringLiteral("--plot=")))
+      return true;
   }
   return false;
 }

@@ -8,6 +8,8 @@
 // 100 as the view's rows 0 to 99. It stores nothing itself and passes every change of a cell
 // on to the view.
 class ResultsTableModel : public QAbstractTableModel {
+  Q_OBJECT
+
  public:
   ResultsTableModel(ResultsTable& table, QObject* parent);
   ~ResultsTableModel() override;

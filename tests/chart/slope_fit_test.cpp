@@ -12,7 +12,8 @@ namespace {
 // Synthetic data n = A T^a exp(-E / kT), sampled at T.
 std::vector<double> Arrhenius(const std::vector<double>& T, double energy, double power) {
   std::vector<double> values;
-  for (double t : T) values.push_back(3e19 * std::pow(t, power) * std::exp(-energy * InverseThermalEnergy(t)));
+  for (double t : T)
+    values.push_back(3e19 * std::pow(t, power) * std::exp(-energy * InverseThermalEnergy(t)));
   return values;
 }
 

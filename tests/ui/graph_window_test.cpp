@@ -12,8 +12,8 @@
 #include "results/decimal_separator.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
-#include "ui/application.h"
 #include "ui/analysis_bar.h"
+#include "ui/application.h"
 #include "ui/chart_export.h"
 
 namespace {
@@ -261,8 +261,10 @@ class GraphWindowTest : public QObject {
     graph_->Analysis->Keep->click();
     QCOMPARE(graph_->Analysis2->OverlayCount(), 2u);
     QVERIFY(graph_->Chart2->legend->visible());
-    QCOMPARE(graph_->Chart2->plottable(1)->name(), QStringLiteral("ΔED1=39 ND1=1e16 ΔEA1=45 NA1=1e10"));
-    QCOMPARE(graph_->Chart2->plottable(2)->name(), QStringLiteral("ΔED1=39 ND1=1e17 ΔEA1=45 NA1=1e10"));
+    QCOMPARE(graph_->Chart2->plottable(1)->name(),
+             QStringLiteral("ΔED1=39 ND1=1e16 ΔEA1=45 NA1=1e10"));
+    QCOMPARE(graph_->Chart2->plottable(2)->name(),
+             QStringLiteral("ΔED1=39 ND1=1e17 ΔEA1=45 NA1=1e10"));
     QCOMPARE(qobject_cast<QCPCurve*>(graph_->Chart2->plottable(1))->pen().color(), OverlayColor(0));
     QCOMPARE(graph_->Series2->pen().color(), QColor(Qt::red));  // the current curve stays red
     for (int i = 0; i < 10; ++i) graph_->Analysis->Keep->click();

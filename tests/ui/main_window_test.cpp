@@ -1,12 +1,15 @@
 #include <QAbstractItemModel>
+#include <QAbstractItemModelTester>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFontInfo>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 #include <array>
@@ -18,6 +21,7 @@
 #include "ui/Unit1.h"
 #include "ui/application.h"
 #include "ui/model_dialog.h"
+#include "ui/results_table_model.h"
 
 namespace {
 
@@ -235,6 +239,66 @@ class MainWindowTest : public QObject {
     window_->SetModelSettings({});
     QTest::mouseClick(window_->Button1, Qt::LeftButton);
     QCOMPARE(GridRow(*window_, 30), fixedRow30);
+  }
+
+  // The model behind StringGrid1 keeps Qt's rules for models through a calculation and a load.
+  void tableModelPassesQtsModelTester() {
+    ResultsTable table;
+    WriteHeadingRow(table);
+    ResultsTableModel model(table, nullptr);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    CalculateTable(StartUpInputTexts(), table, nullptr, ".");
+    QCOMPARE(model.index(29, 1).data().toString(), QStringLiteral("0.96049"));
+    QCOMPARE(model.headerData(2, Qt::Horizontal).toString(), QStringLiteral("n(T)"));
+  }
+
+  // Ctrl+C copies the selected cells as tab-separated text; a whole column brings its heading;
+  // すべてコピー takes the whole table. With "," as the separator the cells go as they read.
+  void copiesCellsToTheClipboard() {
+    for (const char* separator : {".", ","}) {
+      SetDecimalSeparator(separator);
+      QTest::mouseClick(window_->Button1, Qt::LeftButton);
+      QTableView& grid = *window_->StringGrid1;
+      grid.selectionModel()->select(
+          QItemSelection(grid.model()->index(29, 1), grid.model()->index(30, 2)),
+          QItemSelectionModel::ClearAndSelect);
+      window_->CopySelection();
+      const Row row30 = GridRow(*window_, 30), row31 = GridRow(*window_, 31);
+      QCOMPARE(QApplication::clipboard()->text(),
+               row30[1] + "\t" + row30[2] + "\n" + row31[1] + "\t" + row31[2] + "\n");
+      grid.selectColumn(0);
+      window_->CopySelection();
+      const QStringList column = QApplication::clipboard()->text().split('\n');
+      QCOMPARE(column.size(), 102);  // heading, 100 rows, and the end of the last line
+      QCOMPARE(column[0], QStringLiteral("T[K]"));
+      QCOMPARE(column[100], QStringLiteral("1000"));
+      window_->CopyAll();
+      const QStringList all = QApplication::clipboard()->text().split('\n');
+      QCOMPARE(all[0], QStringLiteral("T[K]\tEF(T)[eV]\tn(T)\tp(T)"));
+      QCOMPARE(all[30], QStringList(row30.begin(), row30.end()).join('\t'));
+    }
+    SetDecimalSeparator(".");
+  }
+
+  // データを CSV で保存: the table's cells as numbers with a point, whatever the separator.
+  void savesTheTableAsCsv() {
+    QTemporaryDir folder;
+    for (const char* separator : {".", ","}) {
+      SetDecimalSeparator(separator);
+      QTest::mouseClick(window_->Button1, Qt::LeftButton);
+      const std::string path = folder.filePath(QStringLiteral("table.csv")).toStdString();
+      window_->SaveCsv(path);
+      QFile file(QString::fromStdString(path));
+      QVERIFY(file.open(QIODevice::ReadOnly));
+      const QList<QByteArray> lines = file.readAll().split('\n');
+      QCOMPARE(lines[0], QByteArray("T_K,EF_eV,n_cm3,p_cm3\r"));
+      QCOMPARE(lines[30], QByteArray("300,0.96049,9.9065e+15,737.747\r"));
+    }
+    SetDecimalSeparator(".");
+    RecordingPresenter boxes;
+    RunAction([&] { window_->SaveCsv(folder.filePath("no/such/table.csv").toStdString()); });
+    QCOMPARE(boxes.boxes.size(), 1u);
+    QVERIFY(!QFile::exists(folder.filePath("no/such/table.csv")));
   }
 
   void usesTheJapaneseGothicFont() {
