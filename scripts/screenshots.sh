@@ -8,6 +8,13 @@ bash scripts/setup.sh display
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build --target carrier >/dev/null
 
+# The figures drawn without a window.
+build/ui/carrier --plot docs/plot-electrons-log.png --chart electrons --log 2>/dev/null
+build/ui/carrier --plot docs/plot-comparison.png --chart electrons --log \
+  --compare-ND1 1e15,1e17 2>/dev/null
+build/ui/carrier --plot docs/plot-freeze-out-fit.png --chart electrons --log --fit 20:50:0.75 \
+  2>/dev/null
+
 source scripts/virtual_display.sh
 
 # No window manager: the window sits at (0, 0) without a frame, and the described controls stand
@@ -26,18 +33,18 @@ click 356 448  # グラフを表示
 graph=$(timeout 20 xdotool search --sync --onlyvisible --name '^Form2$' | head -1)
 sleep 1
 import -window "$graph" docs/graph-holes.png
-# The tabs' headers, at the top left of the page control.
+# The tabs' headers, at the top left of the page control, below the row of analysis tools.
 for tab in "40 docs/graph-fermi-level.png" "110 docs/graph-electrons.png" \
            "305 docs/graph-ionized-fractions.png"; do
   set -- $tab
-  xdotool mousemove --window "$graph" "$1" 20 click 1
+  xdotool mousemove --window "$graph" "$1" 46 click 1
   sleep 0.5
   import -window "$graph" "$2"
 done
-# モデル → モデル設定...
-xdotool mousemove 30 9 click 1
+# モデル → モデル設定... (the second menu, after ファイル)
+xdotool mousemove 100 9 click 1
 sleep 0.5
-xdotool mousemove 60 30 click 1
+xdotool mousemove 130 30 click 1
 dialog=$(timeout 20 xdotool search --sync --onlyvisible --name 'モデル設定' | head -1)
 sleep 0.5
 import -window "$dialog" docs/model-dialog.png
