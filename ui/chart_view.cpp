@@ -8,25 +8,12 @@
 
 namespace {
 
-// Axis labels written by the chart's label patterns rather than by Qt's number formats.
-class PatternTicker : public QCPAxisTicker {
+// Axis labels written by the chart's label patterns rather than by Qt's number formats, on a
+// linear ticker (QCPAxisTicker) or a logarithmic one (QCPAxisTickerLog).
+template <class Ticker>
+class PatternTicker : public Ticker {
  public:
   explicit PatternTicker(AxisLabelPattern pattern) : pattern_(pattern) {}
-
- protected:
-  QString getTickLabel(double tick, const QLocale& /*locale*/, QChar /*format*/,
-                       int /*precision*/) override {
-    return QString::fromStdString(FormatAxisLabel(pattern_, tick, GetDecimalSeparator()));
-  }
-
- private:
-  AxisLabelPattern pattern_;
-};
-
-// The logarithmic axis, labelled by the same pattern.
-class LogPatternTicker : public QCPAxisTickerLog {
- public:
-  explicit LogPatternTicker(AxisLabelPattern pattern) : pattern_(pattern) {}
 
  protected:
   QString getTickLabel(double tick, const QLocale& /*locale*/, QChar /*format*/,
@@ -129,6 +116,8 @@ void ShowSeries(QCustomPlot& chart, QCPCurve& series, const SeriesPoints& points
 }
 
 QSharedPointer<QCPAxisTicker> MakeAxisTicker(AxisLabelPattern pattern, bool logarithmic) {
-  if (logarithmic) return QSharedPointer<QCPAxisTicker>(new LogPatternTicker(pattern));
-  return QSharedPointer<QCPAxisTicker>(new PatternTicker(pattern));
+  if (logarithmic) {
+    return QSharedPointer<QCPAxisTicker>(new PatternTicker<QCPAxisTickerLog>(pattern));
+  }
+  return QSharedPointer<QCPAxisTicker>(new PatternTicker<QCPAxisTicker>(pattern));
 }
