@@ -71,6 +71,7 @@ void TForm2::SetUpAnalysis() {
       new ChartAnalysis(*Chart3, *Series3, QStringLiteral("p"), AxisLabelPattern::Scientific, true);
   connect(Analysis->LogScale, &QCheckBox::toggled, this, [this](bool on) {
     if (ChartAnalysis* analysis = CurrentAnalysis()) analysis->SetLogScale(on);
+    SyncBarWithChartInFront();
   });
   connect(Analysis->XAxis, &QComboBox::currentIndexChanged, this, [this](int index) {
     const XAxisMode mode = index == 1 ? XAxisMode::Temperature : XAxisMode::InverseTemperature;
@@ -96,8 +97,7 @@ void TForm2::SetUpAnalysis() {
       analysis->SetLogScale(on);
       SyncBarWithChartInFront();
     });
-    connect(chart, &QCustomPlot::mouseRelease, log,
-            [log, analysis] { log->setChecked(analysis->LogScale()); });
+    log->setObjectName(QStringLiteral("LogScaleAction"));
     chart->addAction(log);
   }
   for (QCustomPlot* chart : {Chart1, Chart2, Chart3}) {
@@ -115,6 +115,13 @@ void TForm2::SyncBarWithChartInFront() {
   const QSignalBlocker quiet(Analysis->LogScale);
   Analysis->LogScale->setEnabled(density);
   Analysis->LogScale->setChecked(density && analysis->LogScale());
+  // The charts' context menus say the same.
+  for (auto [chart, chartAnalysis] : {std::pair{Chart2, Analysis2}, std::pair{Chart3, Analysis3}}) {
+    if (auto* log = chart->findChild<QAction*>(QStringLiteral("LogScaleAction"))) {
+      const QSignalBlocker quietAction(log);
+      log->setChecked(chartAnalysis->LogScale());
+    }
+  }
 }
 
 QCustomPlot* TForm2::CurrentChart() const {

@@ -214,6 +214,8 @@ class GraphWindowTest : public QObject {
     graph_->PageControl1->setCurrentWidget(graph_->TabSheet3);
     graph_->Analysis->LogScale->setChecked(true);
     QCOMPARE(chart.yAxis->scaleType(), QCPAxis::stLogarithmic);
+    auto* menuLog = chart.findChild<QAction*>(QStringLiteral("LogScaleAction"));
+    QVERIFY(menuLog->isChecked());  // the chart's context menu says the same
     std::size_t zeros = 0;
     for (const auto& point : linear) zeros += point.second == 0 ? 1 : 0;
     QVERIFY(zeros > 0);
@@ -231,8 +233,9 @@ class GraphWindowTest : public QObject {
     QVERIFY(!graph_->Analysis->LogScale->isEnabled());  // the Fermi level has no log view
     graph_->PageControl1->setCurrentWidget(graph_->TabSheet3);
     QVERIFY(graph_->Analysis->LogScale->isChecked());  // kept for the chart
-    graph_->Analysis->LogScale->setChecked(false);
+    menuLog->trigger();  // 対数目盛 from the context menu, back to linear
     QCOMPARE(chart.yAxis->scaleType(), QCPAxis::stLinear);
+    QVERIFY(!graph_->Analysis->LogScale->isChecked());
     QCOMPARE(Drawn(*graph_->Series3), linear);
     QCOMPARE(chart.xAxis->range().lower, x.lower);
     QCOMPARE(chart.yAxis->range().upper, y.upper);
