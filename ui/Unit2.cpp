@@ -90,9 +90,11 @@ void TForm2::SetUpAnalysis() {
           [this] { RunAction([this] { AskAndSaveImage(); }); });
   connect(PageControl1, &QTabWidget::currentChanged, this, [this] { SyncBarWithChartInFront(); });
   // The charts' context menus: the same tools.
-  for (auto [chart, analysis] : {std::pair{Chart2, Analysis2}, std::pair{Chart3, Analysis3}}) {
+  for (const auto& [chart, chartAnalysis] :
+       {std::pair{Chart2, Analysis2}, std::pair{Chart3, Analysis3}}) {
     auto* log = new QAction(QStringLiteral("対数目盛"), chart);
     log->setCheckable(true);
+    ChartAnalysis* analysis = chartAnalysis;  // a plain variable: lambdas cannot capture bindings
     connect(log, &QAction::toggled, analysis, [this, analysis](bool on) {
       analysis->SetLogScale(on);
       SyncBarWithChartInFront();
