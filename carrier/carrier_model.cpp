@@ -1,6 +1,5 @@
 #include "carrier/carrier_model.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "base/exceptions.h"
@@ -36,12 +35,6 @@ std::optional<Statistics> FindStatistics(std::string_view name) {
   if (name == "boltzmann") return Statistics::Boltzmann;
   if (name == "fermi-dirac") return Statistics::FermiDirac;
   return std::nullopt;
-}
-
-std::string ShortestText(double value) {
-  char text[32];
-  const auto written = std::to_chars(text, text + sizeof text, value);
-  return std::string(text, written.ptr);
 }
 
 std::vector<double> GridTemperatures(const TemperatureGrid& grid) {

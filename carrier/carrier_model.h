@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "carrier/material.h"
+#include "results/number_format.h"
 
 // The general model beside the fixed one: any material, Boltzmann or Fermi-Dirac statistics,
 // any number of donor and acceptor species with their degeneracy factors, any temperature grid.
@@ -53,7 +54,3 @@ bool IsFixedModel(const CarrierModel& model);
 // positive, ionization energies finite, the grid as GridTemperatures wants it, and a gap that
 // stays open at every temperature of the grid. Throws EInvalidModel naming the value.
 void ValidateModel(const CarrierModel& model);
-
-// A value as the messages and the machine-readable outputs write it: the shortest text that
-// reads back to the same double.
-std::string ShortestText(double value);

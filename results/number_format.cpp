@@ -114,3 +114,9 @@ std::string FormatNumber(NumberPattern pattern, long double value, std::string_v
   }
   return {};
 }
+
+std::string ShortestText(double value) {
+  char text[32];
+  const auto written = std::to_chars(text, text + sizeof text, value);
+  return std::string(text, written.ptr);
+}

@@ -16,3 +16,7 @@ enum class NumberPattern {
 // reaches 10^18 takes a general form with 15 significant digits ("1E18", "-2.5E19").
 // NaN reads "NAN", infinities "INF" and "-INF". Never fails.
 std::string FormatNumber(NumberPattern pattern, long double value, std::string_view separator);
+
+// The shortest text that reads back to the same double, with "." as the point (std::to_chars):
+// the numbers of the machine-readable outputs (CSV, JSON) and of messages naming a value.
+std::string ShortestText(double value);

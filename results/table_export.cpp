@@ -1,27 +1,17 @@
 #include "results/table_export.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "base/checked_float.h"
+#include "results/number_format.h"
 #include "results/number_parse.h"
-
-namespace {
-
-std::string Shortest(double value) {
-  char text[32];
-  const auto written = std::to_chars(text, text + sizeof text, value);
-  return std::string(text, written.ptr);
-}
-
-}  // namespace
 
 std::string TableCsvText(const ResultsTable& table, std::string_view separator) {
   std::string text = "T_K,EF_eV,n_cm3,p_cm3\r\n";
   for (int row = ResultsTable::kFirstDataRow; row <= ResultsTable::kLastDataRow; ++row) {
     for (int column = 0; column < ResultsTable::kColumnCount; ++column) {
       if (column > 0) text += ',';
-      text += Shortest(NarrowToDouble(ParseNumber(table.GetCellText(column, row), separator)));
+      text += ShortestText(NarrowToDouble(ParseNumber(table.GetCellText(column, row), separator)));
     }
     text += "\r\n";
   }

@@ -124,7 +124,7 @@ void TForm1::SetUpMainMenu() {
   QMenu* help = MainMenu->addMenu(QStringLiteral("ヘルプ(&H)"));
   help->addAction(QStringLiteral("バージョン情報(&A)..."), this,
                   [this] { RunAction([this] { ShowAboutBox(this); }); });
-  PlaceMenuBarAbove(*this, *MainMenu);
+  PlaceBarAbove(*this, *MainMenu);
 }
 
 void TForm1::SetUpCopying() {

@@ -62,7 +62,7 @@ void TForm2::ShowPoints(PlotPoints points, QString label) {
 void TForm2::SetUpAnalysis() {
   Analysis = new AnalysisBar(this);
   Analysis->resize(width(), Analysis->sizeHint().height());
-  PlaceMenuBarAbove(*this, *Analysis);
+  PlaceBarAbove(*this, *Analysis);
   Analysis1 =
       new ChartAnalysis(*Chart1, *Series1, QStringLiteral("EF"), AxisLabelPattern::Grouped, false);
   Analysis2 =

@@ -1,6 +1,6 @@
 #include "ui/menu_bar.h"
 
-void PlaceMenuBarAbove(QWidget& window, QWidget& bar) {
+void PlaceBarAbove(QWidget& window, QWidget& bar) {
   const int height = bar.sizeHint().height();
   for (QObject* child : window.children()) {
     auto* control = qobject_cast<QWidget*>(child);

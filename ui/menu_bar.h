@@ -6,4 +6,4 @@
 // window's description places. The controls keep their places and sizes relative to each other:
 // they move down by the bar's height and the window grows by as much, so the area below the bar is
 // exactly the described window.
-void PlaceMenuBarAbove(QWidget& window, QWidget& bar);
+void PlaceBarAbove(QWidget& window, QWidget& bar);

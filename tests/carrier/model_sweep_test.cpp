@@ -90,6 +90,7 @@ TEST(GeneralModel, IntrinsicDensityMatchesTheTextbooks) {
 
 // Fermi-Dirac and Boltzmann statistics agree where the level lies deep inside the gap.
 TEST(GeneralModel, FermiDiracMeetsBoltzmannDeepInTheGap) {
+  int compared = 0;  // rows deep enough in the gap to be held to a bound
   for (const char* material : {"Si", "Ge", "GaAs", "GaN"}) {
     const std::vector<DopantSpecies> donors{{45, 1e14, 2}}, acceptors{{60, 1e12, 4}};
     const TemperatureGrid grid{50, 600, 50};
@@ -102,6 +103,7 @@ TEST(GeneralModel, FermiDiracMeetsBoltzmannDeepInTheGap) {
       const double kT = kBoltzmann * b.T;
       const double depth = std::min(b.Eg - b.EF, b.EF) / kT;  // kT to the nearer band edge
       const double bound = depth > 15 ? 1e-6 : depth > 10 ? 2e-5 : INFINITY;
+      compared += std::isfinite(bound) ? 1 : 0;
       // A density that underflows to 0 does so under both statistics.
       for (const auto& [fd, boltz] :
            {std::pair{fermiDirac[i].n, b.n}, std::pair{fermiDirac[i].p, b.p}}) {
@@ -110,6 +112,7 @@ TEST(GeneralModel, FermiDiracMeetsBoltzmannDeepInTheGap) {
       }
     }
   }
+  EXPECT_GT(compared, 20);
 }
 
 // In freeze-out, a single donor without acceptors gives n ~ T^(3/4) exp(-dE / 2kT).
