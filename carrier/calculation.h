@@ -3,9 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "carrier/bounded_exp.h"
-#include "carrier/temperature_sweep.h"
-#include "results/results_table.h"
+#include "carrier/sweep_types.h"
 
 // The four input texts, exactly as their boxes hold them.
 struct InputTexts {
@@ -23,9 +21,3 @@ InputTexts StartUpInputTexts();
 // extended values before anything is narrowed to a double. Throws EConvertError for a text
 // that is not a number and EOverflow for a value beyond the double range.
 SweepInputs ReadSweepInputs(const InputTexts& texts, std::string_view separator);
-
-// The whole calculation: reads the inputs, runs the sweep and writes each row into the table's
-// data rows as it is computed (T under "0000", EF under "0.00000", n and p under
-// "0.00000E+00"). An error ends it before any cell changes.
-void CalculateTable(const InputTexts& texts, ResultsTable& table, const OverflowReport& report,
-                    std::string_view separator);

@@ -18,20 +18,11 @@ constexpr double kDegenerateLimit = 1e100;
 
 }  // namespace
 
-void UseGslWithoutAbort() {
-  static const bool off = [] {
-    gsl_set_error_handler_off();
-    return true;
-  }();
-  (void)off;
-}
-
 double LogFermiDiracHalf(double eta) {
   if (eta < kBoltzmannLimit) return eta;
   if (eta > kDegenerateLimit) {
     return std::log(4.0 / (3.0 * std::sqrt(std::numbers::pi))) + 1.5 * std::log(eta);
   }
-  UseGslWithoutAbort();
   gsl_sf_result result;
   if (gsl_sf_fermi_dirac_half_e(eta, &result) != GSL_SUCCESS || !(result.val > 0)) {
     // Not met between the two limits; the nearer limit's form is the best answer left.

@@ -1,5 +1,8 @@
 #include "carrier/material.h"
 
+#include "carrier/sweep_types.h"
+#include "results/number_format.h"
+
 namespace {
 
 // Eg0, alpha and beta of the Varshni gap, and the density-of-states mass ratios.
@@ -9,7 +12,9 @@ namespace {
 // Adding a material is one line.
 constexpr Material kMaterials[] = {
     // name      Eg0      alpha     beta   me     mh
-    {"default", 1.12, 0.0, 0.0, 0.33, 0.55},      {"Si", 1.170, 4.73e-4, 636.0, 1.18, 0.81},
+    {"default", fermi_level::kGap, 0.0, 0.0, fermi_level::kElectronMassRatio,
+     fermi_level::kHoleMassRatio},
+    {"Si", 1.170, 4.73e-4, 636.0, 1.18, 0.81},
     {"Ge", 0.7437, 4.774e-4, 235.0, 0.55, 0.37},  {"GaAs", 1.519, 5.405e-4, 204.0, 0.067, 0.47},
     {"4H-SiC", 3.265, 6.5e-4, 1300.0, 0.77, 1.0}, {"GaN", 3.47, 7.7e-4, 600.0, 0.20, 1.5},
 };
@@ -31,3 +36,8 @@ const Material* FindMaterial(std::string_view name) {
 }
 
 const Material& DefaultMaterial() { return kMaterials[0]; }
+
+std::string MaterialLabel(const Material& material) {
+  if (&material == &DefaultMaterial()) return "既定 (Eg " + ShortestText(material.Eg0) + " eV)";
+  return std::string(material.name);
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 // A semiconductor as the general model sees it: a gap that narrows with temperature (Varshni)
@@ -25,3 +26,6 @@ const Material* FindMaterial(std::string_view name);
 
 // The material of the fixed model: a 1.12 eV gap that does not change, me = 0.33, mh = 0.55.
 const Material& DefaultMaterial();
+
+// How the windows and the model line name a material: "既定 (Eg 1.12 eV)" for the fixed model's.
+std::string MaterialLabel(const Material& material);

@@ -1,23 +1,19 @@
 #include "carrier/model_sweep.h"
 
-#include <gsl/gsl_errno.h>
-#include <gsl/gsl_roots.h>
-
 #include <cmath>
 #include <limits>
-#include <memory>
+#include <string>
 
+#include "base/exceptions.h"
 #include "carrier/fermi_dirac.h"
+#include "carrier/root_finder.h"
 #include "carrier/sweep_types.h"
+#include "results/number_format.h"
 
 namespace {
 
 constexpr double kMinusInfinity = -std::numeric_limits<double>::infinity();
 constexpr double kMilliToElectronVolt = 0.001;
-// The root is found to this width (eV, and relative to |EF|): far inside the 1e-10 eV asked.
-constexpr double kAbsoluteTolerance = 1e-13;
-constexpr double kRelativeTolerance = 4 * std::numeric_limits<double>::epsilon();
-constexpr int kMostIterations = 200;
 // The first brackets, in units of kT either side of the guess; each doubles until it holds the
 // root. The level moves a few kT from one temperature of a sweep to the next; the intrinsic level
 // under Fermi-Dirac statistics lies within a kT of the Boltzmann one.
@@ -113,50 +109,18 @@ struct Temperature {
   std::vector<LogSpecies> donors, acceptors;
 };
 
-struct SolverDeleter {
-  void operator()(gsl_root_fsolver* solver) const { gsl_root_fsolver_free(solver); }
-};
-
-// The root of a function rising monotonically from -infinity to +infinity, looked for first
-// within `halfWidth` of `guess`.
+// The root of ln(Q- / Q+) (or ln(n / p)) at one temperature; an error naming the temperature
+// when the solver found no bracket or did not converge, never a guess.
 template <class Function>
-double FindRoot(const Function& function, double guess, double halfWidth) {
-  double lo = guess - halfWidth, hi = guess + halfWidth;
-  double fLo = function(lo), fHi = function(hi);
-  // Widen towards the side the root lies on, doubling the step each time.
-  for (int i = 0; fLo > 0 && i < 2100; ++i, halfWidth *= 2) {
-    hi = lo;
-    fHi = fLo;
-    lo -= halfWidth;
-    fLo = function(lo);
+double SolveAt(double T, const Function& function, double guess, double halfWidth,
+               const char* what) {
+  const RootResult result = FindRisingRoot(function, guess, halfWidth);
+  if (!result.converged) {
+    throw EInvalidModel(std::string(what) + "が " + ShortestText(T) + " K で求まりません (" +
+                        (result.bracketed ? "反復が収束しません" : "根を挟む区間が見つかりません") +
+                        ")");
   }
-  for (int i = 0; fHi < 0 && i < 2100; ++i, halfWidth *= 2) {
-    lo = hi;
-    fLo = fHi;
-    hi += halfWidth;
-    fHi = function(hi);
-  }
-  if (fLo == 0) return lo;
-  if (fHi == 0) return hi;
-  if (!(fLo < 0 && fHi > 0))
-    return std::isnan(fLo) ? lo : (std::abs(fLo) < std::abs(fHi) ? lo : hi);
-
-  gsl_function wrapped{[](double x, void* f) { return (*static_cast<const Function*>(f))(x); },
-                       const_cast<Function*>(&function)};
-  static thread_local std::unique_ptr<gsl_root_fsolver, SolverDeleter> solver(
-      gsl_root_fsolver_alloc(gsl_root_fsolver_brent));
-  gsl_root_fsolver_set(solver.get(), &wrapped, lo, hi);
-  double root = 0.5 * (lo + hi);
-  for (int i = 0; i < kMostIterations; ++i) {
-    if (gsl_root_fsolver_iterate(solver.get()) != GSL_SUCCESS) break;
-    root = gsl_root_fsolver_root(solver.get());
-    lo = gsl_root_fsolver_x_lower(solver.get());
-    hi = gsl_root_fsolver_x_upper(solver.get());
-    if (gsl_root_test_interval(lo, hi, kAbsoluteTolerance, kRelativeTolerance) == GSL_SUCCESS) {
-      break;
-    }
-  }
-  return root;
+  return result.root;
 }
 
 double IntrinsicDensity(const Temperature& at) {
@@ -165,25 +129,34 @@ double IntrinsicDensity(const Temperature& at) {
   }
   const double boltzmannLevel = 0.5 * at.Eg + 0.5 * at.kT * (at.logNv - at.logNc);
   const auto imbalance = [&at](double EF) { return at.IntrinsicImbalance(EF); };
-  return std::exp(
-      at.LogElectrons(FindRoot(imbalance, boltzmannLevel, kIntrinsicHalfWidth * at.kT)));
+  return std::exp(at.LogElectrons(SolveAt(at.T, imbalance, boltzmannLevel,
+                                          kIntrinsicHalfWidth * at.kT, "真性キャリア密度")));
 }
 
 }  // namespace
 
 ModelRow SolveGeneralModel(double T, const CarrierModel& model, double guess) {
-  UseGslWithoutAbort();
   const Temperature at(T, model);
   const auto imbalance = [&at](double EF) { return at.Imbalance(EF); };
-  const double EF = FindRoot(imbalance, guess, kFirstHalfWidth * at.kT);
-  return {T,
-          EF,
-          std::exp(at.LogElectrons(EF)),
-          std::exp(at.LogHoles(EF)),
-          at.Eg,
-          IntrinsicDensity(at),
-          std::exp(at.LogIonizedDonors(EF)),
-          std::exp(at.LogIonizedAcceptors(EF))};
+  const double EF = SolveAt(T, imbalance, guess, kFirstHalfWidth * at.kT, "フェルミ準位");
+  ModelRow row{T,
+               EF,
+               std::exp(at.LogElectrons(EF)),
+               std::exp(at.LogHoles(EF)),
+               at.Eg,
+               IntrinsicDensity(at),
+               std::exp(at.LogIonizedDonors(EF)),
+               std::exp(at.LogIonizedAcceptors(EF)),
+               {},
+               {}};
+  for (const LogSpecies& s : at.donors) {
+    row.donorFractions.push_back(std::exp(-Softplus(s.logDegeneracy + (EF - s.level) / at.kT)));
+  }
+  for (const LogSpecies& s : at.acceptors) {
+    row.acceptorFractions.push_back(
+        std::exp(-Softplus(s.logDegeneracy + (s.level - EF) / at.kT)));
+  }
+  return row;
 }
 
 void RunGeneralModelSweep(const CarrierModel& model, const ModelRowSink& sink) {
@@ -208,14 +181,25 @@ ModelRow FixedModelRow(const SweepRow& row, const SweepInputs& inputs) {
   const double ni = std::exp(
       0.5 * (std::log(factors.conduction * powerOfT) + std::log(factors.valence * powerOfT)) -
       kGap / (2 * kT));
-  const double ionizedDonors = inputs.ND1 / (1 + std::exp((row.EF - inputs.ED) / kT));
-  const double ionizedAcceptors = inputs.NA1 / (1 + std::exp((inputs.EA - row.EF) / kT));
-  return {row.T, row.EF, row.n, row.p, kGap, ni, ionizedDonors, ionizedAcceptors};
+  const double donorDenominator = 1 + std::exp((row.EF - inputs.ED) / kT);
+  const double acceptorDenominator = 1 + std::exp((inputs.EA - row.EF) / kT);
+  return {row.T,
+          row.EF,
+          row.n,
+          row.p,
+          kGap,
+          ni,
+          inputs.ND1 / donorDenominator,
+          inputs.NA1 / acceptorDenominator,
+          {1 / donorDenominator},
+          {1 / acceptorDenominator}};
 }
 
+// The grid the side-by-side sweep computes: 10 K to 1000 K in steps of 10 K.
 bool IsStandardGrid(const TemperatureGrid& grid) {
-  const TemperatureGrid standard;
-  return grid.from == standard.from && grid.to == standard.to && grid.step == standard.step;
+  using namespace fermi_level;
+  return grid.from == kFirstTemperature && grid.step == kTemperatureStep &&
+         grid.to == kFirstTemperature + (kTemperatureCount - 1) * kTemperatureStep;
 }
 
 }  // namespace

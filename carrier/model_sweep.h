@@ -17,6 +17,8 @@ struct ModelRow {
   double ni = 0;                // cm^-3, n = p of the undoped material at T, same statistics
   double ionizedDonors = 0;     // cm^-3, the sum of N+ over the donor species
   double ionizedAcceptors = 0;  // cm^-3, the sum of N- over the acceptor species
+  std::vector<double> donorFractions;     // N+ / N of each donor species, in their order
+  std::vector<double> acceptorFractions;  // N- / N of each acceptor species
 };
 
 using ModelRowSink = std::function<void(const ModelRow&)>;
@@ -25,7 +27,8 @@ using ModelRowSink = std::function<void(const ModelRow&)>;
 // Q- / Q+, which rises monotonically with EF, every density formed in logarithms so that nothing
 // overflows or underflows to a wrong answer from 1 K to 5000 K. `guess` is where to look first
 // (the Fermi level of the temperature before, say); the bracket grows from there until it holds
-// the root, wherever it lies, inside a band too. Reports nothing and raises no math error.
+// the root, wherever it lies, inside a band too. Reports nothing and raises no math error; a
+// temperature where no root is found throws EInvalidModel naming it.
 ModelRow SolveGeneralModel(double T, const CarrierModel& model, double guess);
 
 // The general model over its grid: validates it (EInvalidModel) and hands each row to `sink` in

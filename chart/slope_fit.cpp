@@ -4,14 +4,10 @@
 #include <cmath>
 #include <limits>
 
-namespace {
+#include "carrier/sweep_types.h"
 
-// eV/K, the double quotient that the calculation itself uses.
-constexpr double kBoltzmann = 1.38e-23 / 1.602e-19;
-
-}  // namespace
-
-double InverseThermalEnergy(double T) { return 1 / (kBoltzmann * T); }
+// In eV^-1, with the calculation's own Boltzmann constant.
+double InverseThermalEnergy(double T) { return 1 / (fermi_level::kBoltzmann * T); }
 
 std::optional<SlopeFit> FitActivation(const std::vector<double>& T,
                                       const std::vector<double>& value, double lowT, double highT,

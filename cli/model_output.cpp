@@ -3,17 +3,23 @@
 #include <array>
 #include <cmath>
 
+#include "carrier/table_calculation.h"
 #include "results/number_format.h"
+#include "results/result_columns.h"
 
 namespace {
 
-constexpr const char* kCsvHeading = "T_K,EF_eV,n_cm3,p_cm3,Eg_eV,ni_cm3,Nplus_cm3,Nminus_cm3";
-constexpr const char* kKeys[] = {"T_K",   "EF_eV",  "n_cm3",     "p_cm3",
-                                 "Eg_eV", "ni_cm3", "Nplus_cm3", "Nminus_cm3"};
-
-std::array<double, 8> Values(const ModelRow& row) {
-  return {row.T, row.EF, row.n, row.p, row.Eg, row.ni, row.ionizedDonors, row.ionizedAcceptors};
-}
+// The columns of the machine-readable outputs: the table's four, then the model's.
+struct OutputColumn {
+  const char* key;
+  double ModelRow::*value;
+};
+constexpr OutputColumn kOutputColumns[] = {
+    {kResultColumns[0].csvKey, &ModelRow::T},  {kResultColumns[1].csvKey, &ModelRow::EF},
+    {kResultColumns[2].csvKey, &ModelRow::n},  {kResultColumns[3].csvKey, &ModelRow::p},
+    {"Eg_eV", &ModelRow::Eg},                  {"ni_cm3", &ModelRow::ni},
+    {"Nplus_cm3", &ModelRow::ionizedDonors},   {"Nminus_cm3", &ModelRow::ionizedAcceptors},
+};
 
 // JSON has no infinity or NaN; a density that overflowed is written as null.
 std::string JsonNumber(double value) {
@@ -32,24 +38,38 @@ std::string JsonSpecies(const std::vector<DopantSpecies>& species) {
 }
 
 std::string TableText(const std::vector<ModelRow>& rows, std::string_view separator) {
-  std::string text = "T[K]\tEF(T)[eV]\tn(T)\tp(T)\n";
+  std::vector<double> temperatures;
+  for (const ModelRow& row : rows) temperatures.push_back(row.T);
+  const NumberPattern temperaturePattern = TableTemperaturePattern(temperatures);
+  std::string text;
+  for (const ResultColumn& column : kResultColumns) {
+    text += column.heading;
+    text += &column == &kResultColumns.back() ? '\n' : '\t';
+  }
   for (const ModelRow& row : rows) {
-    text += FormatNumber(NumberPattern::Whole, row.T, separator) + '\t' +
-            FormatNumber(NumberPattern::FiveDecimals, row.EF, separator) + '\t' +
-            FormatNumber(NumberPattern::Scientific, row.n, separator) + '\t' +
-            FormatNumber(NumberPattern::Scientific, row.p, separator) + '\n';
+    for (std::size_t c = 0; c < kResultColumns.size(); ++c) {
+      const NumberPattern pattern =
+          c == kTemperatureColumn ? temperaturePattern : kResultColumns[c].pattern;
+      text += FormatNumber(pattern, row.*kOutputColumns[c].value, separator);
+      text += c + 1 == kResultColumns.size() ? '\n' : '\t';
+    }
   }
   return text;
 }
 
 std::string CsvText(const std::vector<ModelRow>& rows) {
-  std::string text = std::string(kCsvHeading) + '\n';
+  std::string text;
+  for (const OutputColumn& column : kOutputColumns) {
+    if (!text.empty()) text += ',';
+    text += column.key;
+  }
+  text += '\n';
   for (const ModelRow& row : rows) {
     bool first = true;
-    for (double value : Values(row)) {
+    for (const OutputColumn& column : kOutputColumns) {
       if (!first) text += ',';
       first = false;
-      text += ShortestText(value);
+      text += ShortestText(row.*column.value);
     }
     text += '\n';
   }
@@ -66,10 +86,11 @@ std::string JsonText(const CarrierModel& model, const std::vector<ModelRow>& row
                      ", \"step\": " + JsonNumber(model.grid.step) + "}},\n \"rows\": [";
   for (std::size_t r = 0; r < rows.size(); ++r) {
     text += r == 0 ? "\n  {" : ",\n  {";
-    const std::array<double, 8> values = Values(rows[r]);
-    for (std::size_t k = 0; k < values.size(); ++k) {
-      if (k > 0) text += ", ";
-      text += std::string("\"") + kKeys[k] + "\": " + JsonNumber(values[k]);
+    bool first = true;
+    for (const OutputColumn& column : kOutputColumns) {
+      if (!first) text += ", ";
+      first = false;
+      text += std::string("\"") + column.key + "\": " + JsonNumber(rows[r].*column.value);
     }
     text += '}';
   }
@@ -78,8 +99,10 @@ std::string JsonText(const CarrierModel& model, const std::vector<ModelRow>& row
 
 }  // namespace
 
-std::string ModelOutputText(const CarrierModel& model, const std::vector<ModelRow>& rows,
-                            OutputFormat format, std::string_view separator) {
+std::string ModelOutputText(const CalculationResult& result, OutputFormat format,
+                            std::string_view separator) {
+  const CarrierModel& model = result.model;
+  const std::vector<ModelRow>& rows = result.rows;
   switch (format) {
     case OutputFormat::Csv:
       return CsvText(rows);

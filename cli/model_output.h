@@ -4,14 +4,14 @@
 #include <string_view>
 #include <vector>
 
-#include "carrier/carrier_model.h"
-#include "carrier/model_sweep.h"
+#include "carrier/calculation_request.h"
 #include "cli/sweep_options.h"
 
 // The rows as carrier-sweep prints them:
-//   table: the heading row and T, EF, n, p under the table's patterns, tab-separated;
+//   table: the heading row and T, EF, n, p under the table's patterns, tab-separated (T as the
+//          window's table shows it: whole, or up to three decimals);
 //   csv:   T_K,EF_eV,n_cm3,p_cm3,Eg_eV,ni_cm3,Nplus_cm3,Nminus_cm3 (RFC 4180, LF line ends, "."
 //          as the point), each number the shortest text that reads back to the same double;
 //   json:  {"model": {...}, "rows": [{...}, ...]} with the same keys.
-std::string ModelOutputText(const CarrierModel& model, const std::vector<ModelRow>& rows,
-                            OutputFormat format, std::string_view separator);
+std::string ModelOutputText(const CalculationResult& result, OutputFormat format,
+                            std::string_view separator);

@@ -3,8 +3,9 @@
 #include "base/error_text.h"
 #include "base/exceptions.h"
 #include "base/version.h"
-#include "carrier/calculation.h"
-#include "carrier/model_calculation.h"
+#include "carrier/calculation_request.h"
+#include "carrier/gsl_error_handler.h"
+#include "carrier/table_calculation.h"
 #include "cli/model_output.h"
 #include "cli/regional_separator.h"
 #include "cli/sweep_options.h"
@@ -12,6 +13,7 @@
 #include "results/number_format.h"
 #include "results/result_file.h"
 
+// The table as it stands, for --open: the heading row and the data rows, tab-separated.
 std::string TableText(const ResultsTable& table) {
   std::string text;
   text.reserve(static_cast<std::size_t>(ResultsTable::kRowCount) * 48);
@@ -44,6 +46,7 @@ int RunSweepCommand(const std::vector<std::string>& arguments,
     return kExitFailure;
   }
 
+  UseGslWithoutAbort();
   SetDecimalSeparator(options.separator.value_or(
       RegionalDecimalSeparator(environment.lcAll, environment.lcNumeric, environment.lang)));
   ResultsTable table;
@@ -67,15 +70,13 @@ int RunSweepCommand(const std::vector<std::string>& arguments,
               OpenResultFile(*options.openPath, table, GetDecimalSeparator())) {
         err << ShortReadMessage(*options.openPath, *shortRead) << '\n';
       }
-    } else if (options.model.Given() || options.format != OutputFormat::Table) {
-      const CarrierModel model =
-          ReadCarrierModel(options.inputs, options.model, GetDecimalSeparator());
-      const std::vector<ModelRow> rows =
-          RunModel(model, options.inputs, report, GetDecimalSeparator());
-      if (options.savePath) WriteRowsIntoTable(rows, table, GetDecimalSeparator());
-      output = ModelOutputText(model, rows, options.format, GetDecimalSeparator());
+      output = TableText(table);
     } else {
-      CalculateTable(options.inputs, table, report, GetDecimalSeparator());
+      const CalculationRequest request =
+          ReadCalculationRequest(options.inputs, options.model, GetDecimalSeparator());
+      const CalculationResult result = RunCalculation(request, report);
+      if (options.savePath) WriteResultIntoTable(result, table, GetDecimalSeparator());
+      output = ModelOutputText(result, options.format, GetDecimalSeparator());
     }
     if (options.savePath) SaveResultFile(table, *options.savePath, GetDecimalSeparator());
   } catch (const Exception& error) {
@@ -84,7 +85,7 @@ int RunSweepCommand(const std::vector<std::string>& arguments,
     return kExitFailure;
   }
   reportOverflowCount();
-  out << (output.empty() ? TableText(table) : output);
+  out << output;
   if (!out.flush()) {
     err << "carrier-sweep: 表を出力できませんでした\n";
     return kExitFailure;

@@ -4,17 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "carrier/calculation.h"
-#include "carrier/model_calculation.h"
+#include "cli/calculation_options.h"
 
 enum class OutputFormat { Table, Csv, Json };
 
-struct SweepOptions {
-  InputTexts inputs = StartUpInputTexts();
-  std::optional<std::string> separator;  // overrides the regional setting
-  std::optional<std::string> openPath;   // load this result file instead of calculating
-  std::optional<std::string> savePath;   // write the table to this result file
-  ModelTexts model;
+struct SweepOptions : CalculationOptions {
+  std::optional<std::string> openPath;  // load this result file instead of calculating
+  std::optional<std::string> savePath;  // write the table to this result file
   OutputFormat format = OutputFormat::Table;
   bool help = false;
   bool version = false;
@@ -26,10 +22,11 @@ struct ParsedSweepOptions {
   std::string error;  // empty when the arguments were understood
 };
 
-// Reads "--name TEXT" and "--name=TEXT" for dED1, ND1, dEA1, NA1, separator, open and save,
-// "--help" and "--version". --open does not go with the inputs of a calculation.
-// The word after an option is always its value, even when it begins with "-".
+// carrier-sweep's options, writing into `options`: the calculation's, then its own.
+OptionTable SweepOptionTable(SweepOptions& options);
+
+// Reads the arguments by SweepOptionTable. --open does not go with the inputs of a calculation.
 ParsedSweepOptions ParseSweepOptions(const std::vector<std::string>& arguments);
 
-// The short usage text, ending in a line break.
+// The usage text with every option of the table, ending in a line break.
 std::string SweepUsageText();

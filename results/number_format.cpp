@@ -83,6 +83,23 @@ std::string FiveDecimalsForm(bool negative, const Digits& expansion, std::string
   return text.Text();
 }
 
+std::string UpToThreeDecimalsForm(bool negative, const Digits& expansion,
+                                 std::string_view separator) {
+  const Digits digits = KeepDigits(expansion, expansion.exponent + 1 + 3);
+  if (!digits.IsZero() && digits.exponent >= kGeneralFormFromExponent) {
+    return GeneralForm(negative, expansion, separator);
+  }
+  TextBuilder text;
+  if (negative && !digits.IsZero()) text.Put('-');
+  const int topPower = digits.IsZero() ? 0 : std::max(digits.exponent, 0);
+  for (int power = topPower; power >= 0; --power) text.Put(digits.DigitAt(power));
+  int lastDecimal = -3;
+  while (lastDecimal < 0 && digits.DigitAt(lastDecimal) == '0') ++lastDecimal;
+  if (lastDecimal < 0) text.Put(separator);
+  for (int power = -1; power >= lastDecimal; --power) text.Put(digits.DigitAt(power));
+  return text.Text();
+}
+
 std::string ScientificForm(bool negative, const Digits& expansion, std::string_view separator) {
   const Digits digits = KeepDigits(expansion, 6);
   TextBuilder text;
@@ -111,6 +128,8 @@ std::string FormatNumber(NumberPattern pattern, long double value, std::string_v
       return FiveDecimalsForm(negative, expansion, separator);
     case NumberPattern::Scientific:
       return ScientificForm(negative && !expansion.IsZero(), expansion, separator);
+    case NumberPattern::UpToThreeDecimals:
+      return UpToThreeDecimalsForm(negative, expansion, separator);
   }
   return {};
 }
@@ -119,4 +138,12 @@ std::string ShortestText(double value) {
   char text[32];
   const auto written = std::to_chars(text, text + sizeof text, value);
   return std::string(text, written.ptr);
+}
+
+std::string ShortestText(double value, std::string_view separator) {
+  std::string text = ShortestText(value);
+  if (const std::size_t point = text.find('.'); point != std::string::npos && separator != ".") {
+    text.replace(point, 1, separator);
+  }
+  return text;
 }

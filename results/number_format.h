@@ -8,6 +8,7 @@ enum class NumberPattern {
   Whole,         // "0000": temperatures
   FiveDecimals,  // "0.00000": Fermi levels
   Scientific,    // "0.00000E+00": densities
+  UpToThreeDecimals,  // "0.###": temperatures of a grid that is not whole
 };
 
 // Renders `value` under `pattern` with `separator` as the decimal separator. The magnitude is first
@@ -20,3 +21,5 @@ std::string FormatNumber(NumberPattern pattern, long double value, std::string_v
 // The shortest text that reads back to the same double, with "." as the point (std::to_chars):
 // the numbers of the machine-readable outputs (CSV, JSON) and of messages naming a value.
 std::string ShortestText(double value);
+// The same with `separator` in place of the point, for texts pasted where that separator holds.
+std::string ShortestText(double value, std::string_view separator);

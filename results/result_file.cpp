@@ -21,6 +21,7 @@
 #include "results/atomic_file_write.h"
 #include "results/number_format.h"
 #include "results/number_parse.h"
+#include "results/result_columns.h"
 
 namespace {
 
@@ -236,9 +237,6 @@ std::optional<ShortRead> ReadResultFile(std::FILE* file, const std::string& name
 
   // A short file repeats its last values down the table: a value equal to the one above it, bit
   // for bit, takes the text already made.
-  constexpr NumberPattern kPatterns[ResultsTable::kColumnCount] = {
-      NumberPattern::Whole, NumberPattern::FiveDecimals, NumberPattern::Scientific,
-      NumberPattern::Scientific};
   std::array<std::string, ResultsTable::kColumnCount> texts;
   for (int row = kFirstRow; row <= kLastRow; ++row) {
     const auto index = static_cast<std::size_t>(row - kFirstRow);
@@ -246,10 +244,11 @@ std::optional<ShortRead> ReadResultFile(std::FILE* file, const std::string& name
       const double value = rows[index][column];
       if (index == 0 || std::bit_cast<std::uint64_t>(value) !=
                             std::bit_cast<std::uint64_t>(rows[index - 1][column])) {
-        texts[column] = FormatNumber(kPatterns[column], value, separator);
+        texts[column] = FormatNumber(kResultColumns[column].pattern, value, separator);
       }
-      table.SetCellText(static_cast<int>(column), row, texts[column]);
+      table.SetCell(static_cast<int>(column), row, texts[column], value);
     }
   }
+  table.SetSeparator(separator);
   return shortRead;
 }

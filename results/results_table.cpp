@@ -2,6 +2,10 @@
 
 #include <utility>
 
+#include "base/checked_float.h"
+#include "results/number_parse.h"
+#include "results/result_columns.h"
+
 namespace {
 const std::string kEmptyText;
 }  // namespace
@@ -17,7 +21,20 @@ std::size_t ResultsTable::IndexOf(int column, int row) {
 void ResultsTable::SetCellText(int column, int row, std::string text) {
   if (!Contains(column, row)) return;
   cells_[IndexOf(column, row)] = std::move(text);
+  numbers_[IndexOf(column, row)].reset();
   if (cellChanged_) cellChanged_(column, row);
+}
+
+void ResultsTable::SetCell(int column, int row, std::string text, double number) {
+  if (!Contains(column, row)) return;
+  cells_[IndexOf(column, row)] = std::move(text);
+  numbers_[IndexOf(column, row)] = number;
+  if (cellChanged_) cellChanged_(column, row);
+}
+
+std::optional<double> ResultsTable::GetCellNumber(int column, int row) const {
+  if (!Contains(column, row)) return std::nullopt;
+  return numbers_[IndexOf(column, row)];
 }
 
 const std::string& ResultsTable::GetCellText(int column, int row) const {
@@ -30,9 +47,16 @@ void ResultsTable::SetCellChangedHandler(CellChangedHandler handler) {
 }
 
 void WriteHeadingRow(ResultsTable& table) {
-  static const char* const kHeadings[ResultsTable::kColumnCount] = {"T[K]", "EF(T)[eV]", "n(T)",
-                                                                    "p(T)"};
   for (int column = 0; column < ResultsTable::kColumnCount; ++column) {
-    table.SetCellText(column, 0, kHeadings[column]);
+    table.SetCellText(column, 0, kResultColumns[static_cast<std::size_t>(column)].heading);
   }
+}
+
+double ReadCellNumber(const ResultsTable& table, int column, int row) {
+  if (const std::optional<double> number = table.GetCellNumber(column, row)) return *number;
+  return NarrowToDouble(ParseNumber(table.GetCellText(column, row), table.Separator()));
+}
+
+NumberPattern TemperaturePattern(bool everyTemperatureWhole) {
+  return everyTemperatureWhole ? NumberPattern::Whole : NumberPattern::UpToThreeDecimals;
 }

@@ -2,16 +2,20 @@
 
 #include <algorithm>
 
-#include "base/checked_float.h"
 #include "results/number_format.h"
-#include "results/number_parse.h"
+#include "results/result_columns.h"
 
-std::string TableCsvText(const ResultsTable& table, std::string_view separator) {
-  std::string text = "T_K,EF_eV,n_cm3,p_cm3\r\n";
+std::string TableCsvText(const ResultsTable& table) {
+  std::string text;
+  for (const ResultColumn& column : kResultColumns) {
+    if (!text.empty()) text += ',';
+    text += column.csvKey;
+  }
+  text += "\r\n";
   for (int row = ResultsTable::kFirstDataRow; row <= ResultsTable::kLastDataRow; ++row) {
     for (int column = 0; column < ResultsTable::kColumnCount; ++column) {
       if (column > 0) text += ',';
-      text += ShortestText(NarrowToDouble(ParseNumber(table.GetCellText(column, row), separator)));
+      text += ShortestText(ReadCellNumber(table, column, row));
     }
     text += "\r\n";
   }
@@ -37,7 +41,12 @@ std::string TableSelectionText(const ResultsTable& table, const std::vector<Tabl
   for (int row = firstRow; row <= lastRow; ++row) {
     for (int column = firstColumn; column <= lastColumn; ++column) {
       if (column > firstColumn) text += '\t';
-      if (chosen(column, row)) text += table.GetCellText(column, row);
+      if (!chosen(column, row)) continue;
+      if (const std::optional<double> number = table.GetCellNumber(column, row)) {
+        text += ShortestText(*number, table.Separator());
+      } else {
+        text += table.GetCellText(column, row);
+      }
     }
     text += '\n';
   }

@@ -4,6 +4,7 @@
 
 #include <cfloat>
 #include <limits>
+#include <utility>
 
 #include "results/decimal_separator.h"
 #include "separator_guard.h"
@@ -96,3 +97,18 @@ TEST(FormatNumber, RoundsTwiceFrom18Digits) {
 }
 
 }  // namespace
+
+TEST(FormatNumber, UpToThreeDecimalsDropsTrailingZeros) {
+  constexpr NumberPattern kT = NumberPattern::UpToThreeDecimals;
+  const std::pair<long double, const char*> cases[] = {
+      {2.5, "2.5"},     {5, "5"},       {7.5, "7.5"},   {0.0004, "0"},   {0.0005, "0.001"},
+      {12.3456, "12.346"}, {-1.25, "-1.25"}, {-0.0001, "0"}, {1000, "1000"}, {1e19, "1E19"}};
+  for (const auto& [value, text] : cases) EXPECT_EQ(FormatNumber(kT, value, "."), text) << text;
+  EXPECT_EQ(FormatNumber(kT, 2.5, ","), "2,5");
+}
+
+TEST(ShortestText, TakesTheSeparator) {
+  EXPECT_EQ(ShortestText(2.5, ","), "2,5");
+  EXPECT_EQ(ShortestText(1e16, ","), "1e+16");
+  EXPECT_EQ(ShortestText(-0.125, "٫"), "-0٫125");
+}

@@ -52,3 +52,18 @@ TEST(ResultsTable, HeadingRow) {
   EXPECT_EQ(table.GetCellText(3, 0), "p(T)");
   EXPECT_EQ(table.GetCellText(0, 1), "");
 }
+
+TEST(ResultsTable, KeepsTheNumberBesideTheTextUntilATextAloneReplacesIt) {
+  ResultsTable table;
+  table.SetCell(0, 1, "0003", 2.5);
+  EXPECT_EQ(table.GetCellText(0, 1), "0003");
+  EXPECT_EQ(table.GetCellNumber(0, 1), 2.5);
+  EXPECT_EQ(ReadCellNumber(table, 0, 1), 2.5);
+  table.SetCellText(0, 1, "0010");
+  EXPECT_FALSE(table.GetCellNumber(0, 1).has_value());
+  EXPECT_EQ(ReadCellNumber(table, 0, 1), 10);  // read from the text
+  EXPECT_FALSE(table.GetCellNumber(7, 1).has_value());
+  table.SetSeparator(",");
+  table.SetCellText(1, 1, "0,5");
+  EXPECT_EQ(ReadCellNumber(table, 1, 1), 0.5);
+}

@@ -1,0 +1,85 @@
+#include "carrier/calculation_request.h"
+
+#include "base/exceptions.h"
+#include "carrier/sweep_types.h"
+
+namespace {
+
+// The fixed model's species in the general model's terms, for the summary and the outputs.
+CarrierModel FixedModelOf(const SweepInputs& inputs) {
+  CarrierModel model;
+  model.donors.push_back({(fermi_level::kGap - inputs.ED) * 1000, inputs.ND1, 1});
+  model.acceptors.push_back({inputs.EA * 1000, inputs.NA1, 1});
+  return model;
+}
+
+}  // namespace
+
+CalculationRequest ReadCalculationRequest(const InputTexts& inputs, const ModelTexts& texts,
+                                          std::string_view separator) {
+  CalculationRequest request;
+  request.inputs = inputs;
+  if (!texts.Given()) {
+    request.fixedInputs = ReadSweepInputs(inputs, separator);
+    // The fixed model accepts energies whose level is a double although the energy in meV is
+    // not (the level is formed in extended precision); those are described by their levels.
+    try {
+      request.model = ReadCarrierModel(inputs, texts, separator);
+    } catch (const Exception&) {
+      request.model = FixedModelOf(request.fixedInputs);
+    }
+  } else {
+    request.model = ReadCarrierModel(inputs, texts, separator);
+    request.fixedModel = IsFixedModel(request.model);
+    if (request.fixedModel) {
+      request.fixedInputs = ReadSweepInputs(inputs, separator);
+    } else {
+      ValidateModel(request.model);
+    }
+  }
+  request.temperatures = GridTemperatures(request.model.grid);
+  return request;
+}
+
+CalculationResult RunCalculation(const CalculationRequest& request, const OverflowReport& report,
+                                 const ModelRowSink& onRow) {
+  CalculationResult result;
+  result.model = request.model;
+  result.summary = ModelSummary(request.model);
+  result.rows.reserve(request.temperatures.size());
+  const OverflowReport counted = [&result, &report] {
+    ++result.overflowReports;
+    if (report) report();
+  };
+  if (request.fixedModel) {
+    RunFixedModelSweep(
+        request.fixedInputs, request.model.grid,
+        [&result, &onRow](const ModelRow& row) {
+          result.rows.push_back(row);
+          if (onRow) onRow(row);
+        },
+        counted);
+  } else {
+    RunGeneralModelSweep(request.model, [&result](const ModelRow& row) { result.rows.push_back(row); });
+    if (onRow) {
+      for (const ModelRow& row : result.rows) onRow(row);
+    }
+  }
+  return result;
+}
+
+IonizedFractions IonizedFractionsOf(const CalculationResult& result) {
+  double totalDonors = 0, totalAcceptors = 0;
+  for (const DopantSpecies& s : result.model.donors) totalDonors += s.concentration;
+  for (const DopantSpecies& s : result.model.acceptors) totalAcceptors += s.concentration;
+  IonizedFractions fractions;
+  fractions.hasDonors = totalDonors > 0;
+  fractions.hasAcceptors = totalAcceptors > 0;
+  for (const ModelRow& row : result.rows) {
+    fractions.x.push_back(1000 / row.T);
+    fractions.donors.push_back(fractions.hasDonors ? row.ionizedDonors / totalDonors : 0);
+    fractions.acceptors.push_back(fractions.hasAcceptors ? row.ionizedAcceptors / totalAcceptors
+                                                         : 0);
+  }
+  return fractions;
+}

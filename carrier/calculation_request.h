@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "carrier/bounded_exp.h"
+#include "carrier/calculation.h"
+#include "carrier/carrier_model.h"
+#include "carrier/model_calculation.h"
+#include "carrier/model_sweep.h"
+
+// One calculation, as every front end asks for it: the window, carrier-sweep and carrier --plot
+// read their inputs into a request and run it; none of them chooses how it is solved.
+struct CalculationRequest {
+  InputTexts inputs;  // the four input texts, as given
+  CarrierModel model;
+  // The fixed model (default material, Boltzmann statistics, one donor and one acceptor without
+  // degeneracy) keeps its own bisection and its own reading of the inputs, whose levels are
+  // formed in extended precision.
+  bool fixedModel = true;
+  SweepInputs fixedInputs;
+  std::vector<double> temperatures;  // the grid, in order
+};
+
+// Reads and checks a request. Without model texts the inputs are read as the fixed model reads
+// them (ND1, NA1, dED1, dEA1; EConvertError, EOverflow); with them, as ReadCarrierModel does, and a
+// model that is not the fixed one is validated (EInvalidModel naming the value).
+CalculationRequest ReadCalculationRequest(const InputTexts& inputs, const ModelTexts& texts,
+                                          std::string_view separator);
+
+// What a calculation gives: a row of numbers for each temperature of the grid, the one line that
+// names the model, and how many overflows of the exponential were reported.
+struct CalculationResult {
+  CarrierModel model;
+  std::vector<ModelRow> rows;
+  std::string summary;
+  std::vector<std::string> warnings;
+  long overflowReports = 0;
+};
+
+// Runs the request. The fixed model reports each overflow of its exponential through `report` and
+// hands each row to `onRow` as soon as it is computed, as its sweep always has; the general model
+// computes every row first, so that a temperature where the solver fails (EInvalidModel naming it)
+// hands on no row at all.
+CalculationResult RunCalculation(const CalculationRequest& request, const OverflowReport& report,
+                                 const ModelRowSink& onRow = {});
+
+// The ionized fractions of a result against 1000/T, for the graph window: sum N+ / sum ND and
+// sum N- / sum NA (left out where there are no donors or no acceptors).
+struct IonizedFractions {
+  std::vector<double> x;  // 1000 / T
+  std::vector<double> donors, acceptors;
+  bool hasDonors = false, hasAcceptors = false;
+};
+IonizedFractions IonizedFractionsOf(const CalculationResult& result);
