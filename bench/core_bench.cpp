@@ -11,7 +11,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "carrier/calculation.h"
+#include "carrier/gsl_error_handler.h"
+#include "carrier/table_calculation.h"
 #include "carrier/fermi_level_kernel.h"
 #include "carrier/model_sweep.h"
 #include "results/decimal_separator.h"
@@ -19,6 +20,10 @@
 #include "results/number_parse.h"
 
 namespace {
+
+// GSL's abort-on-error handler off, as every program's start-up does.
+[[maybe_unused]] const bool kGslWithoutAbort = (UseGslWithoutAbort(), true);
+
 
 // The machines this runs on are shared: with repetitions, the fastest one is the figure least
 // disturbed by neighbours.

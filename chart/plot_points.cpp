@@ -15,6 +15,13 @@ double InverseTemperature(double T) {
   return NarrowToDouble(1000.0L / static_cast<long double>(T));
 }
 
+void AddRow(PlotPoints& points, double T, double EF, double n, double p) {
+  const double x = InverseTemperature(T);
+  points.fermiLevel.AddPoint(x, EF, "", DefaultPointColor);
+  points.electrons.AddPoint(x, n, "", DefaultPointColor);
+  points.holes.AddPoint(x, p, "", DefaultPointColor);
+}
+
 }  // namespace
 
 PlotPoints ReadPlotPoints(const ResultsTable& table, std::string_view separator) {
@@ -28,5 +35,20 @@ PlotPoints ReadPlotPoints(const ResultsTable& table, std::string_view separator)
     points.electrons.AddPoint(x, n, "", DefaultPointColor);
     points.holes.AddPoint(x, p, "", DefaultPointColor);
   }
+  return points;
+}
+
+PlotPoints ReadExactPlotPoints(const ResultsTable& table) {
+  PlotPoints points;
+  for (int row = ResultsTable::kFirstDataRow; row <= ResultsTable::kLastDataRow; ++row) {
+    AddRow(points, ReadCellNumber(table, 0, row), ReadCellNumber(table, 1, row),
+           ReadCellNumber(table, 2, row), ReadCellNumber(table, 3, row));
+  }
+  return points;
+}
+
+PlotPoints PlotPointsOf(const std::vector<ModelRow>& rows) {
+  PlotPoints points;
+  for (const ModelRow& row : rows) AddRow(points, row.T, row.EF, row.n, row.p);
   return points;
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <vector>
+
+#include "carrier/model_sweep.h"
+
 #include <string_view>
 
 #include "chart/series_points.h"
@@ -19,3 +23,10 @@ struct PlotPoints {
 // double range EOverflow. Each row adds one point to each list, with the empty label and
 // DefaultPointColor.
 PlotPoints ReadPlotPoints(const ResultsTable& table, std::string_view separator);
+
+// The same from the numbers kept beside the texts (ReadCellNumber), for everything drawn beyond
+// the plain charts: every digit, whatever the regional setting is now.
+PlotPoints ReadExactPlotPoints(const ResultsTable& table);
+
+// The points of calculated rows, any number of them.
+PlotPoints PlotPointsOf(const std::vector<ModelRow>& rows);

@@ -10,6 +10,7 @@
 #include <QToolTip>
 
 #include "chart/plot_points.h"
+#include "carrier/table_calculation.h"
 #include "results/atomic_file_write.h"
 #include "results/decimal_separator.h"
 #include "results/result_file.h"
@@ -160,7 +161,7 @@ void TForm1::CopyAll() {
 }
 
 void TForm1::SaveCsv(const std::string& path) {
-  WriteFileAtomically(path, TableCsvText(results_, GetDecimalSeparator()));
+  WriteFileAtomically(path, TableCsvText(results_));
 }
 
 void TForm1::AskAndSaveCsv() {
@@ -201,33 +202,28 @@ InputTexts TForm1::ReadInputTexts() const {
 
 void TForm1::Button1Click(QObject* /*Sender*/) {
   const InputTexts inputs = ReadInputTexts();
+  const CalculationRequest request =
+      ReadCalculationRequest(inputs, modelTexts_, GetDecimalSeparator());
   MathErrorBoxes mathErrors;
   const OverflowReport report = [&mathErrors] { mathErrors.Report(); };
-  std::vector<ModelRow> rows;
+  CalculationResult result;
   try {
-    if (modelTexts_.Given()) {
-      rows = CalculateModelTable(inputs, modelTexts_, results_, report, GetDecimalSeparator());
-    } else {
-      CalculateTable(inputs, results_, report, GetDecimalSeparator());
-    }
+    result = CalculateIntoTable(request, results_, report, GetDecimalSeparator());
   } catch (...) {
     mathErrors.Finish();
     throw;
   }
   mathErrors.Finish();
-  // The model line and the ionized fractions; the fixed model's further columns are formed
-  // again without reports, which its table has already had.
-  const CarrierModel model = ReadCarrierModel(inputs, modelTexts_, GetDecimalSeparator());
-  if (rows.empty()) rows = RunModel(model, inputs, nullptr, GetDecimalSeparator());
-  ModelLine->setText(QString::fromStdString(ModelSummary(model)));
+  ModelLine->setText(QString::fromStdString(result.summary));
   tableLabel_ = QStringLiteral("ΔED1=%1 ND1=%2 ΔEA1=%3 NA1=%4")
                     .arg(Memo3->toPlainText().trimmed(), Memo4->toPlainText().trimmed(),
                          Memo5->toPlainText().trimmed(), Memo6->toPlainText().trimmed());
   if (modelTexts_.Given()) {
-    tableLabel_ += QStringLiteral(" (%1)").arg(QString::fromStdString(
-        std::string(model.material->name) + ", " + std::string(StatisticsName(model.statistics))));
+    tableLabel_ += QStringLiteral(" (%1)").arg(
+        QString::fromStdString(std::string(result.model.material->name) + ", " +
+                               std::string(StatisticsName(result.model.statistics))));
   }
-  fractions_ = IonizedFractionsOf(model, rows);
+  fractions_ = IonizedFractionsOf(result);
 }
 
 void TForm1::Button2Click(QObject* /*Sender*/) {
@@ -254,8 +250,9 @@ void TForm1::Button3Click(QObject* /*Sender*/) {
 // graph window as they were.
 void TForm1::Button4Click(QObject* /*Sender*/) {
   PlotPoints points = ReadPlotPoints(results_, GetDecimalSeparator());
+  PlotPoints exact = ReadExactPlotPoints(results_);
   if (graphWindow_ == nullptr) return;
-  graphWindow_->ShowPoints(std::move(points), tableLabel_);
+  graphWindow_->ShowPoints(std::move(points), std::move(exact), tableLabel_);
   graphWindow_->ShowIonizedFractions(fractions_ ? &*fractions_ : nullptr);
   graphWindow_->PlaceBeside(*this);
   graphWindow_->show();

@@ -9,8 +9,7 @@
 #include <memory>
 #include <optional>
 
-#include "carrier/calculation.h"
-#include "carrier/model_calculation.h"
+#include "carrier/calculation_request.h"
 #include "results/results_table.h"
 #include "ui/input_box.h"
 #include "ui/results_table_model.h"

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "carrier/model_calculation.h"
+#include "carrier/calculation_request.h"
 #include "ui/analysis_bar.h"
 #include "ui/application.h"
 #include "ui/chart_export.h"
@@ -33,9 +33,9 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TFor
   Chart1 = ui_->Chart1;
   Chart2 = ui_->Chart2;
   Chart3 = ui_->Chart3;
-  Series1 = SetUpChart(*Chart1, FermiLevelChart());
-  Series2 = SetUpChart(*Chart2, ElectronChart());
-  Series3 = SetUpChart(*Chart3, HoleChart());
+  Series1 = SetUpChart(*Chart1, ChartSettingsOf(ChartKind::FermiLevel));
+  Series2 = SetUpChart(*Chart2, ChartSettingsOf(ChartKind::Electrons));
+  Series3 = SetUpChart(*Chart3, ChartSettingsOf(ChartKind::Holes));
   TabSheet4 = new QWidget;
   TabSheet4->setObjectName(QStringLiteral("TabSheet4"));
   PageControl1->addTab(TabSheet4, QStringLiteral("イオン化率"));
@@ -52,11 +52,16 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TFor
 TForm2::~TForm2() = default;
 
 void TForm2::ShowPoints(PlotPoints points, QString label) {
+  PlotPoints exact = points;
+  ShowPoints(std::move(points), std::move(exact), std::move(label));
+}
+
+void TForm2::ShowPoints(PlotPoints points, PlotPoints exact, QString label) {
   points_ = std::move(points);
   label_ = std::move(label);
-  Analysis1->SetCurrent(points_.fermiLevel);
-  Analysis2->SetCurrent(points_.electrons);
-  Analysis3->SetCurrent(points_.holes);
+  Analysis1->SetCurrent(points_.fermiLevel, exact.fermiLevel);
+  Analysis2->SetCurrent(points_.electrons, exact.electrons);
+  Analysis3->SetCurrent(points_.holes, exact.holes);
 }
 
 void TForm2::SetUpAnalysis() {
@@ -64,11 +69,11 @@ void TForm2::SetUpAnalysis() {
   Analysis->resize(width(), Analysis->sizeHint().height());
   PlaceBarAbove(*this, *Analysis);
   Analysis1 =
-      new ChartAnalysis(*Chart1, *Series1, QStringLiteral("EF"), AxisLabelPattern::Grouped, false);
+      new ChartAnalysis(*Chart1, *Series1, ChartKindOf(ChartKind::FermiLevel));
   Analysis2 =
-      new ChartAnalysis(*Chart2, *Series2, QStringLiteral("n"), AxisLabelPattern::Scientific, true);
+      new ChartAnalysis(*Chart2, *Series2, ChartKindOf(ChartKind::Electrons));
   Analysis3 =
-      new ChartAnalysis(*Chart3, *Series3, QStringLiteral("p"), AxisLabelPattern::Scientific, true);
+      new ChartAnalysis(*Chart3, *Series3, ChartKindOf(ChartKind::Holes));
   connect(Analysis->LogScale, &QCheckBox::toggled, this, [this](bool on) {
     if (ChartAnalysis* analysis = CurrentAnalysis()) analysis->SetLogScale(on);
     SyncBarWithChartInFront();

@@ -27,6 +27,8 @@ class TForm2 : public QWidget {
   // Shows these points in the three charts in place of the former ones. `label` names them
   // when they are kept for comparison.
   void ShowPoints(PlotPoints points, QString label = QString());
+  // The same with the points of the numbers behind the texts, which the analysis tools use.
+  void ShowPoints(PlotPoints points, PlotPoints exact, QString label);
   // The ionized fractions of the last calculation on the fourth tab; nullptr when the table
   // came from a file, which holds none.
   void ShowIonizedFractions(const struct IonizedFractions* fractions);

@@ -8,6 +8,7 @@
 
 #include "results/decimal_separator.h"
 #include "results/number_format.h"
+#include "chart/chart_kinds.h"
 #include "ui/chart_view.h"
 
 namespace {
@@ -34,14 +35,13 @@ QColor OverlayColor(std::size_t index) {
   return kPalette[index % std::size(kPalette)];
 }
 
-ChartAnalysis::ChartAnalysis(QCustomPlot& chart, QCPCurve& current, QString quantity,
-                             AxisLabelPattern pattern, bool density)
+ChartAnalysis::ChartAnalysis(QCustomPlot& chart, QCPCurve& current, const ChartKindInfo& kind)
     : QObject(&chart),
       chart_(chart),
       current_(current),
-      quantity_(std::move(quantity)),
-      pattern_(pattern),
-      density_(density) {
+      quantity_(QString::fromUtf8(kind.quantity)),
+      pattern_(kind.leftAxisPattern),
+      density_(kind.density) {
   current_.setName(QStringLiteral("現在の表"));
   notice_ = new QCPItemText(&chart_);
   notice_->setObjectName(QStringLiteral("AnalysisNotice"));
@@ -60,8 +60,11 @@ ChartAnalysis::ChartAnalysis(QCustomPlot& chart, QCPCurve& current, QString quan
   connect(&chart_, &QCustomPlot::mousePress, this, &ChartAnalysis::OnMousePress);
 }
 
-void ChartAnalysis::SetCurrent(const SeriesPoints& points) {
+void ChartAnalysis::SetCurrent(const SeriesPoints& points) { SetCurrent(points, points); }
+
+void ChartAnalysis::SetCurrent(const SeriesPoints& points, const SeriesPoints& exact) {
   points_ = points;
+  exact_ = exact;
   ClearFit();
   Redraw();
 }
@@ -76,7 +79,7 @@ bool ChartAnalysis::KeepAsOverlay(const QString& label) {
   auto* curve = new QCPCurve(chart_.xAxis, chart_.yAxis);
   curve->setPen(QPen(OverlayColor(overlays_.size()), 1.5));
   curve->setName(label);
-  overlays_.push_back({label, points_, curve});
+  overlays_.push_back({label, exact_, curve});
   Redraw();
   return true;
 }
@@ -99,8 +102,9 @@ void ChartAnalysis::SetLogScale(bool on) {
 void ChartAnalysis::SetXAxis(XAxisMode mode) {
   if (mode == xMode_) return;
   xMode_ = mode;
-  chart_.xAxis->setLabel(mode == XAxisMode::Temperature ? QStringLiteral("T [K]")
-                                                        : QStringLiteral("1000/T"));
+  chart_.xAxis->setLabel(QString::fromUtf8(mode == XAxisMode::Temperature
+                                                ? kTemperatureTitle
+                                                : kInverseTemperatureTitle));
   ClearFit();
   Redraw();
 }
@@ -125,7 +129,7 @@ void ChartAnalysis::Redraw() {
     // Exactly the plain chart.
     ShowSeries(chart_, current_, points_);
   } else {
-    Draw(current_, points_);
+    Draw(current_, exact_);
     for (Overlay& overlay : overlays_) Draw(*overlay.curve, overlay.points);
     chart_.rescaleAxes();
   }
@@ -144,7 +148,7 @@ void ChartAnalysis::Redraw() {
 QString ChartAnalysis::NoticeText() const {
   if (!log_) return {};
   std::size_t zeros = 0;
-  for (const SeriesPoint& point : points_.Points()) zeros += point.y > 0 ? 0 : 1;
+  for (const SeriesPoint& point : exact_.Points()) zeros += point.y > 0 ? 0 : 1;
   if (zeros == 0) return {};
   return QStringLiteral("%1 = 0 の %2 点は対数目盛に描けないため描いていません")
       .arg(quantity_)
@@ -155,7 +159,7 @@ std::optional<SlopeFit> ChartAnalysis::FitBetween(double lowT, double highT, dou
   ClearFit();
   if (!log_ || !density_) return std::nullopt;
   std::vector<double> T, values;
-  for (const SeriesPoint& point : points_.Points()) {
+  for (const SeriesPoint& point : exact_.Points()) {
     T.push_back(1000 / point.x);
     values.push_back(point.y);
   }
@@ -202,7 +206,7 @@ void ChartAnalysis::ClearFit() {
 QString ChartAnalysis::ReadOut(const QPointF& position) const {
   const SeriesPoint* nearest = nullptr;
   double best = std::numeric_limits<double>::infinity();
-  for (const SeriesPoint& point : points_.Points()) {
+  for (const SeriesPoint& point : exact_.Points()) {
     if (log_ && !(point.y > 0)) continue;
     const double dx = chart_.xAxis->coordToPixel(XOf(point.x)) - position.x();
     const double dy = chart_.yAxis->coordToPixel(point.y) - position.y();

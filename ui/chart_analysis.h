@@ -26,11 +26,14 @@ class ChartAnalysis : public QObject {
   Q_OBJECT
 
  public:
-  // `quantity` names the values in the read-out and the notices ("EF", "n", "p").
-  ChartAnalysis(QCustomPlot& chart, QCPCurve& current, QString quantity, AxisLabelPattern pattern,
-                bool density);
+  // `kind` gives the quantity that names the values in the read-out and the notices ("EF", "n",
+  // "p"), the label pattern and whether the values are densities.
+  ChartAnalysis(QCustomPlot& chart, QCPCurve& current, const struct ChartKindInfo& kind);
 
-  // The current points (X = 1000/T), drawn in red.
+  // The current points (X = 1000/T), drawn in red: `points` as the plain chart shows them (read
+  // from the table's texts), `exact` from the numbers behind them, which every tool uses (and
+  // the chart draws while a tool is in use).
+  void SetCurrent(const SeriesPoints& points, const SeriesPoints& exact);
   void SetCurrent(const SeriesPoints& points);
   // The current curve's name in the legend ("現在の表" until set).
   void SetCurrentName(const QString& name);
@@ -79,6 +82,7 @@ class ChartAnalysis : public QObject {
   AxisLabelPattern pattern_;
   bool density_;
   SeriesPoints points_;
+  SeriesPoints exact_;
   std::vector<Overlay> overlays_;
   bool log_ = false;
   XAxisMode xMode_ = XAxisMode::InverseTemperature;

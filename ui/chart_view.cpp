@@ -42,25 +42,16 @@ void SetUpAxis(QCPAxis& axis, const QString& title, AxisLabelPattern pattern) {
 
 }  // namespace
 
-ChartSettings FermiLevelChart() {
-  return {QStringLiteral("フェルミ順位の温度依存性"), QStringLiteral("エネルギー準位[eV]"),
-          AxisLabelPattern::Grouped};
-}
-
-ChartSettings ElectronChart() {
-  return {QStringLiteral("電子密度の温度依存性"), QStringLiteral("密度[cm-3]"),
-          AxisLabelPattern::Scientific};
-}
-
-ChartSettings HoleChart() {
-  return {QStringLiteral("正孔の温度依存性"), QStringLiteral("密度[cm-3]"),
-          AxisLabelPattern::Scientific};
+ChartSettings ChartSettingsOf(ChartKind kind) {
+  const ChartKindInfo& info = ChartKindOf(kind);
+  return {QString::fromUtf8(info.title), QString::fromUtf8(info.leftAxisTitle),
+          info.leftAxisPattern};
 }
 
 QCPCurve* SetUpChart(QCustomPlot& chart, const ChartSettings& settings) {
   chart.plotLayout()->insertRow(0);
   chart.plotLayout()->addElement(0, 0, new QCPTextElement(&chart, settings.title));
-  SetUpAxis(*chart.xAxis, QStringLiteral("1000/T"), AxisLabelPattern::Grouped);
+  SetUpAxis(*chart.xAxis, QString::fromUtf8(kInverseTemperatureTitle), AxisLabelPattern::Grouped);
   SetUpAxis(*chart.yAxis, settings.leftAxisTitle, settings.leftAxisPattern);
   chart.legend->setVisible(false);
   chart.axisRect()->setBackground(Qt::NoBrush);

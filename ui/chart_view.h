@@ -1,5 +1,7 @@
 #pragma once
 
+#include "chart/chart_kinds.h"
+
 #include <QSharedPointer>
 #include <QString>
 
@@ -16,10 +18,8 @@ struct ChartSettings {
   AxisLabelPattern leftAxisPattern;
 };
 
-// The three charts of the graph window.
-ChartSettings FermiLevelChart();
-ChartSettings ElectronChart();
-ChartSettings HoleChart();
+// A chart of the graph window as its entry in kChartKinds describes it.
+ChartSettings ChartSettingsOf(ChartKind kind);
 
 // Sets a chart up as the graph window shows it: its title, "1000/T" under the bottom axis, the
 // axis labels by our own patterns in the Mincho face, zoom and pan with the mouse (a double

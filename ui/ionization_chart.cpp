@@ -2,7 +2,8 @@
 
 #include <qcustomplot.h>
 
-#include "carrier/model_calculation.h"
+#include "carrier/calculation_request.h"
+#include "chart/chart_kinds.h"
 
 namespace {
 
@@ -22,11 +23,12 @@ QCPItemText* Notice(QCustomPlot& chart) {
 }  // namespace
 
 void SetUpIonizationChart(QCustomPlot& chart) {
+  const ChartKindInfo& info = ChartKindOf(ChartKind::Ionization);
   chart.plotLayout()->insertRow(0);
   chart.plotLayout()->addElement(
-      0, 0, new QCPTextElement(&chart, QStringLiteral("イオン化率の温度依存性")));
-  chart.xAxis->setLabel(QStringLiteral("1000/T"));
-  chart.yAxis->setLabel(QStringLiteral("イオン化率"));
+      0, 0, new QCPTextElement(&chart, QString::fromUtf8(info.title)));
+  chart.xAxis->setLabel(QString::fromUtf8(kInverseTemperatureTitle));
+  chart.yAxis->setLabel(QString::fromUtf8(info.leftAxisTitle));
   for (QCPAxis* axis : {chart.xAxis, chart.yAxis}) {
     axis->setLabelFont(ChartFont());
     axis->setTickLabelFont(ChartFont());

@@ -37,8 +37,7 @@ ModelDialog::ModelDialog(QWidget* parent) : QDialog(parent) {
   for (const ::Material& material : Materials()) {
     const QString name =
         QString::fromUtf8(material.name.data(), static_cast<int>(material.name.size()));
-    Material->addItem(
-        name == QStringLiteral("default") ? QStringLiteral("既定 (Eg 1.12 eV)") : name, name);
+    Material->addItem(QString::fromStdString(MaterialLabel(material)), name);
   }
   StatisticsChoice = new QComboBox(this);
   StatisticsChoice->addItem(QStringLiteral("ボルツマン"), QStringLiteral("boltzmann"));

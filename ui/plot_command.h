@@ -3,15 +3,9 @@
 #include <QStringList>
 
 // carrier --plot FILE.{png,svg,pdf}: one chart of the graph window drawn into a picture file
-// without showing a window, for scripts and reports.
-//   --chart fermi|electrons|holes   (default electrons)
-//   --log                            logarithmic density axis
-//   --x T|1000/T                     the bottom axis (default 1000/T)
-//   --open RESULTFILE | --dED1 TEXT --ND1 TEXT --dEA1 TEXT --NA1 TEXT
-//   --compare-ND1 A,B,...            curves for these donor concentrations kept beside the table's
-//   --fit FROM:TO:A                  the activation energy over FROM..TO K, prefactor T^A (log
-//   only)
-//   --width PX --height PX           (default 800 x 600)
+// without showing a window, for scripts and reports. The options are PlotOptionTable's
+// (ui/plot_options.h): the chart, the axes, comparison and fit, the size, and every option of the
+// calculation that carrier-sweep takes.
 // Returns the exit status: 0, 1 for an error (printed on standard error), 2 for a usage error.
 int RunPlotCommand(const QStringList& arguments);
 

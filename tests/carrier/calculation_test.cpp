@@ -1,4 +1,4 @@
-#include "carrier/calculation.h"
+#include "carrier/table_calculation.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "carrier/calculation.h"
+#include "carrier/table_calculation.h"
 #include "chart/plot_points.h"
 
 namespace {

@@ -189,7 +189,8 @@ TEST(SweepCommand, UsageErrorsExitWith2) {
   const CommandResult result = RunCommand({"--ND1"});
   EXPECT_EQ(result.status, kExitUsage);
   EXPECT_EQ(result.out, "");
-  EXPECT_NE(result.err.find("carrier-sweep [--dED1 TEXT]"), std::string::npos);
+  EXPECT_NE(result.err.find("使い方: carrier-sweep"), std::string::npos);
+  EXPECT_NE(result.err.find("  --dED1 TEXT "), std::string::npos);
 }
 
 TEST(SweepCommand, HelpPrintsUsage) {

@@ -16,6 +16,8 @@
 #include <memory>
 
 #include "base/version.h"
+#include "carrier/table_calculation.h"
+#include "results/number_format.h"
 #include "recording_presenter.h"
 #include "results/decimal_separator.h"
 #include "ui/Unit1.h"
@@ -252,8 +254,8 @@ class MainWindowTest : public QObject {
     QCOMPARE(model.headerData(2, Qt::Horizontal).toString(), QStringLiteral("n(T)"));
   }
 
-  // Ctrl+C copies the selected cells as tab-separated text; a whole column brings its heading;
-  // すべてコピー takes the whole table. With "," as the separator the cells go as they read.
+  // Ctrl+C copies the selected cells as tab-separated text, each number with every digit and the
+  // table's separator; a whole column brings its heading; すべてコピー takes the whole table.
   void copiesCellsToTheClipboard() {
     for (const char* separator : {".", ","}) {
       SetDecimalSeparator(separator);
@@ -263,9 +265,14 @@ class MainWindowTest : public QObject {
           QItemSelection(grid.model()->index(29, 1), grid.model()->index(30, 2)),
           QItemSelectionModel::ClearAndSelect);
       window_->CopySelection();
-      const Row row30 = GridRow(*window_, 30), row31 = GridRow(*window_, 31);
+      const auto cell = [this, separator](int column, int row) {
+        const std::optional<double> number = window_->Results().GetCellNumber(column, row);
+        return number ? QString::fromStdString(ShortestText(*number, separator)) : QString();
+      };
+      QVERIFY(cell(1, 30).startsWith(QString(GridRow(*window_, 30)[1]).left(6)));
+      QVERIFY(cell(1, 30).size() > 7);  // more digits than the table shows
       QCOMPARE(QApplication::clipboard()->text(),
-               row30[1] + "\t" + row30[2] + "\n" + row31[1] + "\t" + row31[2] + "\n");
+               cell(1, 30) + "\t" + cell(2, 30) + "\n" + cell(1, 31) + "\t" + cell(2, 31) + "\n");
       grid.selectColumn(0);
       window_->CopySelection();
       const QStringList column = QApplication::clipboard()->text().split('\n');
@@ -275,24 +282,32 @@ class MainWindowTest : public QObject {
       window_->CopyAll();
       const QStringList all = QApplication::clipboard()->text().split('\n');
       QCOMPARE(all[0], QStringLiteral("T[K]\tEF(T)[eV]\tn(T)\tp(T)"));
-      QCOMPARE(all[30], QStringList(row30.begin(), row30.end()).join('\t'));
+      QCOMPARE(all[30], cell(0, 30) + "\t" + cell(1, 30) + "\t" + cell(2, 30) + "\t" + cell(3, 30));
     }
     SetDecimalSeparator(".");
   }
 
-  // データを CSV で保存: the table's cells as numbers with a point, whatever the separator.
+  // データを CSV で保存: the numbers behind the cells, every digit with a point, whatever the
+  // separator, also after the regional setting changed since the calculation.
   void savesTheTableAsCsv() {
     QTemporaryDir folder;
     for (const char* separator : {".", ","}) {
       SetDecimalSeparator(separator);
       QTest::mouseClick(window_->Button1, Qt::LeftButton);
+      SetDecimalSeparator(std::string_view(separator) == "." ? "," : ".");
       const std::string path = folder.filePath(QStringLiteral("table.csv")).toStdString();
       window_->SaveCsv(path);
       QFile file(QString::fromStdString(path));
       QVERIFY(file.open(QIODevice::ReadOnly));
       const QList<QByteArray> lines = file.readAll().split('\n');
       QCOMPARE(lines[0], QByteArray("T_K,EF_eV,n_cm3,p_cm3\r"));
-      QCOMPARE(lines[30], QByteArray("300,0.96049,9.9065e+15,737.747\r"));
+      QByteArray expected("300");
+      for (int column = 1; column < 4; ++column) {
+        expected += "," + QByteArray::fromStdString(
+                              ShortestText(*window_->Results().GetCellNumber(column, 30)));
+      }
+      QCOMPARE(lines[30], expected + "\r");
+      QVERIFY(lines[30].startsWith("300,0.96049"));
     }
     SetDecimalSeparator(".");
     RecordingPresenter boxes;

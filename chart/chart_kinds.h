@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "chart/axis_label_format.h"
+
+// The charts of the graph window and carrier --plot: everything a front end needs to set one up,
+// name it on the command line or tell what it shows. Adding a chart is one entry here and its
+// drawing in the window.
+enum class ChartKind { FermiLevel, Electrons, Holes, Ionization };
+
+struct ChartKindInfo {
+  ChartKind kind;
+  const char* name;          // carrier --plot --chart NAME
+  const char* title;         // above the chart
+  const char* leftAxisTitle;
+  AxisLabelPattern leftAxisPattern;
+  const char* quantity;      // in the read-out and the notices ("EF", "n", "p")
+  bool density;              // densities: a logarithmic axis and activation fits make sense
+  int tableColumn;           // the results table's column it plots, or -1
+};
+
+// The bottom axis's titles: 1000/T as the charts draw it, or T itself.
+inline constexpr const char* kInverseTemperatureTitle = "1000/T";
+inline constexpr const char* kTemperatureTitle = "T [K]";
+
+inline constexpr std::array<ChartKindInfo, 4> kChartKinds = {{
+    {ChartKind::FermiLevel, "fermi", "フェルミ順位の温度依存性", "エネルギー準位[eV]",
+     AxisLabelPattern::Grouped, "EF", false, 1},
+    {ChartKind::Electrons, "electrons", "電子密度の温度依存性", "密度[cm-3]",
+     AxisLabelPattern::Scientific, "n", true, 2},
+    {ChartKind::Holes, "holes", "正孔の温度依存性", "密度[cm-3]", AxisLabelPattern::Scientific,
+     "p", true, 3},
+    {ChartKind::Ionization, "ionization", "イオン化率の温度依存性", "イオン化率",
+     AxisLabelPattern::Grouped, "", false, -1},
+}};
+
+const ChartKindInfo& ChartKindOf(ChartKind kind);
+// The chart of that --chart name, or nullptr.
+const ChartKindInfo* FindChartKind(std::string_view name);
+// "fermi, electrons, holes, ionization"
+std::string_view ChartKindNames();

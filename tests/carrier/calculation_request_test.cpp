@@ -1,0 +1,121 @@
+#include "carrier/calculation_request.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/exceptions.h"
+#include "carrier/table_calculation.h"
+#include "carrier/temperature_sweep.h"
+
+namespace {
+
+ModelTexts WindowGrid(const char* first, const char* step) {
+  ModelTexts texts;
+  texts.firstTemperature = first;
+  texts.temperatureStep = step;
+  return texts;
+}
+
+// The fixed model through the request gives its sweep's rows bit for bit, with the columns the
+// general model adds.
+TEST(RunCalculation, FixedModelIsItsSweepBitForBit) {
+  const CalculationRequest request =
+      ReadCalculationRequest(StartUpInputTexts(), ModelTexts{}, ".");
+  ASSERT_TRUE(request.fixedModel);
+  const CalculationResult result = RunCalculation(request, {});
+  std::vector<SweepRow> sweep;
+  RunTemperatureSweep(request.fixedInputs, [&](const SweepRow& row) { sweep.push_back(row); }, {});
+  ASSERT_EQ(result.rows.size(), sweep.size());
+  for (std::size_t i = 0; i < sweep.size(); ++i) {
+    EXPECT_EQ(result.rows[i].T, sweep[i].T);
+    EXPECT_EQ(result.rows[i].EF, sweep[i].EF);
+    EXPECT_EQ(result.rows[i].n, sweep[i].n);
+    EXPECT_EQ(result.rows[i].p, sweep[i].p);
+    ASSERT_EQ(result.rows[i].donorFractions.size(), 1u);
+    EXPECT_DOUBLE_EQ(result.rows[i].donorFractions[0] * 1e16, result.rows[i].ionizedDonors);
+  }
+  EXPECT_EQ(result.summary.substr(0, 9), "モデル");
+  EXPECT_EQ(result.overflowReports, 0);
+}
+
+TEST(RunCalculation, CountsTheOverflowReports) {
+  InputTexts inputs = StartUpInputTexts();
+  inputs.dED1 = "2000";
+  long reported = 0;
+  const CalculationResult result =
+      RunCalculation(ReadCalculationRequest(inputs, {}, "."), [&reported] { ++reported; });
+  EXPECT_GT(reported, 0);
+  EXPECT_EQ(result.overflowReports, reported);
+}
+
+TEST(RunCalculation, EverySpeciesHasItsIonizedFraction) {
+  ModelTexts texts;
+  texts.material = "Si";
+  texts.donors = {"45:1e15:2"};
+  texts.acceptors = {"60:1e14", "90:1e13"};
+  const CalculationResult result =
+      RunCalculation(ReadCalculationRequest(StartUpInputTexts(), texts, "."), {});
+  ASSERT_FALSE(result.rows.empty());
+  for (const ModelRow& row : result.rows) {
+    ASSERT_EQ(row.donorFractions.size(), 2u);
+    ASSERT_EQ(row.acceptorFractions.size(), 3u);
+    EXPECT_NEAR(row.donorFractions[0] * 1e16 + row.donorFractions[1] * 1e15, row.ionizedDonors,
+                1e-9 * row.ionizedDonors);
+    for (double f : row.acceptorFractions) EXPECT_TRUE(f >= 0 && f <= 1);
+  }
+}
+
+// A temperature where the solver finds no root is an error naming it, and no row is handed on.
+TEST(RunCalculation, ASolverFailureIsAnErrorNamingTheTemperature) {
+  ModelTexts texts;
+  texts.gD = "2";
+  texts.temperatures = "1e-320:1e-319:1e-320";
+  const CalculationRequest request = ReadCalculationRequest(StartUpInputTexts(), texts, ".");
+  ASSERT_FALSE(request.fixedModel);
+  int rowsHandedOn = 0;
+  try {
+    RunCalculation(request, {}, [&rowsHandedOn](const ModelRow&) { ++rowsHandedOn; });
+    FAIL() << "no error";
+  } catch (const EInvalidModel& error) {
+    EXPECT_NE(error.Message().find("1e-320 K で求まりません"), std::string::npos)
+        << error.Message();
+  }
+  EXPECT_EQ(rowsHandedOn, 0);
+}
+
+TEST(CalculateIntoTable, TemperaturesThatAreNotWholeShowUpToThreeDecimals) {
+  ResultsTable table;
+  const CalculationRequest request =
+      ReadCalculationRequest(StartUpInputTexts(), WindowGrid("2,5", "2,5"), ",");
+  CalculateIntoTable(request, table, {}, ",");
+  EXPECT_EQ(table.GetCellText(0, 1), "2,5");
+  EXPECT_EQ(table.GetCellText(0, 2), "5");
+  EXPECT_EQ(table.GetCellText(0, 3), "7,5");
+  EXPECT_EQ(table.GetCellText(0, 100), "250");
+  EXPECT_EQ(table.GetCellNumber(0, 1), 2.5);
+  EXPECT_EQ(table.Separator(), ",");
+  // A whole grid keeps the whole pattern.
+  CalculateIntoTable(ReadCalculationRequest(StartUpInputTexts(), WindowGrid("5", "5"), "."),
+                     table, {}, ".");
+  EXPECT_EQ(table.GetCellText(0, 1), "0005");
+  EXPECT_EQ(table.GetCellText(0, 100), "0500");
+}
+
+TEST(CalculateIntoTable, RefusesWhatTheTableCannotShowBeforeAnyCellChanges) {
+  ResultsTable table;
+  table.SetCell(0, 1, "kept", 1);
+  for (const ModelTexts& texts : {WindowGrid("0.0001", "0.5"), WindowGrid("0.0004", "0.0004")}) {
+    const CalculationRequest request = ReadCalculationRequest(StartUpInputTexts(), texts, ".");
+    EXPECT_THROW(CalculateIntoTable(request, table, {}, "."), EInvalidModel);
+    EXPECT_EQ(table.GetCellText(0, 1), "kept");
+  }
+  ModelTexts longGrid;
+  longGrid.temperatures = "1:200:1";
+  EXPECT_THROW(CalculateIntoTable(ReadCalculationRequest(StartUpInputTexts(), longGrid, "."),
+                                  table, {}, "."),
+               EInvalidModel);
+  EXPECT_EQ(table.GetCellText(0, 1), "kept");
+}
+
+}  // namespace

@@ -1,0 +1,146 @@
+#include "ui/plot_options.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "base/exceptions.h"
+
+namespace {
+
+constexpr int kSmallestSide = 16;
+constexpr int kLargestSide = 20000;
+
+CommandOption SideOption(std::string name, std::string help, int& field) {
+  const std::string option = "--" + name;
+  return {std::move(name), "PX", std::move(help), [&field, option](const std::string& v) {
+            int value = 0;
+            const auto [end, failure] = std::from_chars(v.data(), v.data() + v.size(), value);
+            if (failure != std::errc() || end != v.data() + v.size() || value < kSmallestSide ||
+                value > kLargestSide) {
+              return "--width と --height は " + std::to_string(kSmallestSide) + " から " +
+                     std::to_string(kLargestSide) + " までの整数です: " + v;
+            }
+            field = value;
+            return std::string();
+          }};
+}
+
+}  // namespace
+
+OptionTable PlotOptionTable(PlotOptions& options) {
+  OptionTable table = {
+      {"plot", "FILE", "この画像ファイル (.png, .svg, .pdf) にグラフを描く (ウィンドウは開かない)",
+       [&options](const std::string& v) {
+         options.file = v;
+         return std::string();
+       }},
+      {"chart", "NAME", "グラフ " + std::string(ChartKindNames()) + " (既定 electrons)",
+       [&options](const std::string& v) {
+         options.chart = FindChartKind(v);
+         if (options.chart != nullptr) return std::string();
+         return "--chart は " + std::string(ChartKindNames()) + " のどれかです: " + v;
+       }},
+      {"log", "", "密度の軸を対数目盛にする",
+       [&options](const std::string&) {
+         options.log = true;
+         return std::string();
+       }},
+      {"x", "AXIS", "横軸 T または 1000/T (既定 1000/T)",
+       [&options](const std::string& v) {
+         if (v != "T" && v != "1000/T") return "--x は T または 1000/T です: " + v;
+         options.temperatureAxis = v == "T";
+         return std::string();
+       }},
+      {"open", "FILE", "計算せずに結果ファイルの表を描く",
+       [&options](const std::string& v) {
+         options.openPath = v;
+         return std::string();
+       }},
+      {"compare-ND1", "LIST",
+       "これらのドナー濃度の曲線を比較用に並べる (\";\" 区切り、小数点が \".\" なら \",\" も可; " +
+           std::to_string(kMostComparedCurves) + " 個まで)",
+       [&options](const std::string& v) {
+         options.compareND1 = v;
+         return std::string();
+       }},
+      {"fit", "FROM:TO:A", "FROM..TO K の活性化エネルギーを T^A の前因子で求める (対数目盛のみ)",
+       [&options](const std::string& v) {
+         options.fit = v;
+         return std::string();
+       }},
+      SideOption("width", "画像の幅 [px] (既定 800)", options.width),
+      SideOption("height", "画像の高さ [px] (既定 600)", options.height),
+      {"help", "", "この使い方を表示する",
+       [&options](const std::string&) {
+         options.help = true;
+         return std::string();
+       }},
+  };
+  for (CommandOption& option : CalculationOptionTable(options)) table.push_back(std::move(option));
+  return table;
+}
+
+std::string ParsePlotOptions(const std::vector<std::string>& arguments, PlotOptions& options) {
+  std::string error = ParseCommandLine(PlotOptionTable(options), arguments);
+  if (!error.empty() || options.help) return error;
+  if (options.file.empty()) return "--plot で画像ファイルを指定してください";
+  if (options.openPath && (options.inputGiven || options.model.Given() || options.compareND1)) {
+    return "--open は計算の入力 (--dED1 などとモデルの指定, --compare-ND1) と同時に使えません";
+  }
+  if (options.chart->kind == ChartKind::Ionization &&
+      (options.log || options.temperatureAxis || options.compareND1 || options.fit)) {
+    return "--chart ionization は --log, --x T, --compare-ND1, --fit と使えません";
+  }
+  return {};
+}
+
+std::string PlotUsageText() {
+  PlotOptions unused;
+  return "使い方: carrier                   キャリア統計計算機のウィンドウを開く\n"
+         "       carrier --plot FILE [OPTION]...\n"
+         "       carrier --help | --version\n"
+         "グラフを 1 つ画像ファイルに描きます (表示装置は不要)。\n" +
+         OptionHelpText(PlotOptionTable(unused)) +
+         "--name=TEXT の形も使えます。数値は小数点の設定 (--separator、既定は地域の設定) で"
+         "読みます。\n";
+}
+
+PlotNumbers ReadPlotNumbers(const PlotOptions& options, std::string_view separator,
+                            std::string& error) {
+  PlotNumbers numbers;
+  if (options.compareND1) {
+    numbers.compareND1 = SplitOptionList(*options.compareND1, separator);
+    if (numbers.compareND1.size() > kMostComparedCurves) {
+      error = "--compare-ND1 には " + std::to_string(kMostComparedCurves) +
+              " 個までの値を指定できます (" + std::to_string(numbers.compareND1.size()) + " 個)";
+      return numbers;
+    }
+  }
+  if (options.fit) {
+    std::vector<std::string> fields(1);
+    for (char c : *options.fit) {
+      if (c == ':') {
+        fields.emplace_back();
+      } else {
+        fields.back() += c;
+      }
+    }
+    try {
+      if (fields.size() != 3) throw EConvertError("");
+      const double from = ReadOptionNumber(fields[0], separator);
+      const double to = ReadOptionNumber(fields[1], separator);
+      const double power = ReadOptionNumber(fields[2], separator);
+      if (!std::isfinite(from) || !std::isfinite(to) || !std::isfinite(power) || !(from > 0) ||
+          !(to > 0)) {
+        throw EConvertError("");
+      }
+      numbers.fitFrom = from;
+      numbers.fitTo = to;
+      numbers.fitPower = power;
+    } catch (const Exception&) {
+      error = "--fit は FROM:TO:A の形で、FROM と TO は正の温度 [K]、A は有限の数です: " +
+              *options.fit;
+    }
+  }
+  return numbers;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "chart/chart_kinds.h"
+#include "cli/calculation_options.h"
+
+// What carrier --plot is asked for: the calculation's options (every model option carrier-sweep
+// takes), the chart and the picture. Read without Qt, so that --help needs no display.
+struct PlotOptions : CalculationOptions {
+  std::string file;
+  const ChartKindInfo* chart = &ChartKindOf(ChartKind::Electrons);
+  bool log = false;
+  bool temperatureAxis = false;  // --x T
+  std::optional<std::string> openPath;
+  std::optional<std::string> compareND1;  // a list, read once the separator is known
+  std::optional<std::string> fit;         // FROM:TO:A, likewise
+  int width = 800;
+  int height = 600;
+  bool help = false;
+};
+
+// carrier's options, writing into `options`.
+OptionTable PlotOptionTable(PlotOptions& options);
+
+// Reads the arguments by PlotOptionTable; a usage error's text, or "".
+std::string ParsePlotOptions(const std::vector<std::string>& arguments, PlotOptions& options);
+
+// carrier --help: the usage with every option of the table, ending in a line break.
+std::string PlotUsageText();
+
+// The list and the fit of the options, read with the separator in force. A malformed value, or
+// more concentrations than can be drawn beside the table's curve, is a usage error: its text
+// is returned in `error`.
+struct PlotNumbers {
+  std::vector<std::string> compareND1;
+  std::optional<double> fitFrom, fitTo, fitPower;
+};
+PlotNumbers ReadPlotNumbers(const PlotOptions& options, std::string_view separator,
+                            std::string& error);
+
+// How many curves can be kept beside the table's own.
+inline constexpr std::size_t kMostComparedCurves = 8;
