@@ -26,12 +26,15 @@ for page in "$share"/man/man1/*.1; do
     exit 1
   fi
 done
-# Every option of carrier-sweep is in its manual page.
-for option in $("$destdir/usr/bin/carrier-sweep" --help | grep -o -- '--[a-zA-Z0-9-]*' | sort -u); do
-  if ! grep -q -- "${option//-/\\\\-}" "$share/man/man1/carrier-sweep.1"; then
-    echo "FAIL: carrier-sweep.1 does not mention $option" >&2
-    exit 1
-  fi
+# Every option of each program's --help is in its manual page.
+for program in carrier-sweep carrier; do
+  for option in $(env -u DISPLAY -u WAYLAND_DISPLAY "$destdir/usr/bin/$program" --help |
+                  grep -o -- '--[a-zA-Z0-9-]*' | sort -u); do
+    if ! grep -q -- "${option//-/\\\\-}" "$share/man/man1/$program.1"; then
+      echo "FAIL: $program.1 does not mention $option" >&2
+      exit 1
+    fi
+  done
 done
 "$destdir/usr/bin/carrier-sweep" --version
 "$destdir/usr/bin/carrier" --version

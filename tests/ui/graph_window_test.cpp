@@ -10,6 +10,7 @@
 #include "chart/series_points.h"
 #include "recording_presenter.h"
 #include "results/decimal_separator.h"
+#include "results/result_file.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/analysis_bar.h"
@@ -85,6 +86,45 @@ class GraphWindowTest : public QObject {
       QVERIFY(charts[i]->interactions().testFlag(QCP::iRangeDrag));
     }
     QCOMPARE(graph_->Series1->pen().color(), QColor(Qt::red));
+  }
+
+  // A grid of 2.5 K steps: the table shows 2.5, 5, 7.5, ..., and the result file, the CSV and the
+  // Fermi chart carry 2.5 K, so that 1000/T ends at 400.
+  void gridThatIsNotWholeKeepsItsTemperatures() {
+    RecordingPresenter boxes;
+    ModelTexts texts;
+    texts.firstTemperature = std::string("2.5");
+    texts.temperatureStep = std::string("2.5");
+    main_->SetModelSettings(texts);
+    QTest::mouseClick(main_->Button1, Qt::LeftButton);
+    QVERIFY(boxes.boxes.empty());
+    QCOMPARE(main_->Results().GetCellText(0, 1), std::string("2.5"));
+    QCOMPARE(main_->Results().GetCellText(0, 2), std::string("5"));
+    QCOMPARE(main_->Results().GetCellText(0, 3), std::string("7.5"));
+    QTemporaryDir folder;
+    const std::string csv = folder.filePath(QStringLiteral("t.csv")).toStdString();
+    main_->SaveCsv(csv);
+    QFile csvFile(QString::fromStdString(csv));
+    QVERIFY(csvFile.open(QIODevice::ReadOnly));
+    QVERIFY(csvFile.readAll().split('\n')[1].startsWith("2.5,"));
+    const std::string saved = folder.filePath(QStringLiteral("t.txt")).toStdString();
+    SaveResultFile(main_->Results(), saved, GetDecimalSeparator());
+    QFile savedFile(QString::fromStdString(saved));
+    QVERIFY(savedFile.open(QIODevice::ReadOnly));
+    QVERIFY(savedFile.readAll().startsWith("2.5 "));
+    QTest::mouseClick(main_->Button4, Qt::LeftButton);
+    QVERIFY(boxes.boxes.empty());
+    QCOMPARE(graph_->Points().fermiLevel.Points().back().x, 400.0);
+    QCOMPARE(Drawn(*graph_->Series1).back().first, 400.0);
+    QCOMPARE(graph_->Chart1->xAxis->range().upper, 400.0);
+    // A first temperature the table would show as 0 is refused with its value named.
+    ModelTexts tiny = texts;
+    tiny.firstTemperature = std::string("0.0002");
+    main_->SetModelSettings(tiny);
+    QTest::mouseClick(main_->Button1, Qt::LeftButton);
+    QCOMPARE(boxes.boxes.size(), 1u);
+    QVERIFY2(boxes.boxes[0].text.contains(QStringLiteral("2e-04 K")), qPrintable(boxes.boxes[0].text));
+    QCOMPARE(main_->Results().GetCellText(0, 1), std::string("2.5"));
   }
 
   // After a sweep, each chart holds one point per row, X rising from 1 (row 100) to 100 (row 1),

@@ -24,6 +24,34 @@ grep -q '<svg' "$folder/fermi.svg" || fail "fermi.svg is not SVG"
 "$carrier" --plot "$folder/log.png" --log --x T --compare-ND1 1e15,1e17 --fit 20:50:0.75 \
   2>/dev/null || fail "the options: exit $?"
 
+# Every model option carrier-sweep takes, and the ionized fractions.
+"$carrier" --plot "$folder/gaas.png" --material GaAs --statistics fermi-dirac --donor 6:1e17 \
+  --chart electrons --log 2>/dev/null || fail "a model: exit $?"
+"$carrier" --plot "$folder/fractions.svg" --chart ionization 2>/dev/null ||
+  fail "the ionized fractions: exit $?"
+grep -q '>Σ<' "$folder/fractions.svg" || fail "fractions.svg has no legend"
+
+# Numbers with the separator in force: under de_DE "1,5e15" is one concentration.
+if locale -a | grep -qix 'de_DE.utf8'; then
+  LC_ALL=de_DE.UTF-8 "$carrier" --plot "$folder/de.svg" --compare-ND1 '1,5e15;1e17' 2>/dev/null ||
+    fail "a list under de_DE: exit $?"
+  grep -q 'ND1 = 1,5e15' "$folder/de.svg" || fail "de.svg has no curve for 1,5e15"
+  grep -q 'ND1 = 1e17' "$folder/de.svg" || fail "de.svg has no curve for 1e17"
+fi
+
+# Help without a display; usage errors exit 2 and say why.
+"$carrier" --help | grep -q -- '--compare-ND1' || fail "--help lists no options"
+for arguments in "--compare-ND1 1;2;3;4;5;6;7;8;9" "--fit 0:inf:nan" "--fit 10:1000" \
+                 "--separator ;" "--chart ionization --log" "--ND1"; do
+  status=0
+  # shellcheck disable=SC2086
+  "$carrier" --plot "$folder/u.png" $arguments 2>"$folder/err" || status=$?
+  [ "$status" -eq 2 ] || fail "'$arguments' exits with $status"
+  [ -s "$folder/err" ] || fail "'$arguments' says nothing"
+done
+grep -q '8 個まで' <("$carrier" --plot "$folder/u.png" --compare-ND1 '1;2;3;4;5;6;7;8;9' 2>&1) ||
+  fail "too many curves does not say how many can be drawn"
+
 # Errors: exit 1 with a message, and no file left under the name.
 status=0
 "$carrier" --plot "$folder/bad.png" --ND1 abc 2>"$folder/err" || status=$?
