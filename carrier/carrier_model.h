@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "carrier/material.h"
+#include "carrier/sweep_types.h"
 #include "results/number_format.h"
 
 // The general model beside the fixed one: any material, Boltzmann or Fermi-Dirac statistics,
@@ -26,10 +27,12 @@ struct DopantSpecies {
 
 // T_i = from + i * step for i = 0 ... floor((to - from) / step * (1 + 1e-12)), so that `to` is
 // included when it lies on the grid.
+// The default is the fixed model's grid, 10 K to 1000 K in steps of 10 K.
 struct TemperatureGrid {
-  double from = 10;
-  double to = 1000;
-  double step = 10;
+  double from = fermi_level::kFirstTemperature;
+  double to = fermi_level::kFirstTemperature +
+              (fermi_level::kTemperatureCount - 1) * fermi_level::kTemperatureStep;
+  double step = fermi_level::kTemperatureStep;
 };
 
 inline constexpr std::size_t kMostTemperatures = 100000;

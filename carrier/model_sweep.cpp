@@ -139,24 +139,27 @@ ModelRow SolveGeneralModel(double T, const CarrierModel& model, double guess) {
   const Temperature at(T, model);
   const auto imbalance = [&at](double EF) { return at.Imbalance(EF); };
   const double EF = SolveAt(T, imbalance, guess, kFirstHalfWidth * at.kT, "フェルミ準位");
-  ModelRow row{T,
-               EF,
-               std::exp(at.LogElectrons(EF)),
-               std::exp(at.LogHoles(EF)),
-               at.Eg,
-               IntrinsicDensity(at),
-               std::exp(at.LogIonizedDonors(EF)),
-               std::exp(at.LogIonizedAcceptors(EF)),
-               {},
-               {}};
-  for (const LogSpecies& s : at.donors) {
-    row.donorFractions.push_back(std::exp(-Softplus(s.logDegeneracy + (EF - s.level) / at.kT)));
+  return {T,
+          EF,
+          std::exp(at.LogElectrons(EF)),
+          std::exp(at.LogHoles(EF)),
+          at.Eg,
+          IntrinsicDensity(at),
+          std::exp(at.LogIonizedDonors(EF)),
+          std::exp(at.LogIonizedAcceptors(EF))};
+}
+
+double IonizedFraction(const CarrierModel& model, const ModelRow& row, SpeciesKind kind,
+                       std::size_t index) {
+  const double kT = fermi_level::kBoltzmann * row.T;
+  if (kind == SpeciesKind::Donor) {
+    const DopantSpecies& s = model.donors.at(index);
+    const double level = row.Eg - kMilliToElectronVolt * s.ionizationEnergy;
+    return std::exp(-Softplus(std::log(s.degeneracy) + (row.EF - level) / kT));
   }
-  for (const LogSpecies& s : at.acceptors) {
-    row.acceptorFractions.push_back(
-        std::exp(-Softplus(s.logDegeneracy + (s.level - EF) / at.kT)));
-  }
-  return row;
+  const DopantSpecies& s = model.acceptors.at(index);
+  const double level = kMilliToElectronVolt * s.ionizationEnergy;
+  return std::exp(-Softplus(std::log(s.degeneracy) + (level - row.EF) / kT));
 }
 
 void RunGeneralModelSweep(const CarrierModel& model, const ModelRowSink& sink) {
@@ -173,26 +176,17 @@ namespace {
 
 // The further columns of a row of the fixed model, from its Fermi level: plain formulas, which
 // also serve its negative concentrations.
-ModelRow FixedModelRow(const SweepRow& row, const SweepInputs& inputs) {
+ModelRow FixedModelRow(const SweepRow& row, const SweepInputs& inputs,
+                       const fermi_level::StatesFactors& factors) {
   using namespace fermi_level;
   const double kT = kBoltzmann * row.T;
-  const StatesFactors factors = ComputeStatesFactors();
   const double powerOfT = std::pow(row.T, kPowerOfStates);
   const double ni = std::exp(
       0.5 * (std::log(factors.conduction * powerOfT) + std::log(factors.valence * powerOfT)) -
       kGap / (2 * kT));
-  const double donorDenominator = 1 + std::exp((row.EF - inputs.ED) / kT);
-  const double acceptorDenominator = 1 + std::exp((inputs.EA - row.EF) / kT);
-  return {row.T,
-          row.EF,
-          row.n,
-          row.p,
-          kGap,
-          ni,
-          inputs.ND1 / donorDenominator,
-          inputs.NA1 / acceptorDenominator,
-          {1 / donorDenominator},
-          {1 / acceptorDenominator}};
+  const double ionizedDonors = inputs.ND1 / (1 + std::exp((row.EF - inputs.ED) / kT));
+  const double ionizedAcceptors = inputs.NA1 / (1 + std::exp((inputs.EA - row.EF) / kT));
+  return {row.T, row.EF, row.n, row.p, kGap, ni, ionizedDonors, ionizedAcceptors};
 }
 
 // The grid the side-by-side sweep computes: 10 K to 1000 K in steps of 10 K.
@@ -206,12 +200,13 @@ bool IsStandardGrid(const TemperatureGrid& grid) {
 
 void RunFixedModelSweep(const SweepInputs& inputs, const TemperatureGrid& grid,
                         const ModelRowSink& sink, const OverflowReport& report) {
+  const fermi_level::StatesFactors factors = fermi_level::ComputeStatesFactors();
   if (IsStandardGrid(grid)) {
     RunTemperatureSweep(
-        inputs, [&](const SweepRow& row) { sink(FixedModelRow(row, inputs)); }, report);
+        inputs, [&](const SweepRow& row) { sink(FixedModelRow(row, inputs, factors)); }, report);
     return;
   }
   for (double T : GridTemperatures(grid)) {
-    sink(FixedModelRow(SolveFermiLevel(T, inputs, report), inputs));
+    sink(FixedModelRow(SolveFermiLevel(T, inputs, report), inputs, factors));
   }
 }

@@ -17,9 +17,13 @@ struct ModelRow {
   double ni = 0;                // cm^-3, n = p of the undoped material at T, same statistics
   double ionizedDonors = 0;     // cm^-3, the sum of N+ over the donor species
   double ionizedAcceptors = 0;  // cm^-3, the sum of N- over the acceptor species
-  std::vector<double> donorFractions;     // N+ / N of each donor species, in their order
-  std::vector<double> acceptorFractions;  // N- / N of each acceptor species
 };
+
+// The ionized fraction of one species at a row's temperature and Fermi level: N+ / N of donor
+// `index` (in the model's order), or N- / N of acceptor `index`.
+enum class SpeciesKind { Donor, Acceptor };
+double IonizedFraction(const CarrierModel& model, const ModelRow& row, SpeciesKind kind,
+                       std::size_t index);
 
 using ModelRowSink = std::function<void(const ModelRow&)>;
 

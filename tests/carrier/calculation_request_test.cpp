@@ -32,8 +32,8 @@ TEST(RunCalculation, FixedModelIsItsSweepBitForBit) {
     EXPECT_EQ(result.rows[i].EF, sweep[i].EF);
     EXPECT_EQ(result.rows[i].n, sweep[i].n);
     EXPECT_EQ(result.rows[i].p, sweep[i].p);
-    ASSERT_EQ(result.rows[i].donorFractions.size(), 1u);
-    EXPECT_DOUBLE_EQ(result.rows[i].donorFractions[0] * 1e16, result.rows[i].ionizedDonors);
+    EXPECT_NEAR(IonizedFraction(result.model, result.rows[i], SpeciesKind::Donor, 0) * 1e16,
+                result.rows[i].ionizedDonors, 1e-12 * result.rows[i].ionizedDonors);
   }
   EXPECT_EQ(result.summary.substr(0, 9), "モデル");
   EXPECT_EQ(result.overflowReports, 0);
@@ -58,11 +58,18 @@ TEST(RunCalculation, EverySpeciesHasItsIonizedFraction) {
       RunCalculation(ReadCalculationRequest(StartUpInputTexts(), texts, "."), {});
   ASSERT_FALSE(result.rows.empty());
   for (const ModelRow& row : result.rows) {
-    ASSERT_EQ(row.donorFractions.size(), 2u);
-    ASSERT_EQ(row.acceptorFractions.size(), 3u);
-    EXPECT_NEAR(row.donorFractions[0] * 1e16 + row.donorFractions[1] * 1e15, row.ionizedDonors,
-                1e-9 * row.ionizedDonors);
-    for (double f : row.acceptorFractions) EXPECT_TRUE(f >= 0 && f <= 1);
+    const auto fraction = [&](SpeciesKind kind, std::size_t i) {
+      return IonizedFraction(result.model, row, kind, i);
+    };
+    EXPECT_NEAR(fraction(SpeciesKind::Donor, 0) * 1e16 + fraction(SpeciesKind::Donor, 1) * 1e15,
+                row.ionizedDonors, 1e-9 * row.ionizedDonors);
+    double acceptors = 0;
+    for (std::size_t i = 0; i < 3; ++i) {
+      const double f = fraction(SpeciesKind::Acceptor, i);
+      EXPECT_TRUE(f >= 0 && f <= 1);
+      acceptors += f * result.model.acceptors[i].concentration;
+    }
+    EXPECT_NEAR(acceptors, row.ionizedAcceptors, 1e-9 * row.ionizedAcceptors);
   }
 }
 
