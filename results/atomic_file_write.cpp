@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <memory>
@@ -77,12 +78,16 @@ std::string FolderOf(const std::string& path) {
   return path.substr(0, slash);
 }
 
+// The new file's name: short and independent of the target's length, so that a target whose name
+// has the longest length a folder allows still saves.
+std::string TemporaryNameIn(const std::string& folder) { return folder + "/.carrier-XXXXXX"; }
+
 // Writes into a new file beside `target` and renames it over `target`. Returns false, having
 // changed nothing, when the new file cannot take the existing file's owner; throws on failures.
 bool ReplaceByRename(const std::string& target, const struct stat* existing,
                      std::string_view content, const SaveTarget& report) {
   const std::string folder = FolderOf(target);
-  std::string temporary = target + ".XXXXXX";
+  std::string temporary = TemporaryNameIn(folder);
   Descriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
   if (file.fd < 0) {
     if (existing != nullptr) return false;  // the folder takes no new file; the file may
@@ -110,21 +115,50 @@ bool ReplaceByRename(const std::string& target, const struct stat* existing,
   return true;
 }
 
-// Rewrites `target` in place once the space for `content` is reserved, so that running out of
-// space fails before the former content is touched.
-void RewriteInPlace(const std::string& target, std::string_view content, const SaveTarget& report) {
-  Descriptor file(::open(target.c_str(), O_WRONLY | O_CLOEXEC));
+}  // namespace
+
+int ReserveFileSpace(int fd, off_t size) {
+  // Keeps the size: a reservation that fails part way leaves the file's content as it was.
+  if (::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, size) == 0) return 0;
+  return errno;
+}
+
+void RewriteFileInPlace(const std::string& path, std::string_view content,
+                        SpaceReservation reserve) {
+  const SaveTarget report(path);
+  Descriptor file(::open(path.c_str(), O_RDWR | O_CLOEXEC));
   if (file.fd < 0) report.CannotOpen(errno);
+  struct stat former {};
+  if (::fstat(file.fd, &former) != 0) report.CannotOpen(errno);
   const auto size = static_cast<off_t>(content.size());
+  const off_t formerSize = former.st_size;
   if (size > 0) {
-    if (const int error = ::posix_fallocate(file.fd, 0, size); error != 0) {
+    const int error = reserve(file.fd, size);
+    if (error != 0 && error != EOPNOTSUPP && error != ENOSYS) report.CannotWrite(error);
+  }
+  // Whatever goes past the former end is written first: if the disk cannot take it, the file is
+  // cut back to its former size and its content was never touched.
+  if (size > formerSize) {
+    if (!WriteAll(file.fd, content.substr(static_cast<std::size_t>(formerSize)), formerSize) ||
+        ::fsync(file.fd) != 0) {
+      const int error = errno;
+      if (::ftruncate(file.fd, formerSize) == 0) ::fsync(file.fd);
       report.CannotWrite(error);
     }
   }
-  if (!WriteAll(file.fd, content, 0) || ::ftruncate(file.fd, size) != 0 || ::fsync(file.fd) != 0) {
+  const std::string_view head = content.substr(0, static_cast<std::size_t>(std::min(size, formerSize)));
+  if (!WriteAll(file.fd, head, 0) || ::ftruncate(file.fd, size) != 0 || ::fsync(file.fd) != 0) {
     report.CannotWrite(errno);
   }
   if (!file.Close()) report.CannotWrite(errno);
+}
+
+namespace {
+
+// The mode bits of a file made read-only refuse a save, whoever saves (root too); another user's
+// file this user may not write is refused as well.
+bool WriteForbidden(const std::string& target, const struct stat& existing) {
+  return (existing.st_mode & S_IWUSR) == 0 || ::access(target.c_str(), W_OK) != 0;
 }
 
 }  // namespace
@@ -150,7 +184,8 @@ void WriteFileAtomically(const std::string& path, std::string_view content) {
     return;
   }
   if (!S_ISREG(existing.st_mode)) report.NotRegular();
+  if (WriteForbidden(target, existing)) report.CannotOpen(EACCES);
   if (existing.st_nlink > 1 || !ReplaceByRename(target, &existing, content, report)) {
-    RewriteInPlace(target, content, report);
+    RewriteFileInPlace(target, content, ReserveFileSpace);
   }
 }
