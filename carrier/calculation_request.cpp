@@ -60,7 +60,9 @@ CalculationResult RunCalculation(const CalculationRequest& request, const Overfl
         },
         counted);
   } else {
-    RunGeneralModelSweep(request.model, [&result](const ModelRow& row) { result.rows.push_back(row); });
+    RunGeneralModelSweep(
+        request.model, [&result](const ModelRow& row) { result.rows.push_back(row); },
+        request.rootFinder);
     if (onRow) {
       for (const ModelRow& row : result.rows) onRow(row);
     }

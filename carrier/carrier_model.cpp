@@ -37,6 +37,9 @@ std::optional<Statistics> FindStatistics(std::string_view name) {
   return std::nullopt;
 }
 
+static_assert(kLowestTemperature == 0.0001 && kHighestTemperature == 100000,
+              "the message below names the bounds");
+
 std::vector<double> GridTemperatures(const TemperatureGrid& grid) {
   if (!std::isfinite(grid.from) || !(grid.from > 0)) {
     Invalid("最初の温度は正の有限の値にしてください: " + ShortestText(grid.from));
@@ -59,6 +62,11 @@ std::vector<double> GridTemperatures(const TemperatureGrid& grid) {
   temperatures.reserve(static_cast<std::size_t>(steps) + 1);
   for (std::size_t i = 0; i <= static_cast<std::size_t>(steps); ++i) {
     temperatures.push_back(grid.from + static_cast<double>(i) * grid.step);
+  }
+  for (double T : {temperatures.front(), temperatures.back()}) {
+    if (T < kLowestTemperature || T > kHighestTemperature) {
+      Invalid("温度は 0.0001 K から 100000 K までにしてください: " + ShortestText(T) + " K");
+    }
   }
   return temperatures;
 }

@@ -36,9 +36,15 @@ struct TemperatureGrid {
 };
 
 inline constexpr std::size_t kMostTemperatures = 100000;
+// The temperatures a grid may hold, in K. Below 0.1 mK kT is so small against the gap that the
+// Fermi level can no longer be placed within a small part of kT in a double; above 1e5 K the
+// densities of states pass anything a semiconductor meets and head for the double's limit.
+inline constexpr double kLowestTemperature = 1e-4;
+inline constexpr double kHighestTemperature = 1e5;
 
 // The temperatures of a grid. Throws EInvalidModel for from <= 0, step <= 0, from > to, values
-// that are not finite, or more than kMostTemperatures temperatures.
+// that are not finite, more than kMostTemperatures temperatures, or a temperature outside
+// kLowestTemperature to kHighestTemperature.
 std::vector<double> GridTemperatures(const TemperatureGrid& grid);
 
 struct CarrierModel {

@@ -1,5 +1,6 @@
 #include "carrier/model_sweep.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -111,10 +112,18 @@ struct Temperature {
 
 // The root of ln(Q- / Q+) (or ln(n / p)) at one temperature; an error naming the temperature
 // when the solver found no bracket or did not converge, never a guess.
+// At low temperatures the level must be placed within a small part of kT, so that the row is
+// neutral: ln(Q- / Q+) changes by about (EF error) / kT.
+constexpr double kToleranceInKT = 1e-9;
+// A row whose ln(Q- / Q+) at its level is further from 0 than this is not neutral.
+constexpr double kMostImbalance = 1e-6;
+
 template <class Function>
-double SolveAt(double T, const Function& function, double guess, double halfWidth,
-               const char* what) {
-  const RootResult result = FindRisingRoot(function, guess, halfWidth);
+double SolveAt(double T, double kT, const Function& function, double guess, double halfWidth,
+               const char* what, RootFinder finder) {
+  const RootResult result =
+      FindRisingRoot(function, guess, halfWidth, kMostRootIterations,
+                     std::min(kRootAbsoluteTolerance, kToleranceInKT * kT), finder);
   if (!result.converged) {
     throw EInvalidModel(std::string(what) + "が " + ShortestText(T) + " K で求まりません (" +
                         (result.bracketed ? "反復が収束しません" : "根を挟む区間が見つかりません") +
@@ -123,30 +132,45 @@ double SolveAt(double T, const Function& function, double guess, double halfWidt
   return result.root;
 }
 
-double IntrinsicDensity(const Temperature& at) {
+double IntrinsicDensity(const Temperature& at, RootFinder finder) {
   if (at.statistics == Statistics::Boltzmann) {
     return std::exp(0.5 * (at.logNc + at.logNv) - at.Eg / (2 * at.kT));
   }
   const double boltzmannLevel = 0.5 * at.Eg + 0.5 * at.kT * (at.logNv - at.logNc);
   const auto imbalance = [&at](double EF) { return at.IntrinsicImbalance(EF); };
-  return std::exp(at.LogElectrons(SolveAt(at.T, imbalance, boltzmannLevel,
-                                          kIntrinsicHalfWidth * at.kT, "真性キャリア密度")));
+  return std::exp(at.LogElectrons(SolveAt(at.T, at.kT, imbalance, boltzmannLevel,
+                                          kIntrinsicHalfWidth * at.kT, "真性キャリア密度",
+                                          finder)));
 }
 
 }  // namespace
 
-ModelRow SolveGeneralModel(double T, const CarrierModel& model, double guess) {
+ModelRow SolveGeneralModel(double T, const CarrierModel& model, double guess,
+                           RootFinder finder) {
   const Temperature at(T, model);
   const auto imbalance = [&at](double EF) { return at.Imbalance(EF); };
-  const double EF = SolveAt(T, imbalance, guess, kFirstHalfWidth * at.kT, "フェルミ準位");
-  return {T,
-          EF,
-          std::exp(at.LogElectrons(EF)),
-          std::exp(at.LogHoles(EF)),
-          at.Eg,
-          IntrinsicDensity(at),
-          std::exp(at.LogIonizedDonors(EF)),
-          std::exp(at.LogIonizedAcceptors(EF))};
+  const double EF =
+      SolveAt(T, at.kT, imbalance, guess, kFirstHalfWidth * at.kT, "フェルミ準位", finder);
+  const ModelRow row{T,
+                     EF,
+                     std::exp(at.LogElectrons(EF)),
+                     std::exp(at.LogHoles(EF)),
+                     at.Eg,
+                     IntrinsicDensity(at, finder),
+                     std::exp(at.LogIonizedDonors(EF)),
+                     std::exp(at.LogIonizedAcceptors(EF))};
+  // No row leaves the solver that is not a neutral row of numbers.
+  for (double value : {row.EF, row.n, row.p, row.Eg, row.ni, row.ionizedDonors,
+                       row.ionizedAcceptors}) {
+    if (!std::isfinite(value)) {
+      throw EInvalidModel("温度 " + ShortestText(T) + " K の結果が有限の値になりません");
+    }
+  }
+  if (const double balance = at.Imbalance(EF); !(std::abs(balance) <= kMostImbalance)) {
+    throw EInvalidModel("温度 " + ShortestText(T) + " K で電荷の中性が保てません (ln(Q-/Q+) = " +
+                        ShortestText(balance) + ")");
+  }
+  return row;
 }
 
 double IonizedFraction(const CarrierModel& model, const ModelRow& row, SpeciesKind kind,
@@ -162,11 +186,12 @@ double IonizedFraction(const CarrierModel& model, const ModelRow& row, SpeciesKi
   return std::exp(-Softplus(std::log(s.degeneracy) + (level - row.EF) / kT));
 }
 
-void RunGeneralModelSweep(const CarrierModel& model, const ModelRowSink& sink) {
+void RunGeneralModelSweep(const CarrierModel& model, const ModelRowSink& sink,
+                          RootFinder finder) {
   ValidateModel(model);
   double guess = 0.5 * BandGap(*model.material, model.grid.from);
   for (double T : GridTemperatures(model.grid)) {
-    const ModelRow row = SolveGeneralModel(T, model, guess);
+    const ModelRow row = SolveGeneralModel(T, model, guess, finder);
     guess = row.EF;  // the level moves little from one temperature to the next
     sink(row);
   }

@@ -5,6 +5,7 @@
 
 #include "carrier/bounded_exp.h"
 #include "carrier/carrier_model.h"
+#include "carrier/root_finder.h"
 #include "carrier/temperature_sweep.h"
 
 // One temperature of a sweep over a model.
@@ -33,11 +34,14 @@ using ModelRowSink = std::function<void(const ModelRow&)>;
 // (the Fermi level of the temperature before, say); the bracket grows from there until it holds
 // the root, wherever it lies, inside a band too. Reports nothing and raises no math error; a
 // temperature where no root is found throws EInvalidModel naming it.
-ModelRow SolveGeneralModel(double T, const CarrierModel& model, double guess);
+// `finder` is the root finder; tests hand in one that fails.
+ModelRow SolveGeneralModel(double T, const CarrierModel& model, double guess,
+                           RootFinder finder = FindRisingRoot);
 
 // The general model over its grid: validates it (EInvalidModel) and hands each row to `sink` in
 // order of temperature.
-void RunGeneralModelSweep(const CarrierModel& model, const ModelRowSink& sink);
+void RunGeneralModelSweep(const CarrierModel& model, const ModelRowSink& sink,
+                          RootFinder finder = FindRisingRoot);
 
 // The fixed model over any grid: the bisection of SolveFermiLevel at each temperature, with its
 // overflow reports and errors, and the further columns formed from its Fermi level. The grid of

@@ -11,8 +11,6 @@
 
 namespace {
 
-// The root is found to this width (eV, and relative to |EF|): far inside the 1e-10 eV asked.
-constexpr double kAbsoluteTolerance = 1e-13;
 constexpr double kRelativeTolerance = 4 * std::numeric_limits<double>::epsilon();
 // Doublings of the bracket: from a kT-sized start they pass the double range.
 constexpr int kMostWidenings = 2100;
@@ -33,7 +31,7 @@ double Call(const gsl_function& function, double x) { return function.function(x
 }  // namespace
 
 RootResult FindRisingRoot(const gsl_function& function, double guess, double halfWidth,
-                          int mostIterations) {
+                          int mostIterations, double absoluteTolerance) {
   double lo = guess - halfWidth, hi = guess + halfWidth;
   double fLo = Call(function, lo), fHi = Call(function, hi);
   // Widen towards the side the root lies on, doubling the step each time.
@@ -67,7 +65,7 @@ RootResult FindRisingRoot(const gsl_function& function, double guess, double hal
     result.root = gsl_root_fsolver_root(&solver);
     lo = gsl_root_fsolver_x_lower(&solver);
     hi = gsl_root_fsolver_x_upper(&solver);
-    if (gsl_root_test_interval(lo, hi, kAbsoluteTolerance, kRelativeTolerance) == GSL_SUCCESS) {
+    if (gsl_root_test_interval(lo, hi, absoluteTolerance, kRelativeTolerance) == GSL_SUCCESS) {
       result.converged = true;
       return result;
     }

@@ -15,16 +15,25 @@ struct RootResult {
 };
 
 inline constexpr int kMostRootIterations = 200;
+// The root is found to this width (eV, and relative to |EF|): far inside the 1e-10 eV asked.
+inline constexpr double kRootAbsoluteTolerance = 1e-13;
 
 RootResult FindRisingRoot(const gsl_function& function, double guess, double halfWidth,
-                          int mostIterations = kMostRootIterations);
+                          int mostIterations = kMostRootIterations,
+                          double absoluteTolerance = kRootAbsoluteTolerance);
+
+// A root finder of that form: FindRisingRoot itself, or a stand-in that tests hand to the solver.
+using RootFinder = RootResult (*)(const gsl_function& function, double guess, double halfWidth,
+                                  int mostIterations, double absoluteTolerance);
 
 // The same for any callable double(double).
 template <class Function>
 RootResult FindRisingRoot(const Function& function, double guess, double halfWidth,
-                          int mostIterations = kMostRootIterations) {
+                          int mostIterations = kMostRootIterations,
+                          double absoluteTolerance = kRootAbsoluteTolerance,
+                          RootFinder finder = FindRisingRoot) {
   const gsl_function wrapped{
       [](double x, void* f) { return (*static_cast<const Function*>(f))(x); },
       const_cast<Function*>(&function)};
-  return FindRisingRoot(wrapped, guess, halfWidth, mostIterations);
+  return finder(wrapped, guess, halfWidth, mostIterations, absoluteTolerance);
 }

@@ -73,22 +73,73 @@ TEST(RunCalculation, EverySpeciesHasItsIonizedFraction) {
   }
 }
 
+// A root finder that works for the first temperatures and then fails, as GSL's may.
+int rootsFound = 0;
+RootResult FailingAfterFewRoots(const gsl_function& function, double guess, double halfWidth,
+                                int mostIterations, double absoluteTolerance) {
+  if (++rootsFound > 6) return RootResult{0.5, true, false, mostIterations};
+  return FindRisingRoot(function, guess, halfWidth, mostIterations, absoluteTolerance);
+}
+
 // A temperature where the solver finds no root is an error naming it, and no row is handed on.
 TEST(RunCalculation, ASolverFailureIsAnErrorNamingTheTemperature) {
   ModelTexts texts;
-  texts.gD = "2";
-  texts.temperatures = "1e-320:1e-319:1e-320";
-  const CalculationRequest request = ReadCalculationRequest(StartUpInputTexts(), texts, ".");
+  texts.material = "Si";
+  CalculationRequest request = ReadCalculationRequest(StartUpInputTexts(), texts, ".");
   ASSERT_FALSE(request.fixedModel);
+  request.rootFinder = FailingAfterFewRoots;
+  rootsFound = 0;
   int rowsHandedOn = 0;
   try {
     RunCalculation(request, {}, [&rowsHandedOn](const ModelRow&) { ++rowsHandedOn; });
     FAIL() << "no error";
   } catch (const EInvalidModel& error) {
-    EXPECT_NE(error.Message().find("1e-320 K で求まりません"), std::string::npos)
+    // One root a temperature under Boltzmann statistics: the seventh fails.
+    EXPECT_NE(error.Message().find("70 K で求まりません (反復が収束しません)"), std::string::npos)
         << error.Message();
   }
   EXPECT_EQ(rowsHandedOn, 0);
+  // Through the table: nothing changes.
+  ResultsTable table;
+  table.SetCell(2, 5, "kept", 1);
+  texts.firstTemperature = "10";
+  request = ReadCalculationRequest(StartUpInputTexts(), texts, ".");
+  request.rootFinder = FailingAfterFewRoots;
+  rootsFound = 0;
+  EXPECT_THROW(CalculateIntoTable(request, table, {}, "."), EInvalidModel);
+  EXPECT_EQ(table.GetCellText(2, 5), "kept");
+  EXPECT_EQ(table.GetCellText(0, 1), "");
+}
+
+// Temperatures where the double arithmetic no longer holds are refused before anything runs.
+TEST(ReadCalculationRequest, RefusesTemperaturesOutsideTheirRange) {
+  for (const char* grid : {"1e-320:1e-319:1e-321", "1e-12:1e-12:1", "1e196:1e196:1",
+                           "1:1e308:1e306", "5e-5:1:0.5", "1:100001:1000"}) {
+    ModelTexts texts;
+    texts.temperatures = grid;
+    EXPECT_THROW(ReadCalculationRequest(StartUpInputTexts(), texts, "."), EInvalidModel) << grid;
+    texts.gD = "2";
+    EXPECT_THROW(ReadCalculationRequest(StartUpInputTexts(), texts, "."), EInvalidModel) << grid;
+  }
+}
+
+// At the ends of the range every row of the general model is a neutral row of finite numbers.
+TEST(RunCalculation, GeneralRowsAtTheEndsOfTheRangeAreNeutral) {
+  for (const char* grid : {"1e-4:1e-3:1e-4", "99000:100000:500"}) {
+    for (const char* statistics : {"boltzmann", "fermi-dirac"}) {
+      ModelTexts texts;  // a gap that stays open at 1e5 K
+      texts.statistics = statistics;
+      texts.temperatures = grid;
+      texts.gD = "2";
+      texts.acceptors = {"30:1e15"};
+      const CalculationResult result =
+          RunCalculation(ReadCalculationRequest(StartUpInputTexts(), texts, "."), {});
+      for (const ModelRow& row : result.rows) {
+        const double negative = row.n + row.ionizedAcceptors, positive = row.p + row.ionizedDonors;
+        EXPECT_NEAR(negative / positive, 1, 1e-6) << grid << " " << statistics << " T=" << row.T;
+      }
+    }
+  }
 }
 
 TEST(CalculateIntoTable, TemperaturesThatAreNotWholeShowUpToThreeDecimals) {
