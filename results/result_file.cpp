@@ -37,10 +37,6 @@ using File = std::unique_ptr<std::FILE, FileCloser>;
 
 std::string Reason(int error) { return ErrorReason(error); }
 
-// The column names of the notices: the heading row's texts.
-constexpr const char* kColumnNames[ResultsTable::kColumnCount] = {"T[K]", "EF(T)[eV]", "n(T)",
-                                                                  "p(T)"};
-
 locale_t ClassicLocale() {
   static const locale_t locale = newlocale(LC_ALL_MASK, "C", locale_t{});
   return locale;
@@ -93,6 +89,8 @@ class NumberReader {
   }
 
   bool ReadError() const { return std::ferror(file_) != 0; }
+  // Whether the text ends right after what was read, with no line end or space.
+  bool AtEnd() { return Peek() == EOF; }
 
  private:
   bool Fail() {
@@ -171,8 +169,20 @@ void SaveResultFile(const ResultsTable& table, const std::string& path,
 }
 
 std::string ShortReadMessage(const std::string& name, const ShortRead& where) {
-  return "'" + name + "' の " + std::to_string(where.row) + " 行目 " + kColumnNames[where.column] +
-         " から読み取れませんでした。以降の行は直前の値の繰り返しです。";
+  const auto heading = [](int column) {
+    return std::string(kResultColumns[static_cast<std::size_t>(column)].heading);
+  };
+  std::string message;
+  if (where.Failed()) {
+    message = "'" + name + "' の " + std::to_string(where.row) + " 行目 " + heading(where.column) +
+              " から読み取れませんでした。以降の行は直前の値の繰り返しです。";
+  }
+  if (where.MayBeCut()) {
+    message += "'" + name + "' は " + std::to_string(where.cutRow) + " 行目 " +
+               heading(where.cutColumn) +
+               " の数値の直後で終わっています。この数値は途中で切れているかもしれません。";
+  }
+  return message;
 }
 
 std::optional<ShortRead> OpenResultFile(const std::string& path, ResultsTable& table,
@@ -205,13 +215,20 @@ std::optional<ShortRead> ReadResultFile(std::FILE* file, const std::string& name
   NumberReader reader(file);
   // T, EF, n and p, as the reads leave them: a failed read keeps the former value.
   using Values = std::array<double, ResultsTable::kColumnCount>;
-  std::optional<ShortRead> shortRead;
   int rowBeingRead = kFirstRow;
+  ShortRead where;
   const auto readRow = [&](Values& values) {
     for (std::size_t column = 0; column < values.size(); ++column) {
       if (!reader.Read(values[column])) {
-        if (!shortRead) shortRead = ShortRead{rowBeingRead, static_cast<int>(column)};
+        if (!where.Failed()) {
+          where.row = rowBeingRead;
+          where.column = static_cast<int>(column);
+        }
         return false;
+      }
+      if (reader.AtEnd()) {
+        where.cutRow = rowBeingRead;
+        where.cutColumn = static_cast<int>(column);
       }
     }
     return true;
@@ -250,5 +267,6 @@ std::optional<ShortRead> ReadResultFile(std::FILE* file, const std::string& name
     }
   }
   table.SetSeparator(separator);
-  return shortRead;
+  if (!where.Failed() && !where.MayBeCut()) return std::nullopt;
+  return where;
 }

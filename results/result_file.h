@@ -27,13 +27,21 @@ std::string ResultFileNumber(double value);
 void SaveResultFile(const ResultsTable& table, const std::string& path, std::string_view separator);
 
 // Where a load ran out of numbers: the data row (1 to 100) and column (0 to 3) of the first
-// read that failed. The cells from there on repeat the values read last.
+// read that failed, or row 0 when every number was read. The cells from there on repeat the
+// values read last. A file that ends right after a number, with no line end, may have been cut
+// inside that number: its cell is named too (cutRow 1 to 100, else 0).
 struct ShortRead {
-  int row;
-  int column;
+  int row = 0;
+  int column = 0;
+  int cutRow = 0;
+  int cutColumn = 0;
+
+  bool Failed() const { return row > 0; }
+  bool MayBeCut() const { return cutRow > 0; }
 };
 
-// The notice for a load that ran out of numbers, naming the file, the row and the column.
+// The notice for a load that ran out of numbers, or may have been cut, naming the file, the
+// rows and the columns.
 std::string ShortReadMessage(const std::string& name, const ShortRead& where);
 
 // A number text longer than this many bytes is a failed read; nothing beyond it is kept.
@@ -45,7 +53,8 @@ inline constexpr std::size_t kLongestNumberText = 4096;
 // text longer than kLongestNumberText bytes or beyond the double range; from the first failure
 // on, the remaining cells repeat the last values read, and the place is returned. The table is
 // left unchanged, and EInOutError thrown, when the file cannot be opened or read, is not a
-// regular file, or when T, EF, n and p cannot each be read once.
+// regular file, or when T, EF, n and p cannot each be read once. Nothing is returned for a file
+// read whole that ends in a line end or a space.
 std::optional<ShortRead> OpenResultFile(const std::string& path, ResultsTable& table,
                                         std::string_view separator);
 

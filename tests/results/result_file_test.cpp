@@ -414,6 +414,7 @@ struct ShortReadCase {
   const char* name;
   std::string text;
   std::optional<std::pair<int, int>> where;  // row, column
+  std::optional<std::pair<int, int>> cut = std::nullopt;  // a number right at the file's end
 };
 
 void PrintTo(const ShortReadCase& c, std::ostream* out) { *out << c.name; }
@@ -429,9 +430,15 @@ TEST_P(ResultFileShortRead, NamesTheFirstFailedRead) {
   const std::optional<ShortRead> shortRead =
       ReadResultFile(file, "memory", table, GetDecimalSeparator());
   std::fclose(file);
-  ASSERT_EQ(shortRead.has_value(), GetParam().where.has_value());
-  if (shortRead) {
+  ASSERT_EQ(shortRead.has_value(), GetParam().where.has_value() || GetParam().cut.has_value());
+  if (!shortRead) return;
+  EXPECT_EQ(shortRead->Failed(), GetParam().where.has_value());
+  if (GetParam().where) {
     EXPECT_EQ(std::pair(shortRead->row, shortRead->column), *GetParam().where);
+  }
+  EXPECT_EQ(shortRead->MayBeCut(), GetParam().cut.has_value());
+  if (GetParam().cut) {
+    EXPECT_EQ(std::pair(shortRead->cutRow, shortRead->cutColumn), *GetParam().cut);
   }
 }
 
@@ -456,7 +463,26 @@ INSTANTIATE_TEST_SUITE_P(
                     ShortReadCase{"4096_digits_read", WithNumberAt(9, 0, std::string(4096, '0')),
                                   std::nullopt},
                     ShortReadCase{"4097_digits_fail", WithNumberAt(9, 0, std::string(4097, '0')),
-                                  std::pair(9, 0)}));
+                                  std::pair(9, 0)},
+                    // Ends inside row 3's n: read as 1e+1, named as maybe cut.
+                    ShortReadCase{"cut_inside_a_number", WithNumberAt(3, 2, "1e+16").substr(0, 45),
+                                  std::pair(3, 3), std::pair(3, 2)},
+                    // All 400 numbers, but no line end after the last one.
+                    ShortReadCase{"no_line_end_after_the_last",
+                                  Lines(100).substr(0, Lines(100).size() - 2), std::nullopt,
+                                  std::pair(100, 3)},
+                    // A space after the last number: nothing to say.
+                    ShortReadCase{"space_after_the_last", Lines(100, " "), std::nullopt}));
+
+TEST(ResultFile, ShortReadMessageNamesTheCellThatMayBeCut) {
+  EXPECT_EQ(ShortReadMessage("a.txt", {0, 0, 100, 3}),
+            "'a.txt' は 100 行目 p(T) の数値の直後で終わっています。この数値は途中で切れているかも"
+            "しれません。");
+  EXPECT_EQ(ShortReadMessage("a.txt", {7, 0, 6, 3}),
+            "'a.txt' の 7 行目 T[K] から読み取れませんでした。以降の行は直前の値の繰り返しです。"
+            "'a.txt' は 6 行目 p(T) の数値の直後で終わっています。この数値は途中で切れているかも"
+            "しれません。");
+}
 
 TEST(ResultFile, ShortReadMessageNamesRowAndColumn) {
   EXPECT_EQ(ShortReadMessage("a.txt", {3, 2}),
