@@ -78,6 +78,13 @@ bool IsFixedModel(const CarrierModel& model) {
 }
 
 void ValidateModel(const CarrierModel& model) {
+  for (const auto* species : {&model.donors, &model.acceptors}) {
+    if (species->size() > kMostSpecies) {
+      Invalid(std::string(species == &model.donors ? "ドナー" : "アクセプタ") + "は " +
+              std::to_string(kMostSpecies) + " 種までです (" + std::to_string(species->size()) +
+              " 種)");
+    }
+  }
   CheckSpecies(model.donors, "ドナー");
   CheckSpecies(model.acceptors, "アクセプタ");
   for (double T : GridTemperatures(model.grid)) {

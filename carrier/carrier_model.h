@@ -36,6 +36,9 @@ struct TemperatureGrid {
 };
 
 inline constexpr std::size_t kMostTemperatures = 100000;
+// Donor and acceptor species each: far more than any real sample has, and it bounds the work of
+// a sweep (species x temperatures).
+inline constexpr std::size_t kMostSpecies = 100;
 // The temperatures a grid may hold, in K. Below 0.1 mK kT is so small against the gap that the
 // Fermi level can no longer be placed within a small part of kT in a double; above 1e5 K the
 // densities of states pass anything a semiconductor meets and head for the double's limit.
@@ -59,7 +62,8 @@ struct CarrierModel {
 // one acceptor, both with degeneracy 1. That one keeps its own bisection and its own rules.
 bool IsFixedModel(const CarrierModel& model);
 
-// Checks a general model: concentrations finite and not negative, degeneracies finite and
-// positive, ionization energies finite, the grid as GridTemperatures wants it, and a gap that
-// stays open at every temperature of the grid. Throws EInvalidModel naming the value.
+// Checks a general model: at most kMostSpecies species of each kind, concentrations finite and
+// not negative, degeneracies finite and positive, ionization energies finite, the grid as
+// GridTemperatures wants it, and a gap that stays open at every temperature of the grid. Throws
+// EInvalidModel naming the value.
 void ValidateModel(const CarrierModel& model);

@@ -65,6 +65,14 @@ void SaveChartImage(QCustomPlot& chart, const QString& path, int width, int heig
     throw EInOutError("'" + path.toStdString() +
                       "' の形式が分かりません (拡張子は .png, .svg, .pdf のどれかです)");
   }
+  if (format == QStringLiteral("png") &&
+      static_cast<double>(width) * height * scale * scale > kMostRasterPixels) {
+    throw EInOutError("'" + path.toStdString() + "' の画像が大きすぎます (" +
+                      std::to_string(width) + " x " + std::to_string(height) + " x " +
+                      QString::number(scale).toStdString() + "^2 ピクセル; " +
+                      std::to_string(static_cast<long>(kMostRasterPixels / 1000000)) +
+                      " メガピクセルまで)");
+  }
   const QByteArray bytes = ChartImage(chart, format, width, height, scale);
   if (bytes.isEmpty()) {
     throw EInOutError("'" + path.toStdString() + "' の画像を作れませんでした");

@@ -123,6 +123,23 @@ TEST(ReadCalculationRequest, RefusesTemperaturesOutsideTheirRange) {
   }
 }
 
+// The number of species is bounded, so that no input makes a sweep run for minutes.
+TEST(ReadCalculationRequest, RefusesMoreSpeciesThanTheLimit) {
+  ModelTexts texts;
+  texts.donors.assign(kMostSpecies - 1, "45:1e15");
+  EXPECT_NO_THROW(ReadCalculationRequest(StartUpInputTexts(), texts, "."));
+  texts.donors.push_back("45:1e15");
+  try {
+    ReadCalculationRequest(StartUpInputTexts(), texts, ".");
+    FAIL() << "no error";
+  } catch (const EInvalidModel& error) {
+    EXPECT_EQ(error.Message(), "ドナーは 100 種までです (101 種)");
+  }
+  texts.donors.clear();
+  texts.acceptors.assign(kMostSpecies, "45:1e15");
+  EXPECT_THROW(ReadCalculationRequest(StartUpInputTexts(), texts, "."), EInvalidModel);
+}
+
 // At the ends of the range every row of the general model is a neutral row of finite numbers.
 TEST(RunCalculation, GeneralRowsAtTheEndsOfTheRangeAreNeutral) {
   for (const char* grid : {"1e-4:1e-3:1e-4", "99000:100000:500"}) {

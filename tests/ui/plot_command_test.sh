@@ -52,6 +52,13 @@ done
 grep -q '8 個まで' <("$carrier" --plot "$folder/u.png" --compare-ND1 '1;2;3;4;5;6;7;8;9' 2>&1) ||
   fail "too many curves does not say how many can be drawn"
 
+# A picture of more pixels than can be held is refused at once.
+status=0
+"$carrier" --plot "$folder/huge.png" --width 20000 --height 20000 2>"$folder/err" || status=$?
+[ "$status" -eq 1 ] || fail "a 400-megapixel PNG exits with $status"
+grep -q '大きすぎます' "$folder/err" || fail "a 400-megapixel PNG is not refused by its size"
+[ ! -e "$folder/huge.png" ] || fail "a refused PNG left a file"
+
 # Errors: exit 1 with a message, and no file left under the name.
 status=0
 "$carrier" --plot "$folder/bad.png" --ND1 abc 2>"$folder/err" || status=$?
