@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QPointer>
+#include <QWindow>
 #include <vector>
 
 #include "base/error_text.h"
@@ -21,7 +22,23 @@ bool quitting = false;
 // would also swallow a close request to the main window, leaving a user who wants out with a
 // program that can only be killed; so the other windows are disabled instead, and still take a
 // close request.
+// The window a box belongs to: the active one, else the first visible window of the program.
+QWidget* OwnerOfBox(const QMessageBox& box) {
+  if (QWidget* active = QApplication::activeWindow(); active != nullptr && active != &box) {
+    return active;
+  }
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window != &box && window->isVisible()) return window;
+  }
+  return nullptr;
+}
+
 void RunModal(QMessageBox& box) {
+  // Transient for the active window: the window manager keeps it above, and centres it there.
+  if (QWidget* owner = OwnerOfBox(box); owner != nullptr && owner->windowHandle() != nullptr) {
+    box.winId();
+    box.windowHandle()->setTransientParent(owner->windowHandle());
+  }
   std::vector<QPointer<QWidget>> disabled;
   for (QWidget* window : QApplication::topLevelWidgets()) {
     if (window != &box && window->isEnabled()) {

@@ -2,6 +2,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QWindow>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -125,6 +129,33 @@ class GraphWindowTest : public QObject {
     QCOMPARE(boxes.boxes.size(), 1u);
     QVERIFY2(boxes.boxes[0].text.contains(QStringLiteral("2e-04 K")), qPrintable(boxes.boxes[0].text));
     QCOMPARE(main_->Results().GetCellText(0, 1), std::string("2.5"));
+  }
+
+  // An error box belongs to the active window (its transient parent), so that the window manager
+  // keeps it above that window instead of losing it behind.
+  void errorBoxStaysInFrontOfTheProgramsWindows() {
+    main_->show();
+    graph_->show();
+    QApplication::setActiveWindow(main_.get());
+    QWindow* transientParent = nullptr;
+    QMessageBox* shown = nullptr;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, [&] {
+      for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* box = qobject_cast<QMessageBox*>(window);
+        if (box == nullptr || !box->isVisible()) continue;
+        shown = box;
+        transientParent = box->windowHandle()->transientParent();
+        box->button(QMessageBox::Ok)->click();
+      }
+    });
+    poll.start(10);
+    main_->Memo4->setPlainText(QStringLiteral("x"));
+    QTest::mouseClick(main_->Button1, Qt::LeftButton);
+    poll.stop();
+    QVERIFY(shown != nullptr);
+    QCOMPARE(transientParent, main_->windowHandle());
+    QVERIFY(graph_->isEnabled());
   }
 
   // After a sweep, each chart holds one point per row, X rising from 1 (row 100) to 100 (row 1),

@@ -1,0 +1,89 @@
+// Any model texts and inputs either are refused with an error or give rows; every row of the
+// general model is finite and neutral: ln(Q- / Q+) within 1e-6 where the densities are large
+// enough to tell.
+//
+// Input: lines. The first four are the inputs dED1, ND1, dEA1, NA1; then the material, the
+// statistics, gD, gA and the grid FROM:TO:STEP (an empty line leaves a setting out); each further
+// line "D..." or "A..." is one more donor or acceptor "DE:N[:G]". At most 200 temperatures and 4
+// further species of each kind are run, so that each input stays fast.
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "base/exceptions.h"
+#include "carrier/calculation_request.h"
+#include "carrier/gsl_error_handler.h"
+
+namespace {
+
+constexpr std::size_t kMostFuzzedTemperatures = 200;
+constexpr std::size_t kMostFurtherSpecies = 4;
+// Below this both sides of the balance may have lost their digits to underflow.
+constexpr double kSmallestCheckedDensity = 1e-280;
+constexpr double kMostImbalance = 1e-6;
+
+std::vector<std::string> Lines(const std::uint8_t* data, std::size_t size) {
+  std::vector<std::string> lines(1);
+  for (std::size_t i = 0; i < size; ++i) {
+    if (data[i] == '\n') {
+      lines.emplace_back();
+    } else {
+      lines.back() += static_cast<char>(data[i]);
+    }
+  }
+  return lines;
+}
+
+std::optional<std::string> Setting(const std::vector<std::string>& lines, std::size_t index) {
+  if (index >= lines.size() || lines[index].empty()) return std::nullopt;
+  return lines[index];
+}
+
+void CheckRow(const ModelRow& row) {
+  for (double value : {row.T, row.EF, row.n, row.p, row.Eg, row.ni, row.ionizedDonors,
+                       row.ionizedAcceptors}) {
+    if (!std::isfinite(value)) std::abort();
+  }
+  const double negative = row.n + row.ionizedAcceptors;
+  const double positive = row.p + row.ionizedDonors;
+  if (std::max(negative, positive) < kSmallestCheckedDensity) return;
+  if (!(std::abs(std::log(negative / positive)) <= kMostImbalance)) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const bool gslWithoutAbort = (UseGslWithoutAbort(), true);
+  (void)gslWithoutAbort;
+  const std::vector<std::string> lines = Lines(data, size);
+  InputTexts inputs = StartUpInputTexts();
+  for (std::size_t i = 0; i < 4 && i < lines.size(); ++i) {
+    std::string* field[] = {&inputs.dED1, &inputs.ND1, &inputs.dEA1, &inputs.NA1};
+    *field[i] = lines[i];
+  }
+  ModelTexts texts;
+  texts.material = Setting(lines, 4);
+  texts.statistics = Setting(lines, 5);
+  texts.gD = Setting(lines, 6);
+  texts.gA = Setting(lines, 7);
+  texts.temperatures = Setting(lines, 8);
+  for (std::size_t i = 9; i < lines.size(); ++i) {
+    if (lines[i].empty()) continue;
+    auto& list = lines[i][0] == 'D' ? texts.donors : texts.acceptors;
+    if (list.size() < kMostFurtherSpecies) list.push_back(lines[i].substr(1));
+  }
+  try {
+    const CalculationRequest request = ReadCalculationRequest(inputs, texts, ".");
+    if (request.temperatures.size() > kMostFuzzedTemperatures) return 0;
+    const CalculationResult result = RunCalculation(request, {});
+    if (result.rows.size() != request.temperatures.size()) std::abort();
+    if (!request.fixedModel) {
+      for (const ModelRow& row : result.rows) CheckRow(row);
+    }
+  } catch (const Exception&) {
+    // A refused input: an error with its message is the right answer.
+  }
+  return 0;
+}
