@@ -11,10 +11,10 @@
 #include <cstdlib>
 #include <vector>
 
-#include "carrier/gsl_error_handler.h"
-#include "carrier/table_calculation.h"
 #include "carrier/fermi_level_kernel.h"
+#include "carrier/gsl_error_handler.h"
 #include "carrier/model_sweep.h"
+#include "carrier/table_calculation.h"
 #include "results/decimal_separator.h"
 #include "results/number_format.h"
 #include "results/number_parse.h"
@@ -23,7 +23,6 @@ namespace {
 
 // GSL's abort-on-error handler off, as every program's start-up does.
 [[maybe_unused]] const bool kGslWithoutAbort = (UseGslWithoutAbort(), true);
-
 
 // The machines this runs on are shared: with repetitions, the fastest one is the figure least
 // disturbed by neighbours.

@@ -20,7 +20,7 @@ struct CalculationRequest {
   // formed in extended precision.
   bool fixedModel = true;
   SweepInputs fixedInputs;
-  std::vector<double> temperatures;  // the grid, in order
+  std::vector<double> temperatures;        // the grid, in order
   RootFinder rootFinder = FindRisingRoot;  // the general model's
 };
 

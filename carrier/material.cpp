@@ -15,8 +15,10 @@ constexpr Material kMaterials[] = {
     {"default", fermi_level::kGap, 0.0, 0.0, fermi_level::kElectronMassRatio,
      fermi_level::kHoleMassRatio},
     {"Si", 1.170, 4.73e-4, 636.0, 1.18, 0.81},
-    {"Ge", 0.7437, 4.774e-4, 235.0, 0.55, 0.37},  {"GaAs", 1.519, 5.405e-4, 204.0, 0.067, 0.47},
-    {"4H-SiC", 3.265, 6.5e-4, 1300.0, 0.77, 1.0}, {"GaN", 3.47, 7.7e-4, 600.0, 0.20, 1.5},
+    {"Ge", 0.7437, 4.774e-4, 235.0, 0.55, 0.37},
+    {"GaAs", 1.519, 5.405e-4, 204.0, 0.067, 0.47},
+    {"4H-SiC", 3.265, 6.5e-4, 1300.0, 0.77, 1.0},
+    {"GaN", 3.47, 7.7e-4, 600.0, 0.20, 1.5},
 };
 
 }  // namespace
@@ -40,4 +42,13 @@ const Material& DefaultMaterial() { return kMaterials[0]; }
 std::string MaterialLabel(const Material& material) {
   if (&material == &DefaultMaterial()) return "既定 (Eg " + ShortestText(material.Eg0) + " eV)";
   return std::string(material.name);
+}
+
+std::string MaterialNames() {
+  std::string names;
+  for (const Material& material : kMaterials) {
+    if (!names.empty()) names += ", ";
+    names += material.name;
+  }
+  return names;
 }

@@ -29,3 +29,6 @@ const Material& DefaultMaterial();
 
 // How the windows and the model line name a material: "既定 (Eg 1.12 eV)" for the fixed model's.
 std::string MaterialLabel(const Material& material);
+
+// The names of every material, "default, Si, Ge, ...", for messages and usage texts.
+std::string MaterialNames();

@@ -39,15 +39,6 @@ DopantSpecies ReadSpecies(const std::string& text, std::string_view separator) {
   return species;
 }
 
-std::string MaterialNames() {
-  std::string names;
-  for (const Material& material : Materials()) {
-    if (!names.empty()) names += ", ";
-    names += material.name;
-  }
-  return names;
-}
-
 }  // namespace
 
 CarrierModel ReadCarrierModel(const InputTexts& inputs, const ModelTexts& options,
@@ -89,9 +80,8 @@ CarrierModel ReadCarrierModel(const InputTexts& inputs, const ModelTexts& option
                   ReadNumber(fields.at(2), separator)};
   }
   if (options.firstTemperature || options.temperatureStep) {
-    const double from =
-        options.firstTemperature ? ReadNumber(*options.firstTemperature, separator)
-                                 : kWindowFirstTemperature;
+    const double from = options.firstTemperature ? ReadNumber(*options.firstTemperature, separator)
+                                                 : kWindowFirstTemperature;
     const double step = options.temperatureStep ? ReadNumber(*options.temperatureStep, separator)
                                                 : kWindowTemperatureStep;
     // Half a step past the 100th temperature, so that rounding cannot lose it.

@@ -138,15 +138,14 @@ double IntrinsicDensity(const Temperature& at, RootFinder finder) {
   }
   const double boltzmannLevel = 0.5 * at.Eg + 0.5 * at.kT * (at.logNv - at.logNc);
   const auto imbalance = [&at](double EF) { return at.IntrinsicImbalance(EF); };
-  return std::exp(at.LogElectrons(SolveAt(at.T, at.kT, imbalance, boltzmannLevel,
-                                          kIntrinsicHalfWidth * at.kT, "真性キャリア密度",
-                                          finder)));
+  return std::exp(
+      at.LogElectrons(SolveAt(at.T, at.kT, imbalance, boltzmannLevel, kIntrinsicHalfWidth * at.kT,
+                              "真性キャリア密度", finder)));
 }
 
 }  // namespace
 
-ModelRow SolveGeneralModel(double T, const CarrierModel& model, double guess,
-                           RootFinder finder) {
+ModelRow SolveGeneralModel(double T, const CarrierModel& model, double guess, RootFinder finder) {
   const Temperature at(T, model);
   const auto imbalance = [&at](double EF) { return at.Imbalance(EF); };
   const double EF =
@@ -160,15 +159,15 @@ ModelRow SolveGeneralModel(double T, const CarrierModel& model, double guess,
                      std::exp(at.LogIonizedDonors(EF)),
                      std::exp(at.LogIonizedAcceptors(EF))};
   // No row leaves the solver that is not a neutral row of numbers.
-  for (double value : {row.EF, row.n, row.p, row.Eg, row.ni, row.ionizedDonors,
-                       row.ionizedAcceptors}) {
+  for (double value :
+       {row.EF, row.n, row.p, row.Eg, row.ni, row.ionizedDonors, row.ionizedAcceptors}) {
     if (!std::isfinite(value)) {
       throw EInvalidModel("温度 " + ShortestText(T) + " K の結果が有限の値になりません");
     }
   }
   if (const double balance = at.Imbalance(EF); !(std::abs(balance) <= kMostImbalance)) {
-    throw EInvalidModel("温度 " + ShortestText(T) + " K で電荷の中性が保てません (ln(Q-/Q+) = " +
-                        ShortestText(balance) + ")");
+    throw EInvalidModel("温度 " + ShortestText(T) +
+                        " K で電荷の中性が保てません (ln(Q-/Q+) = " + ShortestText(balance) + ")");
   }
   return row;
 }
@@ -186,8 +185,7 @@ double IonizedFraction(const CarrierModel& model, const ModelRow& row, SpeciesKi
   return std::exp(-Softplus(std::log(s.degeneracy) + (level - row.EF) / kT));
 }
 
-void RunGeneralModelSweep(const CarrierModel& model, const ModelRowSink& sink,
-                          RootFinder finder) {
+void RunGeneralModelSweep(const CarrierModel& model, const ModelRowSink& sink, RootFinder finder) {
   ValidateModel(model);
   double guess = 0.5 * BandGap(*model.material, model.grid.from);
   for (double T : GridTemperatures(model.grid)) {

@@ -26,7 +26,9 @@ gsl_root_fsolver& Solver() {
   return *solver;
 }
 
-double Call(const gsl_function& function, double x) { return function.function(x, function.params); }
+double Call(const gsl_function& function, double x) {
+  return function.function(x, function.params);
+}
 
 }  // namespace
 

@@ -10,8 +10,8 @@ namespace {
 
 constexpr std::size_t kTableRows = ResultsTable::kLastDataRow - ResultsTable::kFirstDataRow + 1;
 
-void WriteRow(ResultsTable& table, int row, const ModelRow& result, NumberPattern temperaturePattern,
-              std::string_view separator) {
+void WriteRow(ResultsTable& table, int row, const ModelRow& result,
+              NumberPattern temperaturePattern, std::string_view separator) {
   const double values[] = {result.T, result.EF, result.n, result.p};
   for (int column = 0; column < ResultsTable::kColumnCount; ++column) {
     const auto index = static_cast<std::size_t>(column);

@@ -12,13 +12,13 @@ enum class ChartKind { FermiLevel, Electrons, Holes, Ionization };
 
 struct ChartKindInfo {
   ChartKind kind;
-  const char* name;          // carrier --plot --chart NAME
-  const char* title;         // above the chart
+  const char* name;   // carrier --plot --chart NAME
+  const char* title;  // above the chart
   const char* leftAxisTitle;
   AxisLabelPattern leftAxisPattern;
-  const char* quantity;      // in the read-out and the notices ("EF", "n", "p")
-  bool density;              // densities: a logarithmic axis and activation fits make sense
-  int tableColumn;           // the results table's column it plots, or -1
+  const char* quantity;  // in the read-out and the notices ("EF", "n", "p")
+  bool density;          // densities: a logarithmic axis and activation fits make sense
+  int tableColumn;       // the results table's column it plots, or -1
 };
 
 // The bottom axis's titles: 1000/T as the charts draw it, or T itself.
@@ -30,8 +30,8 @@ inline constexpr std::array<ChartKindInfo, 4> kChartKinds = {{
      AxisLabelPattern::Grouped, "EF", false, 1},
     {ChartKind::Electrons, "electrons", "電子密度の温度依存性", "密度[cm-3]",
      AxisLabelPattern::Scientific, "n", true, 2},
-    {ChartKind::Holes, "holes", "正孔の温度依存性", "密度[cm-3]", AxisLabelPattern::Scientific,
-     "p", true, 3},
+    {ChartKind::Holes, "holes", "正孔の温度依存性", "密度[cm-3]", AxisLabelPattern::Scientific, "p",
+     true, 3},
     {ChartKind::Ionization, "ionization", "イオン化率の温度依存性", "イオン化率",
      AxisLabelPattern::Grouped, "", false, -1},
 }};

@@ -1,11 +1,9 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "carrier/model_sweep.h"
-
-#include <string_view>
-
 #include "chart/series_points.h"
 #include "results/results_table.h"
 

@@ -25,15 +25,6 @@ std::size_t FieldCount(std::string_view text) {
   return static_cast<std::size_t>(std::count(text.begin(), text.end(), ':')) + 1;
 }
 
-std::string MaterialNames() {
-  std::string names;
-  for (const Material& material : Materials()) {
-    if (!names.empty()) names += ", ";
-    names += material.name;
-  }
-  return names;
-}
-
 // An option that keeps its value as the text of `field`.
 CommandOption TextOption(std::string name, std::string valueName, std::string help,
                          std::optional<std::string>& field) {
@@ -94,8 +85,8 @@ OptionTable CalculationOptionTable(CalculationOptions& options) {
                   options.inputGiven),
       InputOption("ND1", "ドナー濃度 ND1[cm-3] (既定 1e16)", options.inputs.ND1,
                   options.inputGiven),
-      InputOption("dEA1", "アクセプタのイオン化エネルギー ΔEA1[meV] (既定 45)",
-                  options.inputs.dEA1, options.inputGiven),
+      InputOption("dEA1", "アクセプタのイオン化エネルギー ΔEA1[meV] (既定 45)", options.inputs.dEA1,
+                  options.inputGiven),
       InputOption("NA1", "アクセプタ濃度 NA1[cm-3] (既定 1e10)", options.inputs.NA1,
                   options.inputGiven),
       {"separator", "C", "小数点の文字 (既定は地域の設定: LC_ALL, LC_NUMERIC, LANG)",
@@ -106,8 +97,7 @@ OptionTable CalculationOptionTable(CalculationOptions& options) {
          options.separator = v;
          return std::string();
        }},
-      TextOption("material", "NAME", "材料 " + MaterialNames() + " (既定 default)",
-                 model.material),
+      TextOption("material", "NAME", "材料 " + MaterialNames() + " (既定 default)", model.material),
       TextOption("statistics", "S", "boltzmann または fermi-dirac (既定 boltzmann)",
                  model.statistics),
       TextOption("gD", "G", "--dED1/--ND1 のドナーの縮退度 (既定 1)", model.gD),

@@ -15,10 +15,14 @@ struct OutputColumn {
   double ModelRow::*value;
 };
 constexpr OutputColumn kOutputColumns[] = {
-    {kResultColumns[0].csvKey, &ModelRow::T},  {kResultColumns[1].csvKey, &ModelRow::EF},
-    {kResultColumns[2].csvKey, &ModelRow::n},  {kResultColumns[3].csvKey, &ModelRow::p},
-    {"Eg_eV", &ModelRow::Eg},                  {"ni_cm3", &ModelRow::ni},
-    {"Nplus_cm3", &ModelRow::ionizedDonors},   {"Nminus_cm3", &ModelRow::ionizedAcceptors},
+    {kResultColumns[0].csvKey, &ModelRow::T},
+    {kResultColumns[1].csvKey, &ModelRow::EF},
+    {kResultColumns[2].csvKey, &ModelRow::n},
+    {kResultColumns[3].csvKey, &ModelRow::p},
+    {"Eg_eV", &ModelRow::Eg},
+    {"ni_cm3", &ModelRow::ni},
+    {"Nplus_cm3", &ModelRow::ionizedDonors},
+    {"Nminus_cm3", &ModelRow::ionizedAcceptors},
 };
 
 // JSON has no infinity or NaN; a density that overflowed is written as null.

@@ -20,7 +20,8 @@ CommandOption PathOption(std::string name, std::string help, std::optional<std::
 
 OptionTable SweepOptionTable(SweepOptions& options) {
   OptionTable table = CalculationOptionTable(options);
-  table.push_back(PathOption("open", "計算せずに結果ファイルを読み込んで表にする", options.openPath));
+  table.push_back(
+      PathOption("open", "計算せずに結果ファイルを読み込んで表にする", options.openPath));
   table.push_back(PathOption("save", "表を結果ファイルに保存する", options.savePath));
   table.push_back(Flag("quiet-overflow",
                        "exp のオーバーフローを 1 回ずつ報告せず、回数を 1 行で示す",

@@ -42,8 +42,8 @@ std::optional<std::string> Setting(const std::vector<std::string>& lines, std::s
 }
 
 void CheckRow(const ModelRow& row) {
-  for (double value : {row.T, row.EF, row.n, row.p, row.Eg, row.ni, row.ionizedDonors,
-                       row.ionizedAcceptors}) {
+  for (double value :
+       {row.T, row.EF, row.n, row.p, row.Eg, row.ni, row.ionizedDonors, row.ionizedAcceptors}) {
     if (!std::isfinite(value)) std::abort();
   }
   const double negative = row.n + row.ionizedAcceptors;

@@ -18,9 +18,8 @@
 namespace {
 
 void CheckReadsBack(long double value) {
-  for (NumberPattern pattern :
-       {NumberPattern::Whole, NumberPattern::FiveDecimals, NumberPattern::Scientific,
-        NumberPattern::UpToThreeDecimals}) {
+  for (NumberPattern pattern : {NumberPattern::Whole, NumberPattern::FiveDecimals,
+                                NumberPattern::Scientific, NumberPattern::UpToThreeDecimals}) {
     const std::string text = FormatNumber(pattern, value, GetDecimalSeparator());
     if (text == "NAN" || text == "INF" || text == "-INF") continue;
     long double readBack = 0;

@@ -146,7 +146,8 @@ void RewriteFileInPlace(const std::string& path, std::string_view content,
       report.CannotWrite(error);
     }
   }
-  const std::string_view head = content.substr(0, static_cast<std::size_t>(std::min(size, formerSize)));
+  const std::string_view head =
+      content.substr(0, static_cast<std::size_t>(std::min(size, formerSize)));
   if (!WriteAll(file.fd, head, 0) || ::ftruncate(file.fd, size) != 0 || ::fsync(file.fd) != 0) {
     report.CannotWrite(errno);
   }

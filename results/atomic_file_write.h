@@ -11,11 +11,11 @@
 //
 // A file whose mode gives its owner no write permission, or that this user may not write, is
 // refused as any file that cannot be opened for writing. The usual way writes a temporary file
-// beside the target, gives it the target's mode and owner, and renames it over the target. A file with several hard links, or one whose owner
-// cannot be given to a new file, is instead rewritten in place after its space is reserved
-// (posix_fallocate), so that the links and the owner stay. A symbolic link is followed, and the
-// content goes to its target; a link to nowhere is refused, and so is anything that is not a
-// regular file (a FIFO, a device, a folder).
+// beside the target, gives it the target's mode and owner, and renames it over the target. A file
+// with several hard links, or one whose owner cannot be given to a new file, is instead rewritten
+// in place after its space is reserved (posix_fallocate), so that the links and the owner stay. A
+// symbolic link is followed, and the content goes to its target; a link to nowhere is refused, and
+// so is anything that is not a regular file (a FIFO, a device, a folder).
 //
 // Failures throw EInOutError naming `path` and the reason.
 void WriteFileAtomically(const std::string& path, std::string_view content);

@@ -69,8 +69,10 @@ std::string WholeForm(bool negative, const Digits& expansion, std::string_view s
   return text.Text();
 }
 
-std::string FiveDecimalsForm(bool negative, const Digits& expansion, std::string_view separator) {
-  const Digits digits = KeepDigits(expansion, expansion.exponent + 1 + 5);
+// "0.00000" (five decimals, all shown) or "0.###" (up to three, trailing zeros left out).
+std::string DecimalsForm(bool negative, const Digits& expansion, std::string_view separator,
+                         int decimals, bool trailingZeros) {
+  const Digits digits = KeepDigits(expansion, expansion.exponent + 1 + decimals);
   if (!digits.IsZero() && digits.exponent >= kGeneralFormFromExponent) {
     return GeneralForm(negative, expansion, separator);
   }
@@ -78,23 +80,8 @@ std::string FiveDecimalsForm(bool negative, const Digits& expansion, std::string
   if (negative && !digits.IsZero()) text.Put('-');
   const int topPower = digits.IsZero() ? 0 : std::max(digits.exponent, 0);
   for (int power = topPower; power >= 0; --power) text.Put(digits.DigitAt(power));
-  text.Put(separator);
-  for (int power = -1; power >= -5; --power) text.Put(digits.DigitAt(power));
-  return text.Text();
-}
-
-std::string UpToThreeDecimalsForm(bool negative, const Digits& expansion,
-                                 std::string_view separator) {
-  const Digits digits = KeepDigits(expansion, expansion.exponent + 1 + 3);
-  if (!digits.IsZero() && digits.exponent >= kGeneralFormFromExponent) {
-    return GeneralForm(negative, expansion, separator);
-  }
-  TextBuilder text;
-  if (negative && !digits.IsZero()) text.Put('-');
-  const int topPower = digits.IsZero() ? 0 : std::max(digits.exponent, 0);
-  for (int power = topPower; power >= 0; --power) text.Put(digits.DigitAt(power));
-  int lastDecimal = -3;
-  while (lastDecimal < 0 && digits.DigitAt(lastDecimal) == '0') ++lastDecimal;
+  int lastDecimal = -decimals;
+  while (!trailingZeros && lastDecimal < 0 && digits.DigitAt(lastDecimal) == '0') ++lastDecimal;
   if (lastDecimal < 0) text.Put(separator);
   for (int power = -1; power >= lastDecimal; --power) text.Put(digits.DigitAt(power));
   return text.Text();
@@ -125,11 +112,11 @@ std::string FormatNumber(NumberPattern pattern, long double value, std::string_v
     case NumberPattern::Whole:
       return WholeForm(negative, expansion, separator);
     case NumberPattern::FiveDecimals:
-      return FiveDecimalsForm(negative, expansion, separator);
+      return DecimalsForm(negative, expansion, separator, 5, true);
     case NumberPattern::Scientific:
       return ScientificForm(negative && !expansion.IsZero(), expansion, separator);
     case NumberPattern::UpToThreeDecimals:
-      return UpToThreeDecimalsForm(negative, expansion, separator);
+      return DecimalsForm(negative, expansion, separator, 3, false);
   }
   return {};
 }

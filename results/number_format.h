@@ -5,9 +5,9 @@
 
 // The display patterns of the results table's data cells.
 enum class NumberPattern {
-  Whole,         // "0000": temperatures
-  FiveDecimals,  // "0.00000": Fermi levels
-  Scientific,    // "0.00000E+00": densities
+  Whole,              // "0000": temperatures
+  FiveDecimals,       // "0.00000": Fermi levels
+  Scientific,         // "0.00000E+00": densities
   UpToThreeDecimals,  // "0.###": temperatures of a grid that is not whole
 };
 

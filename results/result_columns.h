@@ -7,11 +7,11 @@
 // The four columns of the results table, in their order: everything a front end needs to show,
 // export or name a column comes from here.
 struct ResultColumn {
-  const char* heading;   // the table's heading row
+  const char* heading;    // the table's heading row
   NumberPattern pattern;  // the display pattern of the data cells
-  const char* csvKey;    // the column's name in CSV and JSON
-  const char* unit;      // "K", "eV", "cm^-3"
-  const char* quantity;  // the symbol in messages and read-outs
+  const char* csvKey;     // the column's name in CSV and JSON
+  const char* unit;       // "K", "eV", "cm^-3"
+  const char* quantity;   // the symbol in messages and read-outs
 };
 
 inline constexpr std::array<ResultColumn, 4> kResultColumns = {{

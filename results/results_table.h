@@ -11,9 +11,9 @@
 // what the plain charts show is read back from these texts. Beside each text it keeps the
 // number the text was made from (calculated, or read from a file), and the decimal separator
 // the texts were made with; the exports and analyses read those, so that they carry every digit
-// and keep working after the regional setting changes. A cell never written reads as the empty text, and
-// writing the empty text clears it. Addresses outside the table are ignored on writing and
-// read as the empty text.
+// and keep working after the regional setting changes. A cell never written reads as the empty
+// text, and writing the empty text clears it. Addresses outside the table are ignored on writing
+// and read as the empty text.
 class ResultsTable {
  public:
   static constexpr int kColumnCount = 4;

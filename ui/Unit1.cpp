@@ -9,8 +9,8 @@
 #include <QHeaderView>
 #include <QToolTip>
 
-#include "chart/plot_points.h"
 #include "carrier/table_calculation.h"
+#include "chart/plot_points.h"
 #include "results/atomic_file_write.h"
 #include "results/decimal_separator.h"
 #include "results/result_file.h"
@@ -160,9 +160,7 @@ void TForm1::CopyAll() {
   QApplication::clipboard()->setText(QString::fromStdString(TableSelectionText(results_, cells)));
 }
 
-void TForm1::SaveCsv(const std::string& path) {
-  WriteFileAtomically(path, TableCsvText(results_));
-}
+void TForm1::SaveCsv(const std::string& path) { WriteFileAtomically(path, TableCsvText(results_)); }
 
 void TForm1::AskAndSaveCsv() {
   const QString path = QFileDialog::getSaveFileName(

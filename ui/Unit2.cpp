@@ -68,12 +68,9 @@ void TForm2::SetUpAnalysis() {
   Analysis = new AnalysisBar(this);
   Analysis->resize(width(), Analysis->sizeHint().height());
   PlaceBarAbove(*this, *Analysis);
-  Analysis1 =
-      new ChartAnalysis(*Chart1, *Series1, ChartKindOf(ChartKind::FermiLevel));
-  Analysis2 =
-      new ChartAnalysis(*Chart2, *Series2, ChartKindOf(ChartKind::Electrons));
-  Analysis3 =
-      new ChartAnalysis(*Chart3, *Series3, ChartKindOf(ChartKind::Holes));
+  Analysis1 = new ChartAnalysis(*Chart1, *Series1, ChartKindOf(ChartKind::FermiLevel));
+  Analysis2 = new ChartAnalysis(*Chart2, *Series2, ChartKindOf(ChartKind::Electrons));
+  Analysis3 = new ChartAnalysis(*Chart3, *Series3, ChartKindOf(ChartKind::Holes));
   connect(Analysis->LogScale, &QCheckBox::toggled, this, [this](bool on) {
     if (ChartAnalysis* analysis = CurrentAnalysis()) analysis->SetLogScale(on);
     SyncBarWithChartInFront();

@@ -6,9 +6,9 @@
 #include <cmath>
 #include <limits>
 
+#include "chart/chart_kinds.h"
 #include "results/decimal_separator.h"
 #include "results/number_format.h"
-#include "chart/chart_kinds.h"
 #include "ui/chart_view.h"
 
 namespace {
@@ -102,9 +102,8 @@ void ChartAnalysis::SetLogScale(bool on) {
 void ChartAnalysis::SetXAxis(XAxisMode mode) {
   if (mode == xMode_) return;
   xMode_ = mode;
-  chart_.xAxis->setLabel(QString::fromUtf8(mode == XAxisMode::Temperature
-                                                ? kTemperatureTitle
-                                                : kInverseTemperatureTitle));
+  chart_.xAxis->setLabel(QString::fromUtf8(
+      mode == XAxisMode::Temperature ? kTemperatureTitle : kInverseTemperatureTitle));
   ClearFit();
   Redraw();
 }

@@ -67,11 +67,10 @@ void SaveChartImage(QCustomPlot& chart, const QString& path, int width, int heig
   }
   if (format == QStringLiteral("png") &&
       static_cast<double>(width) * height * scale * scale > kMostRasterPixels) {
-    throw EInOutError("'" + path.toStdString() + "' の画像が大きすぎます (" +
-                      std::to_string(width) + " x " + std::to_string(height) + " x " +
-                      QString::number(scale).toStdString() + "^2 ピクセル; " +
-                      std::to_string(static_cast<long>(kMostRasterPixels / 1000000)) +
-                      " メガピクセルまで)");
+    throw EInOutError(
+        "'" + path.toStdString() + "' の画像が大きすぎます (" + std::to_string(width) + " x " +
+        std::to_string(height) + " x " + QString::number(scale).toStdString() + "^2 ピクセル; " +
+        std::to_string(static_cast<long>(kMostRasterPixels / 1000000)) + " メガピクセルまで)");
   }
   const QByteArray bytes = ChartImage(chart, format, width, height, scale);
   if (bytes.isEmpty()) {

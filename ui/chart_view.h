@@ -1,11 +1,10 @@
 #pragma once
 
-#include "chart/chart_kinds.h"
-
 #include <QSharedPointer>
 #include <QString>
 
 #include "chart/axis_label_format.h"
+#include "chart/chart_kinds.h"
 #include "chart/series_points.h"
 
 class QCustomPlot;

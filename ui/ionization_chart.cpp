@@ -25,8 +25,7 @@ QCPItemText* Notice(QCustomPlot& chart) {
 void SetUpIonizationChart(QCustomPlot& chart) {
   const ChartKindInfo& info = ChartKindOf(ChartKind::Ionization);
   chart.plotLayout()->insertRow(0);
-  chart.plotLayout()->addElement(
-      0, 0, new QCPTextElement(&chart, QString::fromUtf8(info.title)));
+  chart.plotLayout()->addElement(0, 0, new QCPTextElement(&chart, QString::fromUtf8(info.title)));
   chart.xAxis->setLabel(QString::fromUtf8(kInverseTemperatureTitle));
   chart.yAxis->setLabel(QString::fromUtf8(info.leftAxisTitle));
   for (QCPAxis* axis : {chart.xAxis, chart.yAxis}) {

@@ -138,8 +138,8 @@ PlotNumbers ReadPlotNumbers(const PlotOptions& options, std::string_view separat
       numbers.fitTo = to;
       numbers.fitPower = power;
     } catch (const Exception&) {
-      error = "--fit は FROM:TO:A の形で、FROM と TO は正の温度 [K]、A は有限の数です: " +
-              *options.fit;
+      error =
+          "--fit は FROM:TO:A の形で、FROM と TO は正の温度 [K]、A は有限の数です: " + *options.fit;
     }
   }
   return numbers;

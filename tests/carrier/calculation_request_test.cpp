@@ -20,8 +20,7 @@ ModelTexts WindowGrid(const char* first, const char* step) {
 // The fixed model through the request gives its sweep's rows bit for bit, with the columns the
 // general model adds.
 TEST(RunCalculation, FixedModelIsItsSweepBitForBit) {
-  const CalculationRequest request =
-      ReadCalculationRequest(StartUpInputTexts(), ModelTexts{}, ".");
+  const CalculationRequest request = ReadCalculationRequest(StartUpInputTexts(), ModelTexts{}, ".");
   ASSERT_TRUE(request.fixedModel);
   const CalculationResult result = RunCalculation(request, {});
   std::vector<SweepRow> sweep;
@@ -171,8 +170,8 @@ TEST(CalculateIntoTable, TemperaturesThatAreNotWholeShowUpToThreeDecimals) {
   EXPECT_EQ(table.GetCellNumber(0, 1), 2.5);
   EXPECT_EQ(table.Separator(), ",");
   // A whole grid keeps the whole pattern.
-  CalculateIntoTable(ReadCalculationRequest(StartUpInputTexts(), WindowGrid("5", "5"), "."),
-                     table, {}, ".");
+  CalculateIntoTable(ReadCalculationRequest(StartUpInputTexts(), WindowGrid("5", "5"), "."), table,
+                     {}, ".");
   EXPECT_EQ(table.GetCellText(0, 1), "0005");
   EXPECT_EQ(table.GetCellText(0, 100), "0500");
 }
@@ -187,8 +186,8 @@ TEST(CalculateIntoTable, RefusesWhatTheTableCannotShowBeforeAnyCellChanges) {
   }
   ModelTexts longGrid;
   longGrid.temperatures = "1:200:1";
-  EXPECT_THROW(CalculateIntoTable(ReadCalculationRequest(StartUpInputTexts(), longGrid, "."),
-                                  table, {}, "."),
+  EXPECT_THROW(CalculateIntoTable(ReadCalculationRequest(StartUpInputTexts(), longGrid, "."), table,
+                                  {}, "."),
                EInvalidModel);
   EXPECT_EQ(table.GetCellText(0, 1), "kept");
 }

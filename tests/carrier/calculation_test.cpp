@@ -1,11 +1,10 @@
-#include "carrier/table_calculation.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
 #include <set>
 
 #include "base/exceptions.h"
+#include "carrier/table_calculation.h"
 #include "results/decimal_separator.h"
 
 namespace {

@@ -9,8 +9,8 @@ namespace {
 
 TEST(FindRisingRoot, NarrowsABracketFoundFarFromTheGuess) {
   const auto rising = [](double x) { return std::log(x / 3.25); };
-  const RootResult result = FindRisingRoot([&](double x) { return x > 0 ? rising(x) : -1e300; },
-                                           1000, 0.001);
+  const RootResult result =
+      FindRisingRoot([&](double x) { return x > 0 ? rising(x) : -1e300; }, 1000, 0.001);
   EXPECT_TRUE(result.bracketed);
   EXPECT_TRUE(result.converged);
   EXPECT_GT(result.iterations, 0);

@@ -10,11 +10,13 @@ TEST(ParseCommandLine, ValuesFlagsAndErrors) {
   std::string value;
   bool flag = false;
   const OptionTable table = {
-      {"name", "TEXT", "a value", [&value](const std::string& v) {
+      {"name", "TEXT", "a value",
+       [&value](const std::string& v) {
          value = v;
          return std::string();
        }},
-      {"flag", "", "a flag", [&flag](const std::string&) {
+      {"flag", "", "a flag",
+       [&flag](const std::string&) {
          flag = true;
          return std::string();
        }},

@@ -101,7 +101,7 @@ TEST(FormatNumber, RoundsTwiceFrom18Digits) {
 TEST(FormatNumber, UpToThreeDecimalsDropsTrailingZeros) {
   constexpr NumberPattern kT = NumberPattern::UpToThreeDecimals;
   const std::pair<long double, const char*> cases[] = {
-      {2.5, "2.5"},     {5, "5"},       {7.5, "7.5"},   {0.0004, "0"},   {0.0005, "0.001"},
+      {2.5, "2.5"},        {5, "5"},         {7.5, "7.5"},   {0.0004, "0"},  {0.0005, "0.001"},
       {12.3456, "12.346"}, {-1.25, "-1.25"}, {-0.0001, "0"}, {1000, "1000"}, {1e19, "1E19"}};
   for (const auto& [value, text] : cases) EXPECT_EQ(FormatNumber(kT, value, "."), text) << text;
   EXPECT_EQ(FormatNumber(kT, 2.5, ","), "2,5");

@@ -413,7 +413,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct ShortReadCase {
   const char* name;
   std::string text;
-  std::optional<std::pair<int, int>> where;  // row, column
+  std::optional<std::pair<int, int>> where;               // row, column
   std::optional<std::pair<int, int>> cut = std::nullopt;  // a number right at the file's end
 };
 
@@ -454,25 +454,24 @@ std::string WithNumberAt(int line, int column, const std::string& number) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ResultFileShortRead,
-    testing::Values(ShortReadCase{"whole_file", Lines(100), std::nullopt},
-                    ShortReadCase{"fifty_lines", Lines(50), std::pair(51, 0)},
-                    ShortReadCase{"comma_in_row_3", WithNumberAt(3, 2, "1,5e16"), std::pair(3, 3)},
-                    ShortReadCase{"letter_in_row_3", WithNumberAt(3, 2, "x"), std::pair(3, 2)},
-                    ShortReadCase{"beyond_the_range", WithNumberAt(7, 1, "1e999"), std::pair(7, 1)},
-                    ShortReadCase{"negative_beyond", WithNumberAt(7, 3, "-1e400"), std::pair(7, 3)},
-                    ShortReadCase{"4096_digits_read", WithNumberAt(9, 0, std::string(4096, '0')),
-                                  std::nullopt},
-                    ShortReadCase{"4097_digits_fail", WithNumberAt(9, 0, std::string(4097, '0')),
-                                  std::pair(9, 0)},
-                    // Ends inside row 3's n: read as 1e+1, named as maybe cut.
-                    ShortReadCase{"cut_inside_a_number", WithNumberAt(3, 2, "1e+16").substr(0, 45),
-                                  std::pair(3, 3), std::pair(3, 2)},
-                    // All 400 numbers, but no line end after the last one.
-                    ShortReadCase{"no_line_end_after_the_last",
-                                  Lines(100).substr(0, Lines(100).size() - 2), std::nullopt,
-                                  std::pair(100, 3)},
-                    // A space after the last number: nothing to say.
-                    ShortReadCase{"space_after_the_last", Lines(100, " "), std::nullopt}));
+    testing::Values(
+        ShortReadCase{"whole_file", Lines(100), std::nullopt},
+        ShortReadCase{"fifty_lines", Lines(50), std::pair(51, 0)},
+        ShortReadCase{"comma_in_row_3", WithNumberAt(3, 2, "1,5e16"), std::pair(3, 3)},
+        ShortReadCase{"letter_in_row_3", WithNumberAt(3, 2, "x"), std::pair(3, 2)},
+        ShortReadCase{"beyond_the_range", WithNumberAt(7, 1, "1e999"), std::pair(7, 1)},
+        ShortReadCase{"negative_beyond", WithNumberAt(7, 3, "-1e400"), std::pair(7, 3)},
+        ShortReadCase{"4096_digits_read", WithNumberAt(9, 0, std::string(4096, '0')), std::nullopt},
+        ShortReadCase{"4097_digits_fail", WithNumberAt(9, 0, std::string(4097, '0')),
+                      std::pair(9, 0)},
+        // Ends inside row 3's n: read as 1e+1, named as maybe cut.
+        ShortReadCase{"cut_inside_a_number", WithNumberAt(3, 2, "1e+16").substr(0, 45),
+                      std::pair(3, 3), std::pair(3, 2)},
+        // All 400 numbers, but no line end after the last one.
+        ShortReadCase{"no_line_end_after_the_last", Lines(100).substr(0, Lines(100).size() - 2),
+                      std::nullopt, std::pair(100, 3)},
+        // A space after the last number: nothing to say.
+        ShortReadCase{"space_after_the_last", Lines(100, " "), std::nullopt}));
 
 TEST(ResultFile, ShortReadMessageNamesTheCellThatMayBeCut) {
   EXPECT_EQ(ShortReadMessage("a.txt", {0, 0, 100, 3}),

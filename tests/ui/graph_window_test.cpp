@@ -4,10 +4,10 @@
 #include <QComboBox>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
-#include <QWindow>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QWindow>
 #include <QtTest>
 #include <memory>
 
@@ -127,7 +127,8 @@ class GraphWindowTest : public QObject {
     main_->SetModelSettings(tiny);
     QTest::mouseClick(main_->Button1, Qt::LeftButton);
     QCOMPARE(boxes.boxes.size(), 1u);
-    QVERIFY2(boxes.boxes[0].text.contains(QStringLiteral("2e-04 K")), qPrintable(boxes.boxes[0].text));
+    QVERIFY2(boxes.boxes[0].text.contains(QStringLiteral("2e-04 K")),
+             qPrintable(boxes.boxes[0].text));
     QCOMPARE(main_->Results().GetCellText(0, 1), std::string("2.5"));
   }
 

@@ -17,9 +17,9 @@
 
 #include "base/version.h"
 #include "carrier/table_calculation.h"
-#include "results/number_format.h"
 #include "recording_presenter.h"
 #include "results/decimal_separator.h"
+#include "results/number_format.h"
 #include "ui/Unit1.h"
 #include "ui/application.h"
 #include "ui/model_dialog.h"
