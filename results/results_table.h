@@ -32,7 +32,8 @@ class ResultsTable {
   std::optional<double> GetCellNumber(int column, int row) const;
 
   // The decimal separator of the data texts.
-  void SetSeparator(std::string_view separator) { separator_ = separator; }
+  // A new string moved in: g++ 12 at -O3 warns falsely (-Wrestrict) on assigning a view.
+  void SetSeparator(std::string_view separator) { separator_ = std::string(separator); }
   const std::string& Separator() const { return separator_; }
 
   void SetCellChangedHandler(CellChangedHandler handler);
