@@ -18,6 +18,7 @@
 #include "ui/Unit2.h"
 #include "ui/about_box.h"
 #include "ui/application.h"
+#include "ui/export_file_dialog.h"
 #include "ui/grid_cell_delegate.h"
 #include "ui/menu_bar.h"
 #include "ui/message_boxes.h"
@@ -163,10 +164,10 @@ void TForm1::CopyAll() {
 void TForm1::SaveCsv(const std::string& path) { WriteFileAtomically(path, TableCsvText(results_)); }
 
 void TForm1::AskAndSaveCsv() {
-  const QString path = QFileDialog::getSaveFileName(
-      this, QStringLiteral("データを CSV で保存"), QString(),
-      QStringLiteral("CSV ファイル (*.csv)"), nullptr, QFileDialog::DontUseNativeDialog);
-  if (!path.isEmpty()) SaveCsv(QFile::encodeName(path).toStdString());
+  if (const std::optional<QString> path = ChooseExportFile(
+          this, QStringLiteral("データを CSV で保存"), {QStringLiteral("CSV ファイル (*.csv)")})) {
+    SaveCsv(QFile::encodeName(*path).toStdString());
+  }
 }
 
 void TForm1::SetUpModelLine() {

@@ -4,7 +4,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QPushButton>
 #include <QScreen>
 
@@ -13,6 +12,7 @@
 #include "ui/application.h"
 #include "ui/chart_export.h"
 #include "ui/chart_view.h"
+#include "ui/export_file_dialog.h"
 #include "ui/ionization_chart.h"
 #include "ui/menu_bar.h"
 #include "ui_Unit2.h"
@@ -161,11 +161,12 @@ void TForm2::SaveCurrentChartImage(const QString& path) {
 }
 
 void TForm2::AskAndSaveImage() {
-  const QString path = QFileDialog::getSaveFileName(
-      this, QStringLiteral("画像として保存"), QString(),
-      QStringLiteral("PNG 画像 (*.png);;SVG 画像 (*.svg);;PDF (*.pdf)"), nullptr,
-      QFileDialog::DontUseNativeDialog);
-  if (!path.isEmpty()) SaveCurrentChartImage(path);
+  if (const std::optional<QString> path =
+          ChooseExportFile(this, QStringLiteral("画像として保存"),
+                           {QStringLiteral("PNG 画像 (*.png)"), QStringLiteral("SVG 画像 (*.svg)"),
+                            QStringLiteral("PDF (*.pdf)")})) {
+    SaveCurrentChartImage(*path);
+  }
 }
 
 void TForm2::PlaceBeside(const QWidget& mainWindow) {

@@ -10,6 +10,12 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <functional>
+
+#include "base/exceptions.h"
+#include "carrier/calculation_request.h"
+#include "results/decimal_separator.h"
+#include "ui/message_boxes.h"
 
 namespace {
 
@@ -27,6 +33,20 @@ std::optional<std::string> UnlessDefault(const QString& text, const QString& fal
 QString CellText(const QTableWidget& table, int row, int column) {
   const QTableWidgetItem* item = table.item(row, column);
   return item != nullptr ? item->text() : QString();
+}
+
+const char* const kInvalid = "invalid";
+const QColor kInvalidBackground(0xFF, 0xD6, 0xD6);
+
+// Whether the settings in `texts` can be calculated with the start-up inputs: nothing when they
+// can, else the error.
+std::optional<std::string> ModelError(const ModelTexts& texts) {
+  try {
+    ReadCalculationRequest(StartUpInputTexts(), texts, GetDecimalSeparator());
+  } catch (const Exception& error) {
+    return error.ShownMessage();
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -141,4 +161,85 @@ void ModelDialog::SetTexts(const ModelTexts& texts) {
   };
   for (const std::string& text : texts.donors) add(true, text);
   for (const std::string& text : texts.acceptors) add(false, text);
+}
+
+// A further species' text with `cell` in that column and valid values in the others, so that an
+// error names the column.
+QString ModelDialog::SpeciesText(int column, const QString& cell) {
+  QStringList fields;
+  const QString defaults[] = {QString(), QStringLiteral("45"), QStringLiteral("1e15"), kOne};
+  for (int other = 1; other <= 3; ++other) fields << (other == column ? cell : defaults[other]);
+  return fields.join(QLatin1Char(':'));
+}
+
+bool ModelDialog::CheckSettings() {
+  for (QLineEdit* edit : {DonorDegeneracy, AcceptorDegeneracy, FirstTemperature, TemperatureStep}) {
+    edit->setProperty(kInvalid, false);
+    edit->setStyleSheet(QString());
+  }
+  for (int row = 0; row < Species->rowCount(); ++row) {
+    for (int column = 1; column <= 3; ++column) {
+      if (QTableWidgetItem* item = Species->item(row, column))
+        item->setData(Qt::BackgroundRole, {});
+    }
+  }
+  // Each field alone first, the others at their defaults, so that the box names the field.
+  const auto fails = [](const QString& name, const ModelTexts& texts) {
+    const std::optional<std::string> error = ModelError(texts);
+    if (error) ShowErrorMessage(name + QStringLiteral(": ") + QString::fromStdString(*error));
+    return error.has_value();
+  };
+  const auto form = qobject_cast<QFormLayout*>(layout()->itemAt(0)->layout());
+  const auto label = [form](QWidget* field) {
+    const auto* text = qobject_cast<QLabel*>(form->labelForField(field));
+    return text != nullptr ? text->text() : QString();
+  };
+  const std::pair<QLineEdit*, std::function<void(ModelTexts&, std::string)>> fields[] = {
+      {DonorDegeneracy, [](ModelTexts& t, std::string v) { t.gD = std::move(v); }},
+      {AcceptorDegeneracy, [](ModelTexts& t, std::string v) { t.gA = std::move(v); }},
+      {FirstTemperature,
+       [](ModelTexts& t, std::string v) {
+         t.firstTemperature = std::move(v);
+         t.temperatureStep = std::string("10");
+       }},
+      {TemperatureStep, [](ModelTexts& t, std::string v) {
+         t.firstTemperature = std::string("10");
+         t.temperatureStep = std::move(v);
+       }}};
+  for (const auto& [edit, set] : fields) {
+    ModelTexts texts;
+    set(texts, edit->text().toStdString());
+    if (fails(label(edit), texts)) {
+      edit->setProperty(kInvalid, true);
+      edit->setStyleSheet(QStringLiteral("background-color: %1;").arg(kInvalidBackground.name()));
+      edit->setFocus();
+      edit->selectAll();
+      return false;
+    }
+  }
+  for (int row = 0; row < Species->rowCount(); ++row) {
+    const auto* kind = qobject_cast<const QComboBox*>(Species->cellWidget(row, 0));
+    const bool acceptor = kind != nullptr && kind->currentIndex() == 1;
+    for (int column = 1; column <= 3; ++column) {
+      ModelTexts texts;
+      (acceptor ? texts.acceptors : texts.donors)
+          .push_back(SpeciesText(column, CellText(*Species, row, column)).toStdString());
+      const QString name = QStringLiteral("そのほかのドナー・アクセプタ %1 行目の %2")
+                               .arg(row + 1)
+                               .arg(Species->horizontalHeaderItem(column)->text());
+      if (fails(name, texts)) {
+        if (Species->item(row, column) == nullptr)
+          Species->setItem(row, column, new QTableWidgetItem);
+        Species->item(row, column)->setBackground(kInvalidBackground);
+        Species->setCurrentCell(row, column);
+        return false;
+      }
+    }
+  }
+  // Then everything together (the number of species, the gap over the grid).
+  return !fails(windowTitle(), Texts());
+}
+
+void ModelDialog::accept() {
+  if (CheckSettings()) QDialog::accept();
 }

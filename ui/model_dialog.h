@@ -10,7 +10,9 @@ class QTableWidget;
 
 // モデル設定: the material, the statistics, the degeneracy factors of the first donor and
 // acceptor, further species, and the temperature grid's first value and step (the table keeps
-// its 100 rows). It edits texts; they are read as numbers on 計算開始, as the input boxes are.
+// its 100 rows). It edits texts. OK checks them as 計算開始 would read them, with the separator in
+// force: a bad value keeps the dialog open with every value as typed, the field marked (its
+// "invalid" property, a red background) and named in the error box.
 class ModelDialog : public QDialog {
   Q_OBJECT
 
@@ -33,4 +35,11 @@ class ModelDialog : public QDialog {
 
   void AddSpecies(bool donor, const QString& energy, const QString& concentration,
                   const QString& degeneracy);
+
+  void accept() override;
+
+ private:
+  // Whether the settings can be calculated; shows the error box and marks the field if not.
+  bool CheckSettings();
+  static QString SpeciesText(int column, const QString& cell);
 };

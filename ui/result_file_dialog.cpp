@@ -30,11 +30,14 @@ QFileDialog* MakeResultFileDialog(QWidget* parent, QFileDialog::AcceptMode mode)
 
 std::optional<std::string> ChooseFile(QFileDialog& dialog) {
   dialog.selectFile(dialog.property(kRememberedName).toString());
-  const bool confirmed = Runner() ? Runner()(dialog) : dialog.exec() == QDialog::Accepted;
-  if (!confirmed || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  if (!RunFileDialog(dialog) || dialog.selectedFiles().isEmpty()) return std::nullopt;
   const QString chosen = dialog.selectedFiles().constFirst();
   dialog.setProperty(kRememberedName, chosen);
   return QFile::encodeName(chosen).toStdString();
+}
+
+bool RunFileDialog(QFileDialog& dialog) {
+  return Runner() ? Runner()(dialog) : dialog.exec() == QDialog::Accepted;
 }
 
 void SetFileDialogRunner(FileDialogRunner runner) { Runner() = std::move(runner); }

@@ -18,3 +18,4 @@ std::optional<std::string> ChooseFile(QFileDialog& dialog);
 // tests answer it in its place. An empty runner puts the modal run back.
 using FileDialogRunner = std::function<bool(QFileDialog& dialog)>;
 void SetFileDialogRunner(FileDialogRunner runner);
+bool RunFileDialog(QFileDialog& dialog);

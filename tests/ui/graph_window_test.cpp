@@ -20,6 +20,9 @@
 #include "ui/analysis_bar.h"
 #include "ui/application.h"
 #include "ui/chart_export.h"
+#include "ui/export_file_dialog.h"
+#include "ui/file_dialog_columns.h"
+#include "ui/result_file_dialog.h"
 
 namespace {
 
@@ -393,6 +396,37 @@ class GraphWindowTest : public QObject {
       QVERIFY(!QFile::exists(bad));
     }
     QCOMPARE(boxes.boxes.size(), 2u);
+  }
+
+  // 画像として保存 through its dialog: a name without an extension takes the chosen type's.
+  void exportDialogAddsTheChosenTypesExtension() {
+    QTest::mouseClick(main_->Button1, Qt::LeftButton);
+    QTest::mouseClick(main_->Button4, Qt::LeftButton);
+    QTemporaryDir folder;
+    for (const auto& [filter, name, magic] :
+         {std::tuple{"PDF (*.pdf)", "chart.pdf", QByteArray("%PDF-")},
+          std::tuple{"SVG 画像 (*.svg)", "chart.svg", QByteArray("<?xml")},
+          std::tuple{"PNG 画像 (*.png)", "chart.png", QByteArray("\x89PNG")}}) {
+      const QString chosen = QString::fromUtf8(filter);
+      bool japaneseColumns = false;
+      SetFileDialogRunner([&](QFileDialog& dialog) {
+        japaneseColumns = qobject_cast<JapaneseFileColumns*>(dialog.proxyModel()) != nullptr;
+        dialog.selectNameFilter(chosen);
+        dialog.selectFile(folder.filePath("chart"));
+        return true;
+      });
+      RecordingPresenter boxes;
+      QTest::mouseClick(graph_->Analysis->SaveImage, Qt::LeftButton);
+      SetFileDialogRunner({});
+      QVERIFY(japaneseColumns);
+      QVERIFY(boxes.boxes.empty());
+      QFile file(folder.filePath(name));
+      QVERIFY2(file.open(QIODevice::ReadOnly), name);
+      QCOMPARE(file.read(magic.size()), magic);
+    }
+    QVERIFY(!QFile::exists(folder.filePath("chart")));
+    QCOMPARE(WithFilterSuffix("a.b/chart", "PNG 画像 (*.png)"), QStringLiteral("a.b/chart.png"));
+    QCOMPARE(WithFilterSuffix("chart.PDF", "PNG 画像 (*.png)"), QStringLiteral("chart.PDF"));
   }
 
   // Closing the graph window hides it; a later press shows it again with the tab last in front.

@@ -9,10 +9,12 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "base/version.h"
@@ -22,7 +24,9 @@
 #include "results/number_format.h"
 #include "ui/Unit1.h"
 #include "ui/application.h"
+#include "ui/file_dialog_columns.h"
 #include "ui/model_dialog.h"
+#include "ui/result_file_dialog.h"
 #include "ui/results_table_model.h"
 
 namespace {
@@ -208,6 +212,63 @@ class MainWindowTest : public QObject {
     QCOMPARE(again.Texts().material, texts.material);
   }
 
+  // OK checks the settings: a bad value keeps the dialog open, marked and named, nothing lost.
+  void modelDialogChecksAtOk() {
+    struct Case {
+      const char* name;  // the field named in the box
+      std::function<void(ModelDialog&)> set;
+    };
+    const auto edit = [](QLineEdit* ModelDialog::*field, const char* text) {
+      return [field, text](ModelDialog& dialog) { (dialog.*field)->setText(text); };
+    };
+    const auto species = [](int column, const char* text) {
+      return [column, text](ModelDialog& dialog) {
+        dialog.AddSpecies(false, "60", "1e15", "4");
+        dialog.Species->item(0, column)->setText(text);
+      };
+    };
+    const Case cases[] = {
+        {"縮退度 gD", edit(&ModelDialog::DonorDegeneracy, "0")},
+        {"縮退度 gA", edit(&ModelDialog::AcceptorDegeneracy, "abc")},
+        {"最初の温度", edit(&ModelDialog::FirstTemperature, "-5")},
+        {"温度の刻み", edit(&ModelDialog::TemperatureStep, "0")},
+        {"温度の刻み", edit(&ModelDialog::TemperatureStep, "1e400")},
+        {"1 行目の N[cm-3]", species(2, "-1e15")},
+        {"1 行目の ΔE[meV]", species(1, "abc")},
+    };
+    for (const Case& bad : cases) {
+      RecordingPresenter boxes;
+      ModelDialog dialog;
+      dialog.Material->setCurrentIndex(dialog.Material->findData(QStringLiteral("Si")));
+      bad.set(dialog);
+      const ModelTexts typed = dialog.Texts();
+      dialog.setResult(QDialog::Rejected);
+      dialog.accept();
+      QCOMPARE(dialog.result(), int(QDialog::Rejected));
+      QCOMPARE(boxes.boxes.size(), 1u);
+      QVERIFY2(boxes.boxes[0].text.contains(QString::fromUtf8(bad.name)),
+               qPrintable(boxes.boxes[0].text));
+      QCOMPARE(dialog.Texts().material, typed.material);
+      QCOMPARE(dialog.Texts().gA, typed.gA);
+      QCOMPARE(dialog.Texts().acceptors, typed.acceptors);
+      bool marked = false;
+      for (const QLineEdit* field : dialog.findChildren<QLineEdit*>()) {
+        marked = marked || field->property("invalid").toBool();
+      }
+      for (int column = 1; column < dialog.Species->columnCount(); ++column) {
+        const QTableWidgetItem* cell = dialog.Species->item(0, column);
+        marked = marked || (cell != nullptr && cell->background().style() != Qt::NoBrush);
+      }
+      QVERIFY2(marked, bad.name);
+    }
+    RecordingPresenter boxes;
+    ModelDialog good;
+    good.AddSpecies(true, "20", "1e14", "2");
+    good.accept();
+    QCOMPARE(good.result(), int(QDialog::Accepted));
+    QVERIFY(boxes.boxes.empty());
+  }
+
   // 計算開始 follows the model: the table's 100 rows on its grid, and the line naming it.
   void calculationFollowsTheModel() {
     RecordingPresenter boxes;
@@ -314,6 +375,25 @@ class MainWindowTest : public QObject {
     RunAction([&] { window_->SaveCsv(folder.filePath("no/such/table.csv").toStdString()); });
     QCOMPARE(boxes.boxes.size(), 1u);
     QVERIFY(!QFile::exists(folder.filePath("no/such/table.csv")));
+  }
+
+  // The menu's dialog: the Japanese columns, and ".csv" added to a name typed without one.
+  void csvDialogAddsTheExtension() {
+    QTemporaryDir folder;
+    QTest::mouseClick(window_->Button1, Qt::LeftButton);
+    bool japaneseColumns = false;
+    SetFileDialogRunner([&](QFileDialog& dialog) {
+      japaneseColumns = qobject_cast<JapaneseFileColumns*>(dialog.proxyModel()) != nullptr;
+      dialog.selectFile(folder.filePath("table"));
+      return true;
+    });
+    MenuAction(*window_->MainMenu, QStringLiteral("データを CSV で保存(&C)..."))->trigger();
+    SetFileDialogRunner({});
+    QVERIFY(japaneseColumns);
+    QFile file(folder.filePath("table.csv"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().startsWith("T_K,EF_eV,n_cm3,p_cm3\r\n"));
+    QVERIFY(!QFile::exists(folder.filePath("table")));
   }
 
   void usesTheJapaneseGothicFont() {
