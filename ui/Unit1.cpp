@@ -223,6 +223,7 @@ void TForm1::Button1Click(QObject* /*Sender*/) {
                                std::string(StatisticsName(result.model.statistics))));
   }
   fractions_ = IonizedFractionsOf(result);
+  if (graphWindow_ != nullptr && graphWindow_->FollowsCalculations()) SendTableToGraphWindow();
 }
 
 void TForm1::Button2Click(QObject* /*Sender*/) {
@@ -248,15 +249,20 @@ void TForm1::Button3Click(QObject* /*Sender*/) {
 // Every row is read before a chart changes: a press that fails leaves the charts and the
 // graph window as they were.
 void TForm1::Button4Click(QObject* /*Sender*/) {
-  PlotPoints points = ReadPlotPoints(results_, GetDecimalSeparator());
-  PlotPoints exact = ReadExactPlotPoints(results_);
-  if (graphWindow_ == nullptr) return;
-  graphWindow_->ShowPoints(std::move(points), std::move(exact), tableLabel_);
-  graphWindow_->ShowIonizedFractions(fractions_ ? &*fractions_ : nullptr);
+  if (!SendTableToGraphWindow()) return;
   graphWindow_->PlaceBeside(*this);
   graphWindow_->show();
   graphWindow_->raise();
   graphWindow_->activateWindow();
+}
+
+bool TForm1::SendTableToGraphWindow() {
+  PlotPoints points = ReadPlotPoints(results_, GetDecimalSeparator());
+  PlotPoints exact = ReadExactPlotPoints(results_);
+  if (graphWindow_ == nullptr) return false;
+  graphWindow_->ShowPoints(std::move(points), std::move(exact), tableLabel_);
+  graphWindow_->ShowIonizedFractions(fractions_ ? &*fractions_ : nullptr);
+  return true;
 }
 
 // Closing the main window ends the program, also while a box is up (which would otherwise keep

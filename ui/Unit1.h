@@ -103,6 +103,9 @@ class TForm1 : public QWidget {
   void SetUpModelLine();
   void SetUpCopying();
   void AskAndSaveCsv();
+  // The table's points (and ionized fractions) into the graph window's charts, without showing
+  // it; false when there is no graph window. Every row is read before a chart changes.
+  bool SendTableToGraphWindow();
 
   std::unique_ptr<Ui::TForm1> ui_;
   ResultsTable results_;

@@ -6,6 +6,8 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
+#include <array>
 
 #include "carrier/calculation_request.h"
 #include "ui/analysis_bar.h"
@@ -15,6 +17,8 @@
 #include "ui/export_file_dialog.h"
 #include "ui/ionization_chart.h"
 #include "ui/menu_bar.h"
+#include "ui/message_boxes.h"
+#include "ui/window_placement.h"
 #include "ui_Unit2.h"
 
 TForm2* Form2 = nullptr;
@@ -45,6 +49,9 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TFor
   SetUpIonizationChart(*Chart4);
   SetUpAnalysis();
   move(kLeft, kTop);
+  startSize_ = size();
+  startPageSize_ = PageControl1->size();
+  startChartSize_ = Chart1->size();
   // Closing the main window ends the program even while this window is open.
   setAttribute(Qt::WA_QuitOnClose, false);
 }
@@ -59,6 +66,10 @@ void TForm2::ShowPoints(PlotPoints points, QString label) {
 void TForm2::ShowPoints(PlotPoints points, PlotPoints exact, QString label) {
   points_ = std::move(points);
   label_ = std::move(label);
+  // The legend names the current curve by the inputs it was drawn from.
+  const QString name =
+      label_.isEmpty() ? QStringLiteral("現在の表") : QStringLiteral("現在の表: %1").arg(label_);
+  for (ChartAnalysis* analysis : {Analysis1, Analysis2, Analysis3}) analysis->SetCurrentName(name);
   Analysis1->SetCurrent(points_.fermiLevel, exact.fermiLevel);
   Analysis2->SetCurrent(points_.electrons, exact.electrons);
   Analysis3->SetCurrent(points_.holes, exact.holes);
@@ -145,9 +156,20 @@ ChartAnalysis* TForm2::CurrentAnalysis() const {
 }
 
 void TForm2::KeepForComparison() {
+  const std::array<ChartAnalysis*, 3> analyses{Analysis1, Analysis2, Analysis3};
+  if (std::all_of(analyses.begin(), analyses.end(),
+                  [](const ChartAnalysis* analysis) { return analysis->CurrentIsKept(); })) {
+    ShowNotice(QStringLiteral("この曲線はすでに比較用に保持しています"));
+    return;
+  }
+  if (Analysis1->OverlayCount() == ChartAnalysis::kMostOverlays) {
+    ShowNotice(QStringLiteral("比較用に保持できるのは %1 組までです。クリアで空けてください")
+                   .arg(ChartAnalysis::kMostOverlays));
+    return;
+  }
   const QString label =
       label_.isEmpty() ? QStringLiteral("表 %1").arg(Analysis1->OverlayCount() + 1) : label_;
-  for (ChartAnalysis* analysis : {Analysis1, Analysis2, Analysis3}) analysis->KeepAsOverlay(label);
+  for (ChartAnalysis* analysis : analyses) analysis->KeepAsOverlay(label);
 }
 
 void TForm2::ClearComparison() {
@@ -174,10 +196,20 @@ void TForm2::PlaceBeside(const QWidget& mainWindow) {
   placed_ = true;
   const QScreen* screen = mainWindow.screen();
   if (screen == nullptr) return;
-  const QRect room = screen->availableGeometry();
-  const QRect main = mainWindow.frameGeometry();
-  const QPoint beside(main.right() + 8, main.top());
-  if (room.contains(QRect(beside, frameGeometry().size()))) move(beside);
+  move(PlaceBesideMainWindow(screen->availableGeometry(), mainWindow.frameGeometry(),
+                             frameGeometry().size()));
+}
+
+bool TForm2::FollowsCalculations() const { return Analysis->AutoUpdate->isChecked(); }
+
+void TForm2::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (!startSize_.isValid()) return;  // still being set up
+  const QSize growth = (size() - startSize_).expandedTo(QSize(0, 0));
+  Analysis->resize(width(), Analysis->height());
+  PageControl1->resize(startPageSize_ + growth);
+  for (QCustomPlot* chart : {Chart1, Chart2, Chart3, Chart4})
+    chart->resize(startChartSize_ + growth);
 }
 
 void TForm2::ShowIonizedFractions(const IonizedFractions* fractions) {

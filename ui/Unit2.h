@@ -61,9 +61,15 @@ class TForm2 : public QWidget {
   ChartAnalysis* CurrentAnalysis() const;
   // 画像として保存 of the chart in front to `path` (.png, .svg, .pdf), at the chart's size.
   void SaveCurrentChartImage(const QString& path);
-  // Where the window opens first: to the right of `mainWindow` when the screen has room, so that
-  // グラフを表示 stays in view; after that where the user last put it.
+  // Where the window opens first: beside `mainWindow` where it covers it least (right, left,
+  // below), so that グラフを表示 stays in view; after that where the user last put it.
   void PlaceBeside(const QWidget& mainWindow);
+  // Whether 自動更新 is on: each calculation redraws the charts.
+  bool FollowsCalculations() const;
+
+ protected:
+  // The page control and its charts grow with the window beyond its size at start-up.
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void SetUpAnalysis();
@@ -74,6 +80,9 @@ class TForm2 : public QWidget {
   PlotPoints points_;
   QString label_;
   bool placed_ = false;
+  QSize startSize_;  // the window's, the page control's and the charts' sizes at start-up
+  QSize startPageSize_;
+  QSize startChartSize_;
 };
 
 // The graph window, from its creation at start-up until the program ends.

@@ -12,6 +12,8 @@ AnalysisBar::AnalysisBar(QWidget* parent) : QWidget(parent) {
   XAxis = new QComboBox(this);
   XAxis->addItem(QStringLiteral("1000/T"));
   XAxis->addItem(QStringLiteral("T [K]"));
+  AutoUpdate = new QCheckBox(QStringLiteral("自動更新"), this);
+  AutoUpdate->setToolTip(QStringLiteral("計算開始のたびにグラフを描き直します"));
   Keep = new QPushButton(QStringLiteral("比較用に保持"), this);
   Clear = new QPushButton(QStringLiteral("クリア"), this);
   FitPower = new QComboBox(this);
@@ -30,6 +32,7 @@ AnalysisBar::AnalysisBar(QWidget* parent) : QWidget(parent) {
   layout->addWidget(LogScale);
   layout->addWidget(new QLabel(QStringLiteral("横軸"), this));
   layout->addWidget(XAxis);
+  layout->addWidget(AutoUpdate);
   layout->addWidget(Keep);
   layout->addWidget(Clear);
   layout->addWidget(new QLabel(QStringLiteral("傾き"), this));

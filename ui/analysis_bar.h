@@ -7,7 +7,8 @@ class QComboBox;
 class QPushButton;
 
 // The row of analysis tools above the graph window's tabs: 対数目盛 for the chart in front, the
-// bottom axis, the overlays for comparison, the power of T of a slope fit, and image export.
+// bottom axis, redrawing after each calculation, the overlays for comparison, the power of T of a
+// slope fit, and image export.
 class AnalysisBar : public QWidget {
   Q_OBJECT
 
@@ -15,6 +16,7 @@ class AnalysisBar : public QWidget {
   explicit AnalysisBar(QWidget* parent = nullptr);
 
   QCheckBox* LogScale;
+  QCheckBox* AutoUpdate;   // 自動更新: the charts follow each calculation (off at start-up)
   QComboBox* XAxis;        // 1000/T, T [K]
   QPushButton* Keep;       // 比較用に保持
   QPushButton* Clear;      // クリア

@@ -3,6 +3,7 @@
 #include <qcustomplot.h>
 
 #include <QToolTip>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -14,6 +15,15 @@
 namespace {
 
 constexpr double kMillielectronvolt = 1000;
+constexpr double kOverlayWidth = 1.5;
+constexpr double kCurrentWidthAmongOverlays = 2.5;
+const QString kCurrentLayer = QStringLiteral("current");
+
+bool SamePoints(const SeriesPoints& a, const SeriesPoints& b) {
+  return std::equal(
+      a.Points().begin(), a.Points().end(), b.Points().begin(), b.Points().end(),
+      [](const SeriesPoint& p, const SeriesPoint& q) { return p.x == q.x && p.y == q.y; });
+}
 
 QString Number(NumberPattern pattern, double value) {
   return QString::fromStdString(FormatNumber(pattern, value, GetDecimalSeparator()));
@@ -43,6 +53,7 @@ ChartAnalysis::ChartAnalysis(QCustomPlot& chart, QCPCurve& current, const ChartK
       pattern_(kind.leftAxisPattern),
       density_(kind.density) {
   current_.setName(QStringLiteral("現在の表"));
+  currentPen_ = current_.pen();
   notice_ = new QCPItemText(&chart_);
   notice_->setObjectName(QStringLiteral("AnalysisNotice"));
   notice_->position->setType(QCPItemPosition::ptAxisRectRatio);
@@ -58,6 +69,13 @@ ChartAnalysis::ChartAnalysis(QCustomPlot& chart, QCPCurve& current, const ChartK
   fitText_->setVisible(false);
   connect(&chart_, &QCustomPlot::mouseMove, this, &ChartAnalysis::OnMouseMove);
   connect(&chart_, &QCustomPlot::mousePress, this, &ChartAnalysis::OnMousePress);
+  // Once the chart knows its size and ranges, and again after each change of them.
+  // Inside a replot another one can only be queued.
+  connect(&chart_, &QCustomPlot::afterLayout, this, [this] {
+    if (!overlays_.empty() && PlaceLegendWhereFewestPoints()) {
+      chart_.replot(QCustomPlot::rpQueuedReplot);
+    }
+  });
 }
 
 void ChartAnalysis::SetCurrent(const SeriesPoints& points) { SetCurrent(points, points); }
@@ -74,14 +92,21 @@ void ChartAnalysis::SetCurrentName(const QString& name) {
   chart_.replot();
 }
 
-bool ChartAnalysis::KeepAsOverlay(const QString& label) {
-  if (points_.Count() == 0 || overlays_.size() == kMostOverlays) return false;
+ChartAnalysis::KeepResult ChartAnalysis::KeepAsOverlay(const QString& label) {
+  if (points_.Count() == 0) return KeepResult::NothingToKeep;
+  if (CurrentIsKept()) return KeepResult::AlreadyKept;
+  if (overlays_.size() == kMostOverlays) return KeepResult::Full;
   auto* curve = new QCPCurve(chart_.xAxis, chart_.yAxis);
-  curve->setPen(QPen(OverlayColor(overlays_.size()), 1.5));
+  curve->setPen(QPen(OverlayColor(overlays_.size()), kOverlayWidth));
   curve->setName(label);
   overlays_.push_back({label, exact_, curve});
   Redraw();
-  return true;
+  return KeepResult::Kept;
+}
+
+bool ChartAnalysis::CurrentIsKept() const {
+  return std::any_of(overlays_.begin(), overlays_.end(),
+                     [this](const Overlay& overlay) { return SamePoints(overlay.points, exact_); });
 }
 
 void ChartAnalysis::ClearOverlays() {
@@ -138,10 +163,76 @@ void ChartAnalysis::Redraw() {
   } else if (!chart_.legend->hasItemWithPlottable(&current_)) {
     current_.addToLegend();
   }
+  StackCurrentAboveOverlays();
   const QString notice = NoticeText();
   notice_->setText(notice);
   notice_->setVisible(!notice.isEmpty());
   chart_.replot();
+  if (!overlays_.empty()) {
+    // A chart on a page not yet shown has not had its size.
+    if (chart_.viewport() != chart_.rect()) {
+      chart_.setViewport(chart_.rect());
+      chart_.replot();
+    }
+    // Laid out again with the legend where the last layout (this one's or an earlier) put it.
+    PlaceLegendWhereFewestPoints();
+    chart_.replot();
+  }
+}
+
+// Among overlays the current curve is drawn last and wider, so that it stays in view; alone it
+// is drawn as the plain chart draws it.
+void ChartAnalysis::StackCurrentAboveOverlays() {
+  if (overlays_.empty()) {
+    current_.setLayer(QStringLiteral("main"));
+    current_.setPen(currentPen_);
+    return;
+  }
+  if (chart_.layer(kCurrentLayer) == nullptr) {
+    chart_.addLayer(kCurrentLayer, chart_.layer(QStringLiteral("main")), QCustomPlot::limAbove);
+  }
+  current_.setLayer(kCurrentLayer);
+  QPen wide = currentPen_;
+  wide.setWidthF(kCurrentWidthAmongOverlays);
+  current_.setPen(wide);
+}
+
+// The legend goes to the corner of the axes where it covers the fewest drawn points; top right,
+// where the chart puts it, when no corner is better. Returns whether it moved (the chart then
+// needs to be drawn again).
+bool ChartAnalysis::PlaceLegendWhereFewestPoints() {
+  const QRect area = chart_.axisRect()->rect();
+  const QSize size = chart_.legend->outerRect().size();
+  const QMargins gap = chart_.axisRect()->insetLayout()->margins();
+  const Qt::Alignment corners[] = {Qt::AlignTop | Qt::AlignRight, Qt::AlignTop | Qt::AlignLeft,
+                                   Qt::AlignBottom | Qt::AlignRight,
+                                   Qt::AlignBottom | Qt::AlignLeft};
+  std::vector<QCPCurve*> curves{&current_};
+  for (const Overlay& overlay : overlays_) curves.push_back(overlay.curve);
+  Qt::Alignment best = corners[0];
+  long fewest = std::numeric_limits<long>::max();
+  for (const Qt::Alignment corner : corners) {
+    const int left = (corner & Qt::AlignLeft) ? area.left() + gap.left()
+                                              : area.right() - gap.right() - size.width();
+    const int top = (corner & Qt::AlignTop) ? area.top() + gap.top()
+                                            : area.bottom() - gap.bottom() - size.height();
+    const QRectF covered(left, top, size.width(), size.height());
+    long count = 0;
+    for (const QCPCurve* curve : curves) {
+      for (auto it = curve->data()->constBegin(); it != curve->data()->constEnd(); ++it) {
+        const QPointF pixel(chart_.xAxis->coordToPixel(it->key),
+                            chart_.yAxis->coordToPixel(it->value));
+        count += covered.contains(pixel) ? 1 : 0;
+      }
+    }
+    if (count < fewest) {
+      fewest = count;
+      best = corner;
+    }
+  }
+  if (chart_.axisRect()->insetLayout()->insetAlignment(0) == best) return false;
+  chart_.axisRect()->insetLayout()->setInsetAlignment(0, best);
+  return true;
 }
 
 QString ChartAnalysis::NoticeText() const {

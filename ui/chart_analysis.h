@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QObject>
+#include <QPen>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -38,8 +39,11 @@ class ChartAnalysis : public QObject {
   // The current curve's name in the legend ("現在の表" until set).
   void SetCurrentName(const QString& name);
   // Keeps the current points as an overlay named `label`, in the next colour; at most
-  // kMostOverlays. Returns false when there is nothing to keep or no room.
-  bool KeepAsOverlay(const QString& label);
+  // kMostOverlays, and none twice.
+  enum class KeepResult { Kept, NothingToKeep, AlreadyKept, Full };
+  KeepResult KeepAsOverlay(const QString& label);
+  // Whether an overlay holds exactly the current points.
+  bool CurrentIsKept() const;
   void ClearOverlays();
   std::size_t OverlayCount() const { return overlays_.size(); }
 
@@ -71,6 +75,8 @@ class ChartAnalysis : public QObject {
   };
 
   void Redraw();
+  void StackCurrentAboveOverlays();
+  bool PlaceLegendWhereFewestPoints();
   void Draw(QCPCurve& curve, const SeriesPoints& points);
   void OnMouseMove(QMouseEvent* event);
   void OnMousePress(QMouseEvent* event);
@@ -78,6 +84,7 @@ class ChartAnalysis : public QObject {
 
   QCustomPlot& chart_;
   QCPCurve& current_;
+  QPen currentPen_;  // the plain chart's pen of the current curve
   QString quantity_;
   AxisLabelPattern pattern_;
   bool density_;

@@ -23,6 +23,7 @@
 #include "ui/export_file_dialog.h"
 #include "ui/file_dialog_columns.h"
 #include "ui/result_file_dialog.h"
+#include "ui/window_placement.h"
 
 namespace {
 
@@ -329,13 +330,22 @@ class GraphWindowTest : public QObject {
   }
 
   // Overlays: kept under the inputs' names, they survive a new calculation; クリア removes them.
+  // A curve already kept and a ninth curve are refused with a notice.
   void overlaysForComparison() {
-    QTest::mouseClick(main_->Button1, Qt::LeftButton);
-    QTest::mouseClick(main_->Button4, Qt::LeftButton);
+    RecordingPresenter boxes;
+    const auto calculateAndShow = [this](const char* donors) {
+      main_->Memo4->setPlainText(donors);
+      QTest::mouseClick(main_->Button1, Qt::LeftButton);
+      QTest::mouseClick(main_->Button4, Qt::LeftButton);
+    };
+    calculateAndShow("1e16");
+    const QPen plainPen = graph_->Series2->pen();
     graph_->Analysis->Keep->click();
-    main_->Memo4->setPlainText("1e17");
-    QTest::mouseClick(main_->Button1, Qt::LeftButton);
-    QTest::mouseClick(main_->Button4, Qt::LeftButton);
+    graph_->Analysis->Keep->click();
+    QCOMPARE(graph_->Analysis2->OverlayCount(), 1u);
+    QCOMPARE(boxes.boxes.size(), 1u);
+    QVERIFY(boxes.boxes[0].text.contains(QStringLiteral("すでに")));
+    calculateAndShow("1e17");
     graph_->Analysis->Keep->click();
     QCOMPARE(graph_->Analysis2->OverlayCount(), 2u);
     QVERIFY(graph_->Chart2->legend->visible());
@@ -343,14 +353,100 @@ class GraphWindowTest : public QObject {
              QStringLiteral("ΔED1=39 ND1=1e16 ΔEA1=45 NA1=1e10"));
     QCOMPARE(graph_->Chart2->plottable(2)->name(),
              QStringLiteral("ΔED1=39 ND1=1e17 ΔEA1=45 NA1=1e10"));
+    QCOMPARE(graph_->Series2->name(),
+             QStringLiteral("現在の表: ΔED1=39 ND1=1e17 ΔEA1=45 NA1=1e10"));
     QCOMPARE(qobject_cast<QCPCurve*>(graph_->Chart2->plottable(1))->pen().color(), OverlayColor(0));
-    QCOMPARE(graph_->Series2->pen().color(), QColor(Qt::red));  // the current curve stays red
-    for (int i = 0; i < 10; ++i) graph_->Analysis->Keep->click();
+    // The current curve stays red, and is drawn above the overlays and wider than they are.
+    QCOMPARE(graph_->Series2->pen().color(), QColor(Qt::red));
+    QVERIFY(graph_->Series2->layer()->index() > graph_->Chart2->plottable(1)->layer()->index());
+    QVERIFY(graph_->Series2->pen().widthF() >
+            qobject_cast<QCPCurve*>(graph_->Chart2->plottable(1))->pen().widthF());
+    for (const char* donors : {"2e16", "3e16", "4e16", "5e16", "6e16", "7e16"}) {
+      calculateAndShow(donors);
+      graph_->Analysis->Keep->click();
+    }
     QCOMPARE(graph_->Analysis2->OverlayCount(), ChartAnalysis::kMostOverlays);
+    QCOMPARE(boxes.boxes.size(), 1u);
+    calculateAndShow("8e16");
+    graph_->Analysis->Keep->click();
+    QCOMPARE(graph_->Analysis2->OverlayCount(), ChartAnalysis::kMostOverlays);
+    QCOMPARE(boxes.boxes.size(), 2u);
+    QVERIFY2(boxes.boxes[1].text.contains(QStringLiteral("8 組まで")),
+             qPrintable(boxes.boxes[1].text));
     graph_->Analysis->Clear->click();
     QCOMPARE(graph_->Analysis2->OverlayCount(), 0u);
     QCOMPARE(graph_->Chart2->plottableCount(), 1);
     QVERIFY(!graph_->Chart2->legend->visible());
+    QCOMPARE(graph_->Series2->pen(), plainPen);
+    QCOMPARE(graph_->Series2->layer()->name(), QStringLiteral("main"));
+  }
+
+  // The charts keep the shown calculation until グラフを表示, unless 自動更新 is ticked.
+  void autoUpdateFollowsEachCalculation() {
+    QTest::mouseClick(main_->Button1, Qt::LeftButton);
+    QTest::mouseClick(main_->Button4, Qt::LeftButton);
+    QVERIFY(!graph_->Analysis->AutoUpdate->isChecked());
+    const auto shown = Drawn(*graph_->Series2);
+    main_->Memo4->setPlainText("1e17");
+    QTest::mouseClick(main_->Button1, Qt::LeftButton);
+    QCOMPARE(Drawn(*graph_->Series2), shown);
+    QVERIFY(graph_->Series2->name().contains(QStringLiteral("ND1=1e16")));
+    graph_->Analysis->AutoUpdate->setChecked(true);
+    main_->Memo4->setPlainText("1e18");
+    QTest::mouseClick(main_->Button1, Qt::LeftButton);
+    QVERIFY(Drawn(*graph_->Series2) != shown);
+    QCOMPARE(graph_->Series2->name(),
+             QStringLiteral("現在の表: ΔED1=39 ND1=1e18 ΔEA1=45 NA1=1e10"));
+    // In X order: row 31 (310 K) is the 70th point; the charts read the table's rounded texts.
+    const double drawn = graph_->Points().electrons.Points()[69].y;
+    QVERIFY(std::abs(drawn / *main_->Results().GetCellNumber(2, 31) - 1) < 1e-4);
+  }
+
+  // The legend leaves the corner the curves run through: a rising line fills the top right.
+  void legendGoesToTheCornerWithFewestPoints() {
+    SeriesPoints rising;
+    for (int i = 1; i <= 50; ++i) rising.AddPoint(i, i, "", DefaultPointColor);
+    PlotPoints points{rising, rising, rising};
+    graph_->ShowPoints(points, points, QStringLiteral("a"));
+    graph_->KeepForComparison();
+    QCustomPlot& chart = *graph_->Chart2;
+    const QRectF legend = chart.legend->outerRect();
+    QVERIFY(!legend.isEmpty());
+    QVERIFY(chart.axisRect()->insetLayout()->insetAlignment(0) != (Qt::AlignTop | Qt::AlignRight));
+    for (const auto& [x, y] : Drawn(*graph_->Series2)) {
+      QVERIFY(!legend.contains(chart.xAxis->coordToPixel(x), chart.yAxis->coordToPixel(y)));
+    }
+  }
+
+  // The graph window lands beside the main window where it covers it least; a larger graph window
+  // gives its charts the room.
+  void placedBesideTheMainWindowAndGrowsItsCharts() {
+    const QSize graph(688, 480);
+    const struct {
+      QRect main;
+      QPoint expected;
+    } cases[] = {
+        {QRect(0, 0, 500, 600), QPoint(508, 0)},     // right
+        {QRect(1400, 0, 500, 600), QPoint(704, 0)},  // left
+        {QRect(0, 0, 1900, 400), QPoint(0, 408)},    // below
+    };
+    const QRect room(0, 0, 1920, 1000);
+    // Nowhere beside it on a small screen: the corner where it covers the main window least.
+    QCOMPARE(PlaceBesideMainWindow(QRect(0, 0, 1280, 800), QRect(300, 100, 700, 600), graph),
+             QPoint(0, 0));
+    for (const auto& [main, expected] : cases) {
+      const QPoint place = PlaceBesideMainWindow(room, main, graph);
+      QCOMPARE(place, expected);
+      QVERIFY(room.contains(QRect(place, graph)));
+    }
+    const QSize chartSize = graph_->Chart2->size();
+    const QSize pageSize = graph_->PageControl1->size();
+    graph_->show();
+    graph_->resize(graph_->size() + QSize(200, 100));
+    QCOMPARE(graph_->PageControl1->size(), pageSize + QSize(200, 100));
+    QCOMPARE(graph_->Chart2->size(), chartSize + QSize(200, 100));
+    QCOMPARE(graph_->Chart4->size(), chartSize + QSize(200, 100));
+    QCOMPARE(graph_->Analysis->width(), graph_->width());
   }
 
   // The freeze-out slope fitted on the logarithmic electron chart, and the read-out.
