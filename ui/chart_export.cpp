@@ -5,6 +5,9 @@
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
+#include <QFont>
+#include <QFontInfo>
+#include <QRegularExpression>
 #include <QSvgGenerator>
 #include <QTemporaryFile>
 
@@ -21,11 +24,43 @@ QByteArray PngBytes(QCustomPlot& chart, int width, int height, double scale) {
   return bytes;
 }
 
+// The generic family that stands behind a face in an SVG reader that does not have it.
+QString GenericFamily(const QString& face) {
+  const bool serif =
+      (face.contains(QStringLiteral("Mincho")) || face.contains(QStringLiteral("明朝")) ||
+       face.contains(QStringLiteral("Serif"))) &&
+      !face.contains(QStringLiteral("Sans"));
+  return serif ? QStringLiteral("serif") : QStringLiteral("sans-serif");
+}
+
+// The chart names its faces as the window descriptions do ("ＭＳ Ｐ明朝"), which this system
+// substitutes and no SVG reader has: each is replaced by the face actually drawn, followed by a
+// generic family.
+QByteArray WithFacesUsed(const QByteArray& svg) {
+  static const QRegularExpression kFamily(QStringLiteral("font-family=\"([^\"]*)\""));
+  QString text = QString::fromUtf8(svg);
+  QString result;
+  qsizetype copied = 0;
+  for (QRegularExpressionMatchIterator it = kFamily.globalMatch(text); it.hasNext();) {
+    const QRegularExpressionMatch match = it.next();
+    const QString face = QFontInfo(QFont(match.captured(1))).family();
+    result += QStringView(text).mid(copied, match.capturedStart() - copied);
+    result +=
+        QStringLiteral("font-family=\"'%1', %2\"").arg(face.toHtmlEscaped(), GenericFamily(face));
+    copied = match.capturedEnd();
+  }
+  result += QStringView(text).mid(copied);
+  return result.toUtf8();
+}
+
 QByteArray SvgBytes(QCustomPlot& chart, int width, int height) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
   QSvgGenerator generator;
+  // The screen's resolution, so that texts sized in points come out as large as on screen
+  // beside those sized in pixels.
+  generator.setResolution(chart.logicalDpiX());
   generator.setOutputDevice(&buffer);
   generator.setSize(QSize(width, height));
   generator.setViewBox(QRect(0, 0, width, height));
@@ -35,7 +70,7 @@ QByteArray SvgBytes(QCustomPlot& chart, int width, int height) {
     chart.toPainter(&painter, width, height);
     painter.end();
   }
-  return bytes;
+  return WithFacesUsed(bytes);
 }
 
 // QCustomPlot writes PDF only to a named file: a scratch file, read back.

@@ -480,8 +480,20 @@ class GraphWindowTest : public QObject {
     graph_->SaveCurrentChartImage(folder.filePath("n.png"));
     QImage png(folder.filePath("n.png"));
     QCOMPARE(png.size(), chart.size() * 2);
+    graph_->Analysis->Keep->click();  // a legend too
     graph_->SaveCurrentChartImage(folder.filePath("n.svg"));
     QVERIFY(QSvgRenderer(folder.filePath("n.svg")).isValid());
+    // The faces drawn, with a generic fallback, and every text at the size it has on screen
+    // (12 px: the window's 9 pt at 96 dpi and the axes' 12 px).
+    QFile svgFile(folder.filePath("n.svg"));
+    QVERIFY(svgFile.open(QIODevice::ReadOnly));
+    const QString svg = QString::fromUtf8(svgFile.readAll());
+    QVERIFY(!svg.contains(QStringLiteral("ＭＳ")));
+    QVERIFY(svg.contains(QStringLiteral("font-family=\"'IPAPMincho', serif\"")));
+    QVERIFY(svg.contains(QStringLiteral("font-family=\"'IPAPGothic', sans-serif\"")));
+    static const QRegularExpression kSize(QStringLiteral("font-size=\"([^\"]*)\""));
+    for (auto it = kSize.globalMatch(svg); it.hasNext();)
+      QCOMPARE(it.next().captured(1), QStringLiteral("12"));
     graph_->SaveCurrentChartImage(folder.filePath("n.pdf"));
     QFile pdf(folder.filePath("n.pdf"));
     QVERIFY(pdf.open(QIODevice::ReadOnly));
