@@ -4,12 +4,16 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <algorithm>
 #include <array>
 
 #include "carrier/calculation_request.h"
+#include "results/decimal_separator.h"
+#include "results/number_format.h"
 #include "ui/analysis_bar.h"
 #include "ui/application.h"
 #include "ui/chart_export.h"
@@ -114,6 +118,10 @@ void TForm2::SetUpAnalysis() {
     });
     log->setObjectName(QStringLiteral("LogScaleAction"));
     chart->addAction(log);
+    auto* lowerLimit = new QAction(QStringLiteral("対数目盛の下限..."), chart);
+    connect(lowerLimit, &QAction::triggered, this,
+            [this, analysis] { RunAction([this, analysis] { AskLogLowerLimit(*analysis); }); });
+    chart->addAction(lowerLimit);
   }
   for (QCustomPlot* chart : {Chart1, Chart2, Chart3}) {
     auto* save = new QAction(QStringLiteral("画像として保存..."), chart);
@@ -189,6 +197,17 @@ void TForm2::AskAndSaveImage() {
                             QStringLiteral("PDF (*.pdf)")})) {
     SaveCurrentChartImage(*path);
   }
+}
+
+void TForm2::AskLogLowerLimit(ChartAnalysis& analysis) {
+  const std::optional<double> current = analysis.LogLowerLimit();
+  bool confirmed = false;
+  const QString text = QInputDialog::getText(
+      this, QStringLiteral("対数目盛の下限"),
+      QStringLiteral("対数目盛で示す最も小さい値 (空欄: 点のある限り下まで)"), QLineEdit::Normal,
+      current ? QString::fromStdString(ShortestText(*current, GetDecimalSeparator())) : QString(),
+      &confirmed);
+  if (confirmed) analysis.SetLogLowerLimit(ReadLogLowerLimit(text.toStdString()));
 }
 
 void TForm2::PlaceBeside(const QWidget& mainWindow) {

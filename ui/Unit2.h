@@ -75,6 +75,7 @@ class TForm2 : public QWidget {
   void SetUpAnalysis();
   void SyncBarWithChartInFront();
   void AskAndSaveImage();
+  void AskLogLowerLimit(ChartAnalysis& analysis);
 
   std::unique_ptr<Ui::TForm2> ui_;
   PlotPoints points_;

@@ -7,9 +7,12 @@
 #include <cmath>
 #include <limits>
 
+#include "base/exceptions.h"
 #include "chart/chart_kinds.h"
 #include "results/decimal_separator.h"
 #include "results/number_format.h"
+#include "results/number_parse.h"
+#include "results/result_columns.h"
 #include "ui/chart_view.h"
 
 namespace {
@@ -29,6 +32,15 @@ QString Number(NumberPattern pattern, double value) {
   return QString::fromStdString(FormatNumber(pattern, value, GetDecimalSeparator()));
 }
 
+// A number with two decimals and the regional separator, as the axes show theirs.
+QString TwoDecimals(double value) {
+  return QString::number(value, 'f', 2)
+      .replace(QLatin1Char('.'), QString::fromStdString(std::string(GetDecimalSeparator())));
+}
+
+// Whether a temperature read back from 1000/T is whole, as the table's grid decides its pattern.
+bool IsWhole(double T) { return std::abs(T - std::round(T)) <= 1e-9 * std::max(1.0, T); }
+
 QString PowerText(double power) {
   if (power == 0.75) return QStringLiteral("3/4");
   if (power == 1.5) return QStringLiteral("3/2");
@@ -43,6 +55,15 @@ QColor OverlayColor(std::size_t index) {
                                     QColor(0x00, 0x72, 0xB2), QColor(0xD5, 0x5E, 0x00),
                                     QColor(0xCC, 0x79, 0xA7), QColor(0x00, 0x00, 0x00)};
   return kPalette[index % std::size(kPalette)];
+}
+
+std::optional<double> ReadLogLowerLimit(const std::string& text) {
+  if (QString::fromStdString(text).trimmed().isEmpty()) return std::nullopt;
+  const long double value = ParseNumber(text, GetDecimalSeparator());
+  if (!(value > 0) || !std::isfinite(static_cast<double>(value))) {
+    throw EInvalidModel("対数目盛の下限は正の有限の値にしてください: " + text);
+  }
+  return static_cast<double>(value);
 }
 
 ChartAnalysis::ChartAnalysis(QCustomPlot& chart, QCPCurve& current, const ChartKindInfo& kind)
@@ -83,6 +104,9 @@ void ChartAnalysis::SetCurrent(const SeriesPoints& points) { SetCurrent(points, 
 void ChartAnalysis::SetCurrent(const SeriesPoints& points, const SeriesPoints& exact) {
   points_ = points;
   exact_ = exact;
+  temperaturePattern_ = TemperaturePattern(
+      std::all_of(exact_.Points().begin(), exact_.Points().end(),
+                  [](const SeriesPoint& point) { return IsWhole(1000 / point.x); }));
   ClearFit();
   Redraw();
 }
@@ -118,9 +142,14 @@ void ChartAnalysis::ClearOverlays() {
 void ChartAnalysis::SetLogScale(bool on) {
   if (!density_ || on == log_) return;
   log_ = on;
-  if (!log_) ClearFit();
+  ClearFit();
   chart_.yAxis->setScaleType(log_ ? QCPAxis::stLogarithmic : QCPAxis::stLinear);
   chart_.yAxis->setTicker(MakeAxisTicker(pattern_, log_));
+  Redraw();
+}
+
+void ChartAnalysis::SetLogLowerLimit(std::optional<double> limit) {
+  logLowerLimit_ = limit;
   Redraw();
 }
 
@@ -156,6 +185,10 @@ void ChartAnalysis::Redraw() {
     Draw(current_, exact_);
     for (Overlay& overlay : overlays_) Draw(*overlay.curve, overlay.points);
     chart_.rescaleAxes();
+    if (log_ && logLowerLimit_ && chart_.yAxis->range().lower < *logLowerLimit_ &&
+        chart_.yAxis->range().upper > *logLowerLimit_) {
+      chart_.yAxis->setRangeLower(*logLowerLimit_);
+    }
   }
   chart_.legend->setVisible(!overlays_.empty());
   if (overlays_.empty()) {
@@ -269,9 +302,9 @@ std::optional<SlopeFit> ChartAnalysis::FitBetween(double lowT, double highT, dou
     line.append({order++, XOf(1000 / T[i]), y});
   }
   fitLine_->data()->set(line, true);
-  QString text = QStringLiteral("傾き %1 meV").arg(fit->slope * kMillielectronvolt, 0, 'f', 2);
+  QString text = QStringLiteral("傾き %1 meV").arg(TwoDecimals(fit->slope * kMillielectronvolt));
   if (!std::isnan(fit->standardError)) {
-    text += QStringLiteral(" ± %1").arg(fit->standardError * kMillielectronvolt, 0, 'f', 2);
+    text += QStringLiteral(" ± %1").arg(TwoDecimals(fit->standardError * kMillielectronvolt));
   }
   text += QStringLiteral(" (ln(%1/T^%2) 対 1/kT, %3 点")
               .arg(quantity_, PowerText(power))
@@ -293,6 +326,10 @@ void ChartAnalysis::ClearFit() {
   fitText_->setVisible(false);
 }
 
+QString ChartAnalysis::FitText() const {
+  return fitText_->visible() ? fitText_->text() : QString();
+}
+
 QString ChartAnalysis::ReadOut(const QPointF& position) const {
   const SeriesPoint* nearest = nullptr;
   double best = std::numeric_limits<double>::infinity();
@@ -309,7 +346,7 @@ QString ChartAnalysis::ReadOut(const QPointF& position) const {
   const NumberPattern valuePattern =
       density_ ? NumberPattern::Scientific : NumberPattern::FiveDecimals;
   return QStringLiteral("T = %1 K\n1000/T = %2\n%3 = %4")
-      .arg(Number(NumberPattern::FiveDecimals, 1000 / nearest->x),
+      .arg(Number(temperaturePattern_, 1000 / nearest->x),
            Number(NumberPattern::FiveDecimals, nearest->x), quantity_,
            Number(valuePattern, nearest->y));
 }
@@ -322,7 +359,13 @@ void ChartAnalysis::OnMouseMove(QMouseEvent* event) {
 
 // Shift and two clicks on a logarithmic density chart fit the points between them.
 void ChartAnalysis::OnMousePress(QMouseEvent* event) {
-  if (!(event->modifiers() & Qt::ShiftModifier) || !log_ || !density_) return;
+  if (!(event->modifiers() & Qt::ShiftModifier) || !density_) return;
+  if (!log_) {
+    fitText_->setText(QStringLiteral("傾きの当てはめには対数目盛を選んでください"));
+    fitText_->setVisible(true);
+    chart_.replot();
+    return;
+  }
   const double x = chart_.xAxis->pixelToCoord(event->position().x());
   const double T = xMode_ == XAxisMode::Temperature ? x : 1000 / x;
   if (!fitStart_) {

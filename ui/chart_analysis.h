@@ -10,6 +10,7 @@
 #include "chart/axis_label_format.h"
 #include "chart/series_points.h"
 #include "chart/slope_fit.h"
+#include "results/number_format.h"
 
 class QCustomPlot;
 class QCPCurve;
@@ -49,6 +50,9 @@ class ChartAnalysis : public QObject {
 
   void SetLogScale(bool on);
   bool LogScale() const { return log_; }
+  // The lowest value a logarithmic axis shows (nothing: as low as the points go, as at start-up).
+  void SetLogLowerLimit(std::optional<double> limit);
+  std::optional<double> LogLowerLimit() const { return logLowerLimit_; }
   void SetXAxis(XAxisMode mode);
 
   // Fits ln(value / T^power) against 1/(kT) over the current points with T in [lowT, highT],
@@ -58,9 +62,12 @@ class ChartAnalysis : public QObject {
   // The power of T used by fits made with the mouse (shift and two clicks).
   void SetFitPower(double power) { fitPower_ = power; }
 
-  // The read-out for a point on the screen: the nearest drawn point's T, 1000/T and value, or
-  // an empty text when nothing is drawn.
+  // The read-out for a point on the screen: the nearest drawn point's T (as the table shows it),
+  // 1000/T and value, or an empty text when nothing is drawn.
   QString ReadOut(const QPointF& position) const;
+
+  // The text the chart shows under the fit's place: the fit, or why Shift and a click fit nothing.
+  QString FitText() const;
 
   // The text the chart shows about points it leaves out, or empty.
   QString NoticeText() const;
@@ -92,6 +99,8 @@ class ChartAnalysis : public QObject {
   SeriesPoints exact_;
   std::vector<Overlay> overlays_;
   bool log_ = false;
+  std::optional<double> logLowerLimit_;
+  NumberPattern temperaturePattern_ = NumberPattern::Whole;  // as the table shows T
   XAxisMode xMode_ = XAxisMode::InverseTemperature;
   double fitPower_ = 0;
   std::optional<double> fitStart_;  // T of the first click of a fit
@@ -99,6 +108,10 @@ class ChartAnalysis : public QObject {
   QCPItemText* notice_ = nullptr;
   QCPItemText* fitText_ = nullptr;
 };
+
+// A lower limit for a logarithmic axis as the user types it, with the separator in force: empty
+// for none, else a positive finite number (EConvertError, EInvalidModel otherwise).
+std::optional<double> ReadLogLowerLimit(const std::string& text);
 
 // The overlay colours: the Okabe-Ito palette, told apart with any colour vision.
 QColor OverlayColor(std::size_t index);

@@ -11,6 +11,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "base/exceptions.h"
 #include "chart/series_points.h"
 #include "recording_presenter.h"
 #include "results/decimal_separator.h"
@@ -454,7 +455,11 @@ class GraphWindowTest : public QObject {
     QTest::mouseClick(main_->Button1, Qt::LeftButton);
     QTest::mouseClick(main_->Button4, Qt::LeftButton);
     QVERIFY(!graph_->Analysis2->FitBetween(20, 50, 0.75));  // linear: no fit
+    // Shift and a click on the linear chart say what the fit needs.
+    QTest::mouseClick(graph_->Chart2, Qt::LeftButton, Qt::ShiftModifier, QPoint(300, 200));
+    QVERIFY(graph_->Analysis2->FitText().contains(QStringLiteral("対数目盛")));
     graph_->Analysis2->SetLogScale(true);
+    QVERIFY(graph_->Analysis2->FitText().isEmpty());
     const std::optional<SlopeFit> fit = graph_->Analysis2->FitBetween(20, 50, 0.75);
     QVERIFY(fit);
     QVERIFY(std::abs(fit->slope / -0.0195 - 1) < 0.01);
@@ -466,7 +471,40 @@ class GraphWindowTest : public QObject {
     const QPointF at(graph_->Chart2->xAxis->coordToPixel(1000.0 / 300),
                      graph_->Chart2->yAxis->coordToPixel(9.9065e15));
     QCOMPARE(graph_->Analysis2->ReadOut(at),
-             QStringLiteral("T = 300.00000 K\n1000/T = 3.33333\nn = 9.90650E+15"));
+             QStringLiteral("T = 0300 K\n1000/T = 3.33333\nn = 9.90650E+15"));
+    // The fit's numbers with the regional separator, as the axes have them.
+    SetDecimalSeparator(",");
+    graph_->Analysis2->FitBetween(20, 50, 0.75);
+    QVERIFY2(QRegularExpression(QStringLiteral("傾き -\\d+,\\d\\d meV"))
+                 .match(graph_->Analysis2->FitText())
+                 .hasMatch(),
+             qPrintable(graph_->Analysis2->FitText()));
+    SetDecimalSeparator(".");
+    // A grid that is not whole: T as the table shows it.
+    SeriesPoints halves;
+    for (double T : {12.5, 15.0, 17.5}) halves.AddPoint(1000 / T, 1e15, "", DefaultPointColor);
+    graph_->Analysis2->SetCurrent(halves);
+    const QPointF first(graph_->Chart2->xAxis->coordToPixel(1000 / 12.5),
+                        graph_->Chart2->yAxis->coordToPixel(1e15));
+    QVERIFY2(graph_->Analysis2->ReadOut(first).startsWith(QStringLiteral("T = 12.5 K\n")),
+             qPrintable(graph_->Analysis2->ReadOut(first)));
+  }
+
+  // A lower limit for the logarithmic axis: the hole chart spans 250 decades without one.
+  void logAxisLowerLimit() {
+    QTest::mouseClick(main_->Button1, Qt::LeftButton);
+    QTest::mouseClick(main_->Button4, Qt::LeftButton);
+    graph_->Analysis3->SetLogScale(true);
+    QVERIFY(graph_->Chart3->yAxis->range().lower < 1e-200);
+    graph_->Analysis3->SetLogLowerLimit(1e5);
+    QCOMPARE(graph_->Chart3->yAxis->range().lower, 1e5);
+    graph_->Analysis3->SetLogLowerLimit(std::nullopt);
+    QVERIFY(graph_->Chart3->yAxis->range().lower < 1e-200);
+    QCOMPARE(ReadLogLowerLimit(" "), std::optional<double>());
+    QCOMPARE(ReadLogLowerLimit("1e-20"), std::optional<double>(1e-20));
+    for (const char* bad : {"0", "-1", "abc", "1e400"}) {
+      QVERIFY_THROWS_EXCEPTION(Exception, ReadLogLowerLimit(bad));
+    }
   }
 
   // Every picture format, at the size asked; a failure leaves no file under the name.
