@@ -52,6 +52,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TFor
   Chart4->setGeometry(Chart1->geometry());
   SetUpIonizationChart(*Chart4);
   SetUpAnalysis();
+  for (QCustomPlot* chart : {Chart1, Chart2, Chart3, Chart4}) faces_.HoldBack(*chart);
   move(kLeft, kTop);
   startSize_ = size();
   startPageSize_ = PageControl1->size();
@@ -68,6 +69,7 @@ void TForm2::ShowPoints(PlotPoints points, QString label) {
 }
 
 void TForm2::ShowPoints(PlotPoints points, PlotPoints exact, QString label) {
+  faces_.Restore();
   points_ = std::move(points);
   label_ = std::move(label);
   // The legend names the current curve by the inputs it was drawn from.
@@ -185,6 +187,7 @@ void TForm2::ClearComparison() {
 }
 
 void TForm2::SaveCurrentChartImage(const QString& path) {
+  faces_.Restore();
   QCustomPlot* chart = CurrentChart() != nullptr ? CurrentChart() : Chart4;
   SaveChartImage(*chart, path, chart->width(), chart->height(),
                  Analysis->PngScale->currentData().toDouble());
@@ -221,6 +224,11 @@ void TForm2::PlaceBeside(const QWidget& mainWindow) {
 
 bool TForm2::FollowsCalculations() const { return Analysis->AutoUpdate->isChecked(); }
 
+void TForm2::showEvent(QShowEvent* event) {
+  faces_.Restore();
+  QWidget::showEvent(event);
+}
+
 void TForm2::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   if (!startSize_.isValid()) return;  // still being set up
@@ -232,5 +240,6 @@ void TForm2::resizeEvent(QResizeEvent* event) {
 }
 
 void TForm2::ShowIonizedFractions(const IonizedFractions* fractions) {
+  faces_.Restore();
   ShowIonization(*Chart4, fractions);
 }

@@ -5,6 +5,7 @@
 
 #include "chart/plot_points.h"
 #include "ui/chart_analysis.h"
+#include "ui/deferred_chart_faces.h"
 
 class AnalysisBar;
 class QCPCurve;
@@ -70,6 +71,8 @@ class TForm2 : public QWidget {
  protected:
   // The page control and its charts grow with the window beyond its size at start-up.
   void resizeEvent(QResizeEvent* event) override;
+  // The charts take their own faces before they are first shown.
+  void showEvent(QShowEvent* event) override;
 
  private:
   void SetUpAnalysis();
@@ -81,6 +84,7 @@ class TForm2 : public QWidget {
   PlotPoints points_;
   QString label_;
   bool placed_ = false;
+  DeferredChartFaces faces_;
   QSize startSize_;  // the window's, the page control's and the charts' sizes at start-up
   QSize startPageSize_;
   QSize startChartSize_;

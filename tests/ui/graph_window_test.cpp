@@ -83,6 +83,10 @@ class GraphWindowTest : public QObject {
     const QString titles[] = {"フェルミ順位の温度依存性", "電子密度の温度依存性",
                               "正孔の温度依存性"};
     const QString leftTitles[] = {"エネルギー準位[eV]", "密度[cm-3]", "密度[cm-3]"};
+    // Until the window is first shown the charts hold their Mincho face back (start-up memory).
+    QCOMPARE(QFontInfo(graph_->Chart2->xAxis->tickLabelFont()).family(),
+             QFontInfo(graph_->font()).family());
+    graph_->show();
     for (int i = 0; i < 3; ++i) {
       auto* title = qobject_cast<QCPTextElement*>(charts[i]->plotLayout()->element(0, 0));
       QVERIFY(title != nullptr);
@@ -90,6 +94,7 @@ class GraphWindowTest : public QObject {
       QCOMPARE(charts[i]->xAxis->label(), QStringLiteral("1000/T"));
       QCOMPARE(charts[i]->yAxis->label(), leftTitles[i]);
       QCOMPARE(QFontInfo(charts[i]->xAxis->tickLabelFont()).family(), QStringLiteral("IPAPMincho"));
+      QCOMPARE(charts[i]->xAxis->tickLabelFont().pixelSize(), 12);
       QVERIFY(!charts[i]->legend->visible());
       QVERIFY(charts[i]->interactions().testFlag(QCP::iRangeZoom));
       QVERIFY(charts[i]->interactions().testFlag(QCP::iRangeDrag));
