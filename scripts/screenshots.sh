@@ -37,7 +37,7 @@ import -window "$graph" docs/graph-holes.png
 for tab in "40 docs/graph-fermi-level.png" "110 docs/graph-electrons.png" \
            "305 docs/graph-ionized-fractions.png"; do
   set -- $tab
-  xdotool mousemove --window "$graph" "$1" 46 click 1
+  xdotool mousemove --window "$graph" "$1" 72 click 1
   sleep 0.5
   import -window "$graph" "$2"
 done

@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 AnalysisBar::AnalysisBar(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("AnalysisBar"));
@@ -27,17 +28,25 @@ AnalysisBar::AnalysisBar(QWidget* parent) : QWidget(parent) {
   for (int scale : {1, 2, 3}) PngScale->addItem(QStringLiteral("PNG %1 倍").arg(scale), scale);
   SaveImage = new QPushButton(QStringLiteral("画像として保存"), this);
 
-  auto* layout = new QHBoxLayout(this);
+  // Two rows, so that every tool reads whole at the window's width: how the charts are drawn,
+  // then what is done with them.
+  auto* view = new QHBoxLayout;
+  view->addWidget(LogScale);
+  view->addWidget(new QLabel(QStringLiteral("横軸"), this));
+  view->addWidget(XAxis);
+  view->addWidget(new QLabel(QStringLiteral("傾き"), this));
+  view->addWidget(FitPower);
+  view->addWidget(AutoUpdate);
+  view->addStretch();
+  auto* actions = new QHBoxLayout;
+  actions->addWidget(Keep);
+  actions->addWidget(Clear);
+  actions->addStretch();
+  actions->addWidget(PngScale);
+  actions->addWidget(SaveImage);
+  auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(8, 4, 8, 0);
-  layout->addWidget(LogScale);
-  layout->addWidget(new QLabel(QStringLiteral("横軸"), this));
-  layout->addWidget(XAxis);
-  layout->addWidget(AutoUpdate);
-  layout->addWidget(Keep);
-  layout->addWidget(Clear);
-  layout->addWidget(new QLabel(QStringLiteral("傾き"), this));
-  layout->addWidget(FitPower);
-  layout->addStretch();
-  layout->addWidget(PngScale);
-  layout->addWidget(SaveImage);
+  layout->setSpacing(4);
+  layout->addLayout(view);
+  layout->addLayout(actions);
 }
