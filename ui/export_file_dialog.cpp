@@ -38,6 +38,9 @@ std::optional<QString> ChooseExportFile(QWidget* parent, const QString& caption,
   QObject::connect(
       &dialog, &QFileDialog::filterSelected, &dialog,
       [&dialog](const QString& filter) { dialog.setDefaultSuffix(FilterSuffix(filter)); });
-  if (!RunFileDialog(dialog) || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  if (!RunFileDialog(dialog)) return std::nullopt;
+  // The filter may have been chosen without the signal (programmatically).
+  dialog.setDefaultSuffix(FilterSuffix(dialog.selectedNameFilter()));
+  if (dialog.selectedFiles().isEmpty()) return std::nullopt;
   return WithFilterSuffix(dialog.selectedFiles().constFirst(), dialog.selectedNameFilter());
 }
