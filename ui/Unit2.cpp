@@ -32,7 +32,20 @@ constexpr int kLeft = 330;
 constexpr int kTop = 169;
 }  // namespace
 
-TForm2::TForm2(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TForm2>()) {
+TForm2::TForm2(QWidget* parent) : QWidget(parent) {
+  // Only the window itself at start-up; its tabs, charts and tools are built when first needed
+  // (the first グラフを表示 or show), which keeps the chart library and its faces out of a
+  // start-up that shows only the main window.
+  setObjectName(QStringLiteral("TForm2"));
+  setWindowTitle(QStringLiteral("Form2"));
+  move(kLeft, kTop);
+  // Closing the main window ends the program even while this window is open.
+  setAttribute(Qt::WA_QuitOnClose, false);
+}
+
+void TForm2::Build() {
+  if (ui_ != nullptr) return;
+  ui_ = std::make_unique<Ui::TForm2>();
   ui_->setupUi(this);
   PageControl1 = ui_->PageControl1;
   TabSheet1 = ui_->TabSheet1;
@@ -52,13 +65,14 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TFor
   Chart4->setGeometry(Chart1->geometry());
   SetUpIonizationChart(*Chart4);
   SetUpAnalysis();
-  for (QCustomPlot* chart : {Chart1, Chart2, Chart3, Chart4}) faces_.HoldBack(*chart);
-  move(kLeft, kTop);
   startSize_ = size();
   startPageSize_ = PageControl1->size();
   startChartSize_ = Chart1->size();
-  // Closing the main window ends the program even while this window is open.
-  setAttribute(Qt::WA_QuitOnClose, false);
+}
+
+void TForm2::setVisible(bool visible) {
+  if (visible) Build();
+  QWidget::setVisible(visible);
 }
 
 TForm2::~TForm2() = default;
@@ -69,7 +83,7 @@ void TForm2::ShowPoints(PlotPoints points, QString label) {
 }
 
 void TForm2::ShowPoints(PlotPoints points, PlotPoints exact, QString label) {
-  faces_.Restore();
+  Build();
   points_ = std::move(points);
   label_ = std::move(label);
   // The legend names the current curve by the inputs it was drawn from.
@@ -187,7 +201,7 @@ void TForm2::ClearComparison() {
 }
 
 void TForm2::SaveCurrentChartImage(const QString& path) {
-  faces_.Restore();
+  Build();
   QCustomPlot* chart = CurrentChart() != nullptr ? CurrentChart() : Chart4;
   SaveChartImage(*chart, path, chart->width(), chart->height(),
                  Analysis->PngScale->currentData().toDouble());
@@ -222,16 +236,13 @@ void TForm2::PlaceBeside(const QWidget& mainWindow) {
                              frameGeometry().size()));
 }
 
-bool TForm2::FollowsCalculations() const { return Analysis->AutoUpdate->isChecked(); }
-
-void TForm2::showEvent(QShowEvent* event) {
-  faces_.Restore();
-  QWidget::showEvent(event);
+bool TForm2::FollowsCalculations() const {
+  return Analysis != nullptr && Analysis->AutoUpdate->isChecked();
 }
 
 void TForm2::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  if (!startSize_.isValid()) return;  // still being set up
+  if (!startSize_.isValid()) return;  // not built yet
   const QSize growth = (size() - startSize_).expandedTo(QSize(0, 0));
   Analysis->resize(width(), Analysis->height());
   PageControl1->resize(startPageSize_ + growth);
@@ -240,6 +251,6 @@ void TForm2::resizeEvent(QResizeEvent* event) {
 }
 
 void TForm2::ShowIonizedFractions(const IonizedFractions* fractions) {
-  faces_.Restore();
+  Build();
   ShowIonization(*Chart4, fractions);
 }

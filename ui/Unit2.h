@@ -5,7 +5,6 @@
 
 #include "chart/plot_points.h"
 #include "ui/chart_analysis.h"
-#include "ui/deferred_chart_faces.h"
 
 class AnalysisBar;
 class QCPCurve;
@@ -35,24 +34,29 @@ class TForm2 : public QWidget {
   void ShowIonizedFractions(const struct IonizedFractions* fractions);
   const PlotPoints& Points() const { return points_; }
 
-  QTabWidget* PageControl1;
-  QWidget* TabSheet1;
-  QWidget* TabSheet2;
-  QWidget* TabSheet3;
-  QCustomPlot* Chart1;
-  QCustomPlot* Chart2;
-  QCustomPlot* Chart3;
-  QCPCurve* Series1;
-  QCPCurve* Series2;
-  QCPCurve* Series3;
-  QWidget* TabSheet4;   // イオン化率
-  QCustomPlot* Chart4;  // sum N+ / sum ND and sum N- / sum NA against 1000/T
+  // Builds the tabs, the charts and the tools (nullptr until then): the window is created empty
+  // at start-up, and built on its first show, points or export. Nothing after the first call.
+  void Build();
+  void setVisible(bool visible) override;
+
+  QTabWidget* PageControl1 = nullptr;
+  QWidget* TabSheet1 = nullptr;
+  QWidget* TabSheet2 = nullptr;
+  QWidget* TabSheet3 = nullptr;
+  QCustomPlot* Chart1 = nullptr;
+  QCustomPlot* Chart2 = nullptr;
+  QCustomPlot* Chart3 = nullptr;
+  QCPCurve* Series1 = nullptr;
+  QCPCurve* Series2 = nullptr;
+  QCPCurve* Series3 = nullptr;
+  QWidget* TabSheet4 = nullptr;   // イオン化率
+  QCustomPlot* Chart4 = nullptr;  // sum N+ / sum ND and sum N- / sum NA against 1000/T
 
   // The analysis tools: the row above the tabs, and the tools of each of the three charts.
-  AnalysisBar* Analysis;
-  ChartAnalysis* Analysis1;
-  ChartAnalysis* Analysis2;
-  ChartAnalysis* Analysis3;
+  AnalysisBar* Analysis = nullptr;
+  ChartAnalysis* Analysis1 = nullptr;
+  ChartAnalysis* Analysis2 = nullptr;
+  ChartAnalysis* Analysis3 = nullptr;
 
   // 比較用に保持: the current curves of all three charts as one named overlay each; クリア.
   void KeepForComparison();
@@ -71,8 +75,7 @@ class TForm2 : public QWidget {
  protected:
   // The page control and its charts grow with the window beyond its size at start-up.
   void resizeEvent(QResizeEvent* event) override;
-  // The charts take their own faces before they are first shown.
-  void showEvent(QShowEvent* event) override;
+
 
  private:
   void SetUpAnalysis();
@@ -84,7 +87,6 @@ class TForm2 : public QWidget {
   PlotPoints points_;
   QString label_;
   bool placed_ = false;
-  DeferredChartFaces faces_;
   QSize startSize_;  // the window's, the page control's and the charts' sizes at start-up
   QSize startPageSize_;
   QSize startChartSize_;

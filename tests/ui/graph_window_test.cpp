@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
 #include "base/exceptions.h"
@@ -53,6 +54,7 @@ class GraphWindowTest : public QObject {
     SetDecimalSeparator(".");
     main_ = std::make_unique<TForm1>();
     graph_ = std::make_unique<TForm2>();
+    graph_->Build();
     Form2 = graph_.get();
     main_->SetGraphWindow(graph_.get());
   }
@@ -60,6 +62,27 @@ class GraphWindowTest : public QObject {
     Form2 = nullptr;
     graph_.reset();
     main_.reset();
+  }
+
+  // At start-up the window is there, hidden and empty; its first use builds it.
+  void builtWhenFirstNeeded() {
+    for (const auto& use : std::vector<std::function<void(TForm2&)>>{
+             [](TForm2& window) { window.show(); },
+             [this](TForm2&) { QTest::mouseClick(main_->Button4, Qt::LeftButton); }}) {
+      auto fresh = std::make_unique<TForm2>();
+      main_->SetGraphWindow(fresh.get());
+      QVERIFY(fresh->PageControl1 == nullptr && fresh->findChildren<QWidget*>().isEmpty());
+      QCOMPARE(fresh->windowTitle(), QStringLiteral("Form2"));
+      QCOMPARE(fresh->pos(), QPoint(330, 169));
+      QVERIFY(!fresh->FollowsCalculations());
+      QTest::mouseClick(main_->Button1, Qt::LeftButton);
+      QVERIFY(fresh->PageControl1 == nullptr);  // a calculation alone leaves it empty
+      use(*fresh);
+      QVERIFY(fresh->PageControl1 != nullptr);
+      QCOMPARE(fresh->PageControl1->count(), 4);
+      QCOMPARE(fresh->size(), graph_->size());
+      main_->SetGraphWindow(graph_.get());
+    }
   }
 
   void startsHiddenWithThreeTabsTheThirdInFront() {
@@ -83,10 +106,6 @@ class GraphWindowTest : public QObject {
     const QString titles[] = {"フェルミ順位の温度依存性", "電子密度の温度依存性",
                               "正孔の温度依存性"};
     const QString leftTitles[] = {"エネルギー準位[eV]", "密度[cm-3]", "密度[cm-3]"};
-    // Until the window is first shown the charts hold their Mincho face back (start-up memory).
-    QCOMPARE(QFontInfo(graph_->Chart2->xAxis->tickLabelFont()).family(),
-             QFontInfo(graph_->font()).family());
-    graph_->show();
     for (int i = 0; i < 3; ++i) {
       auto* title = qobject_cast<QCPTextElement*>(charts[i]->plotLayout()->element(0, 0));
       QVERIFY(title != nullptr);
