@@ -7,6 +7,7 @@
 
 #include "base/exceptions.h"
 #include "ui/app_icon.h"
+#include "ui/application_style.h"
 #include "ui/application_title.h"
 #include "ui/message_boxes.h"
 
@@ -47,6 +48,7 @@ CarrierApplication::CarrierApplication(int& argc, char** argv)
     : QApplication(argc, argv),
       title_(ApplicationTitle(applicationFilePath())),
       programFileName_(::ProgramFileName(applicationFilePath())) {
+  setStyle(new ApplicationStyle);
   setWindowIcon(MakeApplicationIcon());
   SubstituteJapaneseFonts();
   // The program speaks Japanese whatever the desktop's language, and so do Qt's dialogs.

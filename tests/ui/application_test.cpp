@@ -7,6 +7,7 @@
 #include "recording_presenter.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
+#include "ui/application_style.h"
 #include "ui/application_title.h"
 #include "ui/startup.h"
 
@@ -67,6 +68,22 @@ class ApplicationTest : public QObject {
   // Qt's own texts, in the file dialogs for one, are Japanese like the rest of the program.
   void qtDialogsSpeakJapanese() {
     QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("アドレス:"));
+  }
+
+  // The overflow buttons' icons are read when first drawn, and then are the style's own.
+  void overflowIconsAreTheStylesOwn() {
+    QCOMPARE(QApplication::style()->metaObject()->className(), "ApplicationStyle");
+    ApplicationStyle style;
+    QStyle* base = style.baseStyle();
+    for (QStyle::StandardPixmap which : {QStyle::SP_ToolBarHorizontalExtensionButton,
+                                         QStyle::SP_ToolBarVerticalExtensionButton,
+                                         QStyle::SP_DialogOkButton}) {
+      const QIcon deferred = style.standardIcon(which);
+      const QIcon own = base->standardIcon(which);
+      QVERIFY(!deferred.isNull());
+      QCOMPARE(deferred.availableSizes(), own.availableSizes());
+      QCOMPARE(deferred.pixmap(16).toImage(), own.pixmap(16).toImage());
+    }
   }
 
   // An error that escapes a handler is caught at the event dispatch and shown; the program
