@@ -104,7 +104,7 @@ BENCHMARK(BM_RunTemperatureSweep)->ComputeStatistics("min", Fastest);
 // The general solver on Si with one donor and one acceptor over the same 100 temperatures.
 CarrierModel SiliconModel(Statistics statistics) {
   CarrierModel model;
-  model.material = FindMaterial("Si");
+  model.material = *FindMaterial("Si");
   model.statistics = statistics;
   model.donors = {{45, 1e16, 2}};
   model.acceptors = {{45, 1e10, 4}};

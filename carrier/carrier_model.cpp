@@ -25,6 +25,30 @@ void CheckSpecies(const std::vector<DopantSpecies>& species, const char* kind) {
   }
 }
 
+void CheckMaterial(const Material& material) {
+  const std::string& name = material.name;
+  if (!std::isfinite(material.Eg0) || !(material.Eg0 > 0)) {
+    Invalid(name + " の Eg0 は正の有限の値にしてください: " + ShortestText(material.Eg0));
+  }
+  if (!std::isfinite(material.alpha) || !std::isfinite(material.beta)) {
+    Invalid(name + " の alpha と beta は有限の値にしてください: " + ShortestText(material.alpha) +
+            ", " + ShortestText(material.beta));
+  }
+  const auto checkStates = [&name](double mass, double statesAt300, const char* massName,
+                                   const char* statesName) {
+    if (statesAt300 != 0) {
+      if (!std::isfinite(statesAt300) || !(statesAt300 > 0)) {
+        Invalid(name + " の " + statesName + " は正の有限の値にしてください: " +
+                ShortestText(statesAt300));
+      }
+    } else if (!std::isfinite(mass) || !(mass > 0)) {
+      Invalid(name + " の " + massName + " は正の有限の値にしてください: " + ShortestText(mass));
+    }
+  };
+  checkStates(material.me, material.Nc300, "me", "Nc300");
+  checkStates(material.mh, material.Nv300, "mh", "Nv300");
+}
+
 }  // namespace
 
 std::string_view StatisticsName(Statistics statistics) {
@@ -40,30 +64,117 @@ std::optional<Statistics> FindStatistics(std::string_view name) {
 static_assert(kLowestTemperature == 0.0001 && kHighestTemperature == 100000,
               "the message below names the bounds");
 
-std::vector<double> GridTemperatures(const TemperatureGrid& grid) {
+namespace {
+
+void CheckCount(double count) {
+  if (!(count <= static_cast<double>(kMostTemperatures))) {
+    Invalid("温度の数が多すぎます: " + ShortestText(count) + " (" +
+            std::to_string(kMostTemperatures) + " まで)");
+  }
+}
+
+void CheckEnds(const TemperatureGrid& grid, bool strictlyRising) {
   if (!std::isfinite(grid.from) || !(grid.from > 0)) {
     Invalid("最初の温度は正の有限の値にしてください: " + ShortestText(grid.from));
   }
+  if (!std::isfinite(grid.to))
+    Invalid("最後の温度が有限の値ではありません: " + ShortestText(grid.to));
+  if (grid.from > grid.to || (strictlyRising && grid.from == grid.to)) {
+    Invalid("最初の温度 " + ShortestText(grid.from) + " が最後の温度 " + ShortestText(grid.to) +
+            (strictlyRising ? " より低くなっていません" : " より高くなっています"));
+  }
+}
+
+std::vector<double> LinearTemperatures(const TemperatureGrid& grid) {
+  CheckEnds(grid, false);
   if (!std::isfinite(grid.step) || !(grid.step > 0)) {
     Invalid("温度の刻みは正の有限の値にしてください: " + ShortestText(grid.step));
   }
-  if (!std::isfinite(grid.to))
-    Invalid("最後の温度が有限の値ではありません: " + ShortestText(grid.to));
-  if (grid.from > grid.to) {
-    Invalid("最初の温度 " + ShortestText(grid.from) + " が最後の温度 " + ShortestText(grid.to) +
-            " より高くなっています");
-  }
   const double steps = std::floor((grid.to - grid.from) / grid.step * (1 + 1e-12));
-  if (!(steps < static_cast<double>(kMostTemperatures))) {
-    Invalid("温度の数が多すぎます: " + ShortestText(steps + 1) + " (" +
-            std::to_string(kMostTemperatures) + " まで)");
-  }
+  CheckCount(steps + 1);
   std::vector<double> temperatures;
   temperatures.reserve(static_cast<std::size_t>(steps) + 1);
   for (std::size_t i = 0; i <= static_cast<std::size_t>(steps); ++i) {
     temperatures.push_back(grid.from + static_cast<double>(i) * grid.step);
   }
-  for (double T : {temperatures.front(), temperatures.back()}) {
+  return temperatures;
+}
+
+// `count` points from `first` to `last` of some coordinate, equally spaced, turned into
+// temperatures; the ends are the grid's own, not a rounding of them.
+template <class ToTemperature>
+std::vector<double> SpacedTemperatures(const TemperatureGrid& grid, double first, double last,
+                                       const ToTemperature& toTemperature) {
+  CheckEnds(grid, true);
+  if (grid.count < 2) Invalid("温度の数は 2 以上にしてください: " + std::to_string(grid.count));
+  CheckCount(static_cast<double>(grid.count));
+  std::vector<double> temperatures(grid.count);
+  const double intervals = static_cast<double>(grid.count - 1);
+  for (std::size_t i = 0; i < grid.count; ++i) {
+    const double fraction = static_cast<double>(i) / intervals;
+    temperatures[i] = toTemperature(first + (last - first) * fraction);
+  }
+  temperatures.front() = grid.from;
+  temperatures.back() = grid.to;
+  return temperatures;
+}
+
+std::vector<double> ListedTemperatures(const TemperatureGrid& grid) {
+  if (grid.list.empty()) Invalid("温度の一覧が空です");
+  CheckCount(static_cast<double>(grid.list.size()));
+  for (double T : grid.list) {
+    if (!std::isfinite(T) || !(T > 0)) {
+      Invalid("温度は正の有限の値にしてください: " + ShortestText(T));
+    }
+  }
+  return grid.list;
+}
+
+}  // namespace
+
+TemperatureGrid LinearGrid(double from, double to, double step) {
+  TemperatureGrid grid;
+  grid.from = from;
+  grid.to = to;
+  grid.step = step;
+  return grid;
+}
+
+TemperatureGrid SpacedGrid(GridKind kind, double from, double to, std::size_t count) {
+  TemperatureGrid grid;
+  grid.kind = kind;
+  grid.from = from;
+  grid.to = to;
+  grid.count = count;
+  return grid;
+}
+
+TemperatureGrid ListGrid(std::vector<double> temperatures) {
+  TemperatureGrid grid;
+  grid.kind = GridKind::List;
+  grid.list = std::move(temperatures);
+  return grid;
+}
+
+std::vector<double> GridTemperatures(const TemperatureGrid& grid) {
+  std::vector<double> temperatures;
+  switch (grid.kind) {
+    case GridKind::Linear:
+      temperatures = LinearTemperatures(grid);
+      break;
+    case GridKind::Logarithmic:
+      temperatures = SpacedTemperatures(grid, std::log(grid.from), std::log(grid.to),
+                                        [](double x) { return std::exp(x); });
+      break;
+    case GridKind::Inverse:
+      temperatures = SpacedTemperatures(grid, 1000 / grid.from, 1000 / grid.to,
+                                        [](double x) { return 1000 / x; });
+      break;
+    case GridKind::List:
+      temperatures = ListedTemperatures(grid);
+      break;
+  }
+  for (double T : temperatures) {
     if (T < kLowestTemperature || T > kHighestTemperature) {
       Invalid("温度は 0.0001 K から 100000 K までにしてください: " + ShortestText(T) + " K");
     }
@@ -71,13 +182,29 @@ std::vector<double> GridTemperatures(const TemperatureGrid& grid) {
   return temperatures;
 }
 
+ConstantSet DefaultConstantsOf(const Material& material) {
+  return IsDefaultMaterial(material) ? ConstantSet::Fixed : ConstantSet::Codata;
+}
+
+std::string_view IonizationName(Ionization ionization) {
+  return ionization == Ionization::Incomplete ? "incomplete" : "complete";
+}
+
+std::optional<Ionization> FindIonization(std::string_view name) {
+  if (name == "incomplete") return Ionization::Incomplete;
+  if (name == "complete") return Ionization::Complete;
+  return std::nullopt;
+}
+
 bool IsFixedModel(const CarrierModel& model) {
-  return model.material == &DefaultMaterial() && model.statistics == Statistics::Boltzmann &&
+  return IsDefaultMaterial(model.material) && model.constants == ConstantSet::Fixed &&
+         model.ionization == Ionization::Incomplete && model.statistics == Statistics::Boltzmann &&
          model.donors.size() == 1 && model.acceptors.size() == 1 &&
          model.donors[0].degeneracy == 1 && model.acceptors[0].degeneracy == 1;
 }
 
 void ValidateModel(const CarrierModel& model) {
+  CheckMaterial(model.material);
   for (const auto* species : {&model.donors, &model.acceptors}) {
     if (species->size() > kMostSpecies) {
       Invalid(std::string(species == &model.donors ? "ドナー" : "アクセプタ") + "は " +
@@ -88,9 +215,13 @@ void ValidateModel(const CarrierModel& model) {
   CheckSpecies(model.donors, "ドナー");
   CheckSpecies(model.acceptors, "アクセプタ");
   for (double T : GridTemperatures(model.grid)) {
-    const double gap = BandGap(*model.material, T);
+    if (model.material.alpha != 0 && !(T + model.material.beta > 0)) {
+      Invalid(model.material.name + " の beta は温度 " + ShortestText(T) +
+              " K で T + beta が正になる値にしてください: " + ShortestText(model.material.beta));
+    }
+    const double gap = BandGap(model.material, T);
     if (!(gap > 0)) {
-      Invalid(std::string(model.material->name) + " のバンドギャップが " + ShortestText(T) +
+      Invalid(model.material.name + " のバンドギャップが " + ShortestText(T) +
               " K で閉じます (Eg = " + ShortestText(gap) + " eV)");
     }
   }

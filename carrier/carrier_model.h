@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "carrier/material.h"
+#include "carrier/physical_constants.h"
 #include "carrier/sweep_types.h"
 #include "results/number_format.h"
 
@@ -19,21 +20,40 @@ enum class Statistics { Boltzmann, FermiDirac };
 std::string_view StatisticsName(Statistics statistics);  // "boltzmann", "fermi-dirac"
 std::optional<Statistics> FindStatistics(std::string_view name);
 
+// Incomplete: each species ionized as its level and EF give. Complete: every donor N+ = N and
+// every acceptor N- = N whatever EF, the textbook comparison.
+enum class Ionization { Incomplete, Complete };
+std::string_view IonizationName(Ionization ionization);  // "incomplete", "complete"
+std::optional<Ionization> FindIonization(std::string_view name);
+
 struct DopantSpecies {
   double ionizationEnergy = 0;  // meV: below the conduction band (donor), above the valence band
   double concentration = 0;     // cm^-3
   double degeneracy = 1;        // g of the ionized fraction 1 / (1 + g exp(...))
 };
 
-// T_i = from + i * step for i = 0 ... floor((to - from) / step * (1 + 1e-12)), so that `to` is
-// included when it lies on the grid.
+// The temperatures of a sweep:
+//   linear:      T_i = from + i * step for i = 0 ... floor((to - from) / step * (1 + 1e-12)), so
+//                that `to` is included when it lies on the grid;
+//   logarithmic: `count` temperatures spaced geometrically from `from` to `to`, both included;
+//   inverse:     `count` temperatures whose 1000 / T are equally spaced, both ends included;
+//   list:        the temperatures of `list`, in the order given.
 // The default is the fixed model's grid, 10 K to 1000 K in steps of 10 K.
+enum class GridKind { Linear, Logarithmic, Inverse, List };
+
 struct TemperatureGrid {
+  GridKind kind = GridKind::Linear;
   double from = fermi_level::kFirstTemperature;
   double to = fermi_level::kFirstTemperature +
               (fermi_level::kTemperatureCount - 1) * fermi_level::kTemperatureStep;
   double step = fermi_level::kTemperatureStep;
+  std::size_t count = 0;
+  std::vector<double> list;
 };
+
+TemperatureGrid LinearGrid(double from, double to, double step);
+TemperatureGrid SpacedGrid(GridKind kind, double from, double to, std::size_t count);
+TemperatureGrid ListGrid(std::vector<double> temperatures);
 
 inline constexpr std::size_t kMostTemperatures = 100000;
 // Donor and acceptor species each: far more than any real sample has, and it bounds the work of
@@ -45,25 +65,33 @@ inline constexpr std::size_t kMostSpecies = 100;
 inline constexpr double kLowestTemperature = 1e-4;
 inline constexpr double kHighestTemperature = 1e5;
 
-// The temperatures of a grid. Throws EInvalidModel for from <= 0, step <= 0, from > to, values
-// that are not finite, more than kMostTemperatures temperatures, or a temperature outside
-// kLowestTemperature to kHighestTemperature.
+// The temperatures of a grid. Throws EInvalidModel for from <= 0, step <= 0, from > to (from >= to
+// for the logarithmic and inverse grids), a count below 2, an empty list, values that are not
+// finite, more than kMostTemperatures temperatures, or a temperature outside kLowestTemperature
+// to kHighestTemperature.
 std::vector<double> GridTemperatures(const TemperatureGrid& grid);
 
 struct CarrierModel {
-  const Material* material = &DefaultMaterial();
+  Material material = DefaultMaterial();
   Statistics statistics = Statistics::Boltzmann;
+  ConstantSet constants = ConstantSet::Fixed;
+  Ionization ionization = Ionization::Incomplete;
   std::vector<DopantSpecies> donors;
   std::vector<DopantSpecies> acceptors;
   TemperatureGrid grid;
 };
 
-// Whether the model is the fixed one: the default material, Boltzmann statistics, one donor and
-// one acceptor, both with degeneracy 1. That one keeps its own bisection and its own rules.
+// The constants a material is calculated with unless chosen: the fixed model's for the default
+// material, the CODATA values for every other.
+ConstantSet DefaultConstantsOf(const Material& material);
+
+// Whether the model is the fixed one: the default material with the fixed constants, Boltzmann
+// statistics, incomplete ionization, one donor and one acceptor, both with degeneracy 1. That one keeps its own bisection and its own rules.
 bool IsFixedModel(const CarrierModel& model);
 
-// Checks a general model: at most kMostSpecies species of each kind, concentrations finite and
+// Checks a general model: a material with a positive Eg0, positive masses (or densities of states),
+// finite Varshni coefficients, at most kMostSpecies species of each kind, concentrations finite and
 // not negative, degeneracies finite and positive, ionization energies finite, the grid as
-// GridTemperatures wants it, and a gap that stays open at every temperature of the grid. Throws
-// EInvalidModel naming the value.
+// GridTemperatures wants it, and a gap that stays open at every temperature of the grid
+// (T + beta > 0 there too). Throws EInvalidModel naming the value.
 void ValidateModel(const CarrierModel& model);

@@ -1,12 +1,14 @@
 #include "carrier/model_calculation.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/checked_float.h"
 #include "base/exceptions.h"
 #include "carrier/sweep_types.h"
 #include "results/number_format.h"
 #include "results/number_parse.h"
+#include "results/regular_file.h"
 #include "results/results_table.h"
 
 namespace {
@@ -14,6 +16,8 @@ namespace {
 constexpr int kTableRows = ResultsTable::kLastDataRow - ResultsTable::kFirstDataRow + 1;
 constexpr double kWindowFirstTemperature = fermi_level::kFirstTemperature;
 constexpr double kWindowTemperatureStep = fermi_level::kTemperatureStep;
+constexpr double kWindowLastTemperature =
+    kWindowFirstTemperature + (kTableRows - 1) * kWindowTemperatureStep;
 
 double ReadNumber(const std::string& text, std::string_view separator) {
   return NarrowToDouble(ParseNumber(text, separator));
@@ -29,6 +33,53 @@ std::vector<std::string> Fields(const std::string& text) {
   return fields;
 }
 
+// A list file of the longest grid, with room for comments.
+constexpr std::size_t kMostListBytes = 16 * 1024 * 1024;
+
+std::string Trimmed(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(" \t\r\f\v");
+  if (first == std::string_view::npos) return {};
+  const std::size_t last = text.find_last_not_of(" \t\r\f\v");
+  return std::string(text.substr(first, last - first + 1));
+}
+
+// The grid of a --temperatures text: "FROM:TO:STEP", or a kind before FROM:TO:COUNT.
+TemperatureGrid ReadGrid(const std::string& text, std::string_view separator) {
+  const std::vector<std::string> fields = Fields(text);
+  if (fields.size() == 3) {
+    return LinearGrid(ReadNumber(fields[0], separator), ReadNumber(fields[1], separator),
+                      ReadNumber(fields[2], separator));
+  }
+  const double from = ReadNumber(fields.at(1), separator);
+  const double to = ReadNumber(fields.at(2), separator);
+  const double count = ReadNumber(fields.at(3), separator);
+  if (!(count >= 2) || count != std::floor(count)) {
+    throw EInvalidModel("温度の数は 2 以上の整数にしてください: " + fields[3]);
+  }
+  // A count past the limit is kept past it, for GridTemperatures to refuse.
+  return SpacedGrid(fields[0] == "log" ? GridKind::Logarithmic : GridKind::Inverse, from, to,
+                    count > static_cast<double>(kMostTemperatures)
+                        ? kMostTemperatures + 1
+                        : static_cast<std::size_t>(count));
+}
+
+Material ReadCustomMaterial(const ModelTexts& texts, std::string_view separator) {
+  Material material;
+  material.name = texts.materialName.value_or(std::string(kCustomMaterialName));
+  material.source = "user";
+  material.Eg0 = ReadNumber(*texts.Eg0, separator);
+  if (texts.alpha) material.alpha = ReadNumber(*texts.alpha, separator);
+  if (texts.beta) material.beta = ReadNumber(*texts.beta, separator);
+  if (texts.me) {
+    material.me = ReadNumber(*texts.me, separator);
+    material.mh = ReadNumber(*texts.mh, separator);
+  } else {
+    material.Nc300 = ReadNumber(*texts.Nc300, separator);
+    material.Nv300 = ReadNumber(*texts.Nv300, separator);
+  }
+  return material;
+}
+
 DopantSpecies ReadSpecies(const std::string& text, std::string_view separator) {
   const std::vector<std::string> fields = Fields(text);
   if (fields.size() < 2 || fields.size() > 3) throw EConvertError::NotAFloat(text);
@@ -41,14 +92,97 @@ DopantSpecies ReadSpecies(const std::string& text, std::string_view separator) {
 
 }  // namespace
 
+std::string ModelTextsProblem(const ModelTexts& texts) {
+  const bool custom = texts.material == kCustomMaterialName;
+  if (texts.CustomFiguresGiven() && !custom) {
+    return "--Eg0, --alpha, --beta, --me, --mh, --Nc300, --Nv300 は --material custom と使います";
+  }
+  if (custom) {
+    if (!texts.Eg0) return "--material custom には --Eg0 を指定してください";
+    const bool masses = texts.me || texts.mh, states = texts.Nc300 || texts.Nv300;
+    if (masses && states) return "--me/--mh と --Nc300/--Nv300 は同時に使えません";
+    if (!masses && !states) {
+      return "--material custom には --me と --mh (または --Nc300 と --Nv300) を指定してください";
+    }
+    if (masses && !(texts.me && texts.mh)) return "--me と --mh は 2 つとも指定してください";
+    if (states && !(texts.Nc300 && texts.Nv300)) {
+      return "--Nc300 と --Nv300は 2 つとも指定してください";
+    }
+  }
+  if (texts.temperatures && texts.temperatureList) {
+    return "--temperatures と --temperature-list は同時に使えません";
+  }
+  if (texts.temperatures) {
+    const std::vector<std::string> fields = Fields(*texts.temperatures);
+    const bool kind = fields[0] == "log" || fields[0] == "inverse";
+    if (fields.size() != (kind ? 4u : 3u)) {
+      return "--temperatures は FROM:TO:STEP, log:FROM:TO:COUNT, inverse:FROM:TO:COUNT の形で指定"
+             "してください: " +
+             *texts.temperatures;
+    }
+  }
+  return {};
+}
+
+std::vector<double> ReadTemperatureList(const std::string& text, const std::string& name,
+                                        std::string_view separator) {
+  std::vector<double> temperatures;
+  std::size_t lineNumber = 0;
+  for (std::size_t start = 0; start <= text.size();) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    ++lineNumber;
+    std::string_view line(text.data() + start, end - start);
+    line = line.substr(0, line.find('#'));
+    if (const std::string value = Trimmed(line); !value.empty()) {
+      if (temperatures.size() >= kMostTemperatures) {
+        throw EInvalidModel("温度の一覧 '" + name + "' の温度が多すぎます (" +
+                            std::to_string(kMostTemperatures) + " まで)");
+      }
+      try {
+        temperatures.push_back(ReadNumber(value, separator));
+      } catch (const Exception&) {
+        throw EInvalidModel("温度の一覧 '" + name + "' の " + std::to_string(lineNumber) +
+                            " 行目が温度として読めません: " + value);
+      }
+    }
+    start = end + 1;
+  }
+  if (temperatures.empty()) throw EInvalidModel("温度の一覧 '" + name + "' に温度がありません");
+  return temperatures;
+}
+
 CarrierModel ReadCarrierModel(const InputTexts& inputs, const ModelTexts& options,
                               std::string_view separator) {
+  if (const std::string problem = ModelTextsProblem(options); !problem.empty()) {
+    throw EInvalidModel(problem);
+  }
   CarrierModel model;
-  if (options.material) {
-    model.material = FindMaterial(*options.material);
-    if (model.material == nullptr) {
-      throw EInvalidModel("不明な材料です: " + *options.material + " (" + MaterialNames() + ")");
+  if (options.material == kCustomMaterialName) {
+    model.material = ReadCustomMaterial(options, separator);
+  } else if (options.material) {
+    const Material* material = FindMaterial(*options.material);
+    if (material == nullptr) {
+      throw EInvalidModel("不明な材料です: " + *options.material + " (" + MaterialNames() +
+                          ", " + std::string(kCustomMaterialName) + ")");
     }
+    model.material = *material;
+  }
+  model.constants = DefaultConstantsOf(model.material);
+  if (options.constants) {
+    const std::optional<ConstantSet> constants = FindConstantSet(*options.constants);
+    if (!constants) {
+      throw EInvalidModel("不明な定数の組です: " + *options.constants + " (codata, fixed)");
+    }
+    model.constants = *constants;
+  }
+  if (options.ionization) {
+    const std::optional<Ionization> ionization = FindIonization(*options.ionization);
+    if (!ionization) {
+      throw EInvalidModel("不明なイオン化の扱いです: " + *options.ionization +
+                          " (incomplete, complete)");
+    }
+    model.ionization = *ionization;
   }
   if (options.statistics) {
     const std::optional<Statistics> statistics = FindStatistics(*options.statistics);
@@ -71,28 +205,38 @@ CarrierModel ReadCarrierModel(const InputTexts& inputs, const ModelTexts& option
     model.donors.push_back(ReadSpecies(text, separator));
   for (const std::string& text : options.acceptors)
     model.acceptors.push_back(ReadSpecies(text, separator));
-  if (options.temperatures) {
-    const std::vector<std::string> fields = Fields(*options.temperatures);
-    if (fields.size() != 3) {
-      throw EInvalidModel("温度の格子は FROM:TO:STEP の形です: " + *options.temperatures);
-    }
-    model.grid = {ReadNumber(fields.at(0), separator), ReadNumber(fields.at(1), separator),
-                  ReadNumber(fields.at(2), separator)};
+  if (options.temperatures) model.grid = ReadGrid(*options.temperatures, separator);
+  if (options.temperatureList) {
+    model.grid.kind = GridKind::List;
+    model.grid.list = ReadTemperatureList(ReadTextFile(*options.temperatureList, kMostListBytes),
+                                          *options.temperatureList, separator);
   }
-  if (options.firstTemperature || options.temperatureStep) {
+  const std::string kind = options.gridKind.value_or("linear");
+  if (kind != "linear" && kind != "log" && kind != "inverse") {
+    throw EInvalidModel("不明な温度の格子です: " + kind + " (linear, log, inverse)");
+  }
+  if (kind == "linear" && (options.firstTemperature || options.temperatureStep)) {
     const double from = options.firstTemperature ? ReadNumber(*options.firstTemperature, separator)
                                                  : kWindowFirstTemperature;
     const double step = options.temperatureStep ? ReadNumber(*options.temperatureStep, separator)
                                                 : kWindowTemperatureStep;
     // Half a step past the 100th temperature, so that rounding cannot lose it.
-    model.grid = {from, from + (kTableRows - 0.5) * step, step};
+    model.grid = LinearGrid(from, from + (kTableRows - 0.5) * step, step);
+  } else if (kind != "linear") {
+    model.grid = SpacedGrid(
+        kind == "log" ? GridKind::Logarithmic : GridKind::Inverse,
+        options.firstTemperature ? ReadNumber(*options.firstTemperature, separator)
+                                 : kWindowFirstTemperature,
+        options.lastTemperature ? ReadNumber(*options.lastTemperature, separator)
+                                : kWindowLastTemperature,
+        kTableRows);
   }
   return model;
 }
 
 std::string ModelSummary(const CarrierModel& model) {
   std::string text = "モデル: ";
-  text += MaterialLabel(*model.material);
+  text += MaterialLabel(model.material);
   text +=
       model.statistics == Statistics::Boltzmann ? ", ボルツマン統計" : ", フェルミ・ディラック統計";
   text += ", ドナー " + std::to_string(model.donors.size()) + " 種, アクセプタ " +
@@ -102,7 +246,25 @@ std::string ModelSummary(const CarrierModel& model) {
                           std::any_of(model.acceptors.begin(), model.acceptors.end(),
                                       [](const DopantSpecies& s) { return s.degeneracy != 1; });
   if (degenerate) text += " (縮退度あり)";
-  text +=
-      ", " + ShortestText(model.grid.from) + " K から " + ShortestText(model.grid.step) + " K 刻み";
+  if (model.ionization == Ionization::Complete) text += ", 完全電離";
+  const TemperatureGrid& grid = model.grid;
+  switch (grid.kind) {
+    case GridKind::Linear:
+      text += ", " + ShortestText(grid.from) + " K から " + ShortestText(grid.step) + " K 刻み";
+      break;
+    case GridKind::Logarithmic:
+    case GridKind::Inverse:
+      text += ", " + ShortestText(grid.from) + " K から " + ShortestText(grid.to) + " K まで " +
+              (grid.kind == GridKind::Logarithmic ? "対数で等間隔に " : "1/T で等間隔に ") +
+              std::to_string(grid.count) + " 点";
+      break;
+    case GridKind::List:
+      text += ", 一覧の " + std::to_string(grid.list.size()) + " 点";
+      break;
+  }
+  // The constant set in use, except for the fixed model's material with its own.
+  if (!IsDefaultMaterial(model.material) || model.constants != ConstantSet::Fixed) {
+    text += model.constants == ConstantSet::Codata ? ", 定数 CODATA 2022" : ", 定数 従来値";
+  }
   return text;
 }

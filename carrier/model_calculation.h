@@ -11,23 +11,48 @@
 // The settings of the general model as texts, as the window's model dialog and carrier-sweep's
 // options hold them: numbers are read once the separator is known, as the input boxes are read.
 struct ModelTexts {
-  std::optional<std::string> material;
+  std::optional<std::string> material;  // a built-in material's name, or "custom"
+  // A custom material's figures: Eg0 [eV], alpha [eV/K], beta [K] (both 0 unless given), and the
+  // mass ratios me and mh or instead Nc and Nv at 300 K [cm^-3]; and its name, "custom" unless
+  // given.
+  std::optional<std::string> Eg0, alpha, beta, me, mh, Nc300, Nv300, materialName;
   std::optional<std::string> statistics;
+  std::optional<std::string> constants;   // "codata" or "fixed"
+  std::optional<std::string> ionization;  // "incomplete" or "complete"
   std::optional<std::string> gD, gA;           // degeneracies of the first donor and acceptor
   std::vector<std::string> donors, acceptors;  // further species, "DE:N" or "DE:N:G"
-  std::optional<std::string> temperatures;     // "FROM:TO:STEP"
-  // The window's grid instead: 100 temperatures from the first, a step apart.
-  std::optional<std::string> firstTemperature, temperatureStep;
+  // "FROM:TO:STEP", "log:FROM:TO:COUNT" or "inverse:FROM:TO:COUNT"
+  std::optional<std::string> temperatures;
+  std::optional<std::string> temperatureList;  // a file of temperatures, one a line
+  // The window's grid instead: 100 temperatures from the first, a step apart ("linear"), or from
+  // the first to the last ("log", "inverse").
+  std::optional<std::string> gridKind;
+  std::optional<std::string> firstTemperature, temperatureStep, lastTemperature;
 
+  bool CustomFiguresGiven() const { return Eg0 || alpha || beta || me || mh || Nc300 || Nv300; }
   bool Given() const {
-    return material || statistics || gD || gA || !donors.empty() || !acceptors.empty() ||
-           temperatures || firstTemperature || temperatureStep;
+    return material || CustomFiguresGiven() || materialName || statistics || constants ||
+           ionization || gD || gA || !donors.empty() || !acceptors.empty() || temperatures ||
+           temperatureList || gridKind || firstTemperature || temperatureStep || lastTemperature;
   }
 };
 
+// What is wrong with how the texts combine, named by the options of carrier-sweep, or "": custom
+// figures without the custom material, a custom material without Eg0 or without one of the pairs
+// (me, mh) and (Nc300, Nv300), both pairs or half of one, a grid given both as --temperatures and
+// as a list, or a --temperatures text of the wrong form.
+std::string ModelTextsProblem(const ModelTexts& texts);
+
+// The temperatures of a list file's text: one a line, "#" to the end of a line a comment, blank
+// lines skipped, the order kept. A line that is not one number throws EInvalidModel naming the
+// file and the line; so does a list without a temperature.
+std::vector<double> ReadTemperatureList(const std::string& text, const std::string& name,
+                                        std::string_view separator);
+
 // The model that the inputs and the model texts describe. Numbers are read as the input boxes
-// read them, with the separator in force (EConvertError, EOverflow); an unknown material or
-// statistics throws EInvalidModel.
+// read them, with the separator in force (EConvertError, EOverflow); an unknown material,
+// statistics, constant set, ionization or grid kind, and texts that do not combine
+// (ModelTextsProblem), throw EInvalidModel; a list file that cannot be read, EInOutError.
 CarrierModel ReadCarrierModel(const InputTexts& inputs, const ModelTexts& texts,
                               std::string_view separator);
 

@@ -51,13 +51,13 @@ struct LogSpecies {
 
 // Everything about one temperature that does not depend on EF.
 struct Temperature {
-  Temperature(double T_, const CarrierModel& model) : T(T_), statistics(model.statistics) {
-    using namespace fermi_level;
-    kT = kBoltzmann * T;
-    Eg = BandGap(*model.material, T);
-    const double powerOfT = std::pow(T, kPowerOfStates);
-    logNc = std::log(kStatesPrefactor * std::pow(model.material->me, kPowerOfStates) * powerOfT);
-    logNv = std::log(kStatesPrefactor * std::pow(model.material->mh, kPowerOfStates) * powerOfT);
+  Temperature(double T_, const CarrierModel& model)
+      : T(T_), statistics(model.statistics), complete(model.ionization == Ionization::Complete) {
+    const PhysicalConstants& constants = ConstantsOf(model.constants);
+    kT = constants.boltzmann * T;
+    Eg = BandGap(model.material, T);
+    logNc = LogConductionStates(model.material, constants.statesPrefactor, T);
+    logNv = LogValenceStates(model.material, constants.statesPrefactor, T);
     for (const DopantSpecies& s : model.donors) {
       donors.push_back({std::log(s.concentration), std::log(s.degeneracy),
                         Eg - kMilliToElectronVolt * s.ionizationEnergy});
@@ -74,11 +74,13 @@ struct Temperature {
   double LogElectrons(double EF) const { return logNc + LogOccupancy((EF - Eg) / kT); }
   double LogHoles(double EF) const { return logNv + LogOccupancy(-EF / kT); }
 
-  // ln of the ionized donors, N / (1 + g e^((EF - E) / kT)), summed over the species.
+  // ln of the ionized donors, N / (1 + g e^((EF - E) / kT)) (N when ionization is complete),
+  // summed over the species.
   double LogIonizedDonors(double EF) const {
     LogSum sum;
     for (const LogSpecies& s : donors) {
-      sum.Add(s.logConcentration - Softplus(s.logDegeneracy + (EF - s.level) / kT));
+      sum.Add(complete ? s.logConcentration
+                       : s.logConcentration - Softplus(s.logDegeneracy + (EF - s.level) / kT));
     }
     return sum.Value();
   }
@@ -86,7 +88,8 @@ struct Temperature {
   double LogIonizedAcceptors(double EF) const {
     LogSum sum;
     for (const LogSpecies& s : acceptors) {
-      sum.Add(s.logConcentration - Softplus(s.logDegeneracy + (s.level - EF) / kT));
+      sum.Add(complete ? s.logConcentration
+                       : s.logConcentration - Softplus(s.logDegeneracy + (s.level - EF) / kT));
     }
     return sum.Value();
   }
@@ -106,6 +109,7 @@ struct Temperature {
 
   double T;
   Statistics statistics;
+  bool complete;
   double kT, Eg, logNc, logNv;
   std::vector<LogSpecies> donors, acceptors;
 };
@@ -132,15 +136,22 @@ double SolveAt(double T, double kT, const Function& function, double guess, doub
   return result.root;
 }
 
-double IntrinsicDensity(const Temperature& at, RootFinder finder) {
-  if (at.statistics == Statistics::Boltzmann) {
-    return std::exp(0.5 * (at.logNc + at.logNv) - at.Eg / (2 * at.kT));
-  }
+struct Intrinsic {
+  double level;    // eV
+  double density;  // cm^-3
+};
+
+// Where n = p in the undoped material. Under Boltzmann statistics it has a closed form; under
+// Fermi-Dirac statistics it lies within a kT of that.
+Intrinsic IntrinsicOf(const Temperature& at, RootFinder finder) {
   const double boltzmannLevel = 0.5 * at.Eg + 0.5 * at.kT * (at.logNv - at.logNc);
+  if (at.statistics == Statistics::Boltzmann) {
+    return {boltzmannLevel, std::exp(0.5 * (at.logNc + at.logNv) - at.Eg / (2 * at.kT))};
+  }
   const auto imbalance = [&at](double EF) { return at.IntrinsicImbalance(EF); };
-  return std::exp(
-      at.LogElectrons(SolveAt(at.T, at.kT, imbalance, boltzmannLevel, kIntrinsicHalfWidth * at.kT,
-                              "真性キャリア密度", finder)));
+  const double level = SolveAt(at.T, at.kT, imbalance, boltzmannLevel,
+                               kIntrinsicHalfWidth * at.kT, "真性キャリア密度", finder);
+  return {level, std::exp(at.LogElectrons(level))};
 }
 
 }  // namespace
@@ -150,17 +161,21 @@ ModelRow SolveGeneralModel(double T, const CarrierModel& model, double guess, Ro
   const auto imbalance = [&at](double EF) { return at.Imbalance(EF); };
   const double EF =
       SolveAt(T, at.kT, imbalance, guess, kFirstHalfWidth * at.kT, "フェルミ準位", finder);
-  const ModelRow row{T,
-                     EF,
-                     std::exp(at.LogElectrons(EF)),
-                     std::exp(at.LogHoles(EF)),
-                     at.Eg,
-                     IntrinsicDensity(at, finder),
-                     std::exp(at.LogIonizedDonors(EF)),
-                     std::exp(at.LogIonizedAcceptors(EF))};
+  const Intrinsic intrinsic = IntrinsicOf(at, finder);
+  ModelRow row;
+  row.T = T;
+  row.EF = EF;
+  row.n = std::exp(at.LogElectrons(EF));
+  row.p = std::exp(at.LogHoles(EF));
+  row.Eg = at.Eg;
+  row.ni = intrinsic.density;
+  row.Ei = intrinsic.level;
+  row.niBoltzmann = std::exp(0.5 * (at.logNc + at.logNv) - at.Eg / (2 * at.kT));
+  row.ionizedDonors = std::exp(at.LogIonizedDonors(EF));
+  row.ionizedAcceptors = std::exp(at.LogIonizedAcceptors(EF));
   // No row leaves the solver that is not a neutral row of numbers.
-  for (double value :
-       {row.EF, row.n, row.p, row.Eg, row.ni, row.ionizedDonors, row.ionizedAcceptors}) {
+  for (double value : {row.EF, row.n, row.p, row.Eg, row.ni, row.Ei, row.niBoltzmann,
+                       row.ionizedDonors, row.ionizedAcceptors}) {
     if (!std::isfinite(value)) {
       throw EInvalidModel("温度 " + ShortestText(T) + " K の結果が有限の値になりません");
     }
@@ -174,7 +189,8 @@ ModelRow SolveGeneralModel(double T, const CarrierModel& model, double guess, Ro
 
 double IonizedFraction(const CarrierModel& model, const ModelRow& row, SpeciesKind kind,
                        std::size_t index) {
-  const double kT = fermi_level::kBoltzmann * row.T;
+  if (model.ionization == Ionization::Complete) return 1;
+  const double kT = ConstantsOf(model.constants).boltzmann * row.T;
   if (kind == SpeciesKind::Donor) {
     const DopantSpecies& s = model.donors.at(index);
     const double level = row.Eg - kMilliToElectronVolt * s.ionizationEnergy;
@@ -187,8 +203,9 @@ double IonizedFraction(const CarrierModel& model, const ModelRow& row, SpeciesKi
 
 void RunGeneralModelSweep(const CarrierModel& model, const ModelRowSink& sink, RootFinder finder) {
   ValidateModel(model);
-  double guess = 0.5 * BandGap(*model.material, model.grid.from);
-  for (double T : GridTemperatures(model.grid)) {
+  const std::vector<double> temperatures = GridTemperatures(model.grid);
+  double guess = 0.5 * BandGap(model.material, temperatures.front());
+  for (double T : temperatures) {
     const ModelRow row = SolveGeneralModel(T, model, guess, finder);
     guess = row.EF;  // the level moves little from one temperature to the next
     sink(row);
@@ -209,7 +226,18 @@ ModelRow FixedModelRow(const SweepRow& row, const SweepInputs& inputs,
       kGap / (2 * kT));
   const double ionizedDonors = inputs.ND1 / (1 + std::exp((row.EF - inputs.ED) / kT));
   const double ionizedAcceptors = inputs.NA1 / (1 + std::exp((inputs.EA - row.EF) / kT));
-  return {row.T, row.EF, row.n, row.p, kGap, ni, ionizedDonors, ionizedAcceptors};
+  ModelRow full;
+  full.T = row.T;
+  full.EF = row.EF;
+  full.n = row.n;
+  full.p = row.p;
+  full.Eg = kGap;
+  full.ni = ni;
+  full.Ei = 0.5 * kGap + 0.5 * kT * std::log(factors.valence / factors.conduction);
+  full.niBoltzmann = ni;
+  full.ionizedDonors = ionizedDonors;
+  full.ionizedAcceptors = ionizedAcceptors;
+  return full;
 }
 
 // The grid the side-by-side sweep computes: 10 K to 1000 K in steps of 10 K.

@@ -16,12 +16,14 @@ struct ModelRow {
   double p = 0;                 // cm^-3, holes
   double Eg = 0;                // eV, the gap at T
   double ni = 0;                // cm^-3, n = p of the undoped material at T, same statistics
+  double Ei = 0;                // eV, the intrinsic level: where n = p, same statistics
+  double niBoltzmann = 0;       // cm^-3, sqrt(Nc Nv) exp(-Eg / 2kT), as tables print it
   double ionizedDonors = 0;     // cm^-3, the sum of N+ over the donor species
   double ionizedAcceptors = 0;  // cm^-3, the sum of N- over the acceptor species
 };
 
 // The ionized fraction of one species at a row's temperature and Fermi level: N+ / N of donor
-// `index` (in the model's order), or N- / N of acceptor `index`.
+// `index` (in the model's order), or N- / N of acceptor `index`; 1 under complete ionization.
 enum class SpeciesKind { Donor, Acceptor };
 double IonizedFraction(const CarrierModel& model, const ModelRow& row, SpeciesKind kind,
                        std::size_t index);

@@ -97,21 +97,40 @@ OptionTable CalculationOptionTable(CalculationOptions& options) {
          options.separator = v;
          return std::string();
        }},
-      TextOption("material", "NAME", "材料 " + MaterialNames() + " (既定 default)", model.material),
+      TextOption("material", "NAME",
+                 "材料 " + MaterialNames() + ", custom (既定 default)", model.material),
+      TextOption("Eg0", "EV", "custom の 0 K のバンドギャップ [eV]", model.Eg0),
+      TextOption("alpha", "EV_PER_K", "custom の Varshni の alpha [eV/K] (既定 0)", model.alpha),
+      TextOption("beta", "K", "custom の Varshni の beta [K] (既定 0)", model.beta),
+      TextOption("me", "RATIO", "custom の電子の状態密度有効質量比", model.me),
+      TextOption("mh", "RATIO", "custom の正孔の状態密度有効質量比", model.mh),
+      TextOption("Nc300", "CM3", "custom の 300 K の Nc [cm-3] (--me/--mh の代わり)",
+                 model.Nc300),
+      TextOption("Nv300", "CM3", "custom の 300 K の Nv [cm-3]", model.Nv300),
       TextOption("statistics", "S", "boltzmann または fermi-dirac (既定 boltzmann)",
                  model.statistics),
+      TextOption("constants", "SET",
+                 "物理定数 codata (CODATA 2022) または fixed (既定: default は fixed, "
+                 "ほかは codata)",
+                 model.constants),
+      TextOption("ionization", "I", "incomplete または complete (既定 incomplete)",
+                 model.ionization),
       TextOption("gD", "G", "--dED1/--ND1 のドナーの縮退度 (既定 1)", model.gD),
       TextOption("gA", "G", "--dEA1/--NA1 のアクセプタの縮退度 (既定 1)", model.gA),
       SpeciesOption("donor", "ドナーをもう 1 種 (meV, cm-3, 縮退度 既定 1); 繰り返し可",
                     model.donors),
       SpeciesOption("acceptor", "アクセプタをもう 1 種; 繰り返し可", model.acceptors),
-      {"temperatures", "FROM:TO:STEP", "温度の格子 [K] (既定 10:1000:10)",
+      {"temperatures", "GRID",
+       "温度の格子 [K]: FROM:TO:STEP, log:FROM:TO:COUNT, inverse:FROM:TO:COUNT "
+       "(既定 10:1000:10)",
        [&model](const std::string& v) {
-         if (FieldCount(v) != 3) {
-           return "--temperatures は FROM:TO:STEP の形で指定してください: " + v;
-         }
+         ModelTexts alone;
+         alone.temperatures = v;
+         if (std::string problem = ModelTextsProblem(alone); !problem.empty()) return problem;
          model.temperatures = v;
          return std::string();
        }},
+      TextOption("temperature-list", "FILE", "温度の一覧のファイル (1 行に 1 つ, # 以降は注釈)",
+                 model.temperatureList),
   };
 }

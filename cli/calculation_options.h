@@ -20,8 +20,9 @@ struct CalculationOptions {
 };
 
 // The options of CalculationOptions, writing into `options`:
-//   --dED1 --ND1 --dEA1 --NA1 --separator --material --statistics --gD --gA --donor --acceptor
-//   --temperatures
+//   --dED1 --ND1 --dEA1 --NA1 --separator --material --Eg0 --alpha --beta --me --mh --Nc300
+//   --Nv300 --statistics --constants --ionization --gD --gA --donor --acceptor --temperatures
+//   --temperature-list
 OptionTable CalculationOptionTable(CalculationOptions& options);
 
 // A separator that leaves number texts and option lists readable: one well-formed character that

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdio>
 
 #include "carrier/table_calculation.h"
 #include "results/number_format.h"
@@ -23,11 +24,43 @@ constexpr OutputColumn kOutputColumns[] = {
     {"ni_cm3", &ModelRow::ni},
     {"Nplus_cm3", &ModelRow::ionizedDonors},
     {"Nminus_cm3", &ModelRow::ionizedAcceptors},
+    {"Ei_eV", &ModelRow::Ei},
+    {"Ec_eV", &ModelRow::Eg},  // EF is measured from Ev, so Ec is the gap
+    {"ni_boltzmann_cm3", &ModelRow::niBoltzmann},
 };
+
+// The ionized fraction of each species, donors then acceptors, in the model's order.
+std::vector<double> Fractions(const CarrierModel& model, const ModelRow& row, SpeciesKind kind) {
+  const std::size_t count = kind == SpeciesKind::Donor ? model.donors.size()
+                                                       : model.acceptors.size();
+  std::vector<double> fractions;
+  for (std::size_t i = 0; i < count; ++i) {
+    fractions.push_back(IonizedFraction(model, row, kind, i));
+  }
+  return fractions;
+}
 
 // JSON has no infinity or NaN; a density that overflowed is written as null.
 std::string JsonNumber(double value) {
   return std::isfinite(value) ? ShortestText(value) : std::string("null");
+}
+
+// A text as a JSON string's content: quotes, backslashes and control characters escaped.
+std::string JsonEscaped(const std::string& text) {
+  std::string escaped;
+  for (char c : text) {
+    if (c == '"' || c == '\\') {
+      escaped += '\\';
+      escaped += c;
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      char code[8];
+      std::snprintf(code, sizeof code, "\\u%04x", static_cast<unsigned>(c));
+      escaped += code;
+    } else {
+      escaped += c;
+    }
+  }
+  return escaped;
 }
 
 std::string JsonSpecies(const std::vector<DopantSpecies>& species) {
@@ -61,12 +94,14 @@ std::string TableText(const std::vector<ModelRow>& rows, std::string_view separa
   return text;
 }
 
-std::string CsvText(const std::vector<ModelRow>& rows) {
+std::string CsvText(const CarrierModel& model, const std::vector<ModelRow>& rows) {
   std::string text;
   for (const OutputColumn& column : kOutputColumns) {
     if (!text.empty()) text += ',';
     text += column.key;
   }
+  for (std::size_t i = 1; i <= model.donors.size(); ++i) text += ",fD" + std::to_string(i);
+  for (std::size_t i = 1; i <= model.acceptors.size(); ++i) text += ",fA" + std::to_string(i);
   text += '\n';
   for (const ModelRow& row : rows) {
     bool first = true;
@@ -75,19 +110,63 @@ std::string CsvText(const std::vector<ModelRow>& rows) {
       first = false;
       text += ShortestText(row.*column.value);
     }
+    for (SpeciesKind kind : {SpeciesKind::Donor, SpeciesKind::Acceptor}) {
+      for (double fraction : Fractions(model, row, kind)) text += ',' + ShortestText(fraction);
+    }
     text += '\n';
   }
   return text;
 }
 
+std::string JsonArray(const std::vector<double>& values) {
+  std::string text = "[";
+  for (double value : values) {
+    if (text.size() > 1) text += ", ";
+    text += JsonNumber(value);
+  }
+  return text + "]";
+}
+
+std::string JsonMaterial(const Material& material) {
+  std::string text = "\"" + JsonEscaped(material.name) + "\"";
+  if (FindMaterial(material.name) != nullptr) return text;
+  text += ", \"Eg0_eV\": " + JsonNumber(material.Eg0) +
+          ", \"alpha_eV_per_K\": " + JsonNumber(material.alpha) +
+          ", \"beta_K\": " + JsonNumber(material.beta);
+  if (material.Nc300 > 0) {
+    text += ", \"Nc300_cm3\": " + JsonNumber(material.Nc300) +
+            ", \"Nv300_cm3\": " + JsonNumber(material.Nv300);
+  } else {
+    text += ", \"me\": " + JsonNumber(material.me) + ", \"mh\": " + JsonNumber(material.mh);
+  }
+  return text;
+}
+
+std::string JsonGrid(const TemperatureGrid& grid) {
+  switch (grid.kind) {
+    case GridKind::Linear:
+      break;
+    case GridKind::Logarithmic:
+    case GridKind::Inverse:
+      return std::string("{\"kind\": \"") +
+             (grid.kind == GridKind::Logarithmic ? "log" : "inverse") +
+             "\", \"from\": " + JsonNumber(grid.from) + ", \"to\": " + JsonNumber(grid.to) +
+             ", \"count\": " + std::to_string(grid.count) + "}";
+    case GridKind::List:
+      return "{\"kind\": \"list\", \"count\": " + std::to_string(grid.list.size()) + "}";
+  }
+  return "{\"from\": " + JsonNumber(grid.from) + ", \"to\": " + JsonNumber(grid.to) +
+         ", \"step\": " + JsonNumber(grid.step) + "}";
+}
+
 std::string JsonText(const CarrierModel& model, const std::vector<ModelRow>& rows) {
-  std::string text = "{\"model\": {\"material\": \"" + std::string(model.material->name) +
-                     "\", \"statistics\": \"" + std::string(StatisticsName(model.statistics)) +
+  std::string text = "{\"model\": {\"material\": " + JsonMaterial(model.material) +
+                     ", \"statistics\": \"" + std::string(StatisticsName(model.statistics)) +
+                     "\", \"constants\": \"" + std::string(ConstantSetName(model.constants)) +
+                     "\", \"ionization\": \"" + std::string(IonizationName(model.ionization)) +
                      "\", \"donors\": " + JsonSpecies(model.donors) +
                      ", \"acceptors\": " + JsonSpecies(model.acceptors) +
-                     ", \"temperatures\": {\"from\": " + JsonNumber(model.grid.from) +
-                     ", \"to\": " + JsonNumber(model.grid.to) +
-                     ", \"step\": " + JsonNumber(model.grid.step) + "}},\n \"rows\": [";
+                     ", \"temperatures\": " + JsonGrid(model.grid) + "},\n \"rows\": [";
   for (std::size_t r = 0; r < rows.size(); ++r) {
     text += r == 0 ? "\n  {" : ",\n  {";
     bool first = true;
@@ -96,6 +175,8 @@ std::string JsonText(const CarrierModel& model, const std::vector<ModelRow>& row
       first = false;
       text += std::string("\"") + column.key + "\": " + JsonNumber(rows[r].*column.value);
     }
+    text += ", \"fD\": " + JsonArray(Fractions(model, rows[r], SpeciesKind::Donor)) +
+            ", \"fA\": " + JsonArray(Fractions(model, rows[r], SpeciesKind::Acceptor));
     text += '}';
   }
   return text + "\n]}\n";
@@ -109,7 +190,7 @@ std::string ModelOutputText(const CalculationResult& result, OutputFormat format
   const std::vector<ModelRow>& rows = result.rows;
   switch (format) {
     case OutputFormat::Csv:
-      return CsvText(rows);
+      return CsvText(model, rows);
     case OutputFormat::Json:
       return JsonText(model, rows);
     case OutputFormat::Table:

@@ -27,8 +27,8 @@ OptionTable SweepOptionTable(SweepOptions& options) {
                        "exp のオーバーフローを 1 回ずつ報告せず、回数を 1 行で示す",
                        options.quietOverflow));
   table.push_back({"format", "F",
-                   "table, csv (T_K,EF_eV,n_cm3,p_cm3,Eg_eV,ni_cm3,Nplus_cm3,Nminus_cm3), json "
-                   "(既定 table)",
+                   "table, csv (T_K,EF_eV,n_cm3,p_cm3,Eg_eV,ni_cm3,Nplus_cm3,Nminus_cm3,Ei_eV,Ec_eV,"
+                   "ni_boltzmann_cm3,fD1,...,fA1,...), json (既定 table)",
                    [&options](const std::string& v) {
                      if (v == "table") {
                        options.format = OutputFormat::Table;
@@ -61,6 +61,8 @@ ParsedSweepOptions ParseSweepOptions(const std::vector<std::string>& arguments) 
   ParsedSweepOptions parsed;
   SweepOptions& options = parsed.options;
   parsed.error = ParseCommandLine(SweepOptionTable(options), arguments);
+  if (!parsed.error.empty()) return parsed;
+  parsed.error = ModelTextsProblem(options.model);
   if (!parsed.error.empty()) return parsed;
   if (options.openPath && options.format != OutputFormat::Table) {
     parsed.error = "--open の表は table の形でだけ出力できます";

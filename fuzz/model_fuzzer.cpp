@@ -3,9 +3,11 @@
 // enough to tell.
 //
 // Input: lines. The first four are the inputs dED1, ND1, dEA1, NA1; then the material, the
-// statistics, gD, gA and the grid FROM:TO:STEP (an empty line leaves a setting out); each further
-// line "D..." or "A..." is one more donor or acceptor "DE:N[:G]". At most 200 temperatures and 4
-// further species of each kind are run, so that each input stays fast.
+// statistics, gD, gA and the grid (FROM:TO:STEP, log:FROM:TO:COUNT or inverse:FROM:TO:COUNT; an
+// empty line leaves a setting out); each further line "D..." or "A..." is one more donor or
+// acceptor "DE:N[:G]", "C..." the constant set, "I..." the ionization, and "F<name>=<value>" one
+// figure of a custom material (Eg0, alpha, beta, me, mh, Nc300, Nv300). At most 200 temperatures
+// and 4 further species of each kind are run, so that each input stays fast.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -41,9 +43,21 @@ std::optional<std::string> Setting(const std::vector<std::string>& lines, std::s
   return lines[index];
 }
 
+void SetFigure(ModelTexts& texts, const std::string& assignment) {
+  const std::size_t equals = assignment.find('=');
+  if (equals == std::string::npos) return;
+  const std::string name = assignment.substr(0, equals), value = assignment.substr(equals + 1);
+  for (auto [figure, field] :
+       {std::pair{"Eg0", &texts.Eg0}, std::pair{"alpha", &texts.alpha},
+        std::pair{"beta", &texts.beta}, std::pair{"me", &texts.me}, std::pair{"mh", &texts.mh},
+        std::pair{"Nc300", &texts.Nc300}, std::pair{"Nv300", &texts.Nv300}}) {
+    if (name == figure) *field = value;
+  }
+}
+
 void CheckRow(const ModelRow& row) {
-  for (double value :
-       {row.T, row.EF, row.n, row.p, row.Eg, row.ni, row.ionizedDonors, row.ionizedAcceptors}) {
+  for (double value : {row.T, row.EF, row.n, row.p, row.Eg, row.ni, row.Ei, row.niBoltzmann,
+                       row.ionizedDonors, row.ionizedAcceptors}) {
     if (!std::isfinite(value)) std::abort();
   }
   const double negative = row.n + row.ionizedAcceptors;
@@ -71,8 +85,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   texts.temperatures = Setting(lines, 8);
   for (std::size_t i = 9; i < lines.size(); ++i) {
     if (lines[i].empty()) continue;
+    const std::string value = lines[i].substr(1);
+    switch (lines[i][0]) {
+      case 'C':
+        texts.constants = value;
+        continue;
+      case 'I':
+        texts.ionization = value;
+        continue;
+      case 'F':
+        SetFigure(texts, value);
+        continue;
+      default:
+        break;
+    }
     auto& list = lines[i][0] == 'D' ? texts.donors : texts.acceptors;
-    if (list.size() < kMostFurtherSpecies) list.push_back(lines[i].substr(1));
+    if (list.size() < kMostFurtherSpecies) list.push_back(value);
   }
   try {
     const CalculationRequest request = ReadCalculationRequest(inputs, texts, ".");

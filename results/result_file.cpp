@@ -21,6 +21,7 @@
 #include "results/atomic_file_write.h"
 #include "results/number_format.h"
 #include "results/number_parse.h"
+#include "results/regular_file.h"
 #include "results/result_columns.h"
 
 namespace {
@@ -29,11 +30,6 @@ constexpr int kFirstRow = ResultsTable::kFirstDataRow;
 constexpr int kLastRow = ResultsTable::kLastDataRow;
 constexpr int kSignificantDigits = 6;
 constexpr int kCtrlZ = 0x1A;
-
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
 
 std::string Reason(int error) { return ErrorReason(error); }
 
@@ -187,26 +183,7 @@ std::string ShortReadMessage(const std::string& name, const ShortRead& where) {
 
 std::optional<ShortRead> OpenResultFile(const std::string& path, ResultsTable& table,
                                         std::string_view separator) {
-  // Without blocking: opening a FIFO for reading would wait for a writer, for ever.
-  const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (descriptor < 0) throw EInOutError("'" + path + "' を開けません: " + Reason(errno));
-  struct stat status {};
-  if (::fstat(descriptor, &status) != 0) {
-    const int error = errno;
-    ::close(descriptor);
-    throw EInOutError("'" + path + "' を開けません: " + Reason(error));
-  }
-  if (!S_ISREG(status.st_mode)) {
-    ::close(descriptor);
-    throw EInOutError("'" + path + "' は通常のファイルではありません");
-  }
-  ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
-  File file(::fdopen(descriptor, "rb"));
-  if (!file) {
-    const int error = errno;
-    ::close(descriptor);
-    throw EInOutError("'" + path + "' を開けません: " + Reason(error));
-  }
+  const File file = OpenRegularFile(path);
   return ReadResultFile(file.get(), path, table, separator);
 }
 

@@ -219,7 +219,7 @@ void TForm1::Button1Click(QObject* /*Sender*/) {
                          Memo5->toPlainText().trimmed(), Memo6->toPlainText().trimmed());
   if (modelTexts_.Given()) {
     tableLabel_ += QStringLiteral(" (%1)").arg(
-        QString::fromStdString(std::string(result.model.material->name) + ", " +
+        QString::fromStdString(result.model.material.name + ", " +
                                std::string(StatisticsName(result.model.statistics))));
   }
   fractions_ = IonizedFractionsOf(result);

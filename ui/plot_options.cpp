@@ -83,6 +83,7 @@ OptionTable PlotOptionTable(PlotOptions& options) {
 std::string ParsePlotOptions(const std::vector<std::string>& arguments, PlotOptions& options) {
   std::string error = ParseCommandLine(PlotOptionTable(options), arguments);
   if (!error.empty() || options.help) return error;
+  if (std::string problem = ModelTextsProblem(options.model); !problem.empty()) return problem;
   if (options.file.empty()) return "--plot で画像ファイルを指定してください";
   if (options.openPath && (options.inputGiven || options.model.Given() || options.compareND1)) {
     return "--open は計算の入力 (--dED1 などとモデルの指定, --compare-ND1) と同時に使えません";

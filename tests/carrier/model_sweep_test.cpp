@@ -15,7 +15,8 @@ using fermi_level::kBoltzmann;
 CarrierModel Model(const char* material, Statistics statistics, std::vector<DopantSpecies> donors,
                    std::vector<DopantSpecies> acceptors, TemperatureGrid grid = {}) {
   CarrierModel model;
-  model.material = FindMaterial(material);
+  model.material = *FindMaterial(material);
+  model.constants = DefaultConstantsOf(model.material);
   model.statistics = statistics;
   model.donors = std::move(donors);
   model.acceptors = std::move(acceptors);
@@ -41,11 +42,11 @@ TEST(Materials, OneTableWithTheDefaultFirst) {
 TEST(TemperatureGridTest, IncludesTheLastTemperatureWhenItLiesOnTheGrid) {
   EXPECT_EQ(GridTemperatures({}).size(), 100u);
   EXPECT_EQ(GridTemperatures({}).back(), 1000.0);
-  const std::vector<double> tenths = GridTemperatures({1, 2, 0.1});
+  const std::vector<double> tenths = GridTemperatures(LinearGrid(1, 2, 0.1));
   ASSERT_EQ(tenths.size(), 11u);
   EXPECT_EQ(tenths[3], 1 + 3 * 0.1);  // FROM + i * STEP in double
-  EXPECT_EQ(GridTemperatures({5, 5, 1}), std::vector<double>{5});
-  EXPECT_EQ(GridTemperatures({1, 100000, 1}).size(), 100000u);
+  EXPECT_EQ(GridTemperatures(LinearGrid(5, 5, 1)), std::vector<double>{5});
+  EXPECT_EQ(GridTemperatures(LinearGrid(1, 100000, 1)).size(), 100000u);
 }
 
 // Every bad value gets its own message, naming the value.
@@ -62,10 +63,16 @@ TEST(ValidateModelTest, NamesTheBadValue) {
   for (const Case& c :
        {Case{si({{45, -1e16, 1}}), "-1e+16"}, Case{si({{45, inf, 1}}), "inf"},
         Case{si({{45, 1e16, 0}}), "縮退度"}, Case{si({{45, 1e16, -2}}), "-2"},
-        Case{si({{NAN, 1e16, 1}}), "nan"}, Case{si({good}, {0, 10, 1}), "最初の温度"},
-        Case{si({good}, {10, 20, 0}), "温度の刻み"}, Case{si({good}, {20, 10, 1}), "最初の温度 20"},
-        Case{si({good}, {1, 200001, 1}), "200001"},
-        Case{si({good}, {10, 3100, 10}), "K で閉じます"}}) {
+        Case{si({{NAN, 1e16, 1}}), "nan"}, Case{si({good}, LinearGrid(0, 10, 1)), "最初の温度"},
+        Case{si({good}, LinearGrid(10, 20, 0)), "温度の刻み"}, Case{si({good}, LinearGrid(20, 10, 1)), "最初の温度 20"},
+        Case{si({good}, LinearGrid(1, 200001, 1)), "200001"},
+        Case{si({good}, LinearGrid(10, 3100, 10)), "K で閉じます"},
+        Case{si({good}, SpacedGrid(GridKind::Logarithmic, 10, 100, 1)), "2 以上"},
+        Case{si({good}, SpacedGrid(GridKind::Inverse, 100, 100, 5)), "最初の温度 100"},
+        Case{si({good}, SpacedGrid(GridKind::Logarithmic, 0, 100, 5)), "最初の温度"},
+        Case{si({good}, SpacedGrid(GridKind::Logarithmic, 1, 100, 100001)), "100001"},
+        Case{si({good}, ListGrid({})), "空"}, Case{si({good}, ListGrid({300, -4})), "-4"},
+        Case{si({good}, ListGrid({300, 1e6})), "1e+06 K"}}) {
     try {
       ValidateModel(c.model);
       ADD_FAILURE() << "no error for " << c.named;
@@ -75,17 +82,116 @@ TEST(ValidateModelTest, NamesTheBadValue) {
   }
 }
 
-// The intrinsic density at 300 K under Boltzmann statistics, against the textbook figures.
+// The intrinsic density at 300 K under the CODATA constants, against the textbook figures: Si
+// 9.65e9 (Altermatt 2003), Ge 2.0e13, GaAs 2.1e6.
 TEST(GeneralModel, IntrinsicDensityMatchesTheTextbooks) {
   for (const auto& [material, textbook] :
        {std::pair{"Si", 9.65e9}, std::pair{"Ge", 2.0e13}, std::pair{"GaAs", 2.1e6}}) {
-    const ModelRow row = SolveGeneralModel(
-        300, Model(material, Statistics::Boltzmann, {{45, 0, 2}}, {{45, 0, 4}}), 0.5);
-    EXPECT_LT(std::abs(row.ni / textbook - 1), 0.4) << material << " ni = " << row.ni;
-    // Undoped, n = p = ni.
-    EXPECT_NEAR(row.n / row.ni, 1, 1e-12) << material;
-    EXPECT_NEAR(row.p / row.ni, 1, 1e-12) << material;
+    for (Statistics statistics : {Statistics::Boltzmann, Statistics::FermiDirac}) {
+      const CarrierModel model = Model(material, statistics, {{45, 0, 2}}, {{45, 0, 4}});
+      ASSERT_EQ(model.constants, ConstantSet::Codata);
+      const ModelRow row = SolveGeneralModel(300, model, 0.5);
+      EXPECT_LT(std::abs(row.ni / textbook - 1), 0.15) << material << " ni = " << row.ni;
+      EXPECT_NEAR(row.niBoltzmann / row.ni, 1, 1e-6) << material;  // far from degenerate
+      // Undoped, n = p = ni, and EF is the intrinsic level.
+      EXPECT_NEAR(row.n / row.ni, 1, 1e-12) << material;
+      EXPECT_NEAR(row.p / row.ni, 1, 1e-12) << material;
+      EXPECT_NEAR(row.EF, row.Ei, 1e-12) << material;
+    }
   }
+}
+
+// A material of the user's with a figure no semiconductor has.
+TEST(ValidateModelTest, NamesTheBadFigureOfAMaterial) {
+  const auto with = [](auto change) {
+    CarrierModel model = Model("Si", Statistics::Boltzmann, {{45, 1e16, 2}}, {{45, 1e13, 4}});
+    model.material.name = "custom";
+    change(model.material);
+    return model;
+  };
+  for (const auto& [model, named] : std::vector<std::pair<CarrierModel, std::string>>{
+           {with([](Material& m) { m.Eg0 = 0; }), "Eg0"},
+           {with([](Material& m) { m.Eg0 = -1; }), "-1"},
+           {with([](Material& m) { m.me = 0; }), "me"},
+           {with([](Material& m) { m.mh = -0.5; }), "-0.5"},
+           {with([](Material& m) { m.Nc300 = -1e19; }), "Nc300"},
+           {with([](Material& m) { m.alpha = NAN; }), "alpha"},
+           {with([](Material& m) { m.beta = -50; }), "beta"}}) {
+    try {
+      ValidateModel(model);
+      ADD_FAILURE() << "no error for " << named;
+    } catch (const EInvalidModel& error) {
+      EXPECT_NE(error.Message().find(named), std::string::npos) << error.Message();
+    }
+  }
+}
+
+TEST(PhysicalConstantsTest, CodataAndFixedSets) {
+  EXPECT_EQ(ConstantsOf(ConstantSet::Fixed).boltzmann, 1.38e-23 / 1.602e-19);
+  EXPECT_EQ(ConstantsOf(ConstantSet::Fixed).statesPrefactor, 4.82e15);
+  EXPECT_NEAR(ConstantsOf(ConstantSet::Codata).boltzmann, 8.617333262e-5, 1e-14);
+  // 2 (2 pi m_e k_B / h^2)^(3/2) = 4.8294e15 cm^-3 K^-3/2 (2.5094e19 cm^-3 at 300 K).
+  EXPECT_NEAR(ConstantsOf(ConstantSet::Codata).statesPrefactor / 4.82936608900e15, 1, 1e-11);
+  EXPECT_EQ(DefaultConstantsOf(DefaultMaterial()), ConstantSet::Fixed);
+  EXPECT_EQ(DefaultConstantsOf(*FindMaterial("GaN")), ConstantSet::Codata);
+}
+
+// Complete ionization: every donor and acceptor counts whole whatever EF, so n = ND - NA + p.
+TEST(GeneralModel, CompleteIonizationCountsEveryDopant) {
+  CarrierModel model =
+      Model("Si", Statistics::FermiDirac, {{45.59, 1e15, 2}, {300, 4e14, 2}}, {{45, 3e14, 4}},
+            SpacedGrid(GridKind::Logarithmic, 40, 1000, 30));
+  model.ionization = Ionization::Complete;
+  const std::vector<ModelRow> rows = Sweep(model);
+  ASSERT_EQ(rows.size(), 30u);
+  for (const ModelRow& row : rows) {
+    EXPECT_NEAR(row.n / (1.1e15 + row.p), 1, 1e-9) << row.T;
+    EXPECT_NEAR(row.ionizedDonors / 1.4e15, 1, 1e-14);
+    EXPECT_EQ(IonizedFraction(model, row, SpeciesKind::Donor, 1), 1);
+  }
+  // Incomplete, the deep donor stays mostly neutral at 40 K: fewer electrons.
+  model.ionization = Ionization::Incomplete;
+  EXPECT_LT(Sweep(model).front().n, 0.5 * rows.front().n);
+}
+
+// A material of the user's, by its masses or by Nc and Nv at 300 K: the same material both ways.
+TEST(GeneralModel, CustomMaterialByMassesOrByStates) {
+  CarrierModel byMasses = Model("Si", Statistics::FermiDirac, {{45, 1e16, 2}}, {{45, 1e13, 4}});
+  byMasses.material.name = "mine";
+  const double logNc = LogConductionStates(byMasses.material, 4.8e15, 300);
+  const double logNv = LogValenceStates(byMasses.material, 4.8e15, 300);
+  CarrierModel byStates = byMasses;
+  byStates.material.Nc300 = std::exp(LogConductionStates(
+      byMasses.material, ConstantsOf(ConstantSet::Codata).statesPrefactor, 300));
+  byStates.material.Nv300 = std::exp(LogValenceStates(
+      byMasses.material, ConstantsOf(ConstantSet::Codata).statesPrefactor, 300));
+  byStates.material.me = byStates.material.mh = 0;
+  EXPECT_LT(logNv, logNc);
+  const std::vector<ModelRow> a = Sweep(byMasses), b = Sweep(byStates);
+  ASSERT_EQ(a.size(), b.size());
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    EXPECT_NEAR(a[i].EF, b[i].EF, 1e-12) << a[i].T;
+    EXPECT_NEAR(a[i].n / b[i].n, 1, 1e-12) << a[i].T;
+  }
+}
+
+TEST(TemperatureGridTest, LogarithmicInverseAndListed) {
+  const std::vector<double> log = GridTemperatures(SpacedGrid(GridKind::Logarithmic, 40, 1000, 180));
+  ASSERT_EQ(log.size(), 180u);
+  EXPECT_EQ(log.front(), 40);
+  EXPECT_EQ(log.back(), 1000);
+  for (std::size_t i = 1; i + 1 < log.size(); ++i) {
+    EXPECT_NEAR(log[i] / log[i - 1], log[i + 1] / log[i], 1e-12) << i;
+  }
+  const std::vector<double> inverse = GridTemperatures(SpacedGrid(GridKind::Inverse, 20, 1000, 100));
+  ASSERT_EQ(inverse.size(), 100u);
+  EXPECT_EQ(inverse.front(), 20);
+  EXPECT_EQ(inverse.back(), 1000);
+  const double spacing = 1000 / inverse[0] - 1000 / inverse[1];
+  for (std::size_t i = 1; i < inverse.size(); ++i) {
+    EXPECT_NEAR((1000 / inverse[i - 1] - 1000 / inverse[i]) / spacing, 1, 1e-12) << i;
+  }
+  EXPECT_EQ(GridTemperatures(ListGrid({300, 77, 4.2})), (std::vector<double>{300, 77, 4.2}));
 }
 
 // Fermi-Dirac and Boltzmann statistics agree where the level lies deep inside the gap.
@@ -93,7 +199,7 @@ TEST(GeneralModel, FermiDiracMeetsBoltzmannDeepInTheGap) {
   int compared = 0;  // rows deep enough in the gap to be held to a bound
   for (const char* material : {"Si", "Ge", "GaAs", "GaN"}) {
     const std::vector<DopantSpecies> donors{{45, 1e14, 2}}, acceptors{{60, 1e12, 4}};
-    const TemperatureGrid grid{50, 600, 50};
+    const TemperatureGrid grid = LinearGrid(50, 600, 50);
     const std::vector<ModelRow> boltzmann =
         Sweep(Model(material, Statistics::Boltzmann, donors, acceptors, grid));
     const std::vector<ModelRow> fermiDirac =
@@ -119,7 +225,7 @@ TEST(GeneralModel, FermiDiracMeetsBoltzmannDeepInTheGap) {
 TEST(GeneralModel, FreezeOutSlopeIsHalfTheIonizationEnergy) {
   const double dE = 45;  // meV
   const std::vector<ModelRow> rows =
-      Sweep(Model("Si", Statistics::Boltzmann, {{dE, 1e16, 2}}, {{45, 0, 4}}, {15, 30, 1}));
+      Sweep(Model("Si", Statistics::Boltzmann, {{dE, 1e16, 2}}, {{45, 0, 4}}, LinearGrid(15, 30, 1)));
   // Least squares of ln(n / T^0.75) against 1 / kT.
   double sx = 0, sy = 0, sxx = 0, sxy = 0;
   for (const ModelRow& row : rows) {
@@ -156,7 +262,7 @@ TEST(GeneralModel, AgreesWithTheBisectionOnTheFixedModel) {
 TEST(GeneralModel, NothingOverflowsFromOneToFiveThousandKelvin) {
   for (Statistics statistics : {Statistics::Boltzmann, Statistics::FermiDirac}) {
     const std::vector<ModelRow> rows = Sweep(Model(
-        "4H-SiC", statistics, {{50, 1e21, 2}, {300, 1e18, 2}}, {{200, 1e20, 4}}, {1, 5000, 1}));
+        "4H-SiC", statistics, {{50, 1e21, 2}, {300, 1e18, 2}}, {{200, 1e20, 4}}, LinearGrid(1, 5000, 1)));
     ASSERT_EQ(rows.size(), 5000u);
     for (const ModelRow& row : rows) {
       for (double value : {row.EF, row.n, row.p, row.ni, row.ionizedDonors, row.ionizedAcceptors}) {
@@ -191,7 +297,7 @@ TEST(FixedModelSweep, AnyGridTakesTheBisection) {
   const SweepInputs inputs{1e16, 1e10, 1.12 - 0.039, 0.045};
   std::vector<ModelRow> rows;
   RunFixedModelSweep(
-      inputs, {5, 25, 5}, [&rows](const ModelRow& row) { rows.push_back(row); }, nullptr);
+      inputs, LinearGrid(5, 25, 5), [&rows](const ModelRow& row) { rows.push_back(row); }, nullptr);
   ASSERT_EQ(rows.size(), 5u);
   for (const ModelRow& row : rows) {
     const SweepRow expected = SolveFermiLevel(row.T, inputs, nullptr);

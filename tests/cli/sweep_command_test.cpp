@@ -138,20 +138,28 @@ TEST(SweepCommand, GeneralModelCsvAndJson) {
   ASSERT_EQ(csv.status, kExitSuccess) << csv.err;
   const std::vector<std::string> lines = Lines(csv.out);
   ASSERT_EQ(lines.size(), 101u);
-  EXPECT_EQ(lines[0], "T_K,EF_eV,n_cm3,p_cm3,Eg_eV,ni_cm3,Nplus_cm3,Nminus_cm3");
+  // Today's eight columns first, so that readers by position keep working.
+  EXPECT_EQ(lines[0],
+            "T_K,EF_eV,n_cm3,p_cm3,Eg_eV,ni_cm3,Nplus_cm3,Nminus_cm3,Ei_eV,Ec_eV,ni_boltzmann_cm3,"
+            "fD1,fA1");
   EXPECT_EQ(lines[30].substr(0, 4), "300,");
   // Degenerate at 300 K: EF above Ec.
   std::vector<double> row30;
   std::istringstream fields(lines[30]);
   for (std::string field; std::getline(fields, field, ',');) row30.push_back(std::stod(field));
-  ASSERT_EQ(row30.size(), 8u);
+  ASSERT_EQ(row30.size(), 13u);
   EXPECT_GT(row30[1], row30[4]);
+  EXPECT_EQ(row30[9], row30[4]);                    // Ec = Eg
+  EXPECT_NEAR(row30[6] / 1e19, row30[11], 1e-12);  // N+ = fD1 ND1
 
   const CommandResult json = RunCommand({"--material", "Si", "--donor", "45:1e15:2",
                                          "--temperatures", "100:300:100", "--format", "json"});
   ASSERT_EQ(json.status, kExitSuccess) << json.err;
-  EXPECT_EQ(json.out.rfind("{\"model\": {\"material\": \"Si\", \"statistics\": \"boltzmann\"", 0),
+  EXPECT_EQ(json.out.rfind("{\"model\": {\"material\": \"Si\", \"statistics\": \"boltzmann\", "
+                           "\"constants\": \"codata\", \"ionization\": \"incomplete\"",
+                           0),
             0u);
+  EXPECT_NE(json.out.find("\"fD\": [0."), std::string::npos);
   EXPECT_NE(json.out.find("{\"dE_meV\": 45, \"N_cm3\": 1e+15, \"g\": 2}"), std::string::npos);
   EXPECT_EQ(std::count(json.out.begin(), json.out.end(), '\n'), 6);  // model, rows, 3 rows, close
 }

@@ -7,11 +7,17 @@ Fermi-Dirac integral as F_1/2(eta) = -Li_3/2(-e^eta), and the neutrality conditi
 n + sum N- = p + sum N+ solved by a bracketed root finder in the same precision. ni is solved
 from n = p of the undoped material.
 
+The constants are formed here from their definitions: the fixed set k = 1.38e-23 / 1.602e-19
+eV/K and C = 4.82e15, and the CODATA 2022 set from k_B, e, h and m_e with
+C = 2 (2 pi m_e k_B / h^2)^(3/2). Complete ionization takes N+ = N and N- = N.
+
 Usage: model_reference.py PROGRAM [MODELS] [SEED]
-Runs PROGRAM on MODELS random models (every material, both statistics, 1 to 3 species of each
-kind with degeneracies, heavy doping, temperatures from 1 K to 5000 K where the gap stays open)
-and on fixed cases, and checks EF to 1e-10 eV and the densities to 1e-9 relative. Prints
-"N passed, M failed" and exits non-zero on a mismatch.
+Runs PROGRAM on MODELS random models (every material and custom ones given by masses or by Nc
+and Nv at 300 K, both statistics, both constant sets, both ionizations, 1 to 3 species of each
+kind with degeneracies, heavy doping, linear, logarithmic and 1/T grids from 1 K to 5000 K where
+the gap stays open) and on fixed cases, and checks EF and Ei to 1e-10 eV and the densities and
+ionized fractions to 1e-9 relative. Prints "N passed, M failed" and exits non-zero on a
+mismatch.
 """
 import random
 import subprocess
@@ -22,8 +28,12 @@ from mpmath import mp, mpf
 
 mp.dps = 40
 
-K_BOLTZMANN = 1.38e-23 / 1.602e-19  # eV/K, the double quotient
-STATES_PREFACTOR = 4.82e15          # cm^-3 K^-1.5
+CONSTANTS = {  # k in eV/K, C in cm^-3 K^-1.5
+    "fixed": (mpf(1.38e-23 / 1.602e-19), mpf(4.82e15)),  # k: the double quotient
+    "codata": (mpf("1.380649e-23") / mpf("1.602176634e-19"),
+               2 * (2 * mpmath.pi * mpf("9.1093837139e-31") * mpf("1.380649e-23")
+                    / mpf("6.62607015e-34") ** 2) ** mpf(1.5) / 10 ** 6),
+}
 EF_TOLERANCE = 1e-10                # eV
 DENSITY_TOLERANCE = 1e-9            # relative
 FLAT_TOLERANCE = 1e-15              # |ln(Q- / Q+)|, a few units of a double's rounding
@@ -38,9 +48,28 @@ MATERIALS = {  # Eg0, alpha, beta, me, mh
 }
 
 
+def figures(material):
+    """Eg0, alpha, beta and the states: ("mass", me, mh) or ("states300", Nc300, Nv300)."""
+    if isinstance(material, dict):
+        return {"alpha": 0, "beta": 0, **material}
+    Eg0, alpha, beta, me, mh = MATERIALS[material]
+    return {"Eg0": Eg0, "alpha": alpha, "beta": beta, "me": me, "mh": mh}
+
+
 def gap(material, T):
-    Eg0, alpha, beta, _, _ = MATERIALS[material]
-    return mpf(Eg0) - mpf(alpha) * mpf(T) ** 2 / (mpf(T) + mpf(beta))
+    f = figures(material)
+    if f["alpha"] == 0:
+        return mpf(f["Eg0"])
+    return mpf(f["Eg0"]) - mpf(f["alpha"]) * mpf(T) ** 2 / (mpf(T) + mpf(f["beta"]))
+
+
+def log_states(material, C, T):
+    f = figures(material)
+    if "Nc300" in f:
+        scale = mpf(1.5) * mpmath.log(T / 300)
+        return mpmath.log(mpf(f["Nc300"])) + scale, mpmath.log(mpf(f["Nv300"])) + scale
+    return (mpmath.log(C * mpf(f["me"]) ** mpf(1.5) * T ** mpf(1.5)),
+            mpmath.log(C * mpf(f["mh"]) ** mpf(1.5) * T ** mpf(1.5)))
 
 
 def log_occupancy(statistics, eta):
@@ -59,12 +88,19 @@ def log_add(a, b):
     return big + mpmath.log1p(mpmath.exp(small - big))
 
 
-def log_ionized(species, level_of, EF, kT):
+def log_fraction(g, offset, kT, complete):
+    """ln of the ionized fraction 1 / (1 + g e^(offset / kT)), or 0 when ionization is complete."""
+    if complete:
+        return mpf(0)
+    return -mpmath.log1p(g * mpmath.exp(offset / kT))
+
+
+def log_ionized(species, level_of, EF, kT, complete):
     total = -mpmath.inf
     for dE, N, g in species:
         if N == 0:
             continue
-        total = log_add(total, mpmath.log(N) - mpmath.log1p(g * mpmath.exp(level_of(dE, EF) / kT)))
+        total = log_add(total, mpmath.log(N) + log_fraction(g, level_of(dE, EF), kT, complete))
     return total
 
 
@@ -100,14 +136,18 @@ def bracketed_root(f, guess, width):
     return (lo + hi) / 2
 
 
+def default_constants(material):
+    return "fixed" if material == "default" else "codata"
+
+
 def solve(model, T):
-    material, statistics, donors, acceptors = model
-    _, _, _, me, mh = MATERIALS[material]
+    material, statistics, donors, acceptors, constants, ionization = model
+    k, C = CONSTANTS[constants or default_constants(material)]
+    complete = ionization == "complete"
     T = mpf(T)
-    kT = mpf(K_BOLTZMANN) * T
+    kT = k * T
     Eg = gap(material, T)
-    log_nc = mpmath.log(mpf(STATES_PREFACTOR) * mpf(me) ** 1.5 * T ** 1.5)
-    log_nv = mpmath.log(mpf(STATES_PREFACTOR) * mpf(mh) ** 1.5 * T ** 1.5)
+    log_nc, log_nv = log_states(material, C, T)
 
     def log_n(EF):
         return log_nc + log_occupancy(statistics, (EF - Eg) / kT)
@@ -122,28 +162,52 @@ def solve(model, T):
         return mpf("0.001") * mpf(dE) - EF
 
     def imbalance(EF):
-        negative = log_add(log_n(EF), log_ionized(acceptors, acceptor_offset, EF, kT))
-        positive = log_add(log_p(EF), log_ionized(donors, donor_offset, EF, kT))
+        negative = log_add(log_n(EF), log_ionized(acceptors, acceptor_offset, EF, kT, complete))
+        positive = log_add(log_p(EF), log_ionized(donors, donor_offset, EF, kT, complete))
         return negative - positive
 
     EF = bracketed_root(imbalance, Eg / 2, 10 * kT)
     solve.imbalance = imbalance  # for judging a Fermi level where the condition is flat
     intrinsic = bracketed_root(lambda x: log_n(x) - log_p(x), Eg / 2, 10 * kT)
-    return {
+    want = {
         "EF_eV": EF,
         "n_cm3": mpmath.exp(log_n(EF)),
         "p_cm3": mpmath.exp(log_p(EF)),
         "Eg_eV": Eg,
         "ni_cm3": mpmath.exp(log_n(intrinsic)),
-        "Nplus_cm3": mpmath.exp(log_ionized(donors, donor_offset, EF, kT)),
-        "Nminus_cm3": mpmath.exp(log_ionized(acceptors, acceptor_offset, EF, kT)),
+        "Nplus_cm3": mpmath.exp(log_ionized(donors, donor_offset, EF, kT, complete)),
+        "Nminus_cm3": mpmath.exp(log_ionized(acceptors, acceptor_offset, EF, kT, complete)),
+        "Ei_eV": intrinsic,
+        "Ec_eV": Eg,
+        "ni_boltzmann_cm3": mpmath.exp((log_nc + log_nv) / 2 - Eg / (2 * kT)),
     }
+    for i, (dE, _, g) in enumerate(donors):
+        want["fD%d" % (i + 1)] = mpmath.exp(log_fraction(g, donor_offset(dE, EF), kT, complete))
+    for i, (dE, _, g) in enumerate(acceptors):
+        want["fA%d" % (i + 1)] = mpmath.exp(log_fraction(g, acceptor_offset(dE, EF), kT, complete))
+    return want
+
+
+def grid_text(grid):
+    if grid[0] in ("log", "inverse"):
+        return "%s:%r:%r:%d" % grid
+    return "%r:%r:%r" % grid
 
 
 def arguments(model, grid):
-    material, statistics, donors, acceptors = model
-    args = ["--material", material, "--statistics", statistics, "--format", "csv",
-            "--temperatures", "%r:%r:%r" % grid]
+    material, statistics, donors, acceptors, constants, ionization = model
+    args = ["--statistics", statistics, "--format", "csv", "--temperatures", grid_text(grid)]
+    if isinstance(material, dict):
+        args += ["--material", "custom"]
+        for key in ("Eg0", "alpha", "beta", "me", "mh", "Nc300", "Nv300"):
+            if key in material:
+                args += ["--" + key, repr(material[key])]
+    else:
+        args += ["--material", material]
+    if constants:
+        args += ["--constants", constants]
+    if ionization:
+        args += ["--ionization", ionization]
     (dED, ND, gD), (dEA, NA, gA) = donors[0], acceptors[0]
     args += ["--dED1", repr(dED), "--ND1", repr(ND), "--gD", repr(gD),
              "--dEA1", repr(dEA), "--NA1", repr(NA), "--gA", repr(gA)]
@@ -174,8 +238,14 @@ def compare(program, model, grid):
         if abs(mpf(got["EF_eV"]) - want["EF_eV"]) > EF_TOLERANCE and not flat:
             problems.append("T=%g EF %r, want %s" % (got["T_K"], got["EF_eV"],
                                                      mpmath.nstr(want["EF_eV"], 17)))
-        for key in ("Eg_eV", "ni_cm3") if flat else (
-                "n_cm3", "p_cm3", "Eg_eV", "ni_cm3", "Nplus_cm3", "Nminus_cm3"):
+        if abs(mpf(got["Ei_eV"]) - want["Ei_eV"]) > EF_TOLERANCE:
+            problems.append("T=%g Ei %r, want %s" % (got["T_K"], got["Ei_eV"],
+                                                     mpmath.nstr(want["Ei_eV"], 17)))
+        if set(want) - {"EF_eV", "Ei_eV"} != set(keys) - {"T_K", "EF_eV", "Ei_eV"}:
+            problems.append("columns %s" % ",".join(keys))
+        fractions = [key for key in want if key[:2] in ("fD", "fA")]
+        for key in ["Eg_eV", "ni_cm3", "Ec_eV", "ni_boltzmann_cm3"] + ([] if flat else [
+                "n_cm3", "p_cm3", "Nplus_cm3", "Nminus_cm3"] + fractions):
             exact = want[key]
             if closest_double(exact) == 0 and got[key] == 0:
                 continue
@@ -197,9 +267,40 @@ def random_species(rng, count, heavy):
     return species
 
 
+def random_material(rng):
+    """A built-in material, or a custom one given by masses or by Nc and Nv at 300 K."""
+    choice = rng.random()
+    if choice < 0.7:
+        return rng.choice(list(MATERIALS))
+    material = {"Eg0": round(rng.uniform(0.3, 3.5), 4)}
+    if rng.random() < 0.7:
+        material["alpha"] = float("%.3g" % rng.uniform(1e-4, 9e-4))
+        material["beta"] = float("%.3g" % rng.uniform(100, 1500))
+    if choice < 0.85:
+        material["me"] = float("%.3g" % rng.uniform(0.05, 1.5))
+        material["mh"] = float("%.3g" % rng.uniform(0.05, 1.5))
+    else:
+        material["Nc300"] = float("%.3g" % 10 ** rng.uniform(17, 20))
+        material["Nv300"] = float("%.3g" % 10 ** rng.uniform(17, 20))
+    return material
+
+
+def top_temperature(material):
+    """Up to where the gap stays open (Si and GaAs close near 3000 K, Ge at 1765 K)."""
+    top = {"default": 5000, "Si": 2900, "Ge": 1700, "GaAs": 2900, "4H-SiC": 5000, "GaN": 5000}
+    if not isinstance(material, dict):
+        return top[material]
+    for T in range(5000, 100, -100):
+        if gap(material, T) > 0.05:
+            return T
+    return 100
+
+
 def random_case(rng):
-    material = rng.choice(list(MATERIALS))
+    material = random_material(rng)
     statistics = rng.choice(["boltzmann", "fermi-dirac"])
+    constants = rng.choice([None, None, "fixed", "codata"])
+    ionization = rng.choice([None, None, None, "incomplete", "complete"])
     heavy = rng.random() < 0.4
     donors = random_species(rng, rng.randint(1, 3), heavy)
     acceptors = random_species(rng, rng.randint(1, 3), heavy and rng.random() < 0.3)
@@ -207,24 +308,39 @@ def random_case(rng):
         acceptors[0] = (acceptors[0][0], 0.0, acceptors[0][2])
     if material == "default":
         donors[0] = (donors[0][0], donors[0][1], 2.0)  # not the fixed model
-    # T from 1 K up to where the gap stays open (Si and GaAs close near 3000 K, Ge at 1765 K).
-    top = {"default": 5000, "Si": 2900, "Ge": 1700, "GaAs": 2900, "4H-SiC": 5000, "GaN": 5000}
     first = float("%.3g" % rng.uniform(1, 40))
-    last = float("%.4g" % rng.uniform(first + 50, top[material]))
-    step = float("%.3g" % ((last - first) / rng.randint(3, 6)))
-    return (material, statistics, donors, acceptors), (first, last, step)
+    last = float("%.4g" % rng.uniform(first + 50, top_temperature(material)))
+    kind = rng.choice(["linear", "linear", "log", "inverse"])
+    if kind == "linear":
+        grid = (first, last, float("%.3g" % ((last - first) / rng.randint(3, 6))))
+    else:
+        grid = (kind, first, last, rng.randint(2, 6))
+    return (material, statistics, donors, acceptors, constants, ionization), grid
 
+
+CUSTOM_SI = {"Eg0": 1.1695, "alpha": 4.73e-4, "beta": 636.0, "me": 1.08, "mh": 0.55}
 
 FIXED_CASES = [
     # GaAs, Fermi-Dirac, 1e19 donors: degenerate at 300 K.
-    (("GaAs", "fermi-dirac", [(39.0, 1e19, 1.0)], [(45.0, 1e10, 1.0)]), (300.0, 300.0, 10.0)),
+    (("GaAs", "fermi-dirac", [(39.0, 1e19, 1.0)], [(45.0, 1e10, 1.0)], None, None),
+     (300.0, 300.0, 10.0)),
     # Equal donors and acceptors at a few kelvin: a flat neutrality condition.
-    (("Si", "boltzmann", [(45.0, 1e16, 2.0)], [(45.0, 1e16, 4.0)]), (1.0, 4.0, 1.0)),
+    (("Si", "boltzmann", [(45.0, 1e16, 2.0)], [(45.0, 1e16, 4.0)], None, None), (1.0, 4.0, 1.0)),
     # Undoped, up to 5000 K.
-    (("4H-SiC", "fermi-dirac", [(100.0, 0.0, 2.0)], [(200.0, 0.0, 4.0)]), (1.0, 5000.0, 999.8)),
-    # Heavy acceptors in Ge.
-    (("Ge", "fermi-dirac", [(10.0, 1e15, 2.0)], [(11.0, 3e20, 4.0), (50.0, 1e19, 4.0)]),
-     (2.0, 1700.0, 283.0)),
+    (("4H-SiC", "fermi-dirac", [(100.0, 0.0, 2.0)], [(200.0, 0.0, 4.0)], None, None),
+     (1.0, 5000.0, 999.8)),
+    # Heavy acceptors in Ge, with the fixed constants.
+    (("Ge", "fermi-dirac", [(10.0, 1e15, 2.0)], [(11.0, 3e20, 4.0), (50.0, 1e19, 4.0)], "fixed",
+      None), (2.0, 1700.0, 283.0)),
+    # Phosphorus in a silicon given by its figures, 180 temperatures from 40 K to 1000 K, with
+    # incomplete and with complete ionization.
+    ((CUSTOM_SI, "fermi-dirac", [(45.59, 1e15, 2.0)], [(45.0, 0.0, 1.0)], None, None),
+     ("log", 40.0, 1000.0, 180)),
+    ((CUSTOM_SI, "fermi-dirac", [(45.59, 1e15, 2.0)], [(45.0, 0.0, 1.0)], None, "complete"),
+     ("log", 40.0, 1000.0, 180)),
+    # Nc and Nv at 300 K instead of the masses, on a grid uniform in 1/T.
+    (({"Eg0": 1.42, "Nc300": 4.7e17, "Nv300": 9.0e18}, "boltzmann", [(6.0, 1e17, 2.0)],
+      [(30.0, 1e15, 4.0)], "codata", None), ("inverse", 20.0, 1000.0, 12)),
 ]
 
 
@@ -238,7 +354,7 @@ def main():
         problems = compare(program, model, grid)
         if problems:
             failed += 1
-            print("MISMATCH %s %s" % (" ".join(arguments(model, grid)), grid))
+            print("MISMATCH %s" % " ".join(arguments(model, grid)))
             for problem in problems[:5]:
                 print("  " + problem)
         else:

@@ -1,0 +1,63 @@
+#include "results/regular_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "base/error_reason.h"
+#include "base/exceptions.h"
+
+namespace {
+
+[[noreturn]] void CannotOpen(const std::string& path, int error) {
+  throw EInOutError("'" + path + "' を開けません: " + ErrorReason(error));
+}
+
+}  // namespace
+
+File OpenRegularFile(const std::string& path) {
+  // Without blocking: opening a FIFO for reading would wait for a writer, for ever.
+  const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (descriptor < 0) CannotOpen(path, errno);
+  struct stat status {};
+  if (::fstat(descriptor, &status) != 0) {
+    const int error = errno;
+    ::close(descriptor);
+    CannotOpen(path, error);
+  }
+  if (!S_ISREG(status.st_mode)) {
+    ::close(descriptor);
+    throw EInOutError("'" + path + "' は通常のファイルではありません");
+  }
+  ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+  File file(::fdopen(descriptor, "rb"));
+  if (!file) {
+    const int error = errno;
+    ::close(descriptor);
+    CannotOpen(path, error);
+  }
+  return file;
+}
+
+std::string ReadTextFile(const std::string& path, std::size_t mostBytes) {
+  const File file = OpenRegularFile(path);
+  std::string text;
+  char buffer[4096];
+  std::size_t got;
+  while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
+    text.append(buffer, got);
+    if (text.size() > mostBytes) {
+      throw EInOutError("'" + path + "' が大きすぎます (" + std::to_string(mostBytes) +
+                        " バイトまで)");
+    }
+  }
+  if (std::ferror(file.get())) {
+    throw EInOutError("'" + path + "' を読めません: " + ErrorReason(errno));
+  }
+  if (text.find('\0') != std::string::npos) {
+    throw EInOutError("'" + path + "' はテキストのファイルではありません");
+  }
+  return text;
+}

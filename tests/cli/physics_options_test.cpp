@@ -1,0 +1,204 @@
+// The physics options of carrier-sweep: materials of the user's, the constant sets, complete
+// ionization and the temperature grids.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "cli/sweep_command.h"
+#include "results/decimal_separator.h"
+
+namespace {
+
+struct CommandResult {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+CommandResult Sweep(const std::vector<std::string>& arguments) {
+  std::ostringstream out, err;
+  const int status = RunSweepCommand(arguments, {}, out, err);
+  SetDecimalSeparator(".");
+  return {status, out.str(), err.str()};
+}
+
+std::vector<std::vector<std::string>> CsvRows(const std::string& text) {
+  std::vector<std::vector<std::string>> rows;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    rows.emplace_back();
+    std::istringstream fields(line);
+    for (std::string field; std::getline(fields, field, ',');) rows.back().push_back(field);
+  }
+  return rows;
+}
+
+class TemporaryFolder {
+ public:
+  TemporaryFolder() {
+    char name[] = "/tmp/physics_options_XXXXXX";
+    path_ = ::mkdtemp(name);
+  }
+  ~TemporaryFolder() { std::system(("rm -rf '" + path_ + "'").c_str()); }
+  std::string File(const std::string& name, const std::string& content) const {
+    const std::string path = path_ + "/" + name;
+    std::ofstream(path, std::ios::binary) << content;
+    return path;
+  }
+  std::string Path(const std::string& name) const { return path_ + "/" + name; }
+
+ private:
+  std::string path_;
+};
+
+const std::vector<std::string> kCustomSilicon = {
+    "--material", "custom", "--Eg0", "1.1695", "--alpha", "4.73e-4", "--beta", "636",
+    "--me",       "1.08",   "--mh",  "0.55"};
+
+std::vector<std::string> With(std::vector<std::string> first,
+                              const std::vector<std::string>& more) {
+  first.insert(first.end(), more.begin(), more.end());
+  return first;
+}
+
+// How options combine is a usage error, exit 2, named in one line before the usage.
+TEST(PhysicsOptions, CombinationsThatDoNotGoAreUsageErrors) {
+  for (const auto& [arguments, named] : std::vector<std::pair<std::vector<std::string>, std::string>>{
+           {{"--Eg0", "1.1"}, "--material custom"},
+           {{"--material", "Si", "--me", "1"}, "--material custom"},
+           {{"--material", "custom", "--me", "1", "--mh", "1"}, "--Eg0"},
+           {{"--material", "custom", "--Eg0", "1"}, "--me"},
+           {{"--material", "custom", "--Eg0", "1", "--me", "1"}, "--mh"},
+           {{"--material", "custom", "--Eg0", "1", "--Nv300", "1e19"}, "--Nc300"},
+           {With(kCustomSilicon, {"--Nc300", "1e19", "--Nv300", "1e19"}), "--Nc300"},
+           {{"--temperatures", "10:20:1", "--temperature-list", "f"}, "--temperature-list"},
+           {{"--temperatures", "log:10:20"}, "log:FROM:TO:COUNT"},
+           {{"--temperatures", "cubic:10:20:5"}, "inverse:FROM:TO:COUNT"}}) {
+    const CommandResult result = Sweep(arguments);
+    EXPECT_EQ(result.status, kExitUsage) << named;
+    EXPECT_EQ(result.err.rfind("carrier-sweep: ", 0), 0u) << result.err;
+    EXPECT_NE(result.err.substr(0, result.err.find('\n')).find(named), std::string::npos)
+        << result.err;
+    EXPECT_EQ(result.out, "");
+  }
+}
+
+// Values no model can take: an error naming the value, no table.
+TEST(PhysicsOptions, BadValuesAreErrorsNamingThem) {
+  TemporaryFolder folder;
+  const std::string fifo = folder.Path("fifo");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  for (const auto& [arguments, named] : std::vector<std::pair<std::vector<std::string>, std::string>>{
+           {{"--material", "custom", "--Eg0", "-1", "--me", "1", "--mh", "1"}, "Eg0"},
+           {{"--material", "custom", "--Eg0", "1", "--me", "0", "--mh", "1"}, "me"},
+           {With(kCustomSilicon, {"--beta", "-20"}), "beta"},
+           {{"--constants", "si"}, "codata, fixed"},
+           {{"--ionization", "partial"}, "incomplete, complete"},
+           {{"--temperatures", "log:10:100:1"}, "2 以上"},
+           {{"--temperatures", "inverse:10:100:2.5"}, "2.5"},
+           {{"--temperatures", "log:100:100:5"}, "最初の温度 100"},
+           {{"--temperatures", "inverse:0:100:5"}, "最初の温度"},
+           {{"--temperatures", "log:1:100:200000"}, "多すぎます"},
+           {{"--temperature-list", folder.Path("none")}, "none"},
+           {{"--temperature-list", folder.File("empty", "# nothing\n\n")}, "温度がありません"},
+           {{"--temperature-list", fifo}, "通常のファイルではありません"},
+           {{"--temperature-list", folder.File("binary", std::string("300\n\0\1", 6))},
+            "テキストのファイルではありません"},
+           {{"--temperature-list", folder.File("bad", "300\n# 77 K\n77 K\n")}, "3 行目"}}) {
+    const CommandResult result = Sweep(With({"--gD", "2"}, arguments));
+    EXPECT_EQ(result.status, kExitFailure) << named;
+    EXPECT_NE(result.err.find(named), std::string::npos) << result.err;
+    EXPECT_EQ(result.out, "");
+  }
+}
+
+TEST(PhysicsOptions, TemperatureListKeepsTheOrderGiven) {
+  TemporaryFolder folder;
+  const std::string list = folder.File(
+      "list", "# Hall measurement temperatures\n300\n77 # liquid nitrogen\n\n4.2\n 150 \r\n"
+              "1e3\n20\n35.5");
+  const CommandResult result = Sweep({"--gD", "2", "--temperature-list", list, "--format", "csv"});
+  ASSERT_EQ(result.status, kExitSuccess) << result.err;
+  const auto rows = CsvRows(result.out);
+  ASSERT_EQ(rows.size(), 8u);
+  std::vector<std::string> temperatures;
+  for (std::size_t i = 1; i < rows.size(); ++i) temperatures.push_back(rows[i][0]);
+  EXPECT_EQ(temperatures,
+            (std::vector<std::string>{"300", "77", "4.2", "150", "1000", "20", "35.5"}));
+}
+
+TEST(PhysicsOptions, InverseGridIsUniformInOneOverT) {
+  const CommandResult result =
+      Sweep({"--material", "Si", "--temperatures", "inverse:20:1000:100", "--format", "csv"});
+  ASSERT_EQ(result.status, kExitSuccess) << result.err;
+  const auto rows = CsvRows(result.out);
+  ASSERT_EQ(rows.size(), 101u);
+  EXPECT_EQ(rows[1][0], "20");
+  EXPECT_EQ(rows[100][0], "1000");
+  const double spacing = 1000 / std::stod(rows[1][0]) - 1000 / std::stod(rows[2][0]);
+  for (std::size_t i = 2; i < rows.size(); ++i) {
+    const double step = 1000 / std::stod(rows[i - 1][0]) - 1000 / std::stod(rows[i][0]);
+    EXPECT_NEAR(step / spacing, 1, 1e-12) << rows[i][0];
+  }
+}
+
+// With the fixed constants a preset gives what it gave before the CODATA values came in:
+// recorded from the program of then.
+TEST(PhysicsOptions, FixedConstantsKeepTheFormerPresetOutput) {
+  const std::string former =
+      "T_K,EF_eV,n_cm3,p_cm3,Eg_eV,ni_cm3,Nplus_cm3,Nminus_cm3\n"
+      "100,1.1076915955081619,9403835777265986,5.01739814485774e-38,1.1635733695652173,"
+      "2.1727444652315158e-11,9403845777265894,10000000000.000004\n"
+      "200,1.0202673538290723,10923458156933354,1.898709613256734e-07,1.1473684210526316,"
+      "45546.74434766955,10923468156933448,10000000000.000004\n"
+      "300,0.9182825379710922,10980654460579318,6752.0456774395525,1.1245192307692307,"
+      "8611088600.55474,10980664460572444,9999999999.999968\n"
+      "400,0.8071310220921237,10991460073374920,1887123651.7383142,1.096949806949807,"
+      "4554544245836.895,10991468186251274,9999999997.521915\n"
+      "500,0.6892473921794038,10999558380444608,4409817733299.894,1.065906690140845,"
+      "220246747162947.03,10995158562708116,9999996808.945164\n";
+  const std::vector<std::string> arguments = {
+      "--material", "Si", "--statistics", "fermi-dirac", "--donor", "45:1e15:2",
+      "--temperatures", "100:500:100", "--format", "csv"};
+  const CommandResult fixed = Sweep(With(arguments, {"--constants", "fixed"}));
+  ASSERT_EQ(fixed.status, kExitSuccess) << fixed.err;
+  std::string firstEight;
+  for (const auto& row : CsvRows(fixed.out)) {
+    for (std::size_t c = 0; c < 8; ++c) firstEight += row.at(c) + (c == 7 ? "\n" : ",");
+  }
+  EXPECT_EQ(firstEight, former);
+  // The CODATA values, the default for Si, move the densities.
+  const CommandResult codata = Sweep(arguments);
+  EXPECT_NE(CsvRows(codata.out)[3][3], CsvRows(fixed.out)[3][3]);
+  EXPECT_EQ(Sweep(With(arguments, {"--constants", "codata"})).out, codata.out);
+}
+
+// The default material with the CODATA constants is not the fixed model: it takes the general
+// solver, and the JSON names what it used.
+TEST(PhysicsOptions, JsonNamesTheMaterialConstantsAndIonization) {
+  const CommandResult json = Sweep(With(kCustomSilicon, {"--constants", "fixed", "--ionization",
+                                                       "complete", "--temperatures",
+                                                       "log:40:1000:3", "--format", "json"}));
+  ASSERT_EQ(json.status, kExitSuccess) << json.err;
+  EXPECT_EQ(json.out.rfind("{\"model\": {\"material\": \"custom\", \"Eg0_eV\": 1.1695, "
+                           "\"alpha_eV_per_K\": 0.000473, \"beta_K\": 636, \"me\": 1.08, "
+                           "\"mh\": 0.55, \"statistics\": \"boltzmann\", \"constants\": "
+                           "\"fixed\", \"ionization\": \"complete\"",
+                           0),
+            0u)
+      << json.out;
+  EXPECT_NE(json.out.find("\"temperatures\": {\"kind\": \"log\", \"from\": 40, \"to\": 1000, "
+                          "\"count\": 3}"),
+            std::string::npos);
+  EXPECT_NE(json.out.find("\"fD\": [1], \"fA\": [1]}"), std::string::npos);
+  const CommandResult fixedDefault = Sweep({"--constants", "codata", "--format", "json"});
+  ASSERT_EQ(fixedDefault.status, kExitSuccess);
+  EXPECT_NE(fixedDefault.out.find("\"constants\": \"codata\""), std::string::npos);
+}
+
+}  // namespace
