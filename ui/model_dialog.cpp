@@ -16,13 +16,37 @@
 #include "carrier/calculation_request.h"
 #include "results/decimal_separator.h"
 #include "ui/message_boxes.h"
+#include "ui/user_materials.h"
 
 namespace {
+
+const char* const kInvalid = "invalid";
+const QColor kInvalidBackground(0xFF, 0xD6, 0xD6);
 
 const QString kDonor = QStringLiteral("ドナー");
 const QString kAcceptor = QStringLiteral("アクセプタ");
 const QString kOne = QStringLiteral("1");
 const QString kTen = QStringLiteral("10");
+const QString kThousand = QStringLiteral("1000");
+const QString kCustom = QStringLiteral("custom");
+const QString kUserPrefix = QStringLiteral("user:");
+
+// Valid figures of a custom material, for checking one figure at a time.
+void SetValidCustomFigures(ModelTexts& texts) {
+  texts.material = std::string(kCustomMaterialName);
+  texts.Eg0 = std::string("1.17");
+  texts.alpha = std::string("4.73e-4");
+  texts.beta = std::string("636");
+  texts.me = std::string("1.18");
+  texts.mh = std::string("0.81");
+}
+
+void Mark(QLineEdit* edit) {
+  edit->setProperty(kInvalid, true);
+  edit->setStyleSheet(QStringLiteral("background-color: %1;").arg(kInvalidBackground.name()));
+  edit->setFocus();
+  edit->selectAll();
+}
 
 std::optional<std::string> UnlessDefault(const QString& text, const QString& fallback) {
   const QString trimmed = text.trimmed();
@@ -34,9 +58,6 @@ QString CellText(const QTableWidget& table, int row, int column) {
   const QTableWidgetItem* item = table.item(row, column);
   return item != nullptr ? item->text() : QString();
 }
-
-const char* const kInvalid = "invalid";
-const QColor kInvalidBackground(0xFF, 0xD6, 0xD6);
 
 // Whether the settings in `texts` can be calculated with the start-up inputs: nothing when they
 // can, else the error.
@@ -54,18 +75,30 @@ std::optional<std::string> ModelError(const ModelTexts& texts) {
 ModelDialog::ModelDialog(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("モデル設定"));
   Material = new QComboBox(this);
-  for (const ::Material& material : Materials()) {
-    const QString name =
-        QString::fromUtf8(material.name.data(), static_cast<int>(material.name.size()));
-    Material->addItem(QString::fromStdString(MaterialLabel(material)), name);
-  }
+  CustomMaterial = new CustomMaterialBox(this);
+  FillMaterials();
   StatisticsChoice = new QComboBox(this);
   StatisticsChoice->addItem(QStringLiteral("ボルツマン"), QStringLiteral("boltzmann"));
   StatisticsChoice->addItem(QStringLiteral("フェルミ・ディラック"), QStringLiteral("fermi-dirac"));
+  ConstantsChoice = new QComboBox(this);
+  ConstantsChoice->addItem(QStringLiteral("材料の既定"));
+  ConstantsChoice->setToolTip(
+      QStringLiteral("材料の既定: 既定の材料は従来値, ほかの材料は CODATA 2022 の推奨値"));
+  ConstantsChoice->addItem(QStringLiteral("CODATA 2022"), QStringLiteral("codata"));
+  ConstantsChoice->addItem(QStringLiteral("従来値 (k = 1.38e-23/1.602e-19, C = 4.82e15)"),
+                           QStringLiteral("fixed"));
+  IonizationChoice = new QComboBox(this);
+  IonizationChoice->addItem(QStringLiteral("不完全電離"), QStringLiteral("incomplete"));
+  IonizationChoice->addItem(QStringLiteral("完全電離"), QStringLiteral("complete"));
   DonorDegeneracy = new QLineEdit(kOne, this);
   AcceptorDegeneracy = new QLineEdit(kOne, this);
+  GridKind = new QComboBox(this);
+  GridKind->addItem(QStringLiteral("等間隔 (刻み)"), QStringLiteral("linear"));
+  GridKind->addItem(QStringLiteral("対数で等間隔"), QStringLiteral("log"));
+  GridKind->addItem(QStringLiteral("1/T で等間隔"), QStringLiteral("inverse"));
   FirstTemperature = new QLineEdit(kTen, this);
   TemperatureStep = new QLineEdit(kTen, this);
+  LastTemperature = new QLineEdit(kThousand, this);
 
   Species = new QTableWidget(0, 4, this);
   Species->setHorizontalHeaderLabels({QStringLiteral("種類"), QStringLiteral("ΔE[meV]"),
@@ -79,14 +112,23 @@ ModelDialog::ModelDialog(QWidget* parent) : QDialog(parent) {
   connect(remove, &QPushButton::clicked, this, [this] {
     if (Species->currentRow() >= 0) Species->removeRow(Species->currentRow());
   });
+  connect(Material, &QComboBox::activated, this, [this] { FollowMaterial(); });
+  connect(GridKind, &QComboBox::currentIndexChanged, this, [this] { FollowGridKind(); });
+  connect(CustomMaterial->Save, &QPushButton::clicked, this, [this] { SaveCustomMaterial(); });
+  connect(CustomMaterial->Remove, &QPushButton::clicked, this,
+          [this] { RemoveCustomMaterial(); });
 
   auto* form = new QFormLayout;
   form->addRow(QStringLiteral("材料"), Material);
   form->addRow(QStringLiteral("統計"), StatisticsChoice);
+  form->addRow(QStringLiteral("物理定数"), ConstantsChoice);
+  form->addRow(QStringLiteral("電離"), IonizationChoice);
   form->addRow(QStringLiteral("ドナー 1 の縮退度 gD"), DonorDegeneracy);
   form->addRow(QStringLiteral("アクセプタ 1 の縮退度 gA"), AcceptorDegeneracy);
+  form->addRow(QStringLiteral("温度の格子 (100 点)"), GridKind);
   form->addRow(QStringLiteral("最初の温度 [K]"), FirstTemperature);
   form->addRow(QStringLiteral("温度の刻み [K] (100 点)"), TemperatureStep);
+  form->addRow(QStringLiteral("最後の温度 [K]"), LastTemperature);
   auto* speciesButtons = new QHBoxLayout;
   speciesButtons->addWidget(add);
   speciesButtons->addWidget(remove);
@@ -98,11 +140,79 @@ ModelDialog::ModelDialog(QWidget* parent) : QDialog(parent) {
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
+  layout->addWidget(CustomMaterial);
   layout->addWidget(new QLabel(QStringLiteral("そのほかのドナー・アクセプタ"), this));
   layout->addWidget(Species);
   layout->addLayout(speciesButtons);
   layout->addWidget(buttons);
-  resize(460, 420);
+  FollowMaterial();
+  FollowGridKind();
+  resize(500, 720);
+}
+
+// The built-in materials, the user's kept ones ("名前 (ユーザー定義)") and ユーザー定義.
+void ModelDialog::FillMaterials() {
+  const QString selected = Material->currentData().toString();
+  Material->clear();
+  for (const ::Material& material : Materials()) {
+    Material->addItem(QString::fromStdString(MaterialLabel(material)),
+                      QString::fromStdString(material.name));
+  }
+  for (const UserMaterial& material : LoadUserMaterials()) {
+    Material->addItem(material.name + QStringLiteral(" (ユーザー定義)"),
+                      kUserPrefix + material.name);
+  }
+  Material->addItem(QStringLiteral("ユーザー定義 (新しい材料)"), kCustom);
+  Material->setCurrentIndex(std::max(0, Material->findData(selected)));
+}
+
+void ModelDialog::SelectMaterial(const QString& key) {
+  Material->setCurrentIndex(std::max(0, Material->findData(key)));
+  FollowMaterial();
+}
+
+bool ModelDialog::CustomSelected() const {
+  const QString key = Material->currentData().toString();
+  return key == kCustom || key.startsWith(kUserPrefix);
+}
+
+// The custom figures are editable for a material of the user's; a kept one shows its figures.
+void ModelDialog::FollowMaterial() {
+  const QString key = Material->currentData().toString();
+  if (key.startsWith(kUserPrefix)) {
+    for (const UserMaterial& material : LoadUserMaterials()) {
+      if (kUserPrefix + material.name == key) CustomMaterial->SetFigures(material);
+    }
+  }
+  CustomMaterial->setEnabled(CustomSelected());
+  CustomMaterial->Remove->setEnabled(key.startsWith(kUserPrefix));
+}
+
+void ModelDialog::FollowGridKind() {
+  const bool linear = GridKind->currentIndex() == 0;
+  TemperatureStep->setEnabled(linear);
+  LastTemperature->setEnabled(!linear);
+}
+
+void ModelDialog::SaveCustomMaterial() {
+  const UserMaterial figures = CustomMaterial->Figures();
+  if (figures.name.isEmpty()) {
+    CustomMaterial->Name->setFocus();
+    ShowErrorMessage(QStringLiteral("保存する材料の名前を入れてください"));
+    return;
+  }
+  if (!CheckCustomFigures()) return;
+  SaveUserMaterial(figures);
+  FillMaterials();
+  SelectMaterial(kUserPrefix + figures.name);
+}
+
+void ModelDialog::RemoveCustomMaterial() {
+  const QString key = Material->currentData().toString();
+  if (!key.startsWith(kUserPrefix)) return;
+  RemoveUserMaterial(key.mid(kUserPrefix.size()));
+  FillMaterials();
+  SelectMaterial(kCustom);
 }
 
 void ModelDialog::AddSpecies(bool donor, const QString& energy, const QString& concentration,
@@ -120,18 +230,33 @@ void ModelDialog::AddSpecies(bool donor, const QString& energy, const QString& c
 
 ModelTexts ModelDialog::Texts() const {
   ModelTexts texts;
-  if (Material->currentIndex() > 0)
+  if (CustomSelected()) {
+    CustomMaterial->WriteTexts(texts);
+  } else if (Material->currentIndex() > 0) {
     texts.material = Material->currentData().toString().toStdString();
+  }
   if (StatisticsChoice->currentIndex() > 0) {
     texts.statistics = StatisticsChoice->currentData().toString().toStdString();
   }
+  if (ConstantsChoice->currentIndex() > 0) {
+    texts.constants = ConstantsChoice->currentData().toString().toStdString();
+  }
+  if (IonizationChoice->currentIndex() > 0) {
+    texts.ionization = IonizationChoice->currentData().toString().toStdString();
+  }
   texts.gD = UnlessDefault(DonorDegeneracy->text(), kOne);
   texts.gA = UnlessDefault(AcceptorDegeneracy->text(), kOne);
-  texts.firstTemperature = UnlessDefault(FirstTemperature->text(), kTen);
-  texts.temperatureStep = UnlessDefault(TemperatureStep->text(), kTen);
-  if (texts.firstTemperature || texts.temperatureStep) {
+  if (GridKind->currentIndex() == 0) {
+    texts.firstTemperature = UnlessDefault(FirstTemperature->text(), kTen);
+    texts.temperatureStep = UnlessDefault(TemperatureStep->text(), kTen);
+    if (texts.firstTemperature || texts.temperatureStep) {
+      texts.firstTemperature = FirstTemperature->text().toStdString();
+      texts.temperatureStep = TemperatureStep->text().toStdString();
+    }
+  } else {
+    texts.gridKind = GridKind->currentData().toString().toStdString();
     texts.firstTemperature = FirstTemperature->text().toStdString();
-    texts.temperatureStep = TemperatureStep->text().toStdString();
+    texts.lastTemperature = LastTemperature->text().toStdString();
   }
   for (int row = 0; row < Species->rowCount(); ++row) {
     const auto* kind = qobject_cast<const QComboBox*>(Species->cellWidget(row, 0));
@@ -145,14 +270,42 @@ ModelTexts ModelDialog::Texts() const {
 }
 
 void ModelDialog::SetTexts(const ModelTexts& texts) {
-  Material->setCurrentIndex(
-      std::max(0, Material->findData(QString::fromStdString(texts.material.value_or("default")))));
-  StatisticsChoice->setCurrentIndex(std::max(0, StatisticsChoice->findData(QString::fromStdString(
-                                                    texts.statistics.value_or("boltzmann")))));
-  DonorDegeneracy->setText(QString::fromStdString(texts.gD.value_or("1")));
-  AcceptorDegeneracy->setText(QString::fromStdString(texts.gA.value_or("1")));
-  FirstTemperature->setText(QString::fromStdString(texts.firstTemperature.value_or("10")));
-  TemperatureStep->setText(QString::fromStdString(texts.temperatureStep.value_or("10")));
+  const auto textOf = [](const std::optional<std::string>& value, const char* fallback) {
+    return QString::fromStdString(value.value_or(fallback));
+  };
+  if (texts.material == kCustomMaterialName) {
+    UserMaterial figures;
+    figures.name = textOf(texts.materialName, "");
+    figures.Eg0 = textOf(texts.Eg0, "");
+    figures.alpha = textOf(texts.alpha, "");
+    figures.beta = textOf(texts.beta, "");
+    figures.byStates = texts.Nc300.has_value();
+    figures.me = textOf(texts.me, "");
+    figures.mh = textOf(texts.mh, "");
+    figures.Nc300 = textOf(texts.Nc300, "");
+    figures.Nv300 = textOf(texts.Nv300, "");
+    // A kept material whose figures are these is shown as itself.
+    QString key = kCustom;
+    for (const UserMaterial& kept : LoadUserMaterials()) {
+      if (kept == figures) key = kUserPrefix + kept.name;
+    }
+    Material->setCurrentIndex(std::max(0, Material->findData(key)));
+    CustomMaterial->SetFigures(figures);
+    FollowMaterial();
+  } else {
+    SelectMaterial(textOf(texts.material, "default"));
+  }
+  StatisticsChoice->setCurrentIndex(
+      std::max(0, StatisticsChoice->findData(textOf(texts.statistics, "boltzmann"))));
+  ConstantsChoice->setCurrentIndex(std::max(0, ConstantsChoice->findData(textOf(texts.constants, ""))));
+  IonizationChoice->setCurrentIndex(
+      std::max(0, IonizationChoice->findData(textOf(texts.ionization, "incomplete"))));
+  DonorDegeneracy->setText(textOf(texts.gD, "1"));
+  AcceptorDegeneracy->setText(textOf(texts.gA, "1"));
+  GridKind->setCurrentIndex(std::max(0, GridKind->findData(textOf(texts.gridKind, "linear"))));
+  FirstTemperature->setText(textOf(texts.firstTemperature, "10"));
+  TemperatureStep->setText(textOf(texts.temperatureStep, "10"));
+  LastTemperature->setText(textOf(texts.lastTemperature, "1000"));
   Species->setRowCount(0);
   const auto add = [this](bool donor, const std::string& text) {
     QStringList fields = QString::fromStdString(text).split(QLatin1Char(':'));
@@ -172,8 +325,34 @@ QString ModelDialog::SpeciesText(int column, const QString& cell) {
   return fields.join(QLatin1Char(':'));
 }
 
+bool ModelDialog::CheckCustomFigures() {
+  for (const CustomMaterialBox::Field& field : CustomMaterial->Fields()) {
+    ModelTexts texts;
+    SetValidCustomFigures(texts);
+    if (field.text == &ModelTexts::Nc300 || field.text == &ModelTexts::Nv300) {
+      texts.me.reset();
+      texts.mh.reset();
+      texts.Nc300 = std::string("2.8e19");
+      texts.Nv300 = std::string("1.04e19");
+    }
+    texts.*field.text = field.edit->text().toStdString();
+    if (const std::optional<std::string> error = ModelError(texts)) {
+      ShowErrorMessage(CustomMaterial->title() + QStringLiteral(" の ") + field.label +
+                       QStringLiteral(": ") + QString::fromStdString(*error));
+      Mark(field.edit);
+      return false;
+    }
+  }
+  return true;
+}
+
 bool ModelDialog::CheckSettings() {
-  for (QLineEdit* edit : {DonorDegeneracy, AcceptorDegeneracy, FirstTemperature, TemperatureStep}) {
+  std::vector<QLineEdit*> edits = {DonorDegeneracy, AcceptorDegeneracy, FirstTemperature,
+                                   TemperatureStep, LastTemperature};
+  for (const CustomMaterialBox::Field& field : CustomMaterial->Fields()) {
+    edits.push_back(field.edit);
+  }
+  for (QLineEdit* edit : edits) {
     edit->setProperty(kInvalid, false);
     edit->setStyleSheet(QString());
   }
@@ -194,29 +373,37 @@ bool ModelDialog::CheckSettings() {
     const auto* text = qobject_cast<QLabel*>(form->labelForField(field));
     return text != nullptr ? text->text() : QString();
   };
-  const std::pair<QLineEdit*, std::function<void(ModelTexts&, std::string)>> fields[] = {
+  const std::optional<std::string> gridKind =
+      GridKind->currentIndex() == 0
+          ? std::nullopt
+          : std::optional<std::string>(GridKind->currentData().toString().toStdString());
+  std::vector<std::pair<QLineEdit*, std::function<void(ModelTexts&, std::string)>>> fields = {
       {DonorDegeneracy, [](ModelTexts& t, std::string v) { t.gD = std::move(v); }},
       {AcceptorDegeneracy, [](ModelTexts& t, std::string v) { t.gA = std::move(v); }},
-      {FirstTemperature,
-       [](ModelTexts& t, std::string v) {
+      {FirstTemperature, [gridKind](ModelTexts& t, std::string v) {
          t.firstTemperature = std::move(v);
-         t.temperatureStep = std::string("10");
-       }},
-      {TemperatureStep, [](ModelTexts& t, std::string v) {
-         t.firstTemperature = std::string("10");
-         t.temperatureStep = std::move(v);
+         t.gridKind = gridKind;
        }}};
+  if (gridKind) {
+    fields.push_back({LastTemperature, [gridKind](ModelTexts& t, std::string v) {
+                        t.gridKind = gridKind;
+                        t.lastTemperature = std::move(v);
+                      }});
+  } else {
+    fields.push_back({TemperatureStep, [](ModelTexts& t, std::string v) {
+                        t.firstTemperature = std::string("10");
+                        t.temperatureStep = std::move(v);
+                      }});
+  }
   for (const auto& [edit, set] : fields) {
     ModelTexts texts;
     set(texts, edit->text().toStdString());
     if (fails(label(edit), texts)) {
-      edit->setProperty(kInvalid, true);
-      edit->setStyleSheet(QStringLiteral("background-color: %1;").arg(kInvalidBackground.name()));
-      edit->setFocus();
-      edit->selectAll();
+      Mark(edit);
       return false;
     }
   }
+  if (CustomSelected() && !CheckCustomFigures()) return false;
   for (int row = 0; row < Species->rowCount(); ++row) {
     const auto* kind = qobject_cast<const QComboBox*>(Species->cellWidget(row, 0));
     const bool acceptor = kind != nullptr && kind->currentIndex() == 1;

@@ -212,6 +212,88 @@ class MainWindowTest : public QObject {
     QCOMPARE(again.Texts().material, texts.material);
   }
 
+  // A material of the user's: typed under ユーザー定義, kept by name between dialogs (and runs),
+  // listed with the built-in ones, shown as itself for the same figures, and removable.
+  void modelDialogKeepsTheUsersMaterials() {
+    RecordingPresenter boxes;
+    ModelDialog dialog;
+    dialog.SelectMaterial(QStringLiteral("custom"));
+    QVERIFY(dialog.CustomMaterial->isEnabled());
+    dialog.CustomMaterial->Name->setText(QStringLiteral("歪み Si"));
+    dialog.CustomMaterial->Eg0->setText(QStringLiteral("1.1695"));
+    dialog.CustomMaterial->StatesKind->setCurrentIndex(1);
+    dialog.CustomMaterial->ElectronStates->setText(QStringLiteral("2.8e19"));
+    dialog.CustomMaterial->HoleStates->setText(QStringLiteral("1.04e19"));
+    dialog.CustomMaterial->Save->click();
+    QVERIFY(boxes.boxes.empty());
+    QCOMPARE(dialog.Material->currentData().toString(), QStringLiteral("user:歪み Si"));
+    const ModelTexts texts = dialog.Texts();
+    QCOMPARE(texts.material.value(), std::string("custom"));
+    QCOMPARE(texts.materialName.value(), std::string("歪み Si"));
+    QCOMPARE(texts.Nc300.value(), std::string("2.8e19"));
+    QVERIFY(!texts.me);
+    QVERIFY(ReadCarrierModel(StartUpInputTexts(), texts, ".").material.Nv300 == 1.04e19);
+
+    ModelDialog later;
+    QVERIFY(later.Material->findText(QStringLiteral("歪み Si (ユーザー定義)")) > 0);
+    later.SetTexts(texts);
+    QCOMPARE(later.Material->currentData().toString(), QStringLiteral("user:歪み Si"));
+    QCOMPARE(later.Texts().Eg0, texts.Eg0);
+    // Other figures under the same name are ユーザー定義, not the kept material.
+    ModelTexts changed = texts;
+    changed.Eg0 = std::optional<std::string>(std::in_place, "1.2");
+    later.SetTexts(changed);
+    QCOMPARE(later.Material->currentData().toString(), QStringLiteral("custom"));
+    later.SelectMaterial(QStringLiteral("user:歪み Si"));
+    QCOMPARE(later.CustomMaterial->Eg0->text(), QStringLiteral("1.1695"));
+    later.CustomMaterial->Remove->click();
+    QCOMPARE(ModelDialog().Material->findText(QStringLiteral("歪み Si (ユーザー定義)")), -1);
+
+    // A figure no material has is refused at 保存, named and marked; nothing is kept.
+    dialog.SelectMaterial(QStringLiteral("custom"));
+    dialog.CustomMaterial->Name->setText(QStringLiteral("bad"));
+    dialog.CustomMaterial->Eg0->setText(QStringLiteral("-1"));
+    dialog.CustomMaterial->Save->click();
+    QCOMPARE(boxes.boxes.size(), 1u);
+    QVERIFY2(boxes.boxes[0].text.contains(QStringLiteral("Eg0")), qPrintable(boxes.boxes[0].text));
+    QVERIFY(dialog.CustomMaterial->Eg0->property("invalid").toBool());
+    QCOMPARE(ModelDialog().Material->findText(QStringLiteral("bad (ユーザー定義)")), -1);
+  }
+
+  // The grid kinds, the ionization and the constants reach the calculation.
+  void modelDialogGridKindsIonizationAndConstants() {
+    ModelDialog dialog;
+    dialog.Material->setCurrentIndex(dialog.Material->findData(QStringLiteral("Si")));
+    dialog.GridKind->setCurrentIndex(dialog.GridKind->findData(QStringLiteral("inverse")));
+    QVERIFY(!dialog.TemperatureStep->isEnabled());
+    dialog.FirstTemperature->setText(QStringLiteral("20"));
+    dialog.LastTemperature->setText(QStringLiteral("800"));
+    dialog.IonizationChoice->setCurrentIndex(1);
+    dialog.ConstantsChoice->setCurrentIndex(dialog.ConstantsChoice->findData(QStringLiteral("fixed")));
+    const ModelTexts texts = dialog.Texts();
+    const CarrierModel model = ReadCarrierModel(StartUpInputTexts(), texts, ".");
+    QCOMPARE(int(model.grid.kind), int(GridKind::Inverse));
+    QCOMPARE(GridTemperatures(model.grid).size(), size_t(100));
+    QCOMPARE(GridTemperatures(model.grid).back(), 800.0);
+    QCOMPARE(int(model.ionization), int(Ionization::Complete));
+    QCOMPARE(int(model.constants), int(ConstantSet::Fixed));
+    ModelDialog again;
+    again.SetTexts(texts);
+    QCOMPARE(again.Texts().gridKind, texts.gridKind);
+    QCOMPARE(again.Texts().lastTemperature, texts.lastTemperature);
+    QCOMPARE(again.Texts().ionization, texts.ionization);
+    QCOMPARE(again.Texts().constants, texts.constants);
+    // A last temperature below the first is named at OK.
+    RecordingPresenter boxes;
+    again.LastTemperature->setText(QStringLiteral("5"));
+    again.setResult(QDialog::Rejected);
+    again.accept();
+    QCOMPARE(again.result(), int(QDialog::Rejected));
+    QCOMPARE(boxes.boxes.size(), 1u);
+    QVERIFY2(boxes.boxes[0].text.contains(QStringLiteral("最後の温度")),
+             qPrintable(boxes.boxes[0].text));
+  }
+
   // OK checks the settings: a bad value keeps the dialog open, marked and named, nothing lost.
   void modelDialogChecksAtOk() {
     struct Case {

@@ -1,4 +1,8 @@
 // One application object for all window tests, as the program has one.
+#include <stdlib.h>
+
+#include <filesystem>
+
 #include "carrier/gsl_error_handler.h"
 #include "ui/application.h"
 
@@ -8,8 +12,14 @@ int RunResultFileActionsTests(int argc, char** argv);
 int RunGraphWindowTests(int argc, char** argv);
 
 int main(int argc, char** argv) {
+  // The settings the tests write (the user's materials) go to a folder of their own.
+  char configuration[] = "/tmp/carrier_ui_tests_XXXXXX";
+  if (::mkdtemp(configuration) == nullptr) return 1;
+  ::setenv("XDG_CONFIG_HOME", configuration, 1);
   UseGslWithoutAbort();
   CarrierApplication application(argc, argv);
-  return RunMainWindowTests(argc, argv) | RunResultFileActionsTests(argc, argv) |
-         RunGraphWindowTests(argc, argv) | RunApplicationTests(argc, argv);
+  const int status = RunMainWindowTests(argc, argv) | RunResultFileActionsTests(argc, argv) |
+                     RunGraphWindowTests(argc, argv) | RunApplicationTests(argc, argv);
+  std::filesystem::remove_all(configuration);
+  return status;
 }

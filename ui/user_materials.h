@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+// A material of the user's as the dialog keeps it: its name and its figures as typed.
+struct UserMaterial {
+  QString name;
+  QString Eg0, alpha, beta;
+  bool byStates = false;  // Nc and Nv at 300 K instead of the masses
+  QString me, mh, Nc300, Nv300;
+
+  bool operator==(const UserMaterial&) const = default;
+};
+
+// The user's materials, kept between runs in the program's settings (QSettings, in the user's
+// configuration folder), in the order they were first saved.
+std::vector<UserMaterial> LoadUserMaterials();
+// Saves `material` under its name, replacing one of the same name.
+void SaveUserMaterial(const UserMaterial& material);
+void RemoveUserMaterial(const QString& name);
