@@ -105,6 +105,7 @@ BENCHMARK(BM_RunTemperatureSweep)->ComputeStatistics("min", Fastest);
 CarrierModel SiliconModel(Statistics statistics) {
   CarrierModel model;
   model.material = *FindMaterial("Si");
+  model.constants = DefaultConstantsOf(model.material);
   model.statistics = statistics;
   model.donors = {{45, 1e16, 2}};
   model.acceptors = {{45, 1e10, 4}};
@@ -126,6 +127,19 @@ void BM_GeneralSweepBoltzmann(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_GeneralSweepBoltzmann)->ComputeStatistics("min", Fastest);
+
+// A silicon given by its figures, Fermi-Dirac statistics, over 1,000 temperatures evenly spaced
+// in 1/T from 20 K to 1000 K.
+void BM_CustomFermiDirac1000(benchmark::State& state) {
+  CarrierModel model = SiliconModel(Statistics::FermiDirac);
+  model.material = {"custom", 1.1695, 4.73e-4, 636, 1.08, 0.55, 0, 0, "user"};
+  model.constants = ConstantSet::Codata;
+  model.grid = SpacedGrid(GridKind::Inverse, 20, 1000, 1000);
+  for (auto _ : state) {
+    RunGeneralModelSweep(model, [](const ModelRow& row) { benchmark::DoNotOptimize(row); });
+  }
+}
+BENCHMARK(BM_CustomFermiDirac1000)->ComputeStatistics("min", Fastest);
 
 void BM_Calculate(benchmark::State& state) {
   ResultsTable table;

@@ -21,7 +21,7 @@ struct CalculationRequest {
   bool fixedModel = true;
   SweepInputs fixedInputs;
   std::vector<double> temperatures;        // the grid, in order
-  RootFinder rootFinder = FindRisingRoot;  // the general model's
+  RootFinder rootFinder = FindRisingRootByNewton;  // the general model's
 };
 
 // Reads and checks a request. Without model texts the inputs are read as the fixed model reads

@@ -31,3 +31,16 @@ double LogFermiDiracHalf(double eta) {
   }
   return std::log(result.val);
 }
+
+LogFermiDiracHalfSloped LogFermiDiracHalfWithSlope(double eta) {
+  // F_-1/2 = e^eta (1 - e^eta / 2^0.5 + ...): against F_1/2 the ratio differs from 1 by about
+  // 0.35 e^eta, lost in the double below the Boltzmann limit.
+  if (eta < kBoltzmannLimit) return {eta, 1};
+  if (eta > kDegenerateLimit) return {LogFermiDiracHalf(eta), 1.5 / eta};
+  gsl_sf_result half, minusHalf;
+  if (gsl_sf_fermi_dirac_half_e(eta, &half) != GSL_SUCCESS || !(half.val > 0) ||
+      gsl_sf_fermi_dirac_mhalf_e(eta, &minusHalf) != GSL_SUCCESS || !(minusHalf.val > 0)) {
+    return {LogFermiDiracHalf(eta), eta < 0 ? 1 : 1.5 / eta};
+  }
+  return {std::log(half.val), minusHalf.val / half.val};
+}

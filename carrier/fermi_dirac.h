@@ -5,3 +5,11 @@
 // dx. From GSL (gsl_sf_fermi_dirac_half_e) where its value is a double; in the logarithm the result
 // is finite for every finite eta. GSL's abort-on-error handler must be off (UseGslWithoutAbort).
 double LogFermiDiracHalf(double eta);
+
+// ln F_1/2(eta) and its slope d ln F_1/2 / d eta = F_-1/2(eta) / F_1/2(eta) (1 where the
+// statistics are Boltzmann's, 1.5 / eta deep in the band), for Newton's method on the Fermi level.
+struct LogFermiDiracHalfSloped {
+  double value;
+  double slope;
+};
+LogFermiDiracHalfSloped LogFermiDiracHalfWithSlope(double eta);

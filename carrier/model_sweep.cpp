@@ -24,6 +24,12 @@ constexpr double kIntrinsicHalfWidth = 0.5;
 // ln(1 + e^z) without overflow or loss.
 double Softplus(double z) { return z > 0 ? z + std::log1p(std::exp(-z)) : std::log1p(std::exp(z)); }
 
+// ln(1 + e^z) and its slope e^z / (1 + e^z), from one exponential.
+Sloped SoftplusWithSlope(double z) {
+  const double e = std::exp(-std::abs(z));
+  return {z > 0 ? z + std::log1p(e) : std::log1p(e), z > 0 ? 1 / (1 + e) : e / (1 + e)};
+}
+
 // ln(sum of e^x) over terms added one by one; -infinity terms (a zero density) add nothing.
 class LogSum {
  public:
@@ -41,6 +47,34 @@ class LogSum {
  private:
   double largest_ = kMinusInfinity;
   double sum_ = 0;
+};
+
+// The same with the slope of the sum's logarithm: each term comes with the slope of its own
+// logarithm, and the sum's is their average weighted by the terms.
+class SlopedLogSum {
+ public:
+  void Add(double x, double slope) {
+    if (x == kMinusInfinity) return;
+    if (x > largest_) {
+      const double scale = std::exp(largest_ - x);
+      sum_ = sum_ * scale + 1;
+      slopeSum_ = slopeSum_ * scale + slope;
+      largest_ = x;
+    } else {
+      const double weight = std::exp(x - largest_);
+      sum_ += weight;
+      slopeSum_ += weight * slope;
+    }
+  }
+  Sloped Value() const {
+    if (sum_ == 0) return {kMinusInfinity, 0};
+    return {largest_ + std::log(sum_), slopeSum_ / sum_};
+  }
+
+ private:
+  double largest_ = kMinusInfinity;
+  double sum_ = 0;
+  double slopeSum_ = 0;
 };
 
 struct LogSpecies {
@@ -107,6 +141,49 @@ struct Temperature {
   // ln(n / p) of the material without dopants.
   double IntrinsicImbalance(double EF) const { return LogElectrons(EF) - LogHoles(EF); }
 
+  // The same with their slopes against EF, for Newton's method.
+  Sloped OccupancyWithSlope(double eta) const {
+    if (statistics == Statistics::Boltzmann) return {eta, 1};
+    const LogFermiDiracHalfSloped f = LogFermiDiracHalfWithSlope(eta);
+    return {f.value, f.slope};
+  }
+  Sloped ElectronsWithSlope(double EF) const {
+    const Sloped f = OccupancyWithSlope((EF - Eg) / kT);
+    return {logNc + f.value, f.slope / kT};
+  }
+  Sloped HolesWithSlope(double EF) const {
+    const Sloped f = OccupancyWithSlope(-EF / kT);
+    return {logNv + f.value, -f.slope / kT};
+  }
+  Sloped ImbalanceWithSlope(double EF) const {
+    SlopedLogSum negative, positive;
+    const Sloped n = ElectronsWithSlope(EF), p = HolesWithSlope(EF);
+    negative.Add(n.value, n.slope);
+    positive.Add(p.value, p.slope);
+    for (const LogSpecies& s : acceptors) {
+      if (complete) {
+        negative.Add(s.logConcentration, 0);
+      } else {
+        const Sloped f = SoftplusWithSlope(s.logDegeneracy + (s.level - EF) / kT);
+        negative.Add(s.logConcentration - f.value, f.slope / kT);
+      }
+    }
+    for (const LogSpecies& s : donors) {
+      if (complete) {
+        positive.Add(s.logConcentration, 0);
+      } else {
+        const Sloped f = SoftplusWithSlope(s.logDegeneracy + (EF - s.level) / kT);
+        positive.Add(s.logConcentration - f.value, -f.slope / kT);
+      }
+    }
+    const Sloped below = negative.Value(), above = positive.Value();
+    return {below.value - above.value, below.slope - above.slope};
+  }
+  Sloped IntrinsicImbalanceWithSlope(double EF) const {
+    const Sloped n = ElectronsWithSlope(EF), p = HolesWithSlope(EF);
+    return {n.value - p.value, n.slope - p.slope};
+  }
+
   double T;
   Statistics statistics;
   bool complete;
@@ -148,7 +225,7 @@ Intrinsic IntrinsicOf(const Temperature& at, RootFinder finder) {
   if (at.statistics == Statistics::Boltzmann) {
     return {boltzmannLevel, std::exp(0.5 * (at.logNc + at.logNv) - at.Eg / (2 * at.kT))};
   }
-  const auto imbalance = [&at](double EF) { return at.IntrinsicImbalance(EF); };
+  const auto imbalance = [&at](double EF) { return at.IntrinsicImbalanceWithSlope(EF); };
   const double level = SolveAt(at.T, at.kT, imbalance, boltzmannLevel,
                                kIntrinsicHalfWidth * at.kT, "真性キャリア密度", finder);
   return {level, std::exp(at.LogElectrons(level))};
@@ -158,7 +235,7 @@ Intrinsic IntrinsicOf(const Temperature& at, RootFinder finder) {
 
 ModelRow SolveGeneralModel(double T, const CarrierModel& model, double guess, RootFinder finder) {
   const Temperature at(T, model);
-  const auto imbalance = [&at](double EF) { return at.Imbalance(EF); };
+  const auto imbalance = [&at](double EF) { return at.ImbalanceWithSlope(EF); };
   const double EF =
       SolveAt(T, at.kT, imbalance, guess, kFirstHalfWidth * at.kT, "フェルミ準位", finder);
   const Intrinsic intrinsic = IntrinsicOf(at, finder);

@@ -30,20 +30,22 @@ double IonizedFraction(const CarrierModel& model, const ModelRow& row, SpeciesKi
 
 using ModelRowSink = std::function<void(const ModelRow&)>;
 
-// The general solver at one temperature: a bracketed root finder (Brent) on the logarithm of
-// Q- / Q+, which rises monotonically with EF, every density formed in logarithms so that nothing
-// overflows or underflows to a wrong answer from 1 K to 5000 K. `guess` is where to look first
-// (the Fermi level of the temperature before, say); the bracket grows from there until it holds
-// the root, wherever it lies, inside a band too. Reports nothing and raises no math error; a
+// The general solver at one temperature: Newton's method, kept inside the bracket it finds, on
+// the logarithm of Q- / Q+, which rises monotonically with EF, with its slope formed alongside
+// (F_-1/2 / F_1/2 under Fermi-Dirac statistics); every density formed in logarithms so that
+// nothing overflows or underflows to a wrong answer from 1 K to 5000 K. `guess` is where to look
+// first (the Fermi level of the temperature before, say); the steps grow from there until the
+// root is bracketed, wherever it lies, inside a band too, and the bracketing search (Brent) takes
+// over where Newton's method does not converge. Reports nothing and raises no math error; a
 // temperature where no root is found throws EInvalidModel naming it.
 // `finder` is the root finder; tests hand in one that fails.
 ModelRow SolveGeneralModel(double T, const CarrierModel& model, double guess,
-                           RootFinder finder = FindRisingRoot);
+                           RootFinder finder = FindRisingRootByNewton);
 
 // The general model over its grid: validates it (EInvalidModel) and hands each row to `sink` in
 // order of temperature.
 void RunGeneralModelSweep(const CarrierModel& model, const ModelRowSink& sink,
-                          RootFinder finder = FindRisingRoot);
+                          RootFinder finder = FindRisingRootByNewton);
 
 // The fixed model over any grid: the bisection of SolveFermiLevel at each temperature, with its
 // overflow reports and errors, and the further columns formed from its Fermi level. The grid of

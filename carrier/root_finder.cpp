@@ -75,3 +75,54 @@ RootResult FindRisingRoot(const gsl_function& function, double guess, double hal
   result.iterations = mostIterations;
   return result;
 }
+
+RootResult FindRisingRootByNewton(const SlopedFunction& function, double guess, double halfWidth,
+                                  int mostIterations, double absoluteTolerance) {
+  constexpr double kInfinity = std::numeric_limits<double>::infinity();
+  double lo = -kInfinity, hi = kInfinity;  // where the function was below and above zero
+  double x = guess, limit = halfWidth;
+  int lastDirection = 0;
+  RootResult result;
+  for (int i = 0; i < mostIterations && std::isfinite(x); ++i) {
+    const Sloped f = function(x);
+    if (std::isnan(f.value)) break;
+    if (f.value == 0) {
+      result.root = x;
+      result.bracketed = result.converged = true;
+      result.iterations = i + 1;
+      return result;
+    }
+    (f.value < 0 ? lo : hi) = x;
+    const int direction = f.value < 0 ? 1 : -1;
+    double step = f.slope > 0 && std::isfinite(f.slope) ? -f.value / f.slope : direction * limit;
+    if (std::abs(step) <= absoluteTolerance + kRelativeTolerance * std::abs(x)) {
+      // Newton's step is within the tolerances: the root is closer still.
+      result.root = x + step;
+      result.bracketed = result.converged = true;
+      result.iterations = i + 1;
+      return result;
+    }
+    if (!(std::abs(step) <= limit)) {
+      // Limited, and the limit doubles while the search runs one way, towards the root.
+      step = direction * limit;
+      if (direction == lastDirection) limit *= 2;
+    }
+    lastDirection = direction;
+    double next = x + step;
+    if (std::isfinite(lo) && std::isfinite(hi)) {
+      if (!(next > lo && next < hi)) next = 0.5 * (lo + hi);
+      if (hi - lo <= absoluteTolerance + kRelativeTolerance * std::abs(next)) {
+        result.root = next;
+        result.bracketed = result.converged = true;
+        result.iterations = i + 1;
+        return result;
+      }
+    }
+    x = next;
+  }
+  // The bracketing search takes over.
+  const gsl_function values{
+      [](double at, void* f) { return (*static_cast<const SlopedFunction*>(f))(at).value; },
+      const_cast<SlopedFunction*>(&function)};
+  return FindRisingRoot(values, guess, halfWidth, mostIterations, absoluteTolerance);
+}

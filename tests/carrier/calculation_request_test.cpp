@@ -74,10 +74,10 @@ TEST(RunCalculation, EverySpeciesHasItsIonizedFraction) {
 
 // A root finder that works for the first temperatures and then fails, as GSL's may.
 int rootsFound = 0;
-RootResult FailingAfterFewRoots(const gsl_function& function, double guess, double halfWidth,
+RootResult FailingAfterFewRoots(const SlopedFunction& function, double guess, double halfWidth,
                                 int mostIterations, double absoluteTolerance) {
   if (++rootsFound > 6) return RootResult{0.5, true, false, mostIterations};
-  return FindRisingRoot(function, guess, halfWidth, mostIterations, absoluteTolerance);
+  return FindRisingRootByNewton(function, guess, halfWidth, mostIterations, absoluteTolerance);
 }
 
 // A temperature where the solver finds no root is an error naming it, and no row is handed on.

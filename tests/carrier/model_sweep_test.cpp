@@ -292,6 +292,21 @@ TEST(FermiDiracIntegral, FollowsBothLimits) {
   EXPECT_TRUE(std::isfinite(LogFermiDiracHalf(1e300)));
 }
 
+// The slope Newton's method takes, d ln F_1/2 / d eta = F_-1/2 / F_1/2, against the value's
+// own change over a dense grid of eta, and in both limits.
+TEST(FermiDiracIntegral, SlopeIsTheDerivativeOfTheLogarithm) {
+  for (double eta = -60; eta <= 200; eta += 0.37) {
+    const LogFermiDiracHalfSloped f = LogFermiDiracHalfWithSlope(eta);
+    EXPECT_EQ(f.value, LogFermiDiracHalf(eta)) << eta;
+    const double h = 1e-5 * std::max(1.0, std::abs(eta));
+    const double difference = (LogFermiDiracHalf(eta + h) - LogFermiDiracHalf(eta - h)) / (2 * h);
+    EXPECT_NEAR(f.slope / difference, 1, 1e-7) << eta;
+  }
+  EXPECT_EQ(LogFermiDiracHalfWithSlope(-800).slope, 1);
+  EXPECT_NEAR(LogFermiDiracHalfWithSlope(1e6).slope * 1e6 / 1.5, 1, 1e-11);
+  EXPECT_EQ(LogFermiDiracHalfWithSlope(1e200).slope, 1.5e-200);
+}
+
 // The fixed model over another grid keeps the bisection and its rows.
 TEST(FixedModelSweep, AnyGridTakesTheBisection) {
   const SweepInputs inputs{1e16, 1e10, 1.12 - 0.039, 0.045};

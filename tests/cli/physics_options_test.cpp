@@ -147,8 +147,9 @@ TEST(PhysicsOptions, InverseGridIsUniformInOneOverT) {
   }
 }
 
-// With the fixed constants a preset gives what it gave before the CODATA values came in:
-// recorded from the program of then.
+// With the fixed constants a preset gives what it gave before the CODATA values came in,
+// recorded from the program of then: the gap to the last digit, and what the root finder gives
+// within its tolerance (1e-13 eV; the finder has since changed to Newton's method).
 TEST(PhysicsOptions, FixedConstantsKeepTheFormerPresetOutput) {
   const std::string former =
       "T_K,EF_eV,n_cm3,p_cm3,Eg_eV,ni_cm3,Nplus_cm3,Nminus_cm3\n"
@@ -167,11 +168,17 @@ TEST(PhysicsOptions, FixedConstantsKeepTheFormerPresetOutput) {
       "--temperatures", "100:500:100", "--format", "csv"};
   const CommandResult fixed = Sweep(With(arguments, {"--constants", "fixed"}));
   ASSERT_EQ(fixed.status, kExitSuccess) << fixed.err;
-  std::string firstEight;
-  for (const auto& row : CsvRows(fixed.out)) {
-    for (std::size_t c = 0; c < 8; ++c) firstEight += row.at(c) + (c == 7 ? "\n" : ",");
+  const auto got = CsvRows(fixed.out), want = CsvRows(former);
+  ASSERT_EQ(got.size(), want.size());
+  EXPECT_EQ(std::vector<std::string>(got[0].begin(), got[0].begin() + 8), want[0]);
+  for (std::size_t r = 1; r < want.size(); ++r) {
+    EXPECT_EQ(got[r][0], want[r][0]);  // T
+    EXPECT_EQ(got[r][4], want[r][4]);  // Eg
+    EXPECT_NEAR(std::stod(got[r][1]), std::stod(want[r][1]), 1e-13) << want[r][0];  // EF
+    for (std::size_t c : {2u, 3u, 5u, 6u, 7u}) {
+      EXPECT_NEAR(std::stod(got[r][c]) / std::stod(want[r][c]), 1, 1e-12) << want[r][0];
+    }
   }
-  EXPECT_EQ(firstEight, former);
   // The CODATA values, the default for Si, move the densities.
   const CommandResult codata = Sweep(arguments);
   EXPECT_NE(CsvRows(codata.out)[3][3], CsvRows(fixed.out)[3][3]);
