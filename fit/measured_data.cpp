@@ -1,0 +1,161 @@
+#include "fit/measured_data.h"
+
+#include <cmath>
+#include <optional>
+
+#include "base/checked_float.h"
+#include "base/exceptions.h"
+#include "results/number_parse.h"
+#include "results/regular_file.h"
+
+namespace {
+
+// A data file of the most rows, with room for comments and long numbers.
+constexpr std::size_t kMostDataBytes = 32 * 1024 * 1024;
+
+std::string_view Trim(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(" \t\r\f\v");
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t\r\f\v") - first + 1);
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    lines.emplace_back(text, start, end - start);
+    start = end + 1;
+  }
+  return lines;
+}
+
+// The column separator of a data line: a tab, else ";", else ",", else runs of spaces (' ').
+char ColumnSeparator(std::string_view line) {
+  for (char c : {'\t', ';', ','}) {
+    if (line.find(c) != std::string_view::npos) return c;
+  }
+  return ' ';
+}
+
+std::vector<std::string> Split(std::string_view line, char separator) {
+  std::vector<std::string> fields;
+  if (separator == ' ') {
+    std::size_t start = 0;
+    while ((start = line.find_first_not_of(" \t\r", start)) != std::string_view::npos) {
+      const std::size_t end = std::min(line.find_first_of(" \t\r", start), line.size());
+      fields.emplace_back(line.substr(start, end - start));
+      start = end;
+    }
+    return fields;
+  }
+  std::size_t start = 0;
+  for (std::size_t at; (at = line.find(separator, start)) != std::string_view::npos;
+       start = at + 1) {
+    fields.emplace_back(Trim(line.substr(start, at - start)));
+  }
+  fields.emplace_back(Trim(line.substr(start)));
+  return fields;
+}
+
+bool StartsLikeANumber(std::string_view field) {
+  return !field.empty() && (std::isdigit(static_cast<unsigned char>(field[0])) ||
+                            field[0] == '+' || field[0] == '-' || field[0] == '.');
+}
+
+struct Columns {
+  int T = 0, density = 1, sigma = -1;
+  MeasuredCarrier carrier = MeasuredCarrier::Electrons;
+  std::size_t count = 0;  // 0: as the first data line has them (2 or 3)
+};
+
+}  // namespace
+
+MeasuredData ParseMeasuredData(const std::string& text, const std::string& name,
+                               std::string_view separator) {
+  const auto fail = [&name](std::size_t line, const std::string& what) -> void {
+    throw EInvalidModel("測定データ '" + name + "' の " + std::to_string(line) + " 行目: " + what);
+  };
+  MeasuredData data;
+  Columns columns;
+  std::optional<char> columnSeparator;
+  bool headingAllowed = true;
+  const std::vector<std::string> lines = Lines(text);
+  for (std::size_t index = 0; index < lines.size(); ++index) {
+    const std::size_t lineNumber = index + 1;
+    const std::string_view line = Trim(lines[index]);
+    if (line.empty() || line.front() == '#') continue;
+    if (!columnSeparator) columnSeparator = ColumnSeparator(line);
+    const std::vector<std::string> fields = Split(line, *columnSeparator);
+    if (headingAllowed && !StartsLikeANumber(fields.front())) {
+      // The heading: the columns by name.
+      columns = {-1, -1, -1, MeasuredCarrier::Electrons, fields.size()};
+      for (int i = 0; i < static_cast<int>(fields.size()); ++i) {
+        const std::string& field = fields[static_cast<std::size_t>(i)];
+        if (field == "T_K") {
+          columns.T = i;
+        } else if (field == "n_cm3" || field == "p_cm3") {
+          columns.density = i;
+          columns.carrier = field == "n_cm3" ? MeasuredCarrier::Electrons : MeasuredCarrier::Holes;
+        } else if (field == "sigma_rel") {
+          columns.sigma = i;
+        }
+      }
+      if (columns.T < 0 || columns.density < 0) {
+        fail(lineNumber, "見出しには T_K と n_cm3 (または p_cm3) の列が要ります");
+      }
+      headingAllowed = false;
+      columnSeparator.reset();  // the data lines tell theirs
+      continue;
+    }
+    headingAllowed = false;
+    if (columns.count == 0) {
+      if (fields.size() < 2 || fields.size() > 3) fail(lineNumber, "列は 2 つか 3 つです");
+      columns.count = fields.size();
+      if (fields.size() == 3) columns.sigma = 2;
+    }
+    if (fields.size() != columns.count) {
+      fail(lineNumber, "列の数が " + std::to_string(fields.size()) + " です (" +
+                           std::to_string(columns.count) + " 列のはず)");
+    }
+    if (data.T.size() >= kMostMeasuredRows) {
+      fail(lineNumber, "行が多すぎます (" + std::to_string(kMostMeasuredRows) + " 行まで)");
+    }
+    const std::string_view point = *columnSeparator == ',' ? "." : separator;
+    const auto number = [&](int column) {
+      const std::string& field = fields.at(static_cast<std::size_t>(column));
+      try {
+        return NarrowToDouble(ParseNumber(field, point));
+      } catch (const Exception&) {
+        try {
+          return NarrowToDouble(ParseNumber(field, "."));
+        } catch (const Exception&) {
+          fail(lineNumber, "数として読めません: " + field);
+        }
+      }
+      return 0.0;
+    };
+    const double T = number(columns.T), density = number(columns.density);
+    if (!std::isfinite(T) || !(T > 0)) fail(lineNumber, "温度は正にしてください: " + fields[columns.T]);
+    if (!std::isfinite(density) || !(density > 0)) {
+      fail(lineNumber, "密度は正の有限の値にしてください: " + fields[columns.density]);
+    }
+    data.T.push_back(T);
+    data.density.push_back(density);
+    if (columns.sigma >= 0) {
+      const double sigma = number(columns.sigma);
+      if (!std::isfinite(sigma) || !(sigma > 0)) {
+        fail(lineNumber, "sigma_rel は正にしてください: " + fields[columns.sigma]);
+      }
+      data.sigma.push_back(sigma);
+    }
+  }
+  data.carrier = columns.carrier;
+  if (data.T.empty()) throw EInvalidModel("測定データ '" + name + "' に測定点がありません");
+  return data;
+}
+
+MeasuredData ReadMeasuredData(const std::string& path, std::string_view separator) {
+  return ParseMeasuredData(ReadTextFile(path, kMostDataBytes), path, separator);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A measured curve: a density against temperature, from a Hall measurement say.
+enum class MeasuredCarrier { Electrons, Holes };
+
+struct MeasuredData {
+  MeasuredCarrier carrier = MeasuredCarrier::Electrons;
+  std::vector<double> T;        // K
+  std::vector<double> density;  // cm^-3
+  std::vector<double> sigma;    // relative standard uncertainty of each point; empty: equal
+};
+
+inline constexpr std::size_t kMostMeasuredRows = 100000;
+
+// Reads a measured-data text. "#" lines are comments; an optional heading line names the columns
+// T_K, n_cm3 or p_cm3, and optionally sigma_rel, in any order; without one the columns are T, n
+// and, when there is a third, sigma_rel. The column separator is found from the first data line:
+// a tab, else ";", else ",", else runs of spaces. Numbers take "." in a comma-separated file, else
+// "." or `separator`. A row with T <= 0, a density <= 0 or not finite, sigma_rel <= 0, a number
+// that cannot be read, or the wrong number of columns throws EInvalidModel naming the file `name`
+// and the line; so do a heading without T_K or a density, an empty text and more than
+// kMostMeasuredRows rows.
+MeasuredData ParseMeasuredData(const std::string& text, const std::string& name,
+                               std::string_view separator);
+
+// The same from a file, opened as the result file is: a regular file, read to a bound.
+MeasuredData ReadMeasuredData(const std::string& path, std::string_view separator);

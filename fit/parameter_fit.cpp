@@ -1,0 +1,335 @@
+#include "fit/parameter_fit.h"
+
+#include <gsl/gsl_blas.h>
+#include <gsl/gsl_multifit_nlinear.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "base/exceptions.h"
+#include "carrier/model_sweep.h"
+#include "results/number_format.h"
+
+namespace {
+
+constexpr int kMostIterations = 200;
+constexpr double kStepTolerance = 1e-10;
+constexpr double kGradientTolerance = 1e-10;
+// A residual for a step where the model cannot be solved: large, so that the step is refused.
+constexpr double kUnsolvableResidual = 1e6;
+// Not determined: a concentration whose ln N has a standard error above 1 (a factor e), an
+// energy whose standard error passes its value.
+constexpr double kMostLogConcentrationError = 1;
+
+enum class Quantity { Energy, Concentration };
+
+struct ParameterRef {
+  std::string name;
+  SpeciesKind kind;
+  std::size_t index;
+  Quantity quantity;
+};
+
+// "dED2" -> donor 2's energy; nothing for a name of another form.
+std::optional<ParameterRef> ParseName(const std::string& name) {
+  struct Prefix {
+    const char* text;
+    SpeciesKind kind;
+    Quantity quantity;
+  };
+  for (const Prefix& prefix : {Prefix{"dED", SpeciesKind::Donor, Quantity::Energy},
+                               Prefix{"ND", SpeciesKind::Donor, Quantity::Concentration},
+                               Prefix{"dEA", SpeciesKind::Acceptor, Quantity::Energy},
+                               Prefix{"NA", SpeciesKind::Acceptor, Quantity::Concentration}}) {
+    const std::string text = prefix.text;
+    if (name.rfind(text, 0) != 0 || name.size() == text.size() || name.size() > text.size() + 3) {
+      continue;
+    }
+    const std::string number = name.substr(text.size());
+    if (number.find_first_not_of("0123456789") != std::string::npos || number[0] == '0') continue;
+    return ParameterRef{name, prefix.kind, std::stoul(number) - 1, prefix.quantity};
+  }
+  return std::nullopt;
+}
+
+DopantSpecies& SpeciesOf(CarrierModel& model, const ParameterRef& ref) {
+  return (ref.kind == SpeciesKind::Donor ? model.donors : model.acceptors).at(ref.index);
+}
+
+// The parameter in the fit's own coordinates: meV, or ln N.
+double Internal(const CarrierModel& model, const ParameterRef& ref) {
+  const DopantSpecies& s = SpeciesOf(const_cast<CarrierModel&>(model), ref);
+  return ref.quantity == Quantity::Energy ? s.ionizationEnergy : std::log(s.concentration);
+}
+
+void SetInternal(CarrierModel& model, const ParameterRef& ref, double value) {
+  DopantSpecies& s = SpeciesOf(model, ref);
+  (ref.quantity == Quantity::Energy ? s.ionizationEnergy : s.concentration) =
+      ref.quantity == Quantity::Energy ? value : std::exp(value);
+}
+
+std::vector<ParameterRef> References(const CarrierModel& model,
+                                     const std::vector<std::string>& names) {
+  if (const std::string problem = FitParametersProblem(model, names); !problem.empty()) {
+    throw EInvalidModel(problem);
+  }
+  std::vector<ParameterRef> refs;
+  for (const std::string& name : names) refs.push_back(*ParseName(name));
+  return refs;
+}
+
+// The model's density as measured, at each of the data's temperatures; throws EInvalidModel
+// where the model cannot be solved.
+std::vector<double> ModelDensities(const CarrierModel& model, const MeasuredData& data,
+                                   double hallFactor) {
+  CarrierModel atData = model;
+  atData.grid = ListGrid(data.T);
+  std::vector<double> densities;
+  densities.reserve(data.T.size());
+  RunGeneralModelSweep(atData, [&](const ModelRow& row) {
+    densities.push_back((data.carrier == MeasuredCarrier::Electrons ? row.n : row.p) /
+                        hallFactor);
+  });
+  return densities;
+}
+
+struct FitContext {
+  const FitRequest* request;
+  const std::vector<ParameterRef>* refs;
+  CarrierModel model;
+};
+
+double Sigma(const MeasuredData& data, std::size_t i) {
+  return data.sigma.empty() ? 1.0 : data.sigma[i];
+}
+
+int Residuals(const gsl_vector* x, void* context, gsl_vector* f) {
+  auto& fit = *static_cast<FitContext*>(context);
+  const MeasuredData& data = fit.request->data;
+  for (std::size_t k = 0; k < fit.refs->size(); ++k) {
+    SetInternal(fit.model, (*fit.refs)[k], gsl_vector_get(x, k));
+  }
+  try {
+    const std::vector<double> model = ModelDensities(fit.model, data, fit.request->hallFactor);
+    for (std::size_t i = 0; i < data.T.size(); ++i) {
+      const double residual = (std::log(model[i]) - std::log(data.density[i])) / Sigma(data, i);
+      gsl_vector_set(f, i, std::isfinite(residual) ? residual : kUnsolvableResidual);
+    }
+  } catch (const Exception&) {
+    gsl_vector_set_all(f, kUnsolvableResidual);
+  }
+  return GSL_SUCCESS;
+}
+
+struct WorkspaceDeleter {
+  void operator()(gsl_multifit_nlinear_workspace* w) const { gsl_multifit_nlinear_free(w); }
+};
+struct VectorDeleter {
+  void operator()(gsl_vector* v) const { gsl_vector_free(v); }
+};
+struct MatrixDeleter {
+  void operator()(gsl_matrix* m) const { gsl_matrix_free(m); }
+};
+
+std::string UnitOf(const ParameterRef& ref) {
+  return ref.quantity == Quantity::Energy ? "meV" : "cm-3";
+}
+
+// Why the data do not determine a parameter, in a sentence.
+std::string NotDeterminedNote(const FitRequest& request, const ParameterRef& ref, double value) {
+  const MeasuredData& data = request.data;
+  const bool compensating = (ref.kind == SpeciesKind::Acceptor) ==
+                            (data.carrier == MeasuredCarrier::Electrons);
+  const double lowest = *std::min_element(data.density.begin(), data.density.end());
+  if (ref.quantity == Quantity::Concentration && compensating && lowest > 10 * value) {
+    return ref.name + " はこのデータでは決まりません: " +
+           (data.carrier == MeasuredCarrier::Electrons ? "n" : "p") + " が " + ref.name +
+           " に近づく測定点がありません";
+  }
+  return ref.name + " はこのデータでは決まりません: 標準誤差が値を超えます";
+}
+
+}  // namespace
+
+std::string FitParametersProblem(const CarrierModel& model,
+                                 const std::vector<std::string>& names) {
+  if (names.empty()) return "当てはめるパラメータを指定してください (dED1, ND1, dEA1, NA1, ...)";
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const std::optional<ParameterRef> ref = ParseName(names[i]);
+    if (!ref) {
+      return "不明なパラメータです: " + names[i] + " (dED1, ND1, dEA1, NA1, dED2, ...)";
+    }
+    const std::size_t count =
+        ref->kind == SpeciesKind::Donor ? model.donors.size() : model.acceptors.size();
+    if (ref->index >= count) {
+      return names[i] + " の" + (ref->kind == SpeciesKind::Donor ? "ドナー" : "アクセプタ") +
+             "はありません (" + std::to_string(count) + " 種)";
+    }
+    if (std::find(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(i), names[i]) !=
+        names.begin() + static_cast<std::ptrdiff_t>(i)) {
+      return names[i] + " が 2 度指定されています";
+    }
+  }
+  return {};
+}
+
+CarrierModel EstimateStartFromData(const FitRequest& request) {
+  const MeasuredData& data = request.data;
+  CarrierModel model = request.model;
+  const bool electrons = data.carrier == MeasuredCarrier::Electrons;
+  const double kB = ConstantsOf(model.constants).boltzmann;
+  // Points in order of falling temperature, so that neighbours give the slope.
+  std::vector<std::size_t> order(data.T.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::sort(order.begin(), order.end(), [&data](std::size_t a, std::size_t b) {
+    return data.T[a] > data.T[b];
+  });
+  // ln(density T^-3/4), which falls as Ed / 2kT in the freeze-out range.
+  const auto reduced = [&data](std::size_t i) {
+    return std::log(data.density[i]) - 0.75 * std::log(data.T[i]);
+  };
+  double steepest = 0, plateau = 0;
+  for (std::size_t k = 0; k < order.size(); ++k) {
+    plateau = std::max(plateau, data.density[order[k]] * request.hallFactor);
+    if (k == 0) continue;
+    const std::size_t a = order[k - 1], b = order[k];
+    const double y = reduced(a) - reduced(b);
+    const double x = 1 / (kB * data.T[b]) - 1 / (kB * data.T[a]);
+    if (x > 0) steepest = std::max(steepest, y / x);  // d ln(n T^-3/4) / d(-1/kT)
+  }
+  const auto free = [&request](const std::string& name) {
+    return std::find(request.parameters.begin(), request.parameters.end(), name) !=
+           request.parameters.end();
+  };
+  std::vector<DopantSpecies>& majority = electrons ? model.donors : model.acceptors;
+  std::vector<DopantSpecies>& minority = electrons ? model.acceptors : model.donors;
+  const std::string majorityName = electrons ? "D" : "A", minorityName = electrons ? "A" : "D";
+  if (!minority.empty() && free("N" + minorityName + "1") && !(minority[0].concentration > 0)) {
+    minority[0].concentration = plateau / 100;
+  }
+  const double compensation = minority.empty() ? 0 : minority[0].concentration;
+  if (!majority.empty()) {
+    if (free("dE" + majorityName + "1") && steepest > 0) {
+      majority[0].ionizationEnergy = 2 * steepest * 1000;
+    }
+    if (free("N" + majorityName + "1")) majority[0].concentration = plateau + compensation;
+  }
+  return model;
+}
+
+FitResult FitModel(const FitRequest& request) {
+  if (!std::isfinite(request.hallFactor) || !(request.hallFactor > 0)) {
+    throw EInvalidModel("ホール係数 r_H は正の値にしてください: " +
+                        ShortestText(request.hallFactor));
+  }
+  const std::vector<ParameterRef> refs = References(request.model, request.parameters);
+  const std::size_t n = request.data.T.size(), p = refs.size();
+  if (n < p + 1) {
+    throw EInvalidModel("測定点が " + std::to_string(n) + " 点では " + std::to_string(p) +
+                        " 個のパラメータを当てはめられません (" + std::to_string(p + 1) +
+                        " 点以上が要ります)");
+  }
+  const CarrierModel start = request.startFromData ? EstimateStartFromData(request) : request.model;
+  for (const ParameterRef& ref : refs) {
+    const DopantSpecies& s = SpeciesOf(const_cast<CarrierModel&>(start), ref);
+    if (ref.quantity == Quantity::Concentration && !(s.concentration > 0)) {
+      throw EInvalidModel(ref.name + " を当てはめるには 0 より大きい初期値が要ります "
+                          "(データから推定もできます)");
+    }
+  }
+  ValidateModel([&] {
+    CarrierModel atData = start;
+    atData.grid = ListGrid(request.data.T);
+    return atData;
+  }());
+  ModelDensities(start, request.data, request.hallFactor);  // the start must solve
+
+  FitContext context{&request, &refs, start};
+  gsl_multifit_nlinear_parameters parameters = gsl_multifit_nlinear_default_parameters();
+  parameters.trs = gsl_multifit_nlinear_trs_lmaccel;
+  parameters.scale = gsl_multifit_nlinear_scale_more;
+  const std::unique_ptr<gsl_multifit_nlinear_workspace, WorkspaceDeleter> workspace(
+      gsl_multifit_nlinear_alloc(gsl_multifit_nlinear_trust, &parameters, n, p));
+  const std::unique_ptr<gsl_vector, VectorDeleter> x(gsl_vector_alloc(p));
+  const std::unique_ptr<gsl_matrix, MatrixDeleter> covariance(gsl_matrix_alloc(p, p));
+  if (!workspace || !x || !covariance) throw EInvalidModel("当てはめの作業領域を確保できません");
+  for (std::size_t k = 0; k < p; ++k) gsl_vector_set(x.get(), k, Internal(start, refs[k]));
+  gsl_multifit_nlinear_fdf fdf{};
+  fdf.f = Residuals;
+  fdf.df = nullptr;   // forward differences
+  fdf.fvv = nullptr;  // finite differences for the geodesic acceleration
+  fdf.n = n;
+  fdf.p = p;
+  fdf.params = &context;
+
+  FitResult result;
+  result.model = start;
+  result.degreesOfFreedom = static_cast<int>(n - p);
+  gsl_multifit_nlinear_init(x.get(), &fdf, workspace.get());
+  int info = 0;
+  const int status = gsl_multifit_nlinear_driver(kMostIterations, kStepTolerance,
+                                                 kGradientTolerance, 0.0, nullptr, nullptr, &info,
+                                                 workspace.get());
+  result.iterations = static_cast<int>(gsl_multifit_nlinear_niter(workspace.get()));
+  const gsl_vector* residuals = gsl_multifit_nlinear_residual(workspace.get());
+  gsl_blas_ddot(residuals, residuals, &result.chi2);
+  // GSL_ENOPROG: no step lowers chi2 any more, which at the minimum is what the rounding of
+  // the model's numbers leaves.
+  // Data the model meets exactly (made by it, say) leave no step to take at all.
+  const bool exact = result.chi2 <= 1e-24 * static_cast<double>(n);
+  result.converged = (status == GSL_SUCCESS || status == GSL_ENOPROG || exact) &&
+                     std::isfinite(result.chi2) &&
+                     gsl_vector_max(residuals) < kUnsolvableResidual;
+  if (!result.converged) {
+    result.reason = status == GSL_EMAXITER
+                        ? "反復が " + std::to_string(kMostIterations) + " 回で収束しません"
+                        : std::string("当てはめが進みません (") + gsl_strerror(status) + ")";
+    return result;
+  }
+  const gsl_vector* fitted = gsl_multifit_nlinear_position(workspace.get());
+  for (std::size_t k = 0; k < p; ++k) SetInternal(result.model, refs[k], gsl_vector_get(fitted, k));
+
+  gsl_multifit_nlinear_covar(gsl_multifit_nlinear_jac(workspace.get()), 1e-12, covariance.get());
+  const double scale = request.data.sigma.empty() && n > p
+                           ? result.chi2 / static_cast<double>(n - p)
+                           : 1.0;
+  result.correlation.assign(p, std::vector<double>(p, 0));
+  for (std::size_t k = 0; k < p; ++k) {
+    const ParameterRef& ref = refs[k];
+    const double variance = scale * gsl_matrix_get(covariance.get(), k, k);
+    const double internalError = std::sqrt(variance);
+    const double internal = gsl_vector_get(fitted, k);
+    FitParameter parameter;
+    parameter.name = ref.name;
+    parameter.unit = UnitOf(ref);
+    if (ref.quantity == Quantity::Energy) {
+      parameter.value = internal;
+      parameter.standardError = internalError;
+      parameter.determined = variance > 0 && internalError <= std::abs(internal);
+    } else {
+      parameter.value = std::exp(internal);
+      parameter.standardError = parameter.value * internalError;
+      parameter.determined = variance > 0 && internalError <= kMostLogConcentrationError;
+    }
+    if (!std::isfinite(parameter.standardError)) parameter.determined = false;
+    if (!parameter.determined) parameter.note = NotDeterminedNote(request, ref, parameter.value);
+    result.parameters.push_back(parameter);
+    for (std::size_t j = 0; j < p; ++j) {
+      const double vk = gsl_matrix_get(covariance.get(), k, k);
+      const double vj = gsl_matrix_get(covariance.get(), j, j);
+      result.correlation[k][j] =
+          vk > 0 && vj > 0 ? gsl_matrix_get(covariance.get(), k, j) / std::sqrt(vk * vj) : 0;
+    }
+  }
+  const std::vector<double> model = ModelDensities(result.model, request.data, request.hallFactor);
+  double squares = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const double logResidual = std::log(model[i]) - std::log(request.data.density[i]);
+    squares += logResidual * logResidual;
+    result.rows.push_back({request.data.T[i], request.data.density[i], model[i],
+                           logResidual / Sigma(request.data, i)});
+  }
+  result.rmsLogResidual = std::sqrt(squares / static_cast<double>(n));
+  return result;
+}

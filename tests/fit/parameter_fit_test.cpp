@@ -1,0 +1,226 @@
+#include "fit/parameter_fit.h"
+
+#include <gsl/gsl_randist.h>
+#include <gsl/gsl_rng.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "base/exceptions.h"
+#include "carrier/model_sweep.h"
+
+namespace {
+
+// Si under Boltzmann statistics: a donor (gD = 2, 45 meV, 1e16) and a compensating acceptor
+// (1e14), 40 points from 30 K to 400 K evenly in 1/T.
+CarrierModel Silicon(double ND, double NA) {
+  CarrierModel model;
+  model.material = *FindMaterial("Si");
+  model.constants = DefaultConstantsOf(model.material);
+  model.donors = {{45, ND, 2}};
+  model.acceptors = {{45, NA, 4}};
+  return model;
+}
+
+struct RngDeleter {
+  void operator()(gsl_rng* rng) const { gsl_rng_free(rng); }
+};
+
+// The model's n at the grid's temperatures with log-normal noise of `noise` (GSL's generator,
+// so that the numbers are the same with every standard library).
+MeasuredData Measure(CarrierModel model, double noise, unsigned long seed,
+                     TemperatureGrid grid = SpacedGrid(GridKind::Inverse, 30, 400, 40)) {
+  model.grid = grid;
+  const std::unique_ptr<gsl_rng, RngDeleter> rng(gsl_rng_alloc(gsl_rng_mt19937));
+  gsl_rng_set(rng.get(), seed);
+  MeasuredData data;
+  RunGeneralModelSweep(model, [&](const ModelRow& row) {
+    data.T.push_back(row.T);
+    data.density.push_back(row.n * std::exp(noise * gsl_ran_gaussian(rng.get(), 1.0)));
+  });
+  return data;
+}
+
+const FitParameter& Named(const FitResult& result, const std::string& name) {
+  for (const FitParameter& p : result.parameters) {
+    if (p.name == name) return p;
+  }
+  throw std::runtime_error("no " + name);
+}
+
+FitRequest OffStart(const MeasuredData& data) {
+  FitRequest request;
+  request.model = Silicon(3e16, 3e14);
+  request.model.donors[0].ionizationEnergy = 55;
+  request.data = data;
+  request.parameters = {"dED1", "ND1", "NA1"};
+  return request;
+}
+
+// From start values off by a factor of 3 and by 10 meV, the fit finds each parameter within
+// three standard errors, and says how good the fit is.
+TEST(FitModel, RecoversTheParametersOfNoisyData) {
+  const MeasuredData data = Measure(Silicon(1e16, 1e14), 0.02, 7);
+  const FitResult result = FitModel(OffStart(data));
+  ASSERT_TRUE(result.converged) << result.reason;
+  EXPECT_EQ(result.degreesOfFreedom, 37);
+  const double truth[] = {45, 1e16, 1e14};
+  for (std::size_t k = 0; k < 3; ++k) {
+    const FitParameter& p = result.parameters[k];
+    EXPECT_TRUE(p.determined) << p.name << ": " << p.note;
+    EXPECT_LT(std::abs(p.value - truth[k]), 3 * p.standardError)
+        << p.name << " = " << p.value << " ± " << p.standardError;
+  }
+  EXPECT_EQ(result.parameters[0].unit, "meV");
+  EXPECT_EQ(result.parameters[1].unit, "cm-3");
+  EXPECT_NEAR(result.rmsLogResidual, 0.02, 0.008);
+  EXPECT_NEAR(result.chi2 / 37, 0.0004, 0.0003);
+  EXPECT_EQ(result.rows.size(), 40u);
+  EXPECT_NEAR(result.correlation[1][1], 1, 1e-12);
+  EXPECT_NEAR(result.model.donors[0].ionizationEnergy, result.parameters[0].value, 1e-12);
+}
+
+// The standard errors are what the noise gives: within a factor 2 of the spread of the fitted
+// values over 50 noise seeds.
+TEST(FitModel, StandardErrorsMatchTheSpreadOverNoiseSeeds) {
+  constexpr int kSeeds = 50;
+  double sum[3] = {}, squares[3] = {}, reported[3] = {};
+  for (int seed = 1; seed <= kSeeds; ++seed) {
+    const FitResult result = FitModel(OffStart(Measure(Silicon(1e16, 1e14), 0.02, seed)));
+    ASSERT_TRUE(result.converged) << seed << ": " << result.reason;
+    for (std::size_t k = 0; k < 3; ++k) {
+      // Concentrations in ln N, where their errors are symmetric.
+      const FitParameter& p = result.parameters[k];
+      const double value = k == 0 ? p.value : std::log(p.value);
+      sum[k] += value;
+      squares[k] += value * value;
+      reported[k] += k == 0 ? p.standardError : p.standardError / p.value;
+    }
+  }
+  for (std::size_t k = 0; k < 3; ++k) {
+    const double mean = sum[k] / kSeeds;
+    const double spread = std::sqrt((squares[k] - kSeeds * mean * mean) / (kSeeds - 1));
+    const double error = reported[k] / kSeeds;
+    EXPECT_GT(error, spread / 2) << k;
+    EXPECT_LT(error, spread * 2) << k;
+  }
+}
+
+// An acceptor concentration far below every measured n does not show in the data: it is said so,
+// and the donor still fits.
+TEST(FitModel, NamesAParameterTheDataDoNotDetermine) {
+  const MeasuredData data = Measure(Silicon(1e16, 1e10), 0.02, 3);
+  FitRequest request = OffStart(data);
+  request.model.acceptors[0].concentration = 3e10;
+  const FitResult result = FitModel(request);
+  ASSERT_TRUE(result.converged) << result.reason;
+  const FitParameter& NA1 = Named(result, "NA1");
+  EXPECT_FALSE(NA1.determined);
+  EXPECT_NE(NA1.note.find("NA1 はこのデータでは決まりません"), std::string::npos) << NA1.note;
+  EXPECT_NE(NA1.note.find("n が NA1 に近づく測定点がありません"), std::string::npos) << NA1.note;
+  for (const char* name : {"dED1", "ND1"}) {
+    const FitParameter& p = Named(result, name);
+    EXPECT_TRUE(p.determined) << name;
+  }
+  EXPECT_LT(std::abs(Named(result, "dED1").value - 45), 3 * Named(result, "dED1").standardError);
+}
+
+// A second donor: both energies and both concentrations fitted together.
+TEST(FitModel, FitsASecondDonorTogether) {
+  CarrierModel truth = Silicon(1e16, 1e13);
+  truth.donors.push_back({120, 5e16, 2});
+  const MeasuredData data =
+      Measure(truth, 0.01, 11, SpacedGrid(GridKind::Inverse, 25, 600, 60));
+  FitRequest request;
+  request.model = truth;
+  request.model.donors[0] = {40, 2e16, 2};
+  request.model.donors[1] = {100, 2e16, 2};
+  request.data = data;
+  request.parameters = {"dED1", "ND1", "dED2", "ND2"};
+  const FitResult result = FitModel(request);
+  ASSERT_TRUE(result.converged) << result.reason;
+  const double want[] = {45, 1e16, 120, 5e16};
+  for (std::size_t k = 0; k < 4; ++k) {
+    const FitParameter& p = result.parameters[k];
+    EXPECT_TRUE(p.determined) << p.name;
+    EXPECT_LT(std::abs(p.value - want[k]), 3 * p.standardError + 1e-9 * want[k])
+        << p.name << " = " << p.value << " ± " << p.standardError;
+  }
+}
+
+// The start the data suggest lands near the answer, and the fit from it converges.
+TEST(FitModel, StartsFromTheData) {
+  FitRequest request = OffStart(Measure(Silicon(1e16, 1e14), 0.02, 5));
+  request.model.donors[0] = {10, 1e12, 2};
+  request.startFromData = true;
+  const CarrierModel start = EstimateStartFromData(request);
+  EXPECT_NEAR(start.donors[0].concentration / 1e16, 1, 0.3);
+  EXPECT_GT(start.donors[0].ionizationEnergy, 20);
+  EXPECT_LT(start.donors[0].ionizationEnergy, 100);
+  const FitResult result = FitModel(request);
+  ASSERT_TRUE(result.converged) << result.reason;
+  EXPECT_LT(std::abs(Named(result, "dED1").value - 45), 3 * Named(result, "dED1").standardError);
+}
+
+// Names and counts that cannot be fitted are errors before anything runs.
+TEST(FitModel, RefusesWhatCannotBeFitted) {
+  const MeasuredData data = Measure(Silicon(1e16, 1e14), 0.02, 1);
+  for (const auto& [names, named] : std::vector<std::pair<std::vector<std::string>, std::string>>{
+           {{"dED1", "Nd1"}, "Nd1"},
+           {{"ND2"}, "ND2"},
+           {{"dEA3"}, "dEA3"},
+           {{"ND1", "ND1"}, "2 度"},
+           {{}, "指定"}}) {
+    FitRequest request = OffStart(data);
+    request.parameters = names;
+    EXPECT_NE(FitParametersProblem(request.model, names).find(named), std::string::npos) << named;
+    EXPECT_THROW(FitModel(request), EInvalidModel) << named;
+  }
+  FitRequest few = OffStart(data);
+  few.data.T.resize(3);
+  few.data.density.resize(3);
+  try {
+    FitModel(few);
+    FAIL();
+  } catch (const EInvalidModel& error) {
+    EXPECT_NE(error.Message().find("4 点以上"), std::string::npos) << error.Message();
+  }
+  FitRequest zero = OffStart(data);
+  zero.model.acceptors[0].concentration = 0;
+  EXPECT_THROW(FitModel(zero), EInvalidModel);
+  zero.startFromData = true;
+  EXPECT_TRUE(FitModel(zero).converged);
+  FitRequest hall = OffStart(data);
+  hall.hallFactor = 0;
+  EXPECT_THROW(FitModel(hall), EInvalidModel);
+}
+
+// Hall densities n / r_H: data measured with r_H = 1.2 give back the sample's parameters when
+// the fit is told r_H, and other ones when it is not.
+TEST(FitModel, HallFactorTurnsHallDensitiesIntoDensities) {
+  MeasuredData data = Measure(Silicon(1e16, 1e14), 0.001, 1);
+  for (double& n : data.density) n /= 1.2;
+  FitRequest request = OffStart(data);
+  request.hallFactor = 1.2;
+  const FitResult hall = FitModel(request);
+  ASSERT_TRUE(hall.converged) << hall.reason;
+  EXPECT_NEAR(Named(hall, "ND1").value / 1e16, 1, 0.01);
+  EXPECT_NEAR(Named(hall, "dED1").value, 45, 0.3);
+  request.hallFactor = 1;
+  const FitResult plain = FitModel(request);
+  ASSERT_TRUE(plain.converged) << plain.reason;
+  EXPECT_LT(Named(plain, "ND1").value, 0.9e16);
+}
+
+// Data the model meets exactly leave the fit nothing to do: it converges where it starts.
+TEST(FitModel, ExactDataConvergeAtOnce) {
+  FitRequest request = OffStart(Measure(Silicon(1e16, 1e14), 0.0, 1));
+  request.model = Silicon(1e16, 1e14);
+  const FitResult result = FitModel(request);
+  ASSERT_TRUE(result.converged) << result.reason;
+  EXPECT_NEAR(Named(result, "ND1").value / 1e16, 1, 1e-9);
+  EXPECT_LT(result.rmsLogResidual, 1e-12);
+}
+
+}  // namespace
