@@ -15,6 +15,7 @@
 #include "carrier/gsl_error_handler.h"
 #include "carrier/model_sweep.h"
 #include "carrier/table_calculation.h"
+#include "fit/parameter_fit.h"
 #include "results/decimal_separator.h"
 #include "results/number_format.h"
 #include "results/number_parse.h"
@@ -140,6 +141,39 @@ void BM_CustomFermiDirac1000(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CustomFermiDirac1000)->ComputeStatistics("min", Fastest);
+
+// One fit of 40 points (Si: gD = 2, 45 meV, 1e16 donors, 1e14 acceptors; 30 K to 400 K evenly in
+// 1/T; 2 % noise) with three free parameters from a start off by 3x and 10 meV.
+FitRequest FortyPointFit(Statistics statistics) {
+  CarrierModel truth = SiliconModel(statistics);
+  truth.donors = {{45, 1e16, 2}};
+  truth.acceptors = {{45, 1e14, 4}};
+  truth.grid = SpacedGrid(GridKind::Inverse, 30, 400, 40);
+  FitRequest request;
+  unsigned state = 12345;
+  RunGeneralModelSweep(truth, [&](const ModelRow& row) {
+    state = state * 1664525u + 1013904223u;  // a fixed sequence of noise
+    request.data.T.push_back(row.T);
+    request.data.density.push_back(row.n * (1 + 0.02 * (state / 4294967296.0 - 0.5) * 3.4));
+  });
+  request.model = truth;
+  request.model.donors = {{55, 3e16, 2}};
+  request.model.acceptors = {{45, 3e14, 4}};
+  request.parameters = {"dED1", "ND1", "NA1"};
+  return request;
+}
+
+void BM_FitBoltzmann40(benchmark::State& state) {
+  const FitRequest request = FortyPointFit(Statistics::Boltzmann);
+  for (auto _ : state) benchmark::DoNotOptimize(FitModel(request));
+}
+BENCHMARK(BM_FitBoltzmann40)->ComputeStatistics("min", Fastest)->Unit(benchmark::kMillisecond);
+
+void BM_FitFermiDirac40(benchmark::State& state) {
+  const FitRequest request = FortyPointFit(Statistics::FermiDirac);
+  for (auto _ : state) benchmark::DoNotOptimize(FitModel(request));
+}
+BENCHMARK(BM_FitFermiDirac40)->ComputeStatistics("min", Fastest)->Unit(benchmark::kMillisecond);
 
 void BM_Calculate(benchmark::State& state) {
   ResultsTable table;

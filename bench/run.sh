@@ -15,6 +15,8 @@ cmake --build build --target core_bench >/dev/null
       printf "general FD / sweep       %.2f  (goal <= 2)\n", t["BM_GeneralSweepFermiDirac"] / t["BM_RunTemperatureSweep"]
       printf "general Boltzmann / sweep %.2f (goal <= 1.5)\n", t["BM_GeneralSweepBoltzmann"] / t["BM_RunTemperatureSweep"]
       printf "custom FD, 1000 T        %.0f us (%.2f us a temperature)\n", t["BM_CustomFermiDirac1000"] / 1000, t["BM_CustomFermiDirac1000"] / 1e6
+      printf "fit, 40 points, Boltzmann %.1f ms (goal < 20 ms)\n", t["BM_FitBoltzmann40"]
+      printf "fit, 40 points, Fermi-Dirac %.1f ms\n", t["BM_FitFermiDirac40"]
       printf "FormatNumber / snprintf  %.2f  (goal <= 2)\n", t["BM_FormatNumber"] / t["BM_Snprintf"]
       printf "ParseNumber / strtold    %.2f  (goal <= 2)\n", t["BM_ParseNumber"] / t["BM_Strtold"]
     }'

@@ -40,10 +40,6 @@ std::vector<double> Fractions(const CarrierModel& model, const ModelRow& row, Sp
   return fractions;
 }
 
-// JSON has no infinity or NaN; a density that overflowed is written as null.
-std::string JsonNumber(double value) {
-  return std::isfinite(value) ? ShortestText(value) : std::string("null");
-}
 
 // A text as a JSON string's content: quotes, backslashes and control characters escaped.
 std::string JsonEscaped(const std::string& text) {
@@ -128,7 +124,10 @@ std::string JsonArray(const std::vector<double>& values) {
 }
 
 std::string JsonMaterial(const Material& material) {
-  std::string text = "\"" + JsonEscaped(material.name) + "\"";
+  // Built by appending: g++ 12 at -O3 warns falsely (-Wrestrict) on a literal + a temporary.
+  std::string text = "\"";
+  text += JsonEscaped(material.name);
+  text += '"';
   if (FindMaterial(material.name) != nullptr) return text;
   text += ", \"Eg0_eV\": " + JsonNumber(material.Eg0) +
           ", \"alpha_eV_per_K\": " + JsonNumber(material.alpha) +
@@ -160,13 +159,7 @@ std::string JsonGrid(const TemperatureGrid& grid) {
 }
 
 std::string JsonText(const CarrierModel& model, const std::vector<ModelRow>& rows) {
-  std::string text = "{\"model\": {\"material\": " + JsonMaterial(model.material) +
-                     ", \"statistics\": \"" + std::string(StatisticsName(model.statistics)) +
-                     "\", \"constants\": \"" + std::string(ConstantSetName(model.constants)) +
-                     "\", \"ionization\": \"" + std::string(IonizationName(model.ionization)) +
-                     "\", \"donors\": " + JsonSpecies(model.donors) +
-                     ", \"acceptors\": " + JsonSpecies(model.acceptors) +
-                     ", \"temperatures\": " + JsonGrid(model.grid) + "},\n \"rows\": [";
+  std::string text = "{\"model\": " + JsonModelText(model) + ",\n \"rows\": [";
   for (std::size_t r = 0; r < rows.size(); ++r) {
     text += r == 0 ? "\n  {" : ",\n  {";
     bool first = true;
@@ -183,6 +176,20 @@ std::string JsonText(const CarrierModel& model, const std::vector<ModelRow>& row
 }
 
 }  // namespace
+
+std::string JsonModelText(const CarrierModel& model) {
+  return "{\"material\": " + JsonMaterial(model.material) + ", \"statistics\": \"" +
+         std::string(StatisticsName(model.statistics)) + "\", \"constants\": \"" +
+         std::string(ConstantSetName(model.constants)) + "\", \"ionization\": \"" +
+         std::string(IonizationName(model.ionization)) +
+         "\", \"donors\": " + JsonSpecies(model.donors) +
+         ", \"acceptors\": " + JsonSpecies(model.acceptors) +
+         ", \"temperatures\": " + JsonGrid(model.grid) + "}";
+}
+
+std::string JsonNumber(double value) {
+  return std::isfinite(value) ? ShortestText(value) : std::string("null");
+}
 
 std::string ModelOutputText(const CalculationResult& result, OutputFormat format,
                             std::string_view separator) {

@@ -15,3 +15,11 @@
 //   json:  {"model": {...}, "rows": [{...}, ...]} with the same keys.
 std::string ModelOutputText(const CalculationResult& result, OutputFormat format,
                             std::string_view separator);
+
+// The model as the JSON output names it: {"material": ..., "statistics": ..., "constants": ...,
+// "ionization": ..., "donors": [...], "acceptors": [...], "temperatures": {...}}.
+std::string JsonModelText(const CarrierModel& model);
+
+// A number of the JSON output: the shortest text that reads back to it, or null (JSON has no
+// infinity or NaN).
+std::string JsonNumber(double value);

@@ -6,6 +6,7 @@
 #include "carrier/calculation_request.h"
 #include "carrier/gsl_error_handler.h"
 #include "carrier/table_calculation.h"
+#include "cli/fit_command.h"
 #include "cli/model_output.h"
 #include "cli/regional_separator.h"
 #include "cli/sweep_options.h"
@@ -49,6 +50,7 @@ int RunSweepCommand(const std::vector<std::string>& arguments,
   UseGslWithoutAbort();
   SetDecimalSeparator(options.separator.value_or(
       RegionalDecimalSeparator(environment.lcAll, environment.lcNumeric, environment.lang)));
+  if (options.dataPath) return RunFitCommand(options, GetDecimalSeparator(), out, err);
   ResultsTable table;
   WriteHeadingRow(table);
   long overflows = 0;

@@ -15,6 +15,11 @@ struct SweepOptions : CalculationOptions {
   bool help = false;
   bool version = false;
   bool quietOverflow = false;  // one summary line instead of every overflow report
+  // Fitting the model to measured data instead of printing it.
+  std::optional<std::string> dataPath;
+  std::vector<std::string> fitParameters;  // dED1, ND1, ... as named
+  bool fitStartFromData = false;
+  std::optional<std::string> hallFactor;  // r_H, read with the separator in force
 };
 
 struct ParsedSweepOptions {
@@ -25,7 +30,8 @@ struct ParsedSweepOptions {
 // carrier-sweep's options, writing into `options`: the calculation's, then its own.
 OptionTable SweepOptionTable(SweepOptions& options);
 
-// Reads the arguments by SweepOptionTable. --open does not go with the inputs of a calculation.
+// Reads the arguments by SweepOptionTable. --open does not go with the inputs of a calculation
+// nor with --data; --data and --fit-params go together.
 ParsedSweepOptions ParseSweepOptions(const std::vector<std::string>& arguments);
 
 // The usage text with every option of the table, ending in a line break.

@@ -1,0 +1,127 @@
+#include "cli/fit_command.h"
+
+#include "base/error_text.h"
+#include "base/exceptions.h"
+#include "carrier/calculation_request.h"
+#include "cli/model_output.h"
+#include "cli/sweep_command.h"
+#include "fit/parameter_fit.h"
+#include "results/number_format.h"
+
+namespace {
+
+std::string ReportNumber(const FitParameter& parameter, double value, std::string_view separator) {
+  return FormatNumber(parameter.unit == "meV" ? NumberPattern::FiveDecimals
+                                              : NumberPattern::Scientific,
+                      value, separator);
+}
+
+std::string TableReport(const FitResult& result, std::string_view separator) {
+  std::string text = "パラメータ\t値\t標準誤差\t単位\n";
+  std::string notes;
+  for (const FitParameter& p : result.parameters) {
+    text += p.name + '\t' + ReportNumber(p, p.value, separator) + '\t' +
+            ReportNumber(p, p.standardError, separator) + '\t' + p.unit;
+    if (!p.determined) {
+      text += "\t決まりません";
+      notes += p.note + '\n';
+    }
+    text += '\n';
+  }
+  text += "chi2\t" + FormatNumber(NumberPattern::Scientific, result.chi2, separator) + '\n';
+  text += "自由度\t" + std::to_string(result.degreesOfFreedom) + '\n';
+  text += "RMS (ln)\t" + FormatNumber(NumberPattern::FiveDecimals, result.rmsLogResidual,
+                                      separator) + '\n';
+  text += "反復\t" + std::to_string(result.iterations) + '\n';
+  return text + notes;
+}
+
+std::string CsvRows(const FitResult& result) {
+  std::string text = "T_K,data_cm3,model_cm3,residual\n";
+  for (const FitRow& row : result.rows) {
+    text += ShortestText(row.T) + ',' + ShortestText(row.data) + ',' + ShortestText(row.model) +
+            ',' + ShortestText(row.residual) + '\n';
+  }
+  return text;
+}
+
+std::string JsonReport(const FitResult& result) {
+  std::string text = "{\"fit\": {\"converged\": ";
+  text += result.converged ? "true" : "false";
+  text += ", \"iterations\": " + std::to_string(result.iterations) +
+          ", \"chi2\": " + JsonNumber(result.chi2) +
+          ", \"dof\": " + std::to_string(result.degreesOfFreedom) +
+          ", \"rms_log_residual\": " + JsonNumber(result.rmsLogResidual) + ", \"parameters\": [";
+  for (std::size_t k = 0; k < result.parameters.size(); ++k) {
+    const FitParameter& p = result.parameters[k];
+    text += std::string(k == 0 ? "" : ", ") + "{\"name\": \"" + p.name + "\", \"unit\": \"" +
+            p.unit + "\", \"value\": " + JsonNumber(p.value) +
+            ", \"stderr\": " + JsonNumber(p.standardError) +
+            ", \"determined\": " + (p.determined ? "true" : "false") + "}";
+  }
+  text += "], \"correlation\": [";
+  for (std::size_t k = 0; k < result.correlation.size(); ++k) {
+    text += k == 0 ? "[" : ", [";
+    for (std::size_t j = 0; j < result.correlation[k].size(); ++j) {
+      text += (j == 0 ? "" : ", ") + JsonNumber(result.correlation[k][j]);
+    }
+    text += ']';
+  }
+  text += "]},\n \"model\": " + JsonModelText(result.model) + ",\n \"rows\": [";
+  for (std::size_t r = 0; r < result.rows.size(); ++r) {
+    const FitRow& row = result.rows[r];
+    text += std::string(r == 0 ? "\n  " : ",\n  ") + "{\"T_K\": " + JsonNumber(row.T) +
+            ", \"data_cm3\": " + JsonNumber(row.data) + ", \"model_cm3\": " +
+            JsonNumber(row.model) + ", \"residual\": " + JsonNumber(row.residual) + "}";
+  }
+  return text + "\n]}\n";
+}
+
+}  // namespace
+
+int RunFitCommand(const SweepOptions& options, std::string_view separator, std::ostream& out,
+                  std::ostream& err) {
+  FitRequest request;
+  try {
+    request.model = ReadCalculationRequest(options.inputs, options.model, separator).model;
+  } catch (const Exception& error) {
+    err << ErrorBoxText(error.ShownMessage()) << '\n';
+    return kExitFailure;
+  }
+  if (const std::string problem = FitParametersProblem(request.model, options.fitParameters);
+      !problem.empty()) {
+    err << "carrier-sweep: " << problem << '\n' << SweepUsageText();
+    return kExitUsage;
+  }
+  FitResult result;
+  try {
+    request.data = ReadMeasuredData(*options.dataPath, separator);
+    request.parameters = options.fitParameters;
+    request.startFromData = options.fitStartFromData;
+    if (options.hallFactor) request.hallFactor = ReadOptionNumber(*options.hallFactor, separator);
+    result = FitModel(request);
+  } catch (const Exception& error) {
+    err << ErrorBoxText(error.ShownMessage()) << '\n';
+    return kExitFailure;
+  }
+  if (!result.converged) {
+    err << "当てはめが収束しません: " << result.reason << '\n';
+    return kExitFailure;
+  }
+  switch (options.format) {
+    case OutputFormat::Table:
+      out << TableReport(result, separator);
+      break;
+    case OutputFormat::Csv:
+      out << CsvRows(result);
+      break;
+    case OutputFormat::Json:
+      out << JsonReport(result);
+      break;
+  }
+  if (!out.flush()) {
+    err << "carrier-sweep: 当てはめの結果を出力できませんでした\n";
+    return kExitFailure;
+  }
+  return kExitSuccess;
+}

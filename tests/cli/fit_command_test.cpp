@@ -1,0 +1,135 @@
+// carrier-sweep --data: the fit from the command line, its report and its errors.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "cli/sweep_command.h"
+#include "results/decimal_separator.h"
+
+namespace {
+
+struct CommandResult {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+CommandResult Sweep(const std::vector<std::string>& arguments) {
+  std::ostringstream out, err;
+  const int status = RunSweepCommand(arguments, {}, out, err);
+  SetDecimalSeparator(".");
+  return {status, out.str(), err.str()};
+}
+
+class FitCommand : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = std::filesystem::temp_directory_path() /
+              ("fit_command_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder_);
+    // The model's own n (Si, 45 meV, 1e16 with gD = 2, 1e14 acceptors) at 12 temperatures.
+    std::istringstream rows(Sweep({"--material", "Si", "--gD", "2", "--gA", "4", "--dED1", "45",
+                                   "--ND1", "1e16", "--NA1", "1e14", "--temperatures",
+                                   "inverse:30:400:12", "--format", "csv"})
+                                .out);
+    std::string line, text = "# T, n\nT_K\tn_cm3\n";
+    std::getline(rows, line);
+    while (std::getline(rows, line)) {
+      std::istringstream fields(line);
+      std::string T, EF, n;
+      std::getline(fields, T, ',');
+      std::getline(fields, EF, ',');
+      std::getline(fields, n, ',');
+      text += T + '\t' + n + '\n';
+    }
+    data_ = File("data.txt", text);
+  }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
+
+  std::string File(const std::string& name, const std::string& content) const {
+    const std::string path = (folder_ / name).string();
+    std::ofstream(path, std::ios::binary) << content;
+    return path;
+  }
+  std::vector<std::string> Fit(std::vector<std::string> more) const {
+    std::vector<std::string> arguments = {"--material", "Si",   "--gD",   "2",   "--gA",
+                                          "4",          "--dED1", "50", "--ND1", "2e16",
+                                          "--NA1",      "3e14"};
+    arguments.insert(arguments.end(), more.begin(), more.end());
+    return arguments;
+  }
+
+  std::filesystem::path folder_;
+  std::string data_;
+};
+
+TEST_F(FitCommand, PrintsTheReportInEachFormat) {
+  const CommandResult table = Sweep(Fit({"--data", data_, "--fit-params", "dED1, ND1;NA1"}));
+  ASSERT_EQ(table.status, kExitSuccess) << table.err;
+  EXPECT_EQ(table.out.rfind("パラメータ\t値\t標準誤差\t単位\ndED1\t45.00000\t", 0), 0u)
+      << table.out;
+  EXPECT_NE(table.out.find("\nND1\t1.00000E+16\t"), std::string::npos) << table.out;
+  EXPECT_NE(table.out.find("\n自由度\t9\n"), std::string::npos) << table.out;
+
+  const CommandResult json =
+      Sweep(Fit({"--data", data_, "--fit-params", "dED1,ND1,NA1", "--format", "json"}));
+  ASSERT_EQ(json.status, kExitSuccess) << json.err;
+  EXPECT_EQ(json.out.rfind("{\"fit\": {\"converged\": true, \"iterations\": ", 0), 0u);
+  EXPECT_NE(json.out.find("\"dof\": 9, \"rms_log_residual\": "), std::string::npos);
+  EXPECT_NE(json.out.find("{\"name\": \"dED1\", \"unit\": \"meV\", \"value\": 45"),
+            std::string::npos)
+      << json.out;
+  EXPECT_NE(json.out.find("\"correlation\": [[1, "), std::string::npos);
+  EXPECT_NE(json.out.find("\n \"model\": {\"material\": \"Si\""), std::string::npos);
+  EXPECT_EQ(std::count(json.out.begin(), json.out.end(), '\n'), 16);  // fit, model, 12 rows, ], end
+
+  const CommandResult csv = Sweep(Fit({"--data", data_, "--fit-params", "ND1", "--format", "csv"}));
+  ASSERT_EQ(csv.status, kExitSuccess) << csv.err;
+  EXPECT_EQ(csv.out.rfind("T_K,data_cm3,model_cm3,residual\n30,", 0), 0u) << csv.out;
+  EXPECT_EQ(std::count(csv.out.begin(), csv.out.end(), '\n'), 13);
+}
+
+TEST_F(FitCommand, UsageErrorsExitTwo) {
+  for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
+           Fit({"--data", data_, "--fit-params", "Nd1"}),
+           Fit({"--data", data_, "--fit-params", "ND2"}),
+           Fit({"--data", data_}),
+           Fit({"--fit-params", "ND1"}),
+           Fit({"--data", data_, "--fit-params", "ND1", "--fit-start", "guess"}),
+           {"--open", data_, "--data", data_, "--fit-params", "ND1"}}) {
+    const CommandResult result = Sweep(arguments);
+    EXPECT_EQ(result.status, kExitUsage) << result.err;
+    EXPECT_NE(result.err.find("使い方"), std::string::npos);
+    EXPECT_EQ(result.out, "");
+  }
+}
+
+// A file that cannot be fitted: one line on standard error, exit 1, nothing printed.
+TEST_F(FitCommand, BadFilesExitOneNamingTheProblem) {
+  const std::string fifo = (folder_ / "fifo").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  for (const auto& [path, named] : std::vector<std::pair<std::string, std::string>>{
+           {File("column.txt", "T_K\tsigma_rel\n30\t0.1\n"), "n_cm3"},
+           {File("negative.txt", "30 1e12\n40 -1e13\n50 1e14\n60 1e15\n"), "2 行目"},
+           {File("text.txt", "30 1e12\n40 1e13\n50 lots\n60 1e15\n"), "3 行目"},
+           {File("empty.txt", ""), "測定点がありません"},
+           {fifo, "通常のファイルではありません"},
+           {File("few.txt", "30 1e12\n40 1e13\n50 1e14\n"), "4 点以上"},
+           {(folder_ / "none.txt").string(), "none.txt"}}) {
+    const CommandResult result = Sweep(Fit({"--data", path, "--fit-params", "dED1,ND1,NA1"}));
+    EXPECT_EQ(result.status, kExitFailure) << named;
+    EXPECT_NE(result.err.find(named), std::string::npos) << result.err;
+    EXPECT_EQ(result.out, "");
+  }
+  const CommandResult hall =
+      Sweep(Fit({"--data", data_, "--fit-params", "ND1", "--hall-factor", "-1"}));
+  EXPECT_EQ(hall.status, kExitFailure);
+  EXPECT_NE(hall.err.find("r_H"), std::string::npos) << hall.err;
+}
+
+}  // namespace
