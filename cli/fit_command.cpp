@@ -3,6 +3,7 @@
 #include "base/error_text.h"
 #include "base/exceptions.h"
 #include "carrier/calculation_request.h"
+#include "cli/fit_request.h"
 #include "cli/model_output.h"
 #include "cli/sweep_command.h"
 #include "fit/parameter_fit.h"
@@ -81,25 +82,21 @@ std::string JsonReport(const FitResult& result) {
 
 int RunFitCommand(const SweepOptions& options, std::string_view separator, std::ostream& out,
                   std::ostream& err) {
-  FitRequest request;
+  CarrierModel model;
   try {
-    request.model = ReadCalculationRequest(options.inputs, options.model, separator).model;
+    model = ReadCalculationRequest(options.inputs, options.model, separator).model;
   } catch (const Exception& error) {
     err << ErrorBoxText(error.ShownMessage()) << '\n';
     return kExitFailure;
   }
-  if (const std::string problem = FitParametersProblem(request.model, options.fitParameters);
+  if (const std::string problem = FitParametersProblem(model, options.fitParameters);
       !problem.empty()) {
     err << "carrier-sweep: " << problem << '\n' << SweepUsageText();
     return kExitUsage;
   }
   FitResult result;
   try {
-    request.data = ReadMeasuredData(*options.dataPath, separator);
-    request.parameters = options.fitParameters;
-    request.startFromData = options.fitStartFromData;
-    if (options.hallFactor) request.hallFactor = ReadOptionNumber(*options.hallFactor, separator);
-    result = FitModel(request);
+    result = FitModel(ReadFitRequest(options, options, separator));
   } catch (const Exception& error) {
     err << ErrorBoxText(error.ShownMessage()) << '\n';
     return kExitFailure;

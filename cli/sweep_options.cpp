@@ -41,39 +41,7 @@ OptionTable SweepOptionTable(SweepOptions& options) {
                      }
                      return std::string();
                    }});
-  table.push_back(PathOption("data", "測定データ (T_K と n_cm3 または p_cm3) にモデルを当てはめる",
-                             options.dataPath));
-  table.push_back({"fit-params", "NAMES",
-                   "当てはめるパラメータ dED1, ND1, dEA1, NA1, dED2, ... (\",\" か \";\" で区切る)",
-                   [&options](const std::string& v) {
-                     options.fitParameters.clear();
-                     std::string name;
-                     for (char c : v + ",") {
-                       if (c == ',' || c == ';') {
-                         if (!name.empty()) options.fitParameters.push_back(name);
-                         name.clear();
-                       } else if (c != ' ') {
-                         name += c;
-                       }
-                     }
-                     if (options.fitParameters.empty()) {
-                       return "--fit-params にパラメータの名前を指定してください: " + v;
-                     }
-                     return std::string();
-                   }});
-  table.push_back({"fit-start", "S", "当てはめの初期値: given (入力の値) または data (データから推定)",
-                   [&options](const std::string& v) {
-                     if (v != "given" && v != "data") {
-                       return "--fit-start は given か data です: " + v;
-                     }
-                     options.fitStartFromData = v == "data";
-                     return std::string();
-                   }});
-  table.push_back({"hall-factor", "R", "ホール係数 r_H: データは n / r_H (既定 1)",
-                   [&options](const std::string& v) {
-                     options.hallFactor = v;
-                     return std::string();
-                   }});
+  AppendFitOptions(table, options);
   table.push_back(Flag("help", "この使い方を表示する", options.help));
   table.push_back(Flag("version", "版を表示する", options.version));
   return table;
@@ -97,11 +65,8 @@ ParsedSweepOptions ParseSweepOptions(const std::vector<std::string>& arguments) 
   if (!parsed.error.empty()) return parsed;
   parsed.error = ModelTextsProblem(options.model);
   if (!parsed.error.empty()) return parsed;
-  if (options.dataPath && options.fitParameters.empty()) {
-    parsed.error = "--data には --fit-params で当てはめるパラメータを指定してください";
-  }
-  if (!options.dataPath && (!options.fitParameters.empty() || options.hallFactor)) {
-    parsed.error = "--fit-params と --hall-factor は --data と使います";
+  if (std::string problem = FitOptionsProblem(options, true); !problem.empty()) {
+    parsed.error = problem;
   }
   if (options.openPath && options.dataPath) {
     parsed.error = "--open と --data は同時に使えません";

@@ -5,21 +5,17 @@
 #include <vector>
 
 #include "cli/calculation_options.h"
+#include "cli/fit_options.h"
 
 enum class OutputFormat { Table, Csv, Json };
 
-struct SweepOptions : CalculationOptions {
+struct SweepOptions : CalculationOptions, FitOptions {
   std::optional<std::string> openPath;  // load this result file instead of calculating
   std::optional<std::string> savePath;  // write the table to this result file
   OutputFormat format = OutputFormat::Table;
   bool help = false;
   bool version = false;
   bool quietOverflow = false;  // one summary line instead of every overflow report
-  // Fitting the model to measured data instead of printing it.
-  std::optional<std::string> dataPath;
-  std::vector<std::string> fitParameters;  // dED1, ND1, ... as named
-  bool fitStartFromData = false;
-  std::optional<std::string> hallFactor;  // r_H, read with the separator in force
 };
 
 struct ParsedSweepOptions {

@@ -136,6 +136,21 @@ bool ChartAnalysis::CurrentIsKept() const {
 void ChartAnalysis::ClearOverlays() {
   for (Overlay& overlay : overlays_) chart_.removePlottable(overlay.curve);
   overlays_.clear();
+  if (measured_ != nullptr) chart_.removePlottable(measured_);
+  measured_ = nullptr;
+  measuredPoints_ = {};
+  Redraw();
+}
+
+void ChartAnalysis::ShowMeasured(const QString& label, const SeriesPoints& points) {
+  if (measured_ == nullptr) {
+    measured_ = new QCPCurve(chart_.xAxis, chart_.yAxis);
+    measured_->setLineStyle(QCPCurve::lsNone);
+    measured_->setScatterStyle(
+        QCPScatterStyle(QCPScatterStyle::ssCircle, QPen(Qt::black, 1.2), Qt::white, 6));
+  }
+  measured_->setName(label);
+  measuredPoints_ = points;
   Redraw();
 }
 
@@ -177,21 +192,24 @@ void ChartAnalysis::Draw(QCPCurve& curve, const SeriesPoints& points) {
 }
 
 void ChartAnalysis::Redraw() {
-  const bool plain = !log_ && xMode_ == XAxisMode::InverseTemperature && overlays_.empty();
+  const bool plain = !log_ && xMode_ == XAxisMode::InverseTemperature && overlays_.empty() &&
+                     measured_ == nullptr;
   if (plain) {
     // Exactly the plain chart.
     ShowSeries(chart_, current_, points_);
   } else {
     Draw(current_, exact_);
     for (Overlay& overlay : overlays_) Draw(*overlay.curve, overlay.points);
+    if (measured_ != nullptr) Draw(*measured_, measuredPoints_);
     chart_.rescaleAxes();
     if (log_ && logLowerLimit_ && chart_.yAxis->range().lower < *logLowerLimit_ &&
         chart_.yAxis->range().upper > *logLowerLimit_) {
       chart_.yAxis->setRangeLower(*logLowerLimit_);
     }
   }
-  chart_.legend->setVisible(!overlays_.empty());
-  if (overlays_.empty()) {
+  const bool legend = !overlays_.empty() || measured_ != nullptr;
+  chart_.legend->setVisible(legend);
+  if (!legend) {
     current_.removeFromLegend();
   } else if (!chart_.legend->hasItemWithPlottable(&current_)) {
     current_.addToLegend();
@@ -201,7 +219,7 @@ void ChartAnalysis::Redraw() {
   notice_->setText(notice);
   notice_->setVisible(!notice.isEmpty());
   chart_.replot();
-  if (!overlays_.empty()) {
+  if (legend) {
     // A chart on a page not yet shown has not had its size.
     if (chart_.viewport() != chart_.rect()) {
       chart_.setViewport(chart_.rect());
@@ -242,6 +260,7 @@ bool ChartAnalysis::PlaceLegendWhereFewestPoints() {
                                    Qt::AlignBottom | Qt::AlignLeft};
   std::vector<QCPCurve*> curves{&current_};
   for (const Overlay& overlay : overlays_) curves.push_back(overlay.curve);
+  if (measured_ != nullptr) curves.push_back(measured_);
   Qt::Alignment best = corners[0];
   long fewest = std::numeric_limits<long>::max();
   for (const Qt::Alignment corner : corners) {

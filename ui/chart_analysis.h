@@ -47,6 +47,10 @@ class ChartAnalysis : public QObject {
   bool CurrentIsKept() const;
   void ClearOverlays();
   std::size_t OverlayCount() const { return overlays_.size(); }
+  // Shows measured points (X = 1000/T) as markers without a line, named `label` in the legend,
+  // in every axis mode and scale, until ClearOverlays; they do not count among the overlays.
+  void ShowMeasured(const QString& label, const SeriesPoints& points);
+  bool HasMeasured() const { return measured_ != nullptr; }
 
   void SetLogScale(bool on);
   bool LogScale() const { return log_; }
@@ -98,6 +102,8 @@ class ChartAnalysis : public QObject {
   SeriesPoints points_;
   SeriesPoints exact_;
   std::vector<Overlay> overlays_;
+  SeriesPoints measuredPoints_;
+  QCPCurve* measured_ = nullptr;
   bool log_ = false;
   std::optional<double> logLowerLimit_;
   NumberPattern temperaturePattern_ = NumberPattern::Whole;  // as the table shows T

@@ -2,6 +2,8 @@
 
 #include <qcustomplot.h>
 
+#include <QFileInfo>
+
 #include <cstdio>
 #include <optional>
 
@@ -9,6 +11,7 @@
 #include "base/exceptions.h"
 #include "carrier/calculation_request.h"
 #include "chart/plot_points.h"
+#include "cli/fit_request.h"
 #include "results/decimal_separator.h"
 #include "results/result_file.h"
 #include "ui/chart_analysis.h"
@@ -45,10 +48,56 @@ void PlotIonization(QCustomPlot& chart, const PlotOptions& options) {
   ShowIonization(chart, &fractions);
 }
 
+// The measured points as the chart draws them, X = 1000/T.
+SeriesPoints MeasuredPoints(const MeasuredData& data) {
+  SeriesPoints points;
+  for (std::size_t i = 0; i < data.T.size(); ++i) {
+    points.AddPoint(1000 / data.T[i], data.density[i], {}, DefaultPointColor);
+  }
+  return points;
+}
+
+// With --fit-params: the model fitted to the data, or an error when the fit does not converge.
+// Its report goes to the chart's note.
+CarrierModel FittedModel(const FitRequest& request, QCustomPlot& chart) {
+  const FitResult result = FitModel(request);
+  if (!result.converged) throw EInvalidModel("当てはめが収束しません: " + result.reason);
+  auto* note = new QCPItemText(&chart);
+  note->setPositionAlignment(Qt::AlignLeft | Qt::AlignBottom);
+  note->position->setType(QCPItemPosition::ptAxisRectRatio);
+  note->position->setCoords(0.02, 0.98);
+  note->setTextAlignment(Qt::AlignLeft);
+  note->setPadding(QMargins(4, 2, 4, 2));
+  note->setBrush(QBrush(QColor(255, 255, 255, 220)));
+  note->setText(QString::fromStdString(FitNoteText(result, GetDecimalSeparator())));
+  return result.model;
+}
+
 void PlotSeries(QCustomPlot& chart, const PlotOptions& options, const PlotNumbers& numbers) {
   const ChartKindInfo& kind = *options.chart;
   PlotPoints points;
-  if (options.openPath) {
+  std::optional<FitRequest> measured;
+  if (options.dataPath) {
+    measured = ReadFitRequest(options, options, GetDecimalSeparator());
+    const bool electrons = measured->data.carrier == MeasuredCarrier::Electrons;
+    if (electrons != (kind.kind == ChartKind::Electrons)) {
+      throw EInvalidModel("測定データは " + std::string(electrons ? "n" : "p") +
+                          " です: --chart " + (electrons ? "electrons" : "holes") +
+                          " に描いてください");
+    }
+  }
+  if (measured && !options.fitParameters.empty()) {
+    if (const std::string problem = FitParametersProblem(measured->model, measured->parameters);
+        !problem.empty()) {
+      throw EInvalidModel(problem);
+    }
+    CalculationRequest fitted = ReadCalculationRequest(options.inputs, options.model,
+                                                       GetDecimalSeparator());
+    fitted.model = FittedModel(*measured, chart);
+    fitted.fixedModel = false;
+    points = PlotPointsOf(
+        RunCalculation(fitted, [] { std::fputs("exp: OVERFLOW error\n", stderr); }).rows);
+  } else if (options.openPath) {
     ResultsTable table;
     if (const std::optional<ShortRead> shortRead =
             OpenResultFile(*options.openPath, table, GetDecimalSeparator())) {
@@ -71,9 +120,15 @@ void PlotSeries(QCustomPlot& chart, const PlotOptions& options, const PlotNumber
         QStringLiteral("ND1 = %1").arg(QString::fromStdString(concentration).trimmed()));
   }
   analysis.SetCurrent(ChosenSeries(points, kind.kind));
-  if (!options.openPath) {
+  if (measured && !options.fitParameters.empty()) {
+    analysis.SetCurrentName(QStringLiteral("当てはめたモデル"));
+  } else if (!options.openPath) {
     analysis.SetCurrentName(
         QStringLiteral("ND1 = %1").arg(QString::fromStdString(options.inputs.ND1).trimmed()));
+  }
+  if (measured) {
+    analysis.ShowMeasured(QFileInfo(QString::fromStdString(*options.dataPath)).fileName(),
+                          MeasuredPoints(measured->data));
   }
   if (numbers.fitFrom &&
       !analysis.FitBetween(*numbers.fitFrom, *numbers.fitTo, *numbers.fitPower)) {

@@ -77,6 +77,7 @@ OptionTable PlotOptionTable(PlotOptions& options) {
        }},
   };
   for (CommandOption& option : CalculationOptionTable(options)) table.push_back(std::move(option));
+  AppendFitOptions(table, options);
   return table;
 }
 
@@ -84,6 +85,14 @@ std::string ParsePlotOptions(const std::vector<std::string>& arguments, PlotOpti
   std::string error = ParseCommandLine(PlotOptionTable(options), arguments);
   if (!error.empty() || options.help) return error;
   if (std::string problem = ModelTextsProblem(options.model); !problem.empty()) return problem;
+  if (std::string problem = FitOptionsProblem(options, false); !problem.empty()) return problem;
+  if (options.dataPath && options.chart->kind != ChartKind::Electrons &&
+      options.chart->kind != ChartKind::Holes) {
+    return "--data の測定点は --chart electrons か holes に描きます";
+  }
+  if (options.dataPath && (options.openPath || options.compareND1)) {
+    return "--data は --open, --compare-ND1 と同時に使えません";
+  }
   if (options.file.empty()) return "--plot で画像ファイルを指定してください";
   if (options.openPath && (options.inputGiven || options.model.Given() || options.compareND1)) {
     return "--open は計算の入力 (--dED1 などとモデルの指定, --compare-ND1) と同時に使えません";

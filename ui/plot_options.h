@@ -6,10 +6,11 @@
 
 #include "chart/chart_kinds.h"
 #include "cli/calculation_options.h"
+#include "cli/fit_options.h"
 
 // What carrier --plot is asked for: the calculation's options (every model option carrier-sweep
 // takes), the chart and the picture. Read without Qt, so that --help needs no display.
-struct PlotOptions : CalculationOptions {
+struct PlotOptions : CalculationOptions, FitOptions {
   std::string file;
   const ChartKindInfo* chart = &ChartKindOf(ChartKind::Electrons);
   bool log = false;

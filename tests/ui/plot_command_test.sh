@@ -39,10 +39,26 @@ if locale -a | grep -qix 'de_DE.utf8'; then
   grep -q 'ND1 = 1e17' "$folder/de.svg" || fail "de.svg has no curve for 1e17"
 fi
 
+# Measured data as markers, and with --fit-params the fitted model and its report in the SVG.
+examples=$(dirname "$0")/../../data/examples
+"$carrier" --plot "$folder/data.svg" --data "$examples/si_hall.txt" --log --x T 2>/dev/null ||
+  fail "measured data: exit $?"
+grep -q 'si_hall.txt' "$folder/data.svg" || fail "data.svg names no data in its legend"
+"$carrier" --plot "$folder/fit.svg" --material Si --gD 2 --gA 4 --NA1 1e13 --log \
+  --data "$examples/si_hall.txt" --fit-params dED1,ND1,NA1 --fit-start data 2>/dev/null ||
+  fail "a fit: exit $?"
+grep -q 'dED1 = 44.9' "$folder/fit.svg" || fail "fit.svg does not report the fitted energy"
+grep -q '>てはめた<' "$folder/fit.svg" || fail "fit.svg does not name the fitted model"  # runs split by script
+printf 'T_K\tp_cm3\n30\t1e12\n' >"$folder/holes.txt"
+status=0
+"$carrier" --plot "$folder/h.png" --data "$folder/holes.txt" 2>"$folder/err" || status=$?
+[ "$status" -eq 1 ] && grep -q 'holes' "$folder/err" || fail "p data on the n chart: $status"
+
 # Help without a display; usage errors exit 2 and say why.
 "$carrier" --help | grep -q -- '--compare-ND1' || fail "--help lists no options"
 for arguments in "--compare-ND1 1;2;3;4;5;6;7;8;9" "--fit 0:inf:nan" "--fit 10:1000" \
-                 "--separator ;" "--chart ionization --log" "--ND1"; do
+                 "--separator ;" "--chart ionization --log" "--ND1" \
+                 "--data x.txt --chart fermi" "--fit-params ND1" "--data x.txt --open y.txt"; do
   status=0
   # shellcheck disable=SC2086
   "$carrier" --plot "$folder/u.png" $arguments 2>"$folder/err" || status=$?

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/option_table.h"
+
+// What both programs take to fit the model to measured data: --data FILE --fit-params NAMES
+// [--fit-start given|data] [--hall-factor R].
+struct FitOptions {
+  std::optional<std::string> dataPath;
+  std::vector<std::string> fitParameters;  // dED1, ND1, ... as named
+  bool fitStartFromData = false;
+  std::optional<std::string> hallFactor;  // r_H, read with the separator in force
+};
+
+// Appends the options of FitOptions to `table`, writing into `options`. With `fitRequired`
+// (carrier-sweep, where --data means a fit) FitOptionsProblem asks --fit-params with --data.
+void AppendFitOptions(OptionTable& table, FitOptions& options);
+
+// How the fit options combine: --fit-params and --hall-factor want --data; with `fitRequired`,
+// --data wants --fit-params. "" when they go together.
+std::string FitOptionsProblem(const FitOptions& options, bool fitRequired);

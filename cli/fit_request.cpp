@@ -1,0 +1,32 @@
+#include "cli/fit_request.h"
+
+#include "carrier/calculation_request.h"
+#include "results/number_format.h"
+
+FitRequest ReadFitRequest(const CalculationOptions& calculation, const FitOptions& fit,
+                          std::string_view separator) {
+  FitRequest request;
+  request.model = ReadCalculationRequest(calculation.inputs, calculation.model, separator).model;
+  if (fit.dataPath) request.data = ReadMeasuredData(*fit.dataPath, separator);
+  request.parameters = fit.fitParameters;
+  request.startFromData = fit.fitStartFromData;
+  if (fit.hallFactor) request.hallFactor = ReadOptionNumber(*fit.hallFactor, separator);
+  return request;
+}
+
+std::string FitNoteText(const FitResult& result, std::string_view separator) {
+  std::string text;
+  for (const FitParameter& p : result.parameters) {
+    const NumberPattern pattern =
+        p.unit == "meV" ? NumberPattern::FiveDecimals : NumberPattern::Scientific;
+    text += p.name + " = " + FormatNumber(pattern, p.value, separator) + " ± " +
+            FormatNumber(pattern, p.standardError, separator) + ' ' + p.unit +
+            (p.determined ? "" : " (決まりません)") + '\n';
+  }
+  text += "chi2/自由度 = " +
+          FormatNumber(NumberPattern::Scientific,
+                       result.chi2 / std::max(1, result.degreesOfFreedom), separator) +
+          ", RMS (ln) = " + FormatNumber(NumberPattern::FiveDecimals, result.rmsLogResidual,
+                                         separator);
+  return text;
+}
