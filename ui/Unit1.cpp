@@ -19,6 +19,8 @@
 #include "ui/about_box.h"
 #include "ui/application.h"
 #include "ui/export_file_dialog.h"
+#include "ui/file_dialog_columns.h"
+#include "ui/fit_dialog.h"
 #include "ui/grid_cell_delegate.h"
 #include "ui/menu_bar.h"
 #include "ui/message_boxes.h"
@@ -120,9 +122,13 @@ void TForm1::SetUpMainMenu() {
   QMenu* file = MainMenu->addMenu(QStringLiteral("ファイル(&F)"));
   file->addAction(QStringLiteral("データを CSV で保存(&C)..."), this,
                   [this] { RunAction([this] { AskAndSaveCsv(); }); });
+  file->addAction(QStringLiteral("測定データを開く(&M)..."), this,
+                  [this] { RunAction([this] { AskAndOpenMeasuredData(); }); });
   QMenu* model = MainMenu->addMenu(QStringLiteral("モデル(&M)"));
   model->addAction(QStringLiteral("モデル設定(&S)..."), this,
                    [this] { RunAction([this] { ShowModelDialog(); }); });
+  model->addAction(QStringLiteral("フィッティング(&F)..."), this,
+                   [this] { RunAction([this] { ShowFitDialog(); }); });
   QMenu* help = MainMenu->addMenu(QStringLiteral("ヘルプ(&H)"));
   help->addAction(QStringLiteral("バージョン情報(&A)..."), this,
                   [this] { RunAction([this] { ShowAboutBox(this); }); });
@@ -168,6 +174,65 @@ void TForm1::AskAndSaveCsv() {
           this, QStringLiteral("データを CSV で保存"), {QStringLiteral("CSV ファイル (*.csv)")})) {
     SaveCsv(QFile::encodeName(*path).toStdString());
   }
+}
+
+void TForm1::AskAndOpenMeasuredData() {
+  QFileDialog dialog(this, QStringLiteral("測定データを開く"));
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setNameFilters({QStringLiteral("測定データ (*.txt *.csv *.tsv *.dat)"),
+                         QStringLiteral("すべてのファイル (*)")});
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  ShowJapaneseFileColumns(dialog);
+  if (!RunFileDialog(dialog) || dialog.selectedFiles().isEmpty()) return;
+  OpenMeasuredData(QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString());
+}
+
+void TForm1::OpenMeasuredData(const std::string& path) {
+  measured_ = ReadMeasuredData(path, GetDecimalSeparator());
+  measuredName_ = QFileInfo(QFile::decodeName(path.c_str())).fileName();
+  if (graphWindow_ == nullptr) return;
+  graphWindow_->ShowMeasured(measuredName_, *measured_);
+  graphWindow_->PlaceBeside(*this);
+  graphWindow_->show();
+  graphWindow_->raise();
+}
+
+void TForm1::ShowFitDialog() {
+  if (!measured_) {
+    ShowNotice(QStringLiteral("先に ファイル → 測定データを開く... で測定データを読み込んでください"));
+    return;
+  }
+  FitRequest base;
+  base.model = ReadCalculationRequest(ReadInputTexts(), modelTexts_, GetDecimalSeparator()).model;
+  base.data = *measured_;
+  delete FitDialog1;
+  FitDialog1 = new FitDialog(std::move(base), measuredName_, this);
+  connect(FitDialog1, &FitDialog::Apply, this,
+          [this](const CarrierModel& fitted) { RunAction([&] { ApplyFittedModel(fitted); }); });
+  FitDialog1->open();
+}
+
+void TForm1::ApplyFittedModel(const CarrierModel& fitted) {
+  const std::string_view separator = GetDecimalSeparator();
+  const auto text = [separator](double value) {
+    return QString::fromStdString(ShortestText(value, separator));
+  };
+  Memo3->setPlainText(text(fitted.donors.at(0).ionizationEnergy));
+  Memo4->setPlainText(text(fitted.donors.at(0).concentration));
+  Memo5->setPlainText(text(fitted.acceptors.at(0).ionizationEnergy));
+  Memo6->setPlainText(text(fitted.acceptors.at(0).concentration));
+  const auto further = [separator](const std::vector<DopantSpecies>& species) {
+    std::vector<std::string> texts;
+    for (std::size_t i = 1; i < species.size(); ++i) {
+      texts.push_back(ShortestText(species[i].ionizationEnergy, separator) + ':' +
+                      ShortestText(species[i].concentration, separator) + ':' +
+                      ShortestText(species[i].degeneracy, separator));
+    }
+    return texts;
+  };
+  modelTexts_.donors = further(fitted.donors);
+  modelTexts_.acceptors = further(fitted.acceptors);
 }
 
 void TForm1::SetUpModelLine() {

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "carrier/calculation_request.h"
+#include "fit/measured_data.h"
 #include "results/results_table.h"
 #include "ui/input_box.h"
 #include "ui/results_table_model.h"
@@ -78,6 +79,18 @@ class TForm1 : public QWidget {
   const ModelTexts& ModelSettings() const { return modelTexts_; }
   void SetModelSettings(const ModelTexts& texts) { modelTexts_ = texts; }
 
+  // 測定データを開く: the measured curve, shown as markers in the graph window and fitted by
+  // フィッティング. Errors (a file that cannot be read, a bad line) leave the former data.
+  void OpenMeasuredData(const std::string& path);
+  bool HasMeasuredData() const { return measured_.has_value(); }
+  // フィッティング: the dialog over the inputs, モデル設定 and the measured data; made anew each
+  // time, so that it starts from the current inputs.
+  class FitDialog* FitDialog1 = nullptr;
+  void ShowFitDialog();
+  // The fitted values into the input boxes (the first donor and acceptor) and モデル設定 (the
+  // further species); 計算開始 then shows the fitted model.
+  void ApplyFittedModel(const CarrierModel& fitted);
+
   // The graph window that グラフを表示 fills, handed in at start-up.
   void SetGraphWindow(TForm2* window) { graphWindow_ = window; }
 
@@ -103,11 +116,14 @@ class TForm1 : public QWidget {
   void SetUpModelLine();
   void SetUpCopying();
   void AskAndSaveCsv();
+  void AskAndOpenMeasuredData();
   // The table's points (and ionized fractions) into the graph window's charts, without showing
   // it; false when there is no graph window. Every row is read before a chart changes.
   bool SendTableToGraphWindow();
 
   std::unique_ptr<Ui::TForm1> ui_;
+  std::optional<MeasuredData> measured_;
+  QString measuredName_;
   ResultsTable results_;
   TForm2* graphWindow_ = nullptr;
   QString tableLabel_;  // how the graph window names the table's curves when they are kept

@@ -12,6 +12,7 @@
 #include <array>
 
 #include "carrier/calculation_request.h"
+#include "fit/measured_data.h"
 #include "results/decimal_separator.h"
 #include "results/number_format.h"
 #include "ui/analysis_bar.h"
@@ -93,6 +94,17 @@ void TForm2::ShowPoints(PlotPoints points, PlotPoints exact, QString label) {
   Analysis1->SetCurrent(points_.fermiLevel, exact.fermiLevel);
   Analysis2->SetCurrent(points_.electrons, exact.electrons);
   Analysis3->SetCurrent(points_.holes, exact.holes);
+}
+
+void TForm2::ShowMeasured(const QString& name, const MeasuredData& measured) {
+  Build();
+  SeriesPoints points;
+  for (std::size_t i = 0; i < measured.T.size(); ++i) {
+    points.AddPoint(1000 / measured.T[i], measured.density[i], {}, DefaultPointColor);
+  }
+  const bool electrons = measured.carrier == MeasuredCarrier::Electrons;
+  (electrons ? Analysis2 : Analysis3)->ShowMeasured(name, points);
+  PageControl1->setCurrentWidget(electrons ? TabSheet2 : TabSheet3);
 }
 
 void TForm2::SetUpAnalysis() {

@@ -32,6 +32,9 @@ class TForm2 : public QWidget {
   // The ionized fractions of the last calculation on the fourth tab; nullptr when the table
   // came from a file, which holds none.
   void ShowIonizedFractions(const struct IonizedFractions* fractions);
+  // Measured points as markers on the electron or the hole chart (as the data are), named
+  // `name` in its legend until クリア; that chart comes to the front.
+  void ShowMeasured(const QString& name, const struct MeasuredData& data);
   const PlotPoints& Points() const { return points_; }
 
   // Builds the tabs, the charts and the tools (nullptr until then): the window is created empty

@@ -18,7 +18,14 @@
 #include <memory>
 
 #include "base/version.h"
+#include <qcustomplot.h>
+
+#include "base/exceptions.h"
 #include "carrier/table_calculation.h"
+#include "carrier/model_sweep.h"
+#include "ui/Unit2.h"
+#include "ui/chart_analysis.h"
+#include "ui/fit_dialog.h"
 #include "recording_presenter.h"
 #include "results/decimal_separator.h"
 #include "results/number_format.h"
@@ -292,6 +299,65 @@ class MainWindowTest : public QObject {
     QCOMPARE(boxes.boxes.size(), 1u);
     QVERIFY2(boxes.boxes[0].text.contains(QStringLiteral("最後の温度")),
              qPrintable(boxes.boxes[0].text));
+  }
+
+  // 測定データを開く shows the data as markers on the electron chart; フィッティング fits the
+  // model of the inputs and モデル設定 to them, and 入力に反映 puts the fitted values in the
+  // input boxes, so that 計算開始 shows the fitted model.
+  void measuredDataAreFittedAndApplied() {
+    RecordingPresenter boxes;
+    QTemporaryDir folder;
+    CarrierModel truth;
+    truth.material = *FindMaterial("Si");
+    truth.constants = ConstantSet::Codata;
+    truth.donors = {{45, 1e16, 2}};
+    truth.acceptors = {{45, 1e14, 4}};
+    truth.grid = SpacedGrid(GridKind::Inverse, 30, 400, 25);
+    QFile file(folder.filePath(QStringLiteral("hall.txt")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("# sample 7\nT_K\tn_cm3\n");
+    RunGeneralModelSweep(truth, [&file](const ModelRow& row) {
+      file.write(QStringLiteral("%1\t%2\n").arg(row.T, 0, 'g', 17).arg(row.n, 0, 'g', 17).toUtf8());
+    });
+    file.close();
+
+    TForm2 graph;
+    window_->SetGraphWindow(&graph);
+    window_->ShowFitDialog();  // nothing to fit yet: a notice
+    QCOMPARE(boxes.boxes.size(), 1u);
+    QVERIFY(window_->FitDialog1 == nullptr);
+    window_->OpenMeasuredData(file.fileName().toStdString());
+    QVERIFY(graph.Analysis2->HasMeasured());
+    QVERIFY(!graph.Analysis3->HasMeasured());
+
+    ModelTexts texts;
+    texts.material = std::string("Si");
+    texts.gD = std::string("2");
+    texts.gA = std::string("4");
+    window_->SetModelSettings(texts);
+    window_->Memo3->setPlainText(QStringLiteral("55"));
+    window_->Memo4->setPlainText(QStringLiteral("3e16"));
+    window_->Memo6->setPlainText(QStringLiteral("3e14"));
+    window_->ShowFitDialog();
+    FitDialog* dialog = window_->FitDialog1;
+    QVERIFY(dialog != nullptr);
+    QVERIFY(!dialog->ApplyButton->isEnabled());
+    QVERIFY(dialog->RunFit());
+    QCOMPARE(dialog->Result->rowCount(), 3);
+    QCOMPARE(dialog->Result->item(0, 0)->text(), QStringLiteral("dED1"));
+    QVERIFY(dialog->Summary->text().contains(QStringLiteral("自由度 22")));
+    QCOMPARE(dialog->Residuals->graph(0)->dataCount(), 25);
+    dialog->ApplyButton->click();
+    QVERIFY(std::abs(window_->Memo3->toPlainText().toDouble() - 45) < 1e-4);
+    QVERIFY(std::abs(window_->Memo4->toPlainText().toDouble() / 1e16 - 1) < 1e-6);
+    QTest::mouseClick(window_->Button1, Qt::LeftButton);
+    QCOMPARE(boxes.boxes.size(), 1u);  // only the notice before
+    dialog->close();
+    // A file that cannot be read is an error, and the former data stay.
+    QVERIFY_THROWS_EXCEPTION(EInOutError, window_->OpenMeasuredData(
+                                                folder.filePath(QStringLiteral("hall.txt")).toStdString() + "x"));
+    QVERIFY(window_->HasMeasuredData());
+    window_->SetGraphWindow(nullptr);
   }
 
   // OK checks the settings: a bad value keeps the dialog open, marked and named, nothing lost.

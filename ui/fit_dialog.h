@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QDialog>
+#include <functional>
+#include <optional>
+
+#include "fit/parameter_fit.h"
+
+class QCheckBox;
+class QCustomPlot;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+// フィッティング: fits the model of the inputs and モデル設定 to the measured data. Check boxes
+// choose the free parameters (each shows its start value), r_H is typed, データから推定 takes
+// the start from the data, 実行 fits; the result shows as a table (value ± standard error, the
+// ones the data do not determine marked and named), a line with chi2, the degrees of freedom,
+// the RMS and the iterations, and the residuals against 1000/T. 入力に反映 hands the fitted
+// model on (the caller puts it into the input boxes and モデル設定).
+class FitDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  // `base` is the request without the free parameters: the model of the inputs (start values)
+  // and the measured data.
+  FitDialog(FitRequest base, const QString& dataName, QWidget* parent = nullptr);
+
+  std::vector<QCheckBox*> Parameters;  // one per parameter of the model, named as it is
+  QLineEdit* HallFactor;
+  QPushButton* EstimateButton;  // データから推定
+  QPushButton* RunButton;       // 実行
+  QPushButton* ApplyButton;     // 入力に反映
+  QTableWidget* Result;         // パラメータ, 値, 標準誤差, 単位, 備考
+  QLabel* Summary;
+  QCustomPlot* Residuals;
+
+  // Fits with the chosen parameters; false (and an error box) when it cannot run or does not
+  // converge, the result then left as it was.
+  bool RunFit();
+  const std::optional<FitResult>& LastResult() const { return result_; }
+
+ signals:
+  void Apply(const CarrierModel& fitted);
+
+ private:
+  void ShowStartValues();
+  void ShowResult();
+  FitRequest Request() const;
+
+  FitRequest base_;
+  CarrierModel start_;
+  std::optional<FitResult> result_;
+};
