@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Pictures of the windows for the README: runs the calculator on a virtual X display, presses
 # "計算開始" and "グラフを表示", and captures the main window, each tab of the graph window and the
-# model dialog into docs/.
+# model dialog into docs/, then fits the example Hall curve and captures the fit dialog and the
+# electron chart with the data and the fitted model.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh display
@@ -48,6 +49,41 @@ xdotool mousemove 130 30 click 1
 dialog=$(timeout 20 xdotool search --sync --onlyvisible --name 'モデル設定' | head -1)
 sleep 0.5
 import -window "$dialog" docs/model-dialog.png
+kill "$program"
+wait "$program" 2>/dev/null || true
+
+# Fitting the example Hall curve: モデル設定 Si with gD = 2 and gA = 4, 測定データを開く,
+# フィッティング → 実行 → 入力に反映, then 自動更新, 計算開始 and 対数目盛 in the graph window.
+build/ui/carrier 2>/dev/null &
+program=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Form1$' | head -1)
+xdotool mousemove 100 9 click 1; sleep 0.5
+xdotool mousemove 130 30 click 1
+dialog=$(timeout 20 xdotool search --sync --onlyvisible --name 'モデル設定' | head -1)
+sleep 0.5
+xdotool mousemove 325 21 click 1; sleep 0.4; xdotool key Down Return; sleep 0.3
+xdotool mousemove 325 133 click 1; xdotool key ctrl+a; xdotool type 2
+xdotool mousemove 325 161 click 1; xdotool key ctrl+a; xdotool type 4
+xdotool mousemove 355 696 click 1; sleep 0.5
+xdotool mousemove 30 9 click 1; sleep 0.5
+xdotool mousemove 60 52 click 1
+open=$(timeout 20 xdotool search --sync --onlyvisible --name '測定データを開く' | head -1)
+sleep 0.5
+xdotool type "$PWD/data/examples/si_hall.txt"; xdotool key Return
+sleep 1
+xdotool mousemove 100 9 click 1; sleep 0.5
+xdotool mousemove 130 52 click 1
+fit=$(timeout 20 xdotool search --sync --onlyvisible --name 'フィッティング' | head -1)
+sleep 0.5
+xdotool mousemove 325 113 click 1; sleep 1
+import -window "$fit" docs/fit-dialog.png
+xdotool mousemove 423 617 click 1; sleep 0.3
+xdotool mousemove 508 617 click 1; sleep 0.5
+graph=$(timeout 20 xdotool search --sync --onlyvisible --name '^Form2$' | head -1)
+xdotool mousemove 637 277 click 1; sleep 0.3  # 自動更新
+xdotool mousemove 72 358 click 1; sleep 1     # 計算開始
+xdotool mousemove 350 277 click 1; sleep 1    # 対数目盛
+import -window "$graph" docs/fit-graph.png
 kill "$program"
 wait "$program" 2>/dev/null || true
 ls docs/*.png

@@ -13,6 +13,7 @@
 #include "chart/plot_points.h"
 #include "results/atomic_file_write.h"
 #include "results/decimal_separator.h"
+#include "results/number_format.h"
 #include "results/result_file.h"
 #include "results/table_export.h"
 #include "ui/Unit2.h"
@@ -213,20 +214,26 @@ void TForm1::ShowFitDialog() {
   FitDialog1->open();
 }
 
+// The fitted values with six significant digits, as the report shows them: far finer than their
+// standard errors, and short enough to read in the boxes and the legend.
 void TForm1::ApplyFittedModel(const CarrierModel& fitted) {
   const std::string_view separator = GetDecimalSeparator();
-  const auto text = [separator](double value) {
-    return QString::fromStdString(ShortestText(value, separator));
+  const auto energy = [separator](double value) {
+    return FormatNumber(NumberPattern::FiveDecimals, value, separator);
   };
-  Memo3->setPlainText(text(fitted.donors.at(0).ionizationEnergy));
-  Memo4->setPlainText(text(fitted.donors.at(0).concentration));
-  Memo5->setPlainText(text(fitted.acceptors.at(0).ionizationEnergy));
-  Memo6->setPlainText(text(fitted.acceptors.at(0).concentration));
-  const auto further = [separator](const std::vector<DopantSpecies>& species) {
+  const auto concentration = [separator](double value) {
+    return FormatNumber(NumberPattern::Scientific, value, separator);
+  };
+  Memo3->setPlainText(QString::fromStdString(energy(fitted.donors.at(0).ionizationEnergy)));
+  Memo4->setPlainText(QString::fromStdString(concentration(fitted.donors.at(0).concentration)));
+  Memo5->setPlainText(QString::fromStdString(energy(fitted.acceptors.at(0).ionizationEnergy)));
+  Memo6->setPlainText(
+      QString::fromStdString(concentration(fitted.acceptors.at(0).concentration)));
+  const auto further = [&](const std::vector<DopantSpecies>& species) {
     std::vector<std::string> texts;
     for (std::size_t i = 1; i < species.size(); ++i) {
-      texts.push_back(ShortestText(species[i].ionizationEnergy, separator) + ':' +
-                      ShortestText(species[i].concentration, separator) + ':' +
+      texts.push_back(energy(species[i].ionizationEnergy) + ':' +
+                      concentration(species[i].concentration) + ':' +
                       ShortestText(species[i].degeneracy, separator));
     }
     return texts;
@@ -286,6 +293,11 @@ void TForm1::Button1Click(QObject* /*Sender*/) {
     tableLabel_ += QStringLiteral(" (%1)").arg(
         QString::fromStdString(result.model.material.name + ", " +
                                std::string(StatisticsName(result.model.statistics))));
+  }
+  // A long name takes two lines in the legends, so that a legend stays inside its chart.
+  constexpr int kLongestLegendLine = 40;
+  if (tableLabel_.size() > kLongestLegendLine) {
+    tableLabel_.replace(QStringLiteral(" ΔEA1="), QStringLiteral("\nΔEA1="));
   }
   fractions_ = IonizedFractionsOf(result);
   if (graphWindow_ != nullptr && graphWindow_->FollowsCalculations()) SendTableToGraphWindow();

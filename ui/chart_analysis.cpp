@@ -209,7 +209,8 @@ void ChartAnalysis::Redraw() {
   }
   const bool legend = !overlays_.empty() || measured_ != nullptr;
   chart_.legend->setVisible(legend);
-  if (!legend) {
+  // A current curve without points (no table yet) is not named.
+  if (!legend || exact_.Count() == 0) {
     current_.removeFromLegend();
   } else if (!chart_.legend->hasItemWithPlottable(&current_)) {
     current_.addToLegend();
