@@ -136,17 +136,18 @@ MeasuredData ParseMeasuredData(const std::string& text, const std::string& name,
       }
       return 0.0;
     };
+    const auto field = [&fields](int column) { return fields.at(static_cast<std::size_t>(column)); };
     const double T = number(columns.T), density = number(columns.density);
-    if (!std::isfinite(T) || !(T > 0)) fail(lineNumber, "温度は正にしてください: " + fields[columns.T]);
+    if (!std::isfinite(T) || !(T > 0)) fail(lineNumber, "温度は正にしてください: " + field(columns.T));
     if (!std::isfinite(density) || !(density > 0)) {
-      fail(lineNumber, "密度は正の有限の値にしてください: " + fields[columns.density]);
+      fail(lineNumber, "密度は正の有限の値にしてください: " + field(columns.density));
     }
     data.T.push_back(T);
     data.density.push_back(density);
     if (columns.sigma >= 0) {
       const double sigma = number(columns.sigma);
       if (!std::isfinite(sigma) || !(sigma > 0)) {
-        fail(lineNumber, "sigma_rel は正にしてください: " + fields[columns.sigma]);
+        fail(lineNumber, "sigma_rel は正にしてください: " + field(columns.sigma));
       }
       data.sigma.push_back(sigma);
     }

@@ -86,7 +86,7 @@ TEST(FitModel, RecoversTheParametersOfNoisyData) {
 TEST(FitModel, StandardErrorsMatchTheSpreadOverNoiseSeeds) {
   constexpr int kSeeds = 50;
   double sum[3] = {}, squares[3] = {}, reported[3] = {};
-  for (int seed = 1; seed <= kSeeds; ++seed) {
+  for (unsigned long seed = 1; seed <= kSeeds; ++seed) {
     const FitResult result = FitModel(OffStart(Measure(Silicon(1e16, 1e14), 0.02, seed)));
     ASSERT_TRUE(result.converged) << seed << ": " << result.reason;
     for (std::size_t k = 0; k < 3; ++k) {
