@@ -98,6 +98,7 @@ struct FitContext {
   const FitRequest* request;
   const std::vector<ParameterRef>* refs;
   CarrierModel model;
+  bool stopped = false;
 };
 
 double Sigma(const MeasuredData& data, std::size_t i) {
@@ -106,6 +107,10 @@ double Sigma(const MeasuredData& data, std::size_t i) {
 
 int Residuals(const gsl_vector* x, void* context, gsl_vector* f) {
   auto& fit = *static_cast<FitContext*>(context);
+  if (fit.request->keepGoing && !fit.request->keepGoing()) {
+    fit.stopped = true;
+    return GSL_EBADFUNC;
+  }
   const MeasuredData& data = fit.request->data;
   for (std::size_t k = 0; k < fit.refs->size(); ++k) {
     SetInternal(fit.model, (*fit.refs)[k], gsl_vector_get(x, k));
@@ -245,7 +250,7 @@ FitResult FitModel(const FitRequest& request) {
   }());
   ModelDensities(start, request.data, request.hallFactor);  // the start must solve
 
-  FitContext context{&request, &refs, start};
+  FitContext context{&request, &refs, start, false};
   gsl_multifit_nlinear_parameters parameters = gsl_multifit_nlinear_default_parameters();
   parameters.trs = gsl_multifit_nlinear_trs_lmaccel;
   parameters.scale = gsl_multifit_nlinear_scale_more;
@@ -281,6 +286,11 @@ FitResult FitModel(const FitRequest& request) {
   result.converged = (status == GSL_SUCCESS || status == GSL_ENOPROG || exact) &&
                      std::isfinite(result.chi2) &&
                      gsl_vector_max(residuals) < kUnsolvableResidual;
+  if (context.stopped) {
+    result.converged = false;
+    result.reason = "中止しました";
+    return result;
+  }
   if (!result.converged) {
     result.reason = status == GSL_EMAXITER
                         ? "反復が " + std::to_string(kMostIterations) + " 回で収束しません"

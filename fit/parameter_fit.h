@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,9 @@ struct FitRequest {
   std::vector<std::string> parameters;  // the free ones, by name
   bool startFromData = false;  // estimate the start from the data instead of the model's values
   double hallFactor = 1;       // r_H: the data are Hall densities n_H = n / r_H
+  // Asked before each evaluation of the model; false stops the fit (not converged, "中止しました").
+  // It may be called from the thread the fit runs on.
+  std::function<bool()> keepGoing;
 };
 
 struct FitParameter {

@@ -2,13 +2,20 @@
 
 #include <qcustomplot.h>
 
+#include <atomic>
+#include <chrono>
+#include <future>
+
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QEventLoop>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QTimer>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -154,12 +161,40 @@ FitRequest FitDialog::Request() const {
   return request;
 }
 
+namespace {
+
+// The fit runs beside the event loop; past half a second a progress box offers 中止.
+FitResult RunBesideTheWindow(FitRequest request, QWidget* parent) {
+  std::atomic<bool> stop = false;
+  request.keepGoing = [&stop] { return !stop.load(); };
+  std::future<FitResult> fit =
+      std::async(std::launch::async, [&request] { return FitModel(request); });
+  QProgressDialog progress(QStringLiteral("当てはめています..."), QStringLiteral("中止"), 0, 0,
+                           parent);
+  progress.setWindowModality(Qt::WindowModal);
+  progress.setMinimumDuration(500);
+  progress.setValue(0);  // starts the clock of the minimum duration
+  QObject::connect(&progress, &QProgressDialog::canceled, [&stop] { stop = true; });
+  QEventLoop loop;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (fit.wait_for(std::chrono::seconds(0)) == std::future_status::ready) loop.quit();
+  });
+  poll.start(10);
+  if (fit.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready) loop.exec();
+  return fit.get();
+}
+
+}  // namespace
+
 bool FitDialog::RunFit() {
   try {
-    FitResult result = FitModel(Request());
+    FitResult result = RunBesideTheWindow(Request(), this);
     if (!result.converged) {
-      ShowErrorMessage(QStringLiteral("当てはめが収束しません: %1")
-                           .arg(QString::fromStdString(result.reason)));
+      ShowErrorMessage(result.reason == "中止しました"
+                           ? QStringLiteral("当てはめを中止しました")
+                           : QStringLiteral("当てはめが収束しません: %1")
+                                 .arg(QString::fromStdString(result.reason)));
       return false;
     }
     result_ = std::move(result);

@@ -213,6 +213,18 @@ TEST(FitModel, HallFactorTurnsHallDensitiesIntoDensities) {
   EXPECT_LT(Named(plain, "ND1").value, 0.9e16);
 }
 
+// A fit that is stopped says so and keeps the start values.
+TEST(FitModel, StopsWhenAsked) {
+  FitRequest request = OffStart(Measure(Silicon(1e16, 1e14), 0.02, 3));
+  int evaluations = 0;
+  request.keepGoing = [&evaluations] { return ++evaluations < 5; };
+  const FitResult result = FitModel(request);
+  EXPECT_FALSE(result.converged);
+  EXPECT_EQ(result.reason, "中止しました");
+  EXPECT_EQ(result.model.donors[0].ionizationEnergy, 55);
+  EXPECT_LT(evaluations, 40);  // each later call returns at once
+}
+
 // Data the model meets exactly leave the fit nothing to do: it converges where it starts.
 TEST(FitModel, ExactDataConvergeAtOnce) {
   FitRequest request = OffStart(Measure(Silicon(1e16, 1e14), 0.0, 1));

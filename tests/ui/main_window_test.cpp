@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -358,6 +359,36 @@ class MainWindowTest : public QObject {
                                                 folder.filePath(QStringLiteral("hall.txt")).toStdString() + "x"));
     QVERIFY(window_->HasMeasuredData());
     window_->SetGraphWindow(nullptr);
+  }
+
+  // A fit that takes longer than half a second shows a progress box whose 中止 stops it: the
+  // dialog says so and offers nothing to apply.
+  void aLongFitCanBeStopped() {
+    RecordingPresenter boxes;
+    FitRequest request;
+    request.model.material = *FindMaterial("Si");
+    request.model.constants = ConstantSet::Codata;
+    request.model.statistics = Statistics::FermiDirac;
+    request.model.donors = {{55, 3e16, 2}};
+    request.model.acceptors = {{45, 3e14, 4}};
+    for (int i = 0; i < 40000; ++i) {  // long enough to take seconds
+      request.data.T.push_back(30 + i * 0.01);
+      request.data.density.push_back(1e15 * (1 + 1e-6 * i));
+    }
+    FitDialog dialog(request, QStringLiteral("long.txt"));
+    bool progressShown = false;
+    QTimer::singleShot(900, &dialog, [&progressShown, &dialog] {
+      auto* progress = dialog.findChild<QProgressDialog*>();
+      if (progress != nullptr && progress->isVisible()) {
+        progressShown = true;
+        progress->findChild<QPushButton*>()->click();  // 中止
+      }
+    });
+    QVERIFY(!dialog.RunFit());
+    QVERIFY(progressShown);
+    QCOMPARE(boxes.boxes.size(), 1u);
+    QCOMPARE(boxes.boxes[0].text, QStringLiteral("当てはめを中止しました."));  // as error boxes end
+    QVERIFY(!dialog.ApplyButton->isEnabled());
   }
 
   // OK checks the settings: a bad value keeps the dialog open, marked and named, nothing lost.
