@@ -8,23 +8,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "cli/sweep_command.h"
-#include "results/decimal_separator.h"
+#include "sweep_run.h"
 
 namespace {
 
-struct CommandResult {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-CommandResult Sweep(const std::vector<std::string>& arguments) {
-  std::ostringstream out, err;
-  const int status = RunSweepCommand(arguments, {}, out, err);
-  SetDecimalSeparator(".");
-  return {status, out.str(), err.str()};
-}
 
 class FitCommand : public ::testing::Test {
  protected:
@@ -33,7 +20,7 @@ class FitCommand : public ::testing::Test {
               ("fit_command_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder_);
     // The model's own n (Si, 45 meV, 1e16 with gD = 2, 1e14 acceptors) at 12 temperatures.
-    std::istringstream rows(Sweep({"--material", "Si", "--gD", "2", "--gA", "4", "--dED1", "45",
+    std::istringstream rows(RunCommand({"--material", "Si", "--gD", "2", "--gA", "4", "--dED1", "45",
                                    "--ND1", "1e16", "--NA1", "1e14", "--temperatures",
                                    "inverse:30:400:12", "--format", "csv"})
                                 .out);
@@ -69,7 +56,7 @@ class FitCommand : public ::testing::Test {
 };
 
 TEST_F(FitCommand, PrintsTheReportInEachFormat) {
-  const CommandResult table = Sweep(Fit({"--data", data_, "--fit-params", "dED1, ND1;NA1"}));
+  const CommandResult table = RunCommand(Fit({"--data", data_, "--fit-params", "dED1, ND1;NA1"}));
   ASSERT_EQ(table.status, kExitSuccess) << table.err;
   EXPECT_EQ(table.out.rfind("パラメータ\t値\t標準誤差\t単位\ndED1\t45.00000\t", 0), 0u)
       << table.out;
@@ -77,7 +64,7 @@ TEST_F(FitCommand, PrintsTheReportInEachFormat) {
   EXPECT_NE(table.out.find("\n自由度\t9\n"), std::string::npos) << table.out;
 
   const CommandResult json =
-      Sweep(Fit({"--data", data_, "--fit-params", "dED1,ND1,NA1", "--format", "json"}));
+      RunCommand(Fit({"--data", data_, "--fit-params", "dED1,ND1,NA1", "--format", "json"}));
   ASSERT_EQ(json.status, kExitSuccess) << json.err;
   EXPECT_EQ(json.out.rfind("{\"fit\": {\"converged\": true, \"iterations\": ", 0), 0u);
   EXPECT_NE(json.out.find("\"dof\": 9, \"rms_log_residual\": "), std::string::npos);
@@ -88,7 +75,7 @@ TEST_F(FitCommand, PrintsTheReportInEachFormat) {
   EXPECT_NE(json.out.find("\n \"model\": {\"material\": \"Si\""), std::string::npos);
   EXPECT_EQ(std::count(json.out.begin(), json.out.end(), '\n'), 16);  // fit, model, 12 rows, ], end
 
-  const CommandResult csv = Sweep(Fit({"--data", data_, "--fit-params", "ND1", "--format", "csv"}));
+  const CommandResult csv = RunCommand(Fit({"--data", data_, "--fit-params", "ND1", "--format", "csv"}));
   ASSERT_EQ(csv.status, kExitSuccess) << csv.err;
   EXPECT_EQ(csv.out.rfind("T_K,data_cm3,model_cm3,residual\n30,", 0), 0u) << csv.out;
   EXPECT_EQ(std::count(csv.out.begin(), csv.out.end(), '\n'), 13);
@@ -102,7 +89,7 @@ TEST_F(FitCommand, UsageErrorsExitTwo) {
            Fit({"--fit-params", "ND1"}),
            Fit({"--data", data_, "--fit-params", "ND1", "--fit-start", "guess"}),
            {"--open", data_, "--data", data_, "--fit-params", "ND1"}}) {
-    const CommandResult result = Sweep(arguments);
+    const CommandResult result = RunCommand(arguments);
     EXPECT_EQ(result.status, kExitUsage) << result.err;
     EXPECT_NE(result.err.find("使い方"), std::string::npos);
     EXPECT_EQ(result.out, "");
@@ -121,13 +108,13 @@ TEST_F(FitCommand, BadFilesExitOneNamingTheProblem) {
            {fifo, "通常のファイルではありません"},
            {File("few.txt", "30 1e12\n40 1e13\n50 1e14\n"), "4 点以上"},
            {(folder_ / "none.txt").string(), "none.txt"}}) {
-    const CommandResult result = Sweep(Fit({"--data", path, "--fit-params", "dED1,ND1,NA1"}));
+    const CommandResult result = RunCommand(Fit({"--data", path, "--fit-params", "dED1,ND1,NA1"}));
     EXPECT_EQ(result.status, kExitFailure) << named;
     EXPECT_NE(result.err.find(named), std::string::npos) << result.err;
     EXPECT_EQ(result.out, "");
   }
   const CommandResult hall =
-      Sweep(Fit({"--data", data_, "--fit-params", "ND1", "--hall-factor", "-1"}));
+      RunCommand(Fit({"--data", data_, "--fit-params", "ND1", "--hall-factor", "-1"}));
   EXPECT_EQ(hall.status, kExitFailure);
   EXPECT_NE(hall.err.find("r_H"), std::string::npos) << hall.err;
 }

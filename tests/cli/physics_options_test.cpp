@@ -9,23 +9,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "cli/sweep_command.h"
-#include "results/decimal_separator.h"
+#include "sweep_run.h"
 
 namespace {
 
-struct CommandResult {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-CommandResult Sweep(const std::vector<std::string>& arguments) {
-  std::ostringstream out, err;
-  const int status = RunSweepCommand(arguments, {}, out, err);
-  SetDecimalSeparator(".");
-  return {status, out.str(), err.str()};
-}
 
 std::vector<std::vector<std::string>> CsvRows(const std::string& text) {
   std::vector<std::vector<std::string>> rows;
@@ -79,7 +66,7 @@ TEST(PhysicsOptions, CombinationsThatDoNotGoAreUsageErrors) {
            {{"--temperatures", "10:20:1", "--temperature-list", "f"}, "--temperature-list"},
            {{"--temperatures", "log:10:20"}, "log:FROM:TO:COUNT"},
            {{"--temperatures", "cubic:10:20:5"}, "inverse:FROM:TO:COUNT"}}) {
-    const CommandResult result = Sweep(arguments);
+    const CommandResult result = RunCommand(arguments);
     EXPECT_EQ(result.status, kExitUsage) << named;
     EXPECT_EQ(result.err.rfind("carrier-sweep: ", 0), 0u) << result.err;
     EXPECT_NE(result.err.substr(0, result.err.find('\n')).find(named), std::string::npos)
@@ -110,7 +97,7 @@ TEST(PhysicsOptions, BadValuesAreErrorsNamingThem) {
            {{"--temperature-list", folder.File("binary", std::string("300\n\0\1", 6))},
             "テキストのファイルではありません"},
            {{"--temperature-list", folder.File("bad", "300\n# 77 K\n77 K\n")}, "3 行目"}}) {
-    const CommandResult result = Sweep(With({"--gD", "2"}, arguments));
+    const CommandResult result = RunCommand(With({"--gD", "2"}, arguments));
     EXPECT_EQ(result.status, kExitFailure) << named;
     EXPECT_NE(result.err.find(named), std::string::npos) << result.err;
     EXPECT_EQ(result.out, "");
@@ -122,7 +109,7 @@ TEST(PhysicsOptions, TemperatureListKeepsTheOrderGiven) {
   const std::string list = folder.File(
       "list", "# Hall measurement temperatures\n300\n77 # liquid nitrogen\n\n4.2\n 150 \r\n"
               "1e3\n20\n35.5");
-  const CommandResult result = Sweep({"--gD", "2", "--temperature-list", list, "--format", "csv"});
+  const CommandResult result = RunCommand({"--gD", "2", "--temperature-list", list, "--format", "csv"});
   ASSERT_EQ(result.status, kExitSuccess) << result.err;
   const auto rows = CsvRows(result.out);
   ASSERT_EQ(rows.size(), 8u);
@@ -134,7 +121,7 @@ TEST(PhysicsOptions, TemperatureListKeepsTheOrderGiven) {
 
 TEST(PhysicsOptions, InverseGridIsUniformInOneOverT) {
   const CommandResult result =
-      Sweep({"--material", "Si", "--temperatures", "inverse:20:1000:100", "--format", "csv"});
+      RunCommand({"--material", "Si", "--temperatures", "inverse:20:1000:100", "--format", "csv"});
   ASSERT_EQ(result.status, kExitSuccess) << result.err;
   const auto rows = CsvRows(result.out);
   ASSERT_EQ(rows.size(), 101u);
@@ -166,7 +153,7 @@ TEST(PhysicsOptions, FixedConstantsKeepTheFormerPresetOutput) {
   const std::vector<std::string> arguments = {
       "--material", "Si", "--statistics", "fermi-dirac", "--donor", "45:1e15:2",
       "--temperatures", "100:500:100", "--format", "csv"};
-  const CommandResult fixed = Sweep(With(arguments, {"--constants", "fixed"}));
+  const CommandResult fixed = RunCommand(With(arguments, {"--constants", "fixed"}));
   ASSERT_EQ(fixed.status, kExitSuccess) << fixed.err;
   const auto got = CsvRows(fixed.out), want = CsvRows(former);
   ASSERT_EQ(got.size(), want.size());
@@ -180,15 +167,15 @@ TEST(PhysicsOptions, FixedConstantsKeepTheFormerPresetOutput) {
     }
   }
   // The CODATA values, the default for Si, move the densities.
-  const CommandResult codata = Sweep(arguments);
+  const CommandResult codata = RunCommand(arguments);
   EXPECT_NE(CsvRows(codata.out)[3][3], CsvRows(fixed.out)[3][3]);
-  EXPECT_EQ(Sweep(With(arguments, {"--constants", "codata"})).out, codata.out);
+  EXPECT_EQ(RunCommand(With(arguments, {"--constants", "codata"})).out, codata.out);
 }
 
 // The default material with the CODATA constants is not the fixed model: it takes the general
 // solver, and the JSON names what it used.
 TEST(PhysicsOptions, JsonNamesTheMaterialConstantsAndIonization) {
-  const CommandResult json = Sweep(With(kCustomSilicon, {"--constants", "fixed", "--ionization",
+  const CommandResult json = RunCommand(With(kCustomSilicon, {"--constants", "fixed", "--ionization",
                                                        "complete", "--temperatures",
                                                        "log:40:1000:3", "--format", "json"}));
   ASSERT_EQ(json.status, kExitSuccess) << json.err;
@@ -203,7 +190,7 @@ TEST(PhysicsOptions, JsonNamesTheMaterialConstantsAndIonization) {
                           "\"count\": 3}"),
             std::string::npos);
   EXPECT_NE(json.out.find("\"fD\": [1], \"fA\": [1]}"), std::string::npos);
-  const CommandResult fixedDefault = Sweep({"--constants", "codata", "--format", "json"});
+  const CommandResult fixedDefault = RunCommand({"--constants", "codata", "--format", "json"});
   ASSERT_EQ(fixedDefault.status, kExitSuccess);
   EXPECT_NE(fixedDefault.out.find("\"constants\": \"codata\""), std::string::npos);
 }

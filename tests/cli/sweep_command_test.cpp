@@ -1,4 +1,4 @@
-#include "cli/sweep_command.h"
+#include "sweep_run.h"
 
 #include <gtest/gtest.h>
 
@@ -7,23 +7,9 @@
 #include <sstream>
 
 #include "base/version.h"
-#include "results/decimal_separator.h"
 
 namespace {
 
-struct CommandResult {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-CommandResult RunCommand(const std::vector<std::string>& arguments,
-                         RegionalEnvironment environment = {}) {
-  std::ostringstream out, err;
-  const int status = RunSweepCommand(arguments, environment, out, err);
-  SetDecimalSeparator(".");
-  return {status, out.str(), err.str()};
-}
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/sweep_command.h"
+#include "results/decimal_separator.h"
+
+// carrier-sweep run in the test's process: its status and what it printed.
+struct CommandResult {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+inline CommandResult RunCommand(const std::vector<std::string>& arguments,
+                                RegionalEnvironment environment = {}) {
+  std::ostringstream out, err;
+  const int status = RunSweepCommand(arguments, environment, out, err);
+  SetDecimalSeparator(".");  // as every test starts
+  return {status, out.str(), err.str()};
+}
