@@ -91,26 +91,8 @@ std::string TableText(const std::vector<ModelRow>& rows, std::string_view separa
 }
 
 std::string CsvText(const CarrierModel& model, const std::vector<ModelRow>& rows) {
-  std::string text;
-  for (const OutputColumn& column : kOutputColumns) {
-    if (!text.empty()) text += ',';
-    text += column.key;
-  }
-  for (std::size_t i = 1; i <= model.donors.size(); ++i) text += ",fD" + std::to_string(i);
-  for (std::size_t i = 1; i <= model.acceptors.size(); ++i) text += ",fA" + std::to_string(i);
-  text += '\n';
-  for (const ModelRow& row : rows) {
-    bool first = true;
-    for (const OutputColumn& column : kOutputColumns) {
-      if (!first) text += ',';
-      first = false;
-      text += ShortestText(row.*column.value);
-    }
-    for (SpeciesKind kind : {SpeciesKind::Donor, SpeciesKind::Acceptor}) {
-      for (double fraction : Fractions(model, row, kind)) text += ',' + ShortestText(fraction);
-    }
-    text += '\n';
-  }
+  std::string text = CsvHeading(model) + '\n';
+  for (const ModelRow& row : rows) text += CsvRowText(model, row) + '\n';
   return text;
 }
 
@@ -162,20 +144,46 @@ std::string JsonText(const CarrierModel& model, const std::vector<ModelRow>& row
   std::string text = "{\"model\": " + JsonModelText(model) + ",\n \"rows\": [";
   for (std::size_t r = 0; r < rows.size(); ++r) {
     text += r == 0 ? "\n  {" : ",\n  {";
-    bool first = true;
-    for (const OutputColumn& column : kOutputColumns) {
-      if (!first) text += ", ";
-      first = false;
-      text += std::string("\"") + column.key + "\": " + JsonNumber(rows[r].*column.value);
-    }
-    text += ", \"fD\": " + JsonArray(Fractions(model, rows[r], SpeciesKind::Donor)) +
-            ", \"fA\": " + JsonArray(Fractions(model, rows[r], SpeciesKind::Acceptor));
-    text += '}';
+    text += JsonRowFields(model, rows[r]) + '}';
   }
   return text + "\n]}\n";
 }
 
 }  // namespace
+
+std::string CsvHeading(const CarrierModel& model) {
+  std::string text;
+  for (const OutputColumn& column : kOutputColumns) {
+    if (!text.empty()) text += ',';
+    text += column.key;
+  }
+  for (std::size_t i = 1; i <= model.donors.size(); ++i) text += ",fD" + std::to_string(i);
+  for (std::size_t i = 1; i <= model.acceptors.size(); ++i) text += ",fA" + std::to_string(i);
+  return text;
+}
+
+std::string CsvRowText(const CarrierModel& model, const ModelRow& row) {
+  std::string text;
+  for (const OutputColumn& column : kOutputColumns) {
+    if (!text.empty()) text += ',';
+    text += ShortestText(row.*column.value);
+  }
+  for (SpeciesKind kind : {SpeciesKind::Donor, SpeciesKind::Acceptor}) {
+    for (double fraction : Fractions(model, row, kind)) text += ',' + ShortestText(fraction);
+  }
+  return text;
+}
+
+std::string JsonRowFields(const CarrierModel& model, const ModelRow& row) {
+  std::string text;
+  for (const OutputColumn& column : kOutputColumns) {
+    if (!text.empty()) text += ", ";
+    text += std::string("\"") + column.key + "\": " + JsonNumber(row.*column.value);
+  }
+  text += ", \"fD\": " + JsonArray(Fractions(model, row, SpeciesKind::Donor)) +
+          ", \"fA\": " + JsonArray(Fractions(model, row, SpeciesKind::Acceptor));
+  return text;
+}
 
 std::string JsonModelText(const CarrierModel& model) {
   return "{\"material\": " + JsonMaterial(model.material) + ", \"statistics\": \"" +

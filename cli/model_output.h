@@ -23,3 +23,9 @@ std::string JsonModelText(const CarrierModel& model);
 // A number of the JSON output: the shortest text that reads back to it, or null (JSON has no
 // infinity or NaN).
 std::string JsonNumber(double value);
+
+// The CSV heading for the model's species, one row of it (without the line end), and the fields
+// of one row of the JSON (without the braces): the pieces the scans' output shares.
+std::string CsvHeading(const CarrierModel& model);
+std::string CsvRowText(const CarrierModel& model, const ModelRow& row);
+std::string JsonRowFields(const CarrierModel& model, const ModelRow& row);

@@ -7,6 +7,7 @@
 #include "carrier/gsl_error_handler.h"
 #include "carrier/table_calculation.h"
 #include "cli/fit_command.h"
+#include "cli/scan_command.h"
 #include "cli/model_output.h"
 #include "cli/regional_separator.h"
 #include "cli/sweep_options.h"
@@ -51,6 +52,7 @@ int RunSweepCommand(const std::vector<std::string>& arguments,
   SetDecimalSeparator(options.separator.value_or(
       RegionalDecimalSeparator(environment.lcAll, environment.lcNumeric, environment.lang)));
   if (options.dataPath) return RunFitCommand(options, GetDecimalSeparator(), out, err);
+  if (options.scan) return RunScanCommand(options, GetDecimalSeparator(), out, err);
   ResultsTable table;
   WriteHeadingRow(table);
   long overflows = 0;

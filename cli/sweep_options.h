@@ -16,6 +16,9 @@ struct SweepOptions : CalculationOptions, FitOptions {
   bool help = false;
   bool version = false;
   bool quietOverflow = false;  // one summary line instead of every overflow report
+  // A scan of one input at one temperature instead of a sweep over temperatures.
+  std::optional<std::string> scan;         // NAME=lin:FROM:TO:COUNT or NAME=log:...
+  std::optional<std::string> temperature;  // K, 300 unless given
 };
 
 struct ParsedSweepOptions {

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "base/exceptions.h"
+#include "carrier/model_parameter.h"
 #include "carrier/model_sweep.h"
 #include "results/number_format.h"
 
@@ -22,51 +23,16 @@ constexpr double kUnsolvableResidual = 1e6;
 // energy whose standard error passes its value.
 constexpr double kMostLogConcentrationError = 1;
 
-enum class Quantity { Energy, Concentration };
-
-struct ParameterRef {
-  std::string name;
-  SpeciesKind kind;
-  std::size_t index;
-  Quantity quantity;
-};
-
-// "dED2" -> donor 2's energy; nothing for a name of another form.
-std::optional<ParameterRef> ParseName(const std::string& name) {
-  struct Prefix {
-    const char* text;
-    SpeciesKind kind;
-    Quantity quantity;
-  };
-  for (const Prefix& prefix : {Prefix{"dED", SpeciesKind::Donor, Quantity::Energy},
-                               Prefix{"ND", SpeciesKind::Donor, Quantity::Concentration},
-                               Prefix{"dEA", SpeciesKind::Acceptor, Quantity::Energy},
-                               Prefix{"NA", SpeciesKind::Acceptor, Quantity::Concentration}}) {
-    const std::string text = prefix.text;
-    if (name.rfind(text, 0) != 0 || name.size() == text.size() || name.size() > text.size() + 3) {
-      continue;
-    }
-    const std::string number = name.substr(text.size());
-    if (number.find_first_not_of("0123456789") != std::string::npos || number[0] == '0') continue;
-    return ParameterRef{name, prefix.kind, std::stoul(number) - 1, prefix.quantity};
-  }
-  return std::nullopt;
-}
-
-DopantSpecies& SpeciesOf(CarrierModel& model, const ParameterRef& ref) {
-  return (ref.kind == SpeciesKind::Donor ? model.donors : model.acceptors).at(ref.index);
-}
+using ParameterRef = ModelParameter;
 
 // The parameter in the fit's own coordinates: meV, or ln N.
 double Internal(const CarrierModel& model, const ParameterRef& ref) {
-  const DopantSpecies& s = SpeciesOf(const_cast<CarrierModel&>(model), ref);
-  return ref.quantity == Quantity::Energy ? s.ionizationEnergy : std::log(s.concentration);
+  const double value = ParameterValue(model, ref);
+  return ref.energy ? value : std::log(value);
 }
 
 void SetInternal(CarrierModel& model, const ParameterRef& ref, double value) {
-  DopantSpecies& s = SpeciesOf(model, ref);
-  (ref.quantity == Quantity::Energy ? s.ionizationEnergy : s.concentration) =
-      ref.quantity == Quantity::Energy ? value : std::exp(value);
+  SetParameterValue(model, ref, ref.energy ? value : std::exp(value));
 }
 
 std::vector<ParameterRef> References(const CarrierModel& model,
@@ -75,7 +41,7 @@ std::vector<ParameterRef> References(const CarrierModel& model,
     throw EInvalidModel(problem);
   }
   std::vector<ParameterRef> refs;
-  for (const std::string& name : names) refs.push_back(*ParseName(name));
+  for (const std::string& name : names) refs.push_back(*FindModelParameter(name));
   return refs;
 }
 
@@ -137,17 +103,13 @@ struct MatrixDeleter {
   void operator()(gsl_matrix* m) const { gsl_matrix_free(m); }
 };
 
-std::string UnitOf(const ParameterRef& ref) {
-  return ref.quantity == Quantity::Energy ? "meV" : "cm-3";
-}
-
 // Why the data do not determine a parameter, in a sentence.
 std::string NotDeterminedNote(const FitRequest& request, const ParameterRef& ref, double value) {
   const MeasuredData& data = request.data;
   const bool compensating = (ref.kind == SpeciesKind::Acceptor) ==
                             (data.carrier == MeasuredCarrier::Electrons);
   const double lowest = *std::min_element(data.density.begin(), data.density.end());
-  if (ref.quantity == Quantity::Concentration && compensating && lowest > 10 * value) {
+  if (!ref.energy && compensating && lowest > 10 * value) {
     return ref.name + " はこのデータでは決まりません: " +
            (data.carrier == MeasuredCarrier::Electrons ? "n" : "p") + " が " + ref.name +
            " に近づく測定点がありません";
@@ -161,15 +123,8 @@ std::string FitParametersProblem(const CarrierModel& model,
                                  const std::vector<std::string>& names) {
   if (names.empty()) return "当てはめるパラメータを指定してください (dED1, ND1, dEA1, NA1, ...)";
   for (std::size_t i = 0; i < names.size(); ++i) {
-    const std::optional<ParameterRef> ref = ParseName(names[i]);
-    if (!ref) {
-      return "不明なパラメータです: " + names[i] + " (dED1, ND1, dEA1, NA1, dED2, ...)";
-    }
-    const std::size_t count =
-        ref->kind == SpeciesKind::Donor ? model.donors.size() : model.acceptors.size();
-    if (ref->index >= count) {
-      return names[i] + " の" + (ref->kind == SpeciesKind::Donor ? "ドナー" : "アクセプタ") +
-             "はありません (" + std::to_string(count) + " 種)";
+    if (std::string problem = ModelParameterProblem(model, names[i]); !problem.empty()) {
+      return problem;
     }
     if (std::find(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(i), names[i]) !=
         names.begin() + static_cast<std::ptrdiff_t>(i)) {
@@ -237,8 +192,7 @@ FitResult FitModel(const FitRequest& request) {
   }
   const CarrierModel start = request.startFromData ? EstimateStartFromData(request) : request.model;
   for (const ParameterRef& ref : refs) {
-    const DopantSpecies& s = SpeciesOf(const_cast<CarrierModel&>(start), ref);
-    if (ref.quantity == Quantity::Concentration && !(s.concentration > 0)) {
+    if (!ref.energy && !(ParameterValue(start, ref) > 0)) {
       throw EInvalidModel(ref.name + " を当てはめるには 0 より大きい初期値が要ります "
                           "(データから推定もできます)");
     }
@@ -312,8 +266,8 @@ FitResult FitModel(const FitRequest& request) {
     const double internal = gsl_vector_get(fitted, k);
     FitParameter parameter;
     parameter.name = ref.name;
-    parameter.unit = UnitOf(ref);
-    if (ref.quantity == Quantity::Energy) {
+    parameter.unit = ref.Unit();
+    if (ref.energy) {
       parameter.value = internal;
       parameter.standardError = internalError;
       parameter.determined = variance > 0 && internalError <= std::abs(internal);

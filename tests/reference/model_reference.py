@@ -15,7 +15,7 @@ Usage: model_reference.py PROGRAM [MODELS] [SEED]
 Runs PROGRAM on MODELS random models (every material and custom ones given by masses or by Nc
 and Nv at 300 K, both statistics, both constant sets, both ionizations, 1 to 3 species of each
 kind with degeneracies, heavy doping, linear, logarithmic and 1/T grids from 1 K to 5000 K where
-the gap stays open) and on fixed cases, and checks EF and Ei to 1e-10 eV and the densities and
+the gap stays open) and on fixed cases, and a scan of ND1 at 300 K (--scan), and checks EF and Ei to 1e-10 eV and the densities and
 ionized fractions to 1e-9 relative. Prints "N passed, M failed" and exits non-zero on a
 mismatch.
 """
@@ -344,6 +344,38 @@ FIXED_CASES = [
 ]
 
 
+# A scan of ND1 at 300 K: Si, Fermi-Dirac, complete ionization, no acceptors (one row per value,
+# the scanned value first).
+SCAN_CASE = (("Si", "fermi-dirac", [(45.0, 1e16, 2.0)], [(45.0, 0.0, 4.0)], None, "complete"),
+             "ND1=log:1e15:1e20:110", 300.0)
+
+
+def compare_scan(program, model, scan, T):
+    args = arguments(model, (T, T, 1.0))
+    at = args.index("--temperatures")
+    del args[at:at + 2]
+    run = subprocess.run([program] + args + ["--scan", scan, "--temperature", repr(T)],
+                         capture_output=True, text=True, env={"LC_ALL": "C"})
+    if run.returncode != 0:
+        return ["exit %d: %s" % (run.returncode, run.stderr.strip())]
+    lines = run.stdout.strip().split("\n")
+    keys = lines[0].split(",")
+    problems = [] if len(lines) == 111 else ["%d rows" % (len(lines) - 1)]
+    material, statistics, donors, acceptors, constants, ionization = model
+    for line in lines[1:]:
+        got = dict(zip(keys, map(float, line.split(","))))
+        donors = [(donors[0][0], got["ND1_cm3"], donors[0][2])] + donors[1:]
+        want = solve((material, statistics, donors, acceptors, constants, ionization), T)
+        if abs(mpf(got["EF_eV"]) - want["EF_eV"]) > EF_TOLERANCE:
+            problems.append("ND1=%g EF %r, want %s" % (got["ND1_cm3"], got["EF_eV"],
+                                                       mpmath.nstr(want["EF_eV"], 17)))
+        for key in ("n_cm3", "p_cm3"):
+            if abs(mpf(got[key]) / want[key] - 1) > DENSITY_TOLERANCE:
+                problems.append("ND1=%g %s %r, want %s" % (got["ND1_cm3"], key, got[key],
+                                                           mpmath.nstr(want[key], 17)))
+    return problems
+
+
 def main():
     program = sys.argv[1]
     count = int(sys.argv[2]) if len(sys.argv) > 2 else 20
@@ -359,6 +391,14 @@ def main():
                 print("  " + problem)
         else:
             passed += 1
+    problems = compare_scan(program, *SCAN_CASE)
+    if problems:
+        failed += 1
+        print("MISMATCH scan %s" % SCAN_CASE[1])
+        for problem in problems[:5]:
+            print("  " + problem)
+    else:
+        passed += 1
     print("%d passed, %d failed" % (passed, failed))
     return 1 if failed else 0
 

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "carrier/carrier_model.h"
+#include "carrier/model_parameter.h"
+#include "carrier/model_sweep.h"
+
+// A scan at one temperature: one input of the model (ND1, dED1, ...) over COUNT values, evenly
+// spaced ("lin") or geometric ("log"), both ends included.
+struct ScanSpec {
+  ModelParameter parameter;
+  bool logarithmic = false;
+  double from = 0;
+  double to = 0;
+  std::size_t count = 0;
+};
+
+// Reads "NAME=lin:FROM:TO:COUNT" or "NAME=log:FROM:TO:COUNT" with the separator in force.
+// Throws EInvalidModel for another form, an unknown name, COUNT below 2 or not whole, values that
+// are not finite, and a log scan through 0 or negative values; EConvertError for a number that
+// cannot be read.
+ScanSpec ReadScanSpec(const std::string& text, std::string_view separator);
+
+// The scanned values, both ends exact.
+std::vector<double> ScanValues(const ScanSpec& spec);
+
+struct ScanRow {
+  double value;  // of the scanned input, meV or cm^-3
+  ModelRow row;
+};
+
+// The general model at temperature T for each value of the scan, each solved from the level of
+// the value before. Each model is validated (EInvalidModel naming the value); a value where the
+// solver fails throws EInvalidModel naming the temperature.
+std::vector<ScanRow> RunScan(const CarrierModel& model, const ScanSpec& spec, double T);

@@ -1,0 +1,98 @@
+#include "cli/scan_command.h"
+
+#include "base/error_text.h"
+#include "base/exceptions.h"
+#include "carrier/calculation_request.h"
+#include "carrier/model_scan.h"
+#include "cli/model_output.h"
+#include "cli/sweep_command.h"
+#include "results/number_format.h"
+
+namespace {
+
+constexpr double kDefaultTemperature = 300;
+
+std::string Key(const ModelParameter& parameter) {
+  return parameter.name + (parameter.energy ? "_meV" : "_cm3");
+}
+
+NumberPattern PatternOf(const ModelParameter& parameter) {
+  return parameter.energy ? NumberPattern::FiveDecimals : NumberPattern::Scientific;
+}
+
+std::string ScanText(const CarrierModel& model, const ScanSpec& spec,
+                     const std::vector<ScanRow>& rows, OutputFormat format,
+                     std::string_view separator) {
+  CarrierModel at = model;
+  std::string text;
+  switch (format) {
+    case OutputFormat::Csv:
+      text = Key(spec.parameter) + ',' + CsvHeading(model) + '\n';
+      for (const ScanRow& row : rows) {
+        SetParameterValue(at, spec.parameter, row.value);
+        text += ShortestText(row.value) + ',' + CsvRowText(at, row.row) + '\n';
+      }
+      return text;
+    case OutputFormat::Json:
+      text = "{\"scan\": {\"name\": \"" + spec.parameter.name + "\", \"unit\": \"" +
+             spec.parameter.Unit() + "\", \"kind\": \"" + (spec.logarithmic ? "log" : "lin") +
+             "\", \"from\": " + JsonNumber(spec.from) + ", \"to\": " + JsonNumber(spec.to) +
+             ", \"count\": " + std::to_string(spec.count) +
+             ", \"temperature_K\": " + JsonNumber(rows.empty() ? 0 : rows[0].row.T) +
+             "},\n \"model\": " + JsonModelText(model) + ",\n \"rows\": [";
+      for (std::size_t r = 0; r < rows.size(); ++r) {
+        SetParameterValue(at, spec.parameter, rows[r].value);
+        text += std::string(r == 0 ? "\n  {" : ",\n  {") + "\"" + Key(spec.parameter) +
+                "\": " + JsonNumber(rows[r].value) + ", " + JsonRowFields(at, rows[r].row) + '}';
+      }
+      return text + "\n]}\n";
+    case OutputFormat::Table:
+      break;
+  }
+  text = spec.parameter.name + '[' + spec.parameter.Unit() + "]\tEF[eV]\tn[cm-3]\tp[cm-3]\n";
+  for (const ScanRow& row : rows) {
+    text += FormatNumber(PatternOf(spec.parameter), row.value, separator) + '\t' +
+            FormatNumber(NumberPattern::FiveDecimals, row.row.EF, separator) + '\t' +
+            FormatNumber(NumberPattern::Scientific, row.row.n, separator) + '\t' +
+            FormatNumber(NumberPattern::Scientific, row.row.p, separator) + '\n';
+  }
+  return text;
+}
+
+}  // namespace
+
+int RunScanCommand(const SweepOptions& options, std::string_view separator, std::ostream& out,
+                   std::ostream& err) {
+  CarrierModel model;
+  double T = kDefaultTemperature;
+  try {
+    model = ReadCalculationRequest(options.inputs, options.model, separator).model;
+    if (options.temperature) T = ReadOptionNumber(*options.temperature, separator);
+  } catch (const Exception& error) {
+    err << ErrorBoxText(error.ShownMessage()) << '\n';
+    return kExitFailure;
+  }
+  ScanSpec spec;
+  try {
+    spec = ReadScanSpec(*options.scan, separator);
+    if (std::string problem = ModelParameterProblem(model, spec.parameter.name); !problem.empty()) {
+      throw EInvalidModel(problem);
+    }
+  } catch (const Exception& error) {
+    err << "carrier-sweep: " << error.ShownMessage() << '\n' << SweepUsageText();
+    return kExitUsage;
+  }
+  std::string text;
+  try {
+    text = ScanText(model, spec, RunScan(model, spec, T), options.format, separator);
+  } catch (const Exception& error) {
+    err << ErrorBoxText(error.ShownMessage()) << '\n';
+    return kExitFailure;
+  }
+  out << text;
+  if (!out.flush()) {
+    err << "carrier-sweep: 走査の結果を出力できませんでした\n";
+    return kExitFailure;
+  }
+  return kExitSuccess;
+}
