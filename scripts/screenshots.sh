@@ -86,4 +86,25 @@ xdotool mousemove 350 277 click 1; sleep 1    # 対数目盛
 import -window "$graph" docs/fit-graph.png
 kill "$program"
 wait "$program" 2>/dev/null || true
+
+# The band diagram: モデル設定 GaAs, Fermi-Dirac, a second donor (追加), then 計算開始,
+# グラフを表示 and バンド端を表示.
+build/ui/carrier 2>/dev/null &
+program=$!
+timeout 20 xdotool search --sync --onlyvisible --name '^Form1$' >/dev/null
+xdotool mousemove 100 9 click 1; sleep 0.5
+xdotool mousemove 130 30 click 1
+timeout 20 xdotool search --sync --onlyvisible --name 'モデル設定' >/dev/null
+sleep 0.5
+xdotool mousemove 325 21 click 1; sleep 0.4; xdotool key Down Down Down Return; sleep 0.3
+xdotool mousemove 325 49 click 1; sleep 0.4; xdotool key Down Return; sleep 0.3
+xdotool mousemove 51 668 click 1; sleep 0.3
+xdotool mousemove 355 696 click 1; sleep 0.5
+xdotool mousemove 72 358 click 1; sleep 1     # 計算開始
+xdotool mousemove 356 466 click 1; sleep 1    # グラフを表示
+graph=$(timeout 20 xdotool search --sync --onlyvisible --name '^Form2$' | head -1)
+xdotool mousemove 519 303 click 1; sleep 1    # バンド端を表示
+import -window "$graph" docs/graph-band-diagram.png
+kill "$program"
+wait "$program" 2>/dev/null || true
 ls docs/*.png

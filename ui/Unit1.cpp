@@ -300,6 +300,7 @@ void TForm1::Button1Click(QObject* /*Sender*/) {
     tableLabel_.replace(QStringLiteral(" ΔEA1="), QStringLiteral("\nΔEA1="));
   }
   fractions_ = IonizedFractionsOf(result);
+  bandLines_ = BandLinesOf(result);
   if (graphWindow_ != nullptr && graphWindow_->FollowsCalculations()) SendTableToGraphWindow();
 }
 
@@ -316,6 +317,7 @@ void TForm1::Button3Click(QObject* /*Sender*/) {
     const std::optional<ShortRead> shortRead =
         OpenResultFile(*path, results_, GetDecimalSeparator());
     fractions_.reset();
+    bandLines_.clear();
     tableLabel_ = QFileInfo(QFile::decodeName(path->c_str())).fileName();
     ModelLine->setText(QStringLiteral("表はファイル '%1' から読み込みました")
                            .arg(QFile::decodeName(path->c_str())));
@@ -339,6 +341,7 @@ bool TForm1::SendTableToGraphWindow() {
   if (graphWindow_ == nullptr) return false;
   graphWindow_->ShowPoints(std::move(points), std::move(exact), tableLabel_);
   graphWindow_->ShowIonizedFractions(fractions_ ? &*fractions_ : nullptr);
+  graphWindow_->ShowBandLines(bandLines_);
   return true;
 }
 

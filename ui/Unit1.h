@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "carrier/calculation_request.h"
+#include "chart/band_lines.h"
 #include "fit/measured_data.h"
 #include "results/results_table.h"
 #include "ui/input_box.h"
@@ -130,6 +131,7 @@ class TForm1 : public QWidget {
   ModelTexts modelTexts_;
   // The ionized fractions of the last calculation; none once a file was loaded.
   std::optional<IonizedFractions> fractions_;
+  std::vector<BandLine> bandLines_;  // of the last calculation; none after 開く
   ResultsTableModel model_;
 };
 

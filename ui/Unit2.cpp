@@ -12,6 +12,7 @@
 #include <array>
 
 #include "carrier/calculation_request.h"
+#include "chart/band_lines.h"
 #include "fit/measured_data.h"
 #include "results/decimal_separator.h"
 #include "results/number_format.h"
@@ -126,6 +127,11 @@ void TForm2::SetUpAnalysis() {
     for (ChartAnalysis* analysis : {Analysis1, Analysis2, Analysis3}) {
       analysis->SetFitPower(Analysis->FitPower->currentData().toDouble());
     }
+  });
+  Analysis->BandEdges->setEnabled(false);  // until a calculation gives the levels
+  connect(Analysis->BandEdges, &QCheckBox::toggled, this, [this](bool on) {
+    Analysis1->ShowBandLines(on);
+    if (on) PageControl1->setCurrentWidget(TabSheet1);
   });
   connect(Analysis->Keep, &QPushButton::clicked, this,
           [this] { RunAction([this] { KeepForComparison(); }); });
@@ -260,6 +266,12 @@ void TForm2::resizeEvent(QResizeEvent* event) {
   PageControl1->resize(startPageSize_ + growth);
   for (QCustomPlot* chart : {Chart1, Chart2, Chart3, Chart4})
     chart->resize(startChartSize_ + growth);
+}
+
+void TForm2::ShowBandLines(const std::vector<BandLine>& lines) {
+  Build();
+  Analysis1->SetBandLines(lines);
+  Analysis->BandEdges->setEnabled(!lines.empty());
 }
 
 void TForm2::ShowIonizedFractions(const IonizedFractions* fractions) {

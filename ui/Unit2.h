@@ -35,6 +35,9 @@ class TForm2 : public QWidget {
   // Measured points as markers on the electron or the hole chart (as the data are), named
   // `name` in its legend until クリア; that chart comes to the front.
   void ShowMeasured(const QString& name, const struct MeasuredData& data);
+  // The band diagram the Fermi level chart draws under バンド端を表示; none (after 開く) greys
+  // the choice out.
+  void ShowBandLines(const std::vector<struct BandLine>& lines);
   const PlotPoints& Points() const { return points_; }
 
   // Builds the tabs, the charts and the tools (nullptr until then): the window is created empty

@@ -15,6 +15,9 @@ AnalysisBar::AnalysisBar(QWidget* parent) : QWidget(parent) {
   XAxis->addItem(QStringLiteral("T [K]"));
   AutoUpdate = new QCheckBox(QStringLiteral("自動更新"), this);
   AutoUpdate->setToolTip(QStringLiteral("計算開始のたびにグラフを描き直します"));
+  BandEdges = new QCheckBox(QStringLiteral("バンド端を表示"), this);
+  BandEdges->setToolTip(
+      QStringLiteral("フェルミ準位のグラフに Ec, Ev, Ei とドナー・アクセプタの準位を描きます"));
   Keep = new QPushButton(QStringLiteral("比較用に保持"), this);
   Clear = new QPushButton(QStringLiteral("クリア"), this);
   FitPower = new QComboBox(this);
@@ -41,6 +44,7 @@ AnalysisBar::AnalysisBar(QWidget* parent) : QWidget(parent) {
   auto* actions = new QHBoxLayout;
   actions->addWidget(Keep);
   actions->addWidget(Clear);
+  actions->addWidget(BandEdges);
   actions->addStretch();
   actions->addWidget(PngScale);
   actions->addWidget(SaveImage);

@@ -17,6 +17,7 @@ class AnalysisBar : public QWidget {
 
   QCheckBox* LogScale;
   QCheckBox* AutoUpdate;   // 自動更新: the charts follow each calculation (off at start-up)
+  QCheckBox* BandEdges;    // バンド端を表示: the band diagram behind the Fermi level (off)
   QComboBox* XAxis;        // 1000/T, T [K]
   QPushButton* Keep;       // 比較用に保持
   QPushButton* Clear;      // クリア

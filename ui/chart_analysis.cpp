@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "base/exceptions.h"
+#include "chart/band_lines.h"
 #include "chart/chart_kinds.h"
 #include "results/decimal_separator.h"
 #include "results/number_format.h"
@@ -142,6 +143,81 @@ void ChartAnalysis::ClearOverlays() {
   Redraw();
 }
 
+void ChartAnalysis::SetBandLines(std::vector<BandLine> lines) {
+  for (BandCurve& band : bandLines_) {
+    chart_.removePlottable(band.curve);
+    chart_.removeItem(band.label);
+  }
+  bandLines_.clear();
+  for (BandLine& line : lines) {
+    auto* curve = new QCPCurve(chart_.xAxis, chart_.yAxis);
+    curve->removeFromLegend();
+    const bool acceptor = line.label.rfind("EA", 0) == 0;
+    QPen pen(line.style == BandLineStyle::Dopant ? (acceptor ? QColor(0x00, 0x9E, 0x73)
+                                                             : QColor(0x00, 0x72, 0xB2))
+                                                 : QColor(0x40, 0x40, 0x40),
+             line.style == BandLineStyle::Edge ? 1.5 : 1.2);
+    pen.setStyle(line.style == BandLineStyle::Intrinsic ? Qt::DashLine
+                 : line.style == BandLineStyle::Dopant  ? Qt::DotLine
+                                                        : Qt::SolidLine);
+    curve->setPen(pen);
+    auto* label = new QCPItemText(&chart_);
+    label->setText(QString::fromStdString(line.label));
+    label->setPositionAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setColor(pen.color());
+    label->setClipToAxisRect(true);
+    bandLines_.push_back({std::move(line.points), curve, label});
+  }
+  Redraw();
+}
+
+void ChartAnalysis::ShowBandLines(bool on) {
+  bandShown_ = on;
+  Redraw();
+}
+
+// The labels at the right edge of the axes, each just above its line, pushed apart where lines
+// lie close together so that every label reads: at least a twentieth of the value range (a line
+// of text at the chart's usual size) between neighbours.
+void ChartAnalysis::PlaceBandLabels() {
+  struct Placed {
+    QCPItemText* label;
+    double y;
+  };
+  std::vector<Placed> placed;
+  for (BandCurve& band : bandLines_) {
+    const auto& data = *band.curve->data();
+    if (data.isEmpty()) continue;
+    const auto right = std::max_element(
+        data.constBegin(), data.constEnd(),
+        [](const QCPCurveData& a, const QCPCurveData& b) { return a.key < b.key; });
+    placed.push_back({band.label, right->value});
+  }
+  // From the bottom up, each label at least a line above the one below it.
+  std::sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) { return a.y < b.y; });
+  const double line = chart_.yAxis->range().size() / 20;
+  double highest = -std::numeric_limits<double>::infinity();
+  for (Placed& p : placed) {
+    // Half a line above its line, or a line above the label below.
+    const double y = std::max(p.y + line / 2, highest + line);
+    highest = y;
+    p.label->position->setTypeX(QCPItemPosition::ptAxisRectRatio);
+    p.label->position->setTypeY(QCPItemPosition::ptPlotCoords);
+    p.label->position->setCoords(0.995, y);
+  }
+}
+
+// The lines, and each label above the right end of its line.
+void ChartAnalysis::DrawBandLines() {
+  const bool shown = bandShown_ && !bandLines_.empty();
+  for (BandCurve& band : bandLines_) {
+    band.curve->setVisible(shown);
+    band.label->setVisible(shown);
+    if (!shown) continue;
+    Draw(*band.curve, band.points);
+  }
+}
+
 void ChartAnalysis::ShowMeasured(const QString& label, const SeriesPoints& points) {
   if (measured_ == nullptr) {
     measured_ = new QCPCurve(chart_.xAxis, chart_.yAxis);
@@ -192,16 +268,24 @@ void ChartAnalysis::Draw(QCPCurve& curve, const SeriesPoints& points) {
 }
 
 void ChartAnalysis::Redraw() {
+  const bool bands = bandShown_ && !bandLines_.empty();
   const bool plain = !log_ && xMode_ == XAxisMode::InverseTemperature && overlays_.empty() &&
-                     measured_ == nullptr;
+                     measured_ == nullptr && !bands;
   if (plain) {
     // Exactly the plain chart.
+    DrawBandLines();
     ShowSeries(chart_, current_, points_);
   } else {
     Draw(current_, exact_);
     for (Overlay& overlay : overlays_) Draw(*overlay.curve, overlay.points);
     if (measured_ != nullptr) Draw(*measured_, measuredPoints_);
+    DrawBandLines();
     chart_.rescaleAxes();
+    if (bands) {
+      // Room above the conduction-band edge for the labels.
+      const QCPRange range = chart_.yAxis->range();
+      chart_.yAxis->setRangeUpper(range.upper + 0.16 * range.size());
+    }
     if (log_ && logLowerLimit_ && chart_.yAxis->range().lower < *logLowerLimit_ &&
         chart_.yAxis->range().upper > *logLowerLimit_) {
       chart_.yAxis->setRangeLower(*logLowerLimit_);
@@ -220,6 +304,10 @@ void ChartAnalysis::Redraw() {
   notice_->setText(notice);
   notice_->setVisible(!notice.isEmpty());
   chart_.replot();
+  if (bands) {
+    PlaceBandLabels();
+    chart_.replot();
+  }
   if (legend) {
     // A chart on a page not yet shown has not had its size.
     if (chart_.viewport() != chart_.rect()) {

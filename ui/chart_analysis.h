@@ -51,6 +51,12 @@ class ChartAnalysis : public QObject {
   // in every axis mode and scale, until ClearOverlays; they do not count among the overlays.
   void ShowMeasured(const QString& label, const SeriesPoints& points);
   bool HasMeasured() const { return measured_ != nullptr; }
+  // The band diagram behind the curve (the Fermi level chart): the edges, the intrinsic level and
+  // the dopant levels, each labelled at the right edge; drawn while shown and present.
+  void SetBandLines(std::vector<struct BandLine> lines);
+  bool HasBandLines() const { return !bandLines_.empty(); }
+  void ShowBandLines(bool on);
+  bool BandLinesShown() const { return bandShown_; }
 
   void SetLogScale(bool on);
   bool LogScale() const { return log_; }
@@ -104,6 +110,15 @@ class ChartAnalysis : public QObject {
   std::vector<Overlay> overlays_;
   SeriesPoints measuredPoints_;
   QCPCurve* measured_ = nullptr;
+  struct BandCurve {
+    SeriesPoints points;
+    QCPCurve* curve;
+    QCPItemText* label;
+  };
+  std::vector<BandCurve> bandLines_;
+  bool bandShown_ = false;
+  void DrawBandLines();
+  void PlaceBandLabels();
   bool log_ = false;
   std::optional<double> logLowerLimit_;
   NumberPattern temperaturePattern_ = NumberPattern::Whole;  // as the table shows T

@@ -304,6 +304,44 @@ class GraphWindowTest : public QObject {
     QVERIFY(graph_->Chart4->findChild<QCPItemText*>(QStringLiteral("IonizationNotice"))->visible());
   }
 
+  // バンド端を表示: off at first and the Fermi chart as always; on, Ec, Ev, Ei and the dopant
+  // levels with their labels; after 開く (no model) greyed out.
+  void bandDiagramBehindTheFermiLevel() {
+    QVERIFY(!graph_->Analysis->BandEdges->isChecked());
+    QTest::mouseClick(main_->Button1, Qt::LeftButton);
+    QTest::mouseClick(main_->Button4, Qt::LeftButton);
+    QVERIFY(graph_->Analysis->BandEdges->isEnabled());
+    const int plain = graph_->Chart1->plottableCount();
+    const auto visibleCurves = [this] {
+      int count = 0;
+      for (int i = 0; i < graph_->Chart1->plottableCount(); ++i) {
+        count += graph_->Chart1->plottable(i)->visible() ? 1 : 0;
+      }
+      return count;
+    };
+    const int shownBefore = visibleCurves();
+    graph_->Analysis->BandEdges->setChecked(true);
+    QCOMPARE(graph_->PageControl1->currentWidget(), graph_->TabSheet1);
+    QVERIFY(graph_->Analysis1->BandLinesShown());
+    QCOMPARE(visibleCurves(), shownBefore + 5);  // Ec, Ev, Ei, ED1, EA1
+    QStringList labels;
+    for (int i = 0; i < graph_->Chart1->itemCount(); ++i) {
+      if (auto* text = qobject_cast<QCPItemText*>(graph_->Chart1->item(i)); text && text->visible()) {
+        labels << text->text();
+      }
+    }
+    for (const char* label : {"Ec", "Ev", "Ei", "ED1", "EA1"}) {
+      QVERIFY2(labels.contains(QString::fromLatin1(label)), label);
+    }
+    // The fixed model's Ec is the constant 1.12 eV; ED1 lies 39 meV below it.
+    QVERIFY(graph_->Chart1->yAxis->range().upper >= 1.12);
+    graph_->Analysis->BandEdges->setChecked(false);
+    QCOMPARE(visibleCurves(), shownBefore);
+    QCOMPARE(graph_->Chart1->plottableCount(), plain);  // kept, hidden
+    graph_->ShowBandLines({});
+    QVERIFY(!graph_->Analysis->BandEdges->isEnabled());
+  }
+
   // 対数目盛 on the electron chart: powers of ten, the zero densities left out and counted, and
   // back to linear exactly as it was.
   void logScaleAndBack() {
