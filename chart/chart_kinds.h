@@ -8,7 +8,7 @@
 // The charts of the graph window and carrier --plot: everything a front end needs to set one up,
 // name it on the command line or tell what it shows. Adding a chart is one entry here and its
 // drawing in the window.
-enum class ChartKind { FermiLevel, Electrons, Holes, Ionization };
+enum class ChartKind { FermiLevel, Electrons, Holes, Ionization, Distribution };
 
 struct ChartKindInfo {
   ChartKind kind;
@@ -25,7 +25,7 @@ struct ChartKindInfo {
 inline constexpr const char* kInverseTemperatureTitle = "1000/T";
 inline constexpr const char* kTemperatureTitle = "T [K]";
 
-inline constexpr std::array<ChartKindInfo, 4> kChartKinds = {{
+inline constexpr std::array<ChartKindInfo, 5> kChartKinds = {{
     {ChartKind::FermiLevel, "fermi", "フェルミ順位の温度依存性", "エネルギー準位[eV]",
      AxisLabelPattern::Grouped, "EF", false, 1},
     {ChartKind::Electrons, "electrons", "電子密度の温度依存性", "密度[cm-3]",
@@ -34,6 +34,8 @@ inline constexpr std::array<ChartKindInfo, 4> kChartKinds = {{
      true, 3},
     {ChartKind::Ionization, "ionization", "イオン化率の温度依存性", "イオン化率",
      AxisLabelPattern::Grouped, "", false, -1},
+    {ChartKind::Distribution, "distribution", "キャリアのエネルギー分布", "g(E) f(E) [cm-3 eV-1]",
+     AxisLabelPattern::Scientific, "", true, -1},
 }};
 
 const ChartKindInfo& ChartKindOf(ChartKind kind);

@@ -15,6 +15,8 @@ build/ui/carrier --plot docs/plot-comparison.png --chart electrons --log \
   --compare-ND1 1e15,1e17 2>/dev/null
 build/ui/carrier --plot docs/plot-freeze-out-fit.png --chart electrons --log --fit 20:50:0.75 \
   2>/dev/null
+build/ui/carrier --plot docs/plot-distribution.png --chart distribution --temperature 300 --log \
+  --material GaAs --statistics fermi-dirac --ND1 1e19 --dED1 6 2>/dev/null
 
 source scripts/virtual_display.sh
 

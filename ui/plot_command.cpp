@@ -17,6 +17,7 @@
 #include "ui/chart_analysis.h"
 #include "ui/chart_export.h"
 #include "ui/chart_view.h"
+#include "ui/distribution_chart.h"
 #include "ui/ionization_chart.h"
 #include "ui/plot_options.h"
 #include "ui/regional_setting.h"
@@ -71,6 +72,19 @@ CarrierModel FittedModel(const FitRequest& request, QCustomPlot& chart) {
   note->setBrush(QBrush(QColor(255, 255, 255, 220)));
   note->setText(QString::fromStdString(FitNoteText(result, GetDecimalSeparator())));
   return result.model;
+}
+
+// The distributions in energy at --temperature, at the level the model gives there.
+void PlotDistribution(QCustomPlot& chart, const PlotOptions& options) {
+  const double T = options.temperature
+                       ? ReadOptionNumber(*options.temperature, GetDecimalSeparator())
+                       : 300.0;
+  CarrierModel model =
+      ReadCalculationRequest(options.inputs, options.model, GetDecimalSeparator()).model;
+  model.grid = ListGrid({T});
+  ValidateModel(model);
+  const ModelRow row = SolveGeneralModel(T, model, 0.5 * BandGap(model.material, T));
+  ShowDistribution(chart, model, DistributionAt(model, T, row.EF), options.log);
 }
 
 void PlotSeries(QCustomPlot& chart, const PlotOptions& options, const PlotNumbers& numbers) {
@@ -175,6 +189,8 @@ int RunPlotCommand(const QStringList& arguments) {
     chart.resize(options.width, options.height);
     if (options.chart->kind == ChartKind::Ionization) {
       PlotIonization(chart, options);
+    } else if (options.chart->kind == ChartKind::Distribution) {
+      PlotDistribution(chart, options);
     } else {
       PlotSeries(chart, options, numbers);
     }

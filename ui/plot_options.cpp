@@ -78,6 +78,11 @@ OptionTable PlotOptionTable(PlotOptions& options) {
   };
   for (CommandOption& option : CalculationOptionTable(options)) table.push_back(std::move(option));
   AppendFitOptions(table, options);
+  table.push_back({"temperature", "T", "--chart distribution の温度 [K] (既定 300)",
+                   [&options](const std::string& v) {
+                     options.temperature = v;
+                     return std::string();
+                   }});
   return table;
 }
 
@@ -89,6 +94,14 @@ std::string ParsePlotOptions(const std::vector<std::string>& arguments, PlotOpti
   if (options.dataPath && options.chart->kind != ChartKind::Electrons &&
       options.chart->kind != ChartKind::Holes) {
     return "--data の測定点は --chart electrons か holes に描きます";
+  }
+  const bool distribution = options.chart->kind == ChartKind::Distribution;
+  if (options.temperature && !distribution) {
+    return "--temperature は --chart distribution と使います";
+  }
+  if (distribution && (options.openPath || options.dataPath || options.compareND1 ||
+                       options.fit || options.temperatureAxis)) {
+    return "--chart distribution は --open, --data, --compare-ND1, --fit, --x T と使えません";
   }
   if (options.dataPath && (options.openPath || options.compareND1)) {
     return "--data は --open, --compare-ND1 と同時に使えません";

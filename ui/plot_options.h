@@ -18,6 +18,7 @@ struct PlotOptions : CalculationOptions, FitOptions {
   std::optional<std::string> openPath;
   std::optional<std::string> compareND1;  // a list, read once the separator is known
   std::optional<std::string> fit;         // FROM:TO:A, likewise
+  std::optional<std::string> temperature;  // K, of --chart distribution (300 unless given)
   int width = 800;
   int height = 600;
   bool help = false;

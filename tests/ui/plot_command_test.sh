@@ -54,11 +54,17 @@ status=0
 "$carrier" --plot "$folder/h.png" --data "$folder/holes.txt" 2>"$folder/err" || status=$?
 [ "$status" -eq 1 ] && grep -q 'holes' "$folder/err" || fail "p data on the n chart: $status"
 
+# The carriers' distributions in energy, with their integrals in the legend.
+"$carrier" --plot "$folder/distribution.svg" --chart distribution --temperature 300 --log \
+  2>/dev/null || fail "a distribution: exit $?"
+grep -q '9.90650E+15' "$folder/distribution.svg" || fail "distribution.svg does not give n"
+
 # Help without a display; usage errors exit 2 and say why.
 "$carrier" --help | grep -q -- '--compare-ND1' || fail "--help lists no options"
 for arguments in "--compare-ND1 1;2;3;4;5;6;7;8;9" "--fit 0:inf:nan" "--fit 10:1000" \
                  "--separator ;" "--chart ionization --log" "--ND1" \
-                 "--data x.txt --chart fermi" "--fit-params ND1" "--data x.txt --open y.txt"; do
+                 "--data x.txt --chart fermi" "--fit-params ND1" "--data x.txt --open y.txt" \
+                 "--temperature 300" "--chart distribution --x T"; do
   status=0
   # shellcheck disable=SC2086
   "$carrier" --plot "$folder/u.png" $arguments 2>"$folder/err" || status=$?
