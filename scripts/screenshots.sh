@@ -38,7 +38,7 @@ sleep 1
 import -window "$graph" docs/graph-holes.png
 # The tabs' headers, at the top left of the page control, below the row of analysis tools.
 for tab in "40 docs/graph-fermi-level.png" "110 docs/graph-electrons.png" \
-           "305 docs/graph-ionized-fractions.png"; do
+           "305 docs/graph-ionized-fractions.png" "365 docs/graph-distribution.png"; do
   set -- $tab
   xdotool mousemove --window "$graph" "$1" 72 click 1
   sleep 0.5

@@ -301,6 +301,7 @@ void TForm1::Button1Click(QObject* /*Sender*/) {
   }
   fractions_ = IonizedFractionsOf(result);
   bandLines_ = BandLinesOf(result);
+  lastResult_ = result;
   if (graphWindow_ != nullptr && graphWindow_->FollowsCalculations()) SendTableToGraphWindow();
 }
 
@@ -318,6 +319,7 @@ void TForm1::Button3Click(QObject* /*Sender*/) {
         OpenResultFile(*path, results_, GetDecimalSeparator());
     fractions_.reset();
     bandLines_.clear();
+    lastResult_.reset();
     tableLabel_ = QFileInfo(QFile::decodeName(path->c_str())).fileName();
     ModelLine->setText(QStringLiteral("表はファイル '%1' から読み込みました")
                            .arg(QFile::decodeName(path->c_str())));
@@ -342,6 +344,7 @@ bool TForm1::SendTableToGraphWindow() {
   graphWindow_->ShowPoints(std::move(points), std::move(exact), tableLabel_);
   graphWindow_->ShowIonizedFractions(fractions_ ? &*fractions_ : nullptr);
   graphWindow_->ShowBandLines(bandLines_);
+  graphWindow_->ShowDistributionSource(lastResult_ ? &*lastResult_ : nullptr);
   return true;
 }
 

@@ -132,6 +132,7 @@ class TForm1 : public QWidget {
   // The ionized fractions of the last calculation; none once a file was loaded.
   std::optional<IonizedFractions> fractions_;
   std::vector<BandLine> bandLines_;  // of the last calculation; none after 開く
+  std::optional<CalculationResult> lastResult_;  // for 分布; none after 開く
   ResultsTableModel model_;
 };
 

@@ -20,6 +20,7 @@
 #include "ui/application.h"
 #include "ui/chart_export.h"
 #include "ui/chart_view.h"
+#include "ui/distribution_view.h"
 #include "ui/export_file_dialog.h"
 #include "ui/ionization_chart.h"
 #include "ui/menu_bar.h"
@@ -66,6 +67,11 @@ void TForm2::Build() {
   Chart4->setObjectName(QStringLiteral("Chart4"));
   Chart4->setGeometry(Chart1->geometry());
   SetUpIonizationChart(*Chart4);
+  TabSheet5 = new QWidget;
+  TabSheet5->setObjectName(QStringLiteral("TabSheet5"));
+  PageControl1->addTab(TabSheet5, QStringLiteral("分布"));
+  Distribution = new DistributionView(TabSheet5);
+  Distribution->setGeometry(Chart1->geometry());
   SetUpAnalysis();
   startSize_ = size();
   startPageSize_ = PageControl1->size();
@@ -264,7 +270,7 @@ void TForm2::resizeEvent(QResizeEvent* event) {
   const QSize growth = (size() - startSize_).expandedTo(QSize(0, 0));
   Analysis->resize(width(), Analysis->height());
   PageControl1->resize(startPageSize_ + growth);
-  for (QCustomPlot* chart : {Chart1, Chart2, Chart3, Chart4})
+  for (QWidget* chart : std::initializer_list<QWidget*>{Chart1, Chart2, Chart3, Chart4, Distribution})
     chart->resize(startChartSize_ + growth);
 }
 
@@ -272,6 +278,17 @@ void TForm2::ShowBandLines(const std::vector<BandLine>& lines) {
   Build();
   Analysis1->SetBandLines(lines);
   Analysis->BandEdges->setEnabled(!lines.empty());
+}
+
+void TForm2::ShowDistributionSource(const CalculationResult* result) {
+  Build();
+  if (result == nullptr || result->rows.empty()) {
+    Distribution->SetCalculation(std::nullopt, {});
+    return;
+  }
+  std::vector<DistributionView::Level> levels;
+  for (const ModelRow& row : result->rows) levels.push_back({row.T, row.EF});
+  Distribution->SetCalculation(result->model, std::move(levels));
 }
 
 void TForm2::ShowIonizedFractions(const IonizedFractions* fractions) {

@@ -38,6 +38,8 @@ class TForm2 : public QWidget {
   // The band diagram the Fermi level chart draws under バンド端を表示; none (after 開く) greys
   // the choice out.
   void ShowBandLines(const std::vector<struct BandLine>& lines);
+  // The calculation whose distributions in energy 分布 shows; nothing after 開く.
+  void ShowDistributionSource(const struct CalculationResult* result);
   const PlotPoints& Points() const { return points_; }
 
   // Builds the tabs, the charts and the tools (nullptr until then): the window is created empty
@@ -57,6 +59,8 @@ class TForm2 : public QWidget {
   QCPCurve* Series3 = nullptr;
   QWidget* TabSheet4 = nullptr;   // イオン化率
   QCustomPlot* Chart4 = nullptr;  // sum N+ / sum ND and sum N- / sum NA against 1000/T
+  QWidget* TabSheet5 = nullptr;   // 分布
+  class DistributionView* Distribution = nullptr;
 
   // The analysis tools: the row above the tabs, and the tools of each of the three charts.
   AnalysisBar* Analysis = nullptr;

@@ -59,21 +59,27 @@ void Mark(QCustomPlot& chart, double E, const QString& label, const QPen& pen, d
 void ShowDistribution(QCustomPlot& chart, const CarrierModel& model,
                       const EnergyDistribution& d, bool log) {
   const ChartKindInfo& kind = ChartKindOf(ChartKind::Distribution);
-  chart.plotLayout()->insertRow(0);
-  chart.plotLayout()->addElement(
-      0, 0,
-      new QCPTextElement(&chart,
-                         QStringLiteral("%1 (T = %2 K)")
-                             .arg(QString::fromUtf8(kind.title),
-                                  QString::fromStdString(ShortestText(d.T, GetDecimalSeparator()))),
-                         QFont(QStringLiteral("ＭＳ Ｐゴシック"), 9)));
+  // Drawn again on the same chart as the temperature changes: the title kept, the rest anew.
+  chart.clearGraphs();
+  chart.clearItems();
+  const QString title =
+      QStringLiteral("%1 (T = %2 K)")
+          .arg(QString::fromUtf8(kind.title),
+               QString::fromStdString(ShortestText(d.T, GetDecimalSeparator())));
+  if (auto* element = qobject_cast<QCPTextElement*>(chart.plotLayout()->element(0, 0))) {
+    element->setText(title);
+  } else {
+    chart.plotLayout()->insertRow(0);
+    chart.plotLayout()->addElement(
+        0, 0, new QCPTextElement(&chart, title, QFont(QStringLiteral("ＭＳ Ｐゴシック"), 9)));
+  }
   chart.xAxis->setLabel(QStringLiteral("E [eV] (Ev から)"));
   chart.yAxis->setLabel(QString::fromUtf8(kind.leftAxisTitle));
   AddCurve(chart, d.electronEnergy, d.electrons, QColor(0x00, 0x72, 0xB2),
            QStringLiteral("電子 g_c f (n = %1 cm-3)").arg(Density(d.n)), log);
   AddCurve(chart, d.holeEnergy, d.holes, QColor(0x00, 0x9E, 0x73),
            QStringLiteral("正孔 g_v (1-f) (p = %1 cm-3)").arg(Density(d.p)), log);
-  if (log) chart.yAxis->setScaleType(QCPAxis::stLogarithmic);
+  chart.yAxis->setScaleType(log ? QCPAxis::stLogarithmic : QCPAxis::stLinear);
   chart.yAxis->setTicker(MakeAxisTicker(kind.leftAxisPattern, log));
   chart.rescaleAxes();
   const QCPRange x = chart.xAxis->range();

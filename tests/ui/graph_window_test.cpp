@@ -19,6 +19,7 @@
 #include "results/result_file.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
+#include "ui/distribution_view.h"
 #include "ui/analysis_bar.h"
 #include "ui/application.h"
 #include "ui/chart_export.h"
@@ -79,7 +80,7 @@ class GraphWindowTest : public QObject {
       QVERIFY(fresh->PageControl1 == nullptr);  // a calculation alone leaves it empty
       use(*fresh);
       QVERIFY(fresh->PageControl1 != nullptr);
-      QCOMPARE(fresh->PageControl1->count(), 4);
+      QCOMPARE(fresh->PageControl1->count(), 5);
       QCOMPARE(fresh->size(), graph_->size());
       main_->SetGraphWindow(graph_.get());
     }
@@ -91,7 +92,7 @@ class GraphWindowTest : public QObject {
     QCOMPARE(graph_->pos(), QPoint(330, 169));
     // Below the row of analysis tools, the window is the description's.
     QCOMPARE(graph_->PageControl1->geometry(), QRect(8, 8 + graph_->Analysis->height(), 673, 433));
-    QCOMPARE(graph_->PageControl1->count(), 4);  // the fourth: the ionized fractions
+    QCOMPARE(graph_->PageControl1->count(), 5);  // then the ionized fractions and 分布
     QCOMPARE(graph_->PageControl1->tabText(3), QStringLiteral("イオン化率"));
     for (int tab = 0; tab < 3; ++tab) {
       QCOMPARE(graph_->PageControl1->tabText(tab), QStringLiteral("TabSheet%1").arg(tab + 1));
@@ -340,6 +341,30 @@ class GraphWindowTest : public QObject {
     QCOMPARE(graph_->Chart1->plottableCount(), plain);  // kept, hidden
     graph_->ShowBandLines({});
     QVERIFY(!graph_->Analysis->BandEdges->isEnabled());
+  }
+
+  // 分布: the carriers in energy at one temperature of the calculation, their integrals the
+  // table's n and p; a typed temperature is solved for; after 開く, nothing to show.
+  void distributionsOfTheCalculation() {
+    RecordingPresenter boxes;
+    QVERIFY(graph_->Distribution == nullptr || !graph_->Distribution->Chart->isVisibleTo(graph_.get()));
+    QTest::mouseClick(main_->Button1, Qt::LeftButton);
+    QTest::mouseClick(main_->Button4, Qt::LeftButton);
+    DistributionView& view = *graph_->Distribution;
+    QCOMPARE(view.TemperatureText->text(), QStringLiteral("300"));
+    QCOMPARE(view.Chart->graphCount(), 2);
+    // The 300 K row: n = 9.90650E+15, p = 7.37747E+02.
+    QVERIFY2(view.Chart->graph(0)->name().contains(QStringLiteral("9.90650E+15")),
+             qPrintable(view.Chart->graph(0)->name()));
+    QVERIFY(view.Chart->graph(1)->name().contains(QStringLiteral("7.37747E+02")));
+    view.Temperature->setValue(0);  // 10 K
+    QCOMPARE(view.TemperatureText->text(), QStringLiteral("10"));
+    view.ShowAt(77);
+    QVERIFY(view.Chart->graph(0)->dataCount() > 0);
+    QVERIFY(boxes.boxes.empty());
+    graph_->ShowDistributionSource(nullptr);
+    QVERIFY(!view.Temperature->isEnabled());
+    QVERIFY(view.Notice->isVisibleTo(&view));
   }
 
   // 対数目盛 on the electron chart: powers of ten, the zero densities left out and counted, and
