@@ -13,7 +13,7 @@ namespace {
 
 }  // namespace
 
-ScanSpec ReadScanSpec(const std::string& text, std::string_view separator) {
+ScanRange ReadScanRange(const std::string& text, std::string_view separator) {
   const std::size_t equals = text.find('=');
   if (equals == std::string::npos) {
     Invalid("走査は NAME=lin:FROM:TO:COUNT か NAME=log:FROM:TO:COUNT の形です: " + text);
@@ -29,55 +29,55 @@ ScanSpec ReadScanSpec(const std::string& text, std::string_view separator) {
   if (fields.size() != 4 || (fields[0] != "lin" && fields[0] != "log")) {
     Invalid("走査は NAME=lin:FROM:TO:COUNT か NAME=log:FROM:TO:COUNT の形です: " + text);
   }
-  ScanSpec spec;
-  spec.parameter = *parameter;
-  spec.logarithmic = fields[0] == "log";
-  spec.from = NarrowToDouble(ParseNumber(fields[1], separator));
-  spec.to = NarrowToDouble(ParseNumber(fields[2], separator));
+  ScanRange range;
+  range.parameter = *parameter;
+  range.logarithmic = fields[0] == "log";
+  range.from = NarrowToDouble(ParseNumber(fields[1], separator));
+  range.to = NarrowToDouble(ParseNumber(fields[2], separator));
   const double count = NarrowToDouble(ParseNumber(fields[3], separator));
   if (!(count >= 2) || count != std::floor(count) || count > static_cast<double>(kMostTemperatures)) {
     Invalid("走査の点の数は 2 から " + std::to_string(kMostTemperatures) + " までの整数です: " +
             fields[3]);
   }
-  spec.count = static_cast<std::size_t>(count);
-  if (!std::isfinite(spec.from) || !std::isfinite(spec.to)) {
+  range.count = static_cast<std::size_t>(count);
+  if (!std::isfinite(range.from) || !std::isfinite(range.to)) {
     Invalid("走査の範囲が有限の値ではありません: " + text);
   }
-  if (spec.logarithmic && !(spec.from > 0 && spec.to > 0)) {
+  if (range.logarithmic && !(range.from > 0 && range.to > 0)) {
     Invalid("対数の走査には正の値の範囲が要ります: " + text);
   }
-  return spec;
+  return range;
 }
 
-std::vector<double> ScanValues(const ScanSpec& spec) {
-  std::vector<double> values(spec.count);
-  const double intervals = static_cast<double>(spec.count - 1);
-  for (std::size_t i = 0; i < spec.count; ++i) {
+std::vector<double> ScanValues(const ScanRange& range) {
+  std::vector<double> values(range.count);
+  const double intervals = static_cast<double>(range.count - 1);
+  for (std::size_t i = 0; i < range.count; ++i) {
     const double fraction = static_cast<double>(i) / intervals;
-    values[i] = spec.logarithmic
-                    ? std::exp(std::log(spec.from) + (std::log(spec.to) - std::log(spec.from)) *
+    values[i] = range.logarithmic
+                    ? std::exp(std::log(range.from) + (std::log(range.to) - std::log(range.from)) *
                                                          fraction)
-                    : spec.from + (spec.to - spec.from) * fraction;
+                    : range.from + (range.to - range.from) * fraction;
   }
-  values.front() = spec.from;
-  values.back() = spec.to;
+  values.front() = range.from;
+  values.back() = range.to;
   return values;
 }
 
-std::vector<ScanRow> RunScan(const CarrierModel& model, const ScanSpec& spec, double T) {
-  if (std::string problem = ModelParameterProblem(model, spec.parameter.name); !problem.empty()) {
+std::vector<ScanRow> RunScan(const CarrierModel& model, const ScanRange& range, double T) {
+  if (std::string problem = ModelParameterProblem(model, range.parameter.name); !problem.empty()) {
     Invalid(problem);
   }
   CarrierModel at = model;
   at.grid = ListGrid({T});
   std::vector<ScanRow> rows;
   double guess = 0.5 * BandGap(model.material, T);
-  for (double value : ScanValues(spec)) {
-    SetParameterValue(at, spec.parameter, value);
+  for (double value : ScanValues(range)) {
+    SetParameterValue(at, range.parameter, value);
     try {
       ValidateModel(at);
     } catch (const EInvalidModel& error) {
-      Invalid(spec.parameter.name + " = " + ShortestText(value) + ": " + error.Message());
+      Invalid(range.parameter.name + " = " + ShortestText(value) + ": " + error.Message());
     }
     const ModelRow row = SolveGeneralModel(T, at, guess);
     guess = row.EF;  // the level moves little from one value to the next

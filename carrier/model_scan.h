@@ -9,7 +9,7 @@
 
 // A scan at one temperature: one input of the model (ND1, dED1, ...) over COUNT values, evenly
 // spaced ("lin") or geometric ("log"), both ends included.
-struct ScanSpec {
+struct ScanRange {
   ModelParameter parameter;
   bool logarithmic = false;
   double from = 0;
@@ -21,10 +21,10 @@ struct ScanSpec {
 // Throws EInvalidModel for another form, an unknown name, COUNT below 2 or not whole, values that
 // are not finite, and a log scan through 0 or negative values; EConvertError for a number that
 // cannot be read.
-ScanSpec ReadScanSpec(const std::string& text, std::string_view separator);
+ScanRange ReadScanRange(const std::string& text, std::string_view separator);
 
 // The scanned values, both ends exact.
-std::vector<double> ScanValues(const ScanSpec& spec);
+std::vector<double> ScanValues(const ScanRange& range);
 
 struct ScanRow {
   double value;  // of the scanned input, meV or cm^-3
@@ -34,4 +34,4 @@ struct ScanRow {
 // The general model at temperature T for each value of the scan, each solved from the level of
 // the value before. Each model is validated (EInvalidModel naming the value); a value where the
 // solver fails throws EInvalidModel naming the temperature.
-std::vector<ScanRow> RunScan(const CarrierModel& model, const ScanSpec& spec, double T);
+std::vector<ScanRow> RunScan(const CarrierModel& model, const ScanRange& range, double T);

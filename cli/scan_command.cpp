@@ -20,38 +20,38 @@ NumberPattern PatternOf(const ModelParameter& parameter) {
   return parameter.energy ? NumberPattern::FiveDecimals : NumberPattern::Scientific;
 }
 
-std::string ScanText(const CarrierModel& model, const ScanSpec& spec,
+std::string ScanText(const CarrierModel& model, const ScanRange& range,
                      const std::vector<ScanRow>& rows, OutputFormat format,
                      std::string_view separator) {
   CarrierModel at = model;
   std::string text;
   switch (format) {
     case OutputFormat::Csv:
-      text = Key(spec.parameter) + ',' + CsvHeading(model) + '\n';
+      text = Key(range.parameter) + ',' + CsvHeading(model) + '\n';
       for (const ScanRow& row : rows) {
-        SetParameterValue(at, spec.parameter, row.value);
+        SetParameterValue(at, range.parameter, row.value);
         text += ShortestText(row.value) + ',' + CsvRowText(at, row.row) + '\n';
       }
       return text;
     case OutputFormat::Json:
-      text = "{\"scan\": {\"name\": \"" + spec.parameter.name + "\", \"unit\": \"" +
-             spec.parameter.Unit() + "\", \"kind\": \"" + (spec.logarithmic ? "log" : "lin") +
-             "\", \"from\": " + JsonNumber(spec.from) + ", \"to\": " + JsonNumber(spec.to) +
-             ", \"count\": " + std::to_string(spec.count) +
+      text = "{\"scan\": {\"name\": \"" + range.parameter.name + "\", \"unit\": \"" +
+             range.parameter.Unit() + "\", \"kind\": \"" + (range.logarithmic ? "log" : "lin") +
+             "\", \"from\": " + JsonNumber(range.from) + ", \"to\": " + JsonNumber(range.to) +
+             ", \"count\": " + std::to_string(range.count) +
              ", \"temperature_K\": " + JsonNumber(rows.empty() ? 0 : rows[0].row.T) +
              "},\n \"model\": " + JsonModelText(model) + ",\n \"rows\": [";
       for (std::size_t r = 0; r < rows.size(); ++r) {
-        SetParameterValue(at, spec.parameter, rows[r].value);
-        text += std::string(r == 0 ? "\n  {" : ",\n  {") + "\"" + Key(spec.parameter) +
+        SetParameterValue(at, range.parameter, rows[r].value);
+        text += std::string(r == 0 ? "\n  {" : ",\n  {") + "\"" + Key(range.parameter) +
                 "\": " + JsonNumber(rows[r].value) + ", " + JsonRowFields(at, rows[r].row) + '}';
       }
       return text + "\n]}\n";
     case OutputFormat::Table:
       break;
   }
-  text = spec.parameter.name + '[' + spec.parameter.Unit() + "]\tEF[eV]\tn[cm-3]\tp[cm-3]\n";
+  text = range.parameter.name + '[' + range.parameter.Unit() + "]\tEF[eV]\tn[cm-3]\tp[cm-3]\n";
   for (const ScanRow& row : rows) {
-    text += FormatNumber(PatternOf(spec.parameter), row.value, separator) + '\t' +
+    text += FormatNumber(PatternOf(range.parameter), row.value, separator) + '\t' +
             FormatNumber(NumberPattern::FiveDecimals, row.row.EF, separator) + '\t' +
             FormatNumber(NumberPattern::Scientific, row.row.n, separator) + '\t' +
             FormatNumber(NumberPattern::Scientific, row.row.p, separator) + '\n';
@@ -72,10 +72,10 @@ int RunScanCommand(const SweepOptions& options, std::string_view separator, std:
     err << ErrorBoxText(error.ShownMessage()) << '\n';
     return kExitFailure;
   }
-  ScanSpec spec;
+  ScanRange range;
   try {
-    spec = ReadScanSpec(*options.scan, separator);
-    if (std::string problem = ModelParameterProblem(model, spec.parameter.name); !problem.empty()) {
+    range = ReadScanRange(*options.scan, separator);
+    if (std::string problem = ModelParameterProblem(model, range.parameter.name); !problem.empty()) {
       throw EInvalidModel(problem);
     }
   } catch (const Exception& error) {
@@ -84,7 +84,7 @@ int RunScanCommand(const SweepOptions& options, std::string_view separator, std:
   }
   std::string text;
   try {
-    text = ScanText(model, spec, RunScan(model, spec, T), options.format, separator);
+    text = ScanText(model, range, RunScan(model, range, T), options.format, separator);
   } catch (const Exception& error) {
     err << ErrorBoxText(error.ShownMessage()) << '\n';
     return kExitFailure;

@@ -23,8 +23,8 @@ CarrierModel Silicon(Statistics statistics) {
 // in closed form: EF = Ec - kT ln(Nc / n), n = ND / 2 + sqrt(ND^2 / 4 + ni^2).
 TEST(ModelScan, DonorScanMeetsTheClosedForm) {
   const CarrierModel model = Silicon(Statistics::Boltzmann);
-  const ScanSpec spec = ReadScanSpec("ND1=log:1e15:1e20:110", ".");
-  const std::vector<ScanRow> rows = RunScan(model, spec, 300);
+  const ScanRange range = ReadScanRange("ND1=log:1e15:1e20:110", ".");
+  const std::vector<ScanRow> rows = RunScan(model, range, 300);
   ASSERT_EQ(rows.size(), 110u);
   EXPECT_EQ(rows.front().value, 1e15);
   EXPECT_EQ(rows.back().value, 1e20);
@@ -43,10 +43,10 @@ TEST(ModelScan, DonorScanMeetsTheClosedForm) {
 }
 
 TEST(ModelScan, LinearValuesAndTheirEnds) {
-  const ScanSpec spec = ReadScanSpec("dED1=lin:20:60:5", ".");
-  EXPECT_TRUE(spec.parameter.energy);
-  EXPECT_EQ(ScanValues(spec), (std::vector<double>{20, 30, 40, 50, 60}));
-  const std::vector<ScanRow> rows = RunScan(Silicon(Statistics::FermiDirac), spec, 50);
+  const ScanRange range = ReadScanRange("dED1=lin:20:60:5", ".");
+  EXPECT_TRUE(range.parameter.energy);
+  EXPECT_EQ(ScanValues(range), (std::vector<double>{20, 30, 40, 50, 60}));
+  const std::vector<ScanRow> rows = RunScan(Silicon(Statistics::FermiDirac), range, 50);
   ASSERT_EQ(rows.size(), 5u);
   // Complete ionization: the donor energy does not matter.
   EXPECT_NEAR(rows.front().row.n / rows.back().row.n, 1, 1e-12);
@@ -62,7 +62,7 @@ TEST(ModelScan, RefusesWhatCannotBeScanned) {
            {"ND1=cubic:1:2:3", "NAME=lin"},
            {"ND1", "NAME=lin"}}) {
     try {
-      ReadScanSpec(text, ".");
+      ReadScanRange(text, ".");
       ADD_FAILURE() << "no error for " << text;
     } catch (const EInvalidModel& error) {
       EXPECT_NE(error.Message().find(named), std::string::npos) << error.Message();
@@ -70,12 +70,12 @@ TEST(ModelScan, RefusesWhatCannotBeScanned) {
   }
   // A value no model takes names itself.
   try {
-    RunScan(Silicon(Statistics::Boltzmann), ReadScanSpec("ND1=lin:-1e16:1e16:3", "."), 300);
+    RunScan(Silicon(Statistics::Boltzmann), ReadScanRange("ND1=lin:-1e16:1e16:3", "."), 300);
     ADD_FAILURE() << "no error for a negative concentration";
   } catch (const EInvalidModel& error) {
     EXPECT_NE(error.Message().find("ND1 = -1e+16"), std::string::npos) << error.Message();
   }
-  EXPECT_THROW(RunScan(Silicon(Statistics::Boltzmann), ReadScanSpec("ND2=lin:1:2:3", "."), 300),
+  EXPECT_THROW(RunScan(Silicon(Statistics::Boltzmann), ReadScanRange("ND2=lin:1:2:3", "."), 300),
                EInvalidModel);
 }
 
