@@ -23,16 +23,6 @@ double ReadNumber(const std::string& text, std::string_view separator) {
   return NarrowToDouble(ParseNumber(text, separator));
 }
 
-std::vector<std::string> Fields(const std::string& text) {
-  std::vector<std::string> fields;
-  std::size_t start = 0;
-  for (std::size_t colon; (colon = text.find(':', start)) != std::string::npos; start = colon + 1) {
-    fields.push_back(text.substr(start, colon - start));
-  }
-  fields.push_back(text.substr(start));
-  return fields;
-}
-
 // A list file of the longest grid, with room for comments.
 constexpr std::size_t kMostListBytes = 16 * 1024 * 1024;
 
@@ -45,7 +35,7 @@ std::string Trimmed(std::string_view text) {
 
 // The grid of a --temperatures text: "FROM:TO:STEP", or a kind before FROM:TO:COUNT.
 TemperatureGrid ReadGrid(const std::string& text, std::string_view separator) {
-  const std::vector<std::string> fields = Fields(text);
+  const std::vector<std::string> fields = ColonFields(text);
   if (fields.size() == 3) {
     return LinearGrid(ReadNumber(fields[0], separator), ReadNumber(fields[1], separator),
                       ReadNumber(fields[2], separator));
@@ -81,7 +71,7 @@ Material ReadCustomMaterial(const ModelTexts& texts, std::string_view separator)
 }
 
 DopantSpecies ReadSpecies(const std::string& text, std::string_view separator) {
-  const std::vector<std::string> fields = Fields(text);
+  const std::vector<std::string> fields = ColonFields(text);
   if (fields.size() < 2 || fields.size() > 3) throw EConvertError::NotAFloat(text);
   DopantSpecies species;
   species.ionizationEnergy = ReadNumber(fields.at(0), separator);
@@ -91,6 +81,16 @@ DopantSpecies ReadSpecies(const std::string& text, std::string_view separator) {
 }
 
 }  // namespace
+
+std::vector<std::string> ColonFields(const std::string& text) {
+  std::vector<std::string> fields;
+  std::size_t start = 0;
+  for (std::size_t colon; (colon = text.find(':', start)) != std::string::npos; start = colon + 1) {
+    fields.push_back(text.substr(start, colon - start));
+  }
+  fields.push_back(text.substr(start));
+  return fields;
+}
 
 std::string ModelTextsProblem(const ModelTexts& texts) {
   const bool custom = texts.material == kCustomMaterialName;
@@ -113,7 +113,7 @@ std::string ModelTextsProblem(const ModelTexts& texts) {
     return "--temperatures と --temperature-list は同時に使えません";
   }
   if (texts.temperatures) {
-    const std::vector<std::string> fields = Fields(*texts.temperatures);
+    const std::vector<std::string> fields = ColonFields(*texts.temperatures);
     const bool kind = fields[0] == "log" || fields[0] == "inverse";
     if (fields.size() != (kind ? 4u : 3u)) {
       return "--temperatures は FROM:TO:STEP, log:FROM:TO:COUNT, inverse:FROM:TO:COUNT の形で指定"

@@ -37,6 +37,9 @@ struct ModelTexts {
   }
 };
 
+// The ":"-separated fields of a text, empty ones kept: "10:1000:10" gives three.
+std::vector<std::string> ColonFields(const std::string& text);
+
 // What is wrong with how the texts combine, named by the options of carrier-sweep, or "": custom
 // figures without the custom material, a custom material without Eg0 or without one of the pairs
 // (me, mh) and (Nc300, Nv300), both pairs or half of one, a grid given both as --temperatures and

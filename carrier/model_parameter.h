@@ -5,6 +5,7 @@
 
 #include "carrier/carrier_model.h"
 #include "carrier/model_sweep.h"
+#include "results/number_format.h"
 
 // An input of the model by name: dED1, ND1, dEA1, NA1 and, for further species in the order
 // they were given, dED2, ND2, ... (the fits' free parameters, the scans' scanned input).
@@ -15,6 +16,10 @@ struct ModelParameter {
   bool energy;        // an ionization energy (meV), else a concentration (cm^-3)
 
   std::string Unit() const { return energy ? "meV" : "cm-3"; }
+  // How reports write its values: energies as 0.00000, concentrations as 0.00000E+00.
+  NumberPattern Pattern() const {
+    return energy ? NumberPattern::FiveDecimals : NumberPattern::Scientific;
+  }
 };
 
 // The parameter a name stands for, or nothing for a name of another form.

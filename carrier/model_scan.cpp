@@ -4,6 +4,7 @@
 
 #include "base/checked_float.h"
 #include "base/exceptions.h"
+#include "carrier/model_calculation.h"
 #include "results/number_format.h"
 #include "results/number_parse.h"
 
@@ -20,12 +21,7 @@ ScanRange ReadScanRange(const std::string& text, std::string_view separator) {
   }
   const std::optional<ModelParameter> parameter = FindModelParameter(text.substr(0, equals));
   if (!parameter) Invalid("不明なパラメータです: " + text.substr(0, equals));
-  std::vector<std::string> fields;
-  std::size_t start = equals + 1;
-  for (std::size_t colon; (colon = text.find(':', start)) != std::string::npos; start = colon + 1) {
-    fields.push_back(text.substr(start, colon - start));
-  }
-  fields.push_back(text.substr(start));
+  const std::vector<std::string> fields = ColonFields(text.substr(equals + 1));
   if (fields.size() != 4 || (fields[0] != "lin" && fields[0] != "log")) {
     Invalid("走査は NAME=lin:FROM:TO:COUNT か NAME=log:FROM:TO:COUNT の形です: " + text);
   }

@@ -52,3 +52,11 @@ PlotPoints PlotPointsOf(const std::vector<ModelRow>& rows) {
   for (const ModelRow& row : rows) AddRow(points, row.T, row.EF, row.n, row.p);
   return points;
 }
+
+SeriesPoints MeasuredPlotPoints(const MeasuredData& data) {
+  SeriesPoints points;
+  for (std::size_t i = 0; i < data.T.size(); ++i) {
+    points.AddPoint(1000 / data.T[i], data.density[i], {}, DefaultPointColor);
+  }
+  return points;
+}

@@ -5,6 +5,7 @@
 
 #include "carrier/model_sweep.h"
 #include "chart/series_points.h"
+#include "fit/measured_data.h"
 #include "results/results_table.h"
 
 // The points of the three charts, all against 1000/T: the Fermi level, the electron density
@@ -25,6 +26,9 @@ PlotPoints ReadPlotPoints(const ResultsTable& table, std::string_view separator)
 // The same from the numbers kept beside the texts (ReadCellNumber), for everything drawn beyond
 // the plain charts: every digit, whatever the regional setting is now.
 PlotPoints ReadExactPlotPoints(const ResultsTable& table);
+
+// Measured points against 1000/T, for the markers of the density charts.
+SeriesPoints MeasuredPlotPoints(const MeasuredData& data);
 
 // The points of calculated rows, any number of them.
 PlotPoints PlotPointsOf(const std::vector<ModelRow>& rows);

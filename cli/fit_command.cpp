@@ -12,9 +12,7 @@
 namespace {
 
 std::string ReportNumber(const FitParameter& parameter, double value, std::string_view separator) {
-  return FormatNumber(parameter.unit == "meV" ? NumberPattern::FiveDecimals
-                                              : NumberPattern::Scientific,
-                      value, separator);
+  return FormatNumber(parameter.pattern, value, separator);
 }
 
 std::string TableReport(const FitResult& result, std::string_view separator) {

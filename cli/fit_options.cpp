@@ -1,5 +1,7 @@
 #include "cli/fit_options.h"
 
+#include "cli/calculation_options.h"
+
 void AppendFitOptions(OptionTable& table, FitOptions& options) {
   table.push_back({"data", "FILE", "測定データ (T_K と n_cm3 または p_cm3) の曲線",
                    [&options](const std::string& v) {
@@ -10,15 +12,11 @@ void AppendFitOptions(OptionTable& table, FitOptions& options) {
                    "測定データに当てはめるパラメータ dED1, ND1, dEA1, NA1, dED2, ... (\",\" か "
                    "\";\" で区切る)",
                    [&options](const std::string& v) {
+                     // Names hold no decimal separator: "," separates them as ";" does.
                      options.fitParameters.clear();
-                     std::string name;
-                     for (char c : v + ",") {
-                       if (c == ',' || c == ';') {
-                         if (!name.empty()) options.fitParameters.push_back(name);
-                         name.clear();
-                       } else if (c != ' ') {
-                         name += c;
-                       }
+                     for (std::string name : SplitOptionList(v, ".")) {
+                       std::erase(name, ' ');
+                       if (!name.empty()) options.fitParameters.push_back(name);
                      }
                      if (options.fitParameters.empty()) {
                        return "--fit-params にパラメータの名前を指定してください: " + v;

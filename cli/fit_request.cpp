@@ -17,10 +17,8 @@ FitRequest ReadFitRequest(const CalculationOptions& calculation, const FitOption
 std::string FitNoteText(const FitResult& result, std::string_view separator) {
   std::string text;
   for (const FitParameter& p : result.parameters) {
-    const NumberPattern pattern =
-        p.unit == "meV" ? NumberPattern::FiveDecimals : NumberPattern::Scientific;
-    text += p.name + " = " + FormatNumber(pattern, p.value, separator) + " ± " +
-            FormatNumber(pattern, p.standardError, separator) + ' ' + p.unit +
+    text += p.name + " = " + FormatNumber(p.pattern, p.value, separator) + " ± " +
+            FormatNumber(p.pattern, p.standardError, separator) + ' ' + p.unit +
             (p.determined ? "" : " (決まりません)") + '\n';
   }
   text += "chi2/自由度 = " +

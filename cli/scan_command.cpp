@@ -16,10 +16,6 @@ std::string Key(const ModelParameter& parameter) {
   return parameter.name + (parameter.energy ? "_meV" : "_cm3");
 }
 
-NumberPattern PatternOf(const ModelParameter& parameter) {
-  return parameter.energy ? NumberPattern::FiveDecimals : NumberPattern::Scientific;
-}
-
 std::string ScanText(const CarrierModel& model, const ScanRange& range,
                      const std::vector<ScanRow>& rows, OutputFormat format,
                      std::string_view separator) {
@@ -51,7 +47,7 @@ std::string ScanText(const CarrierModel& model, const ScanRange& range,
   }
   text = range.parameter.name + '[' + range.parameter.Unit() + "]\tEF[eV]\tn[cm-3]\tp[cm-3]\n";
   for (const ScanRow& row : rows) {
-    text += FormatNumber(PatternOf(range.parameter), row.value, separator) + '\t' +
+    text += FormatNumber(range.parameter.Pattern(), row.value, separator) + '\t' +
             FormatNumber(NumberPattern::FiveDecimals, row.row.EF, separator) + '\t' +
             FormatNumber(NumberPattern::Scientific, row.row.n, separator) + '\t' +
             FormatNumber(NumberPattern::Scientific, row.row.p, separator) + '\n';

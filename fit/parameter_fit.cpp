@@ -197,12 +197,7 @@ FitResult FitModel(const FitRequest& request) {
                           "(データから推定もできます)");
     }
   }
-  ValidateModel([&] {
-    CarrierModel atData = start;
-    atData.grid = ListGrid(request.data.T);
-    return atData;
-  }());
-  ModelDensities(start, request.data, request.hallFactor);  // the start must solve
+  ModelDensities(start, request.data, request.hallFactor);  // validated, and the start must solve
 
   FitContext context{&request, &refs, start, false};
   gsl_multifit_nlinear_parameters parameters = gsl_multifit_nlinear_default_parameters();
@@ -267,6 +262,7 @@ FitResult FitModel(const FitRequest& request) {
     FitParameter parameter;
     parameter.name = ref.name;
     parameter.unit = ref.Unit();
+    parameter.pattern = ref.Pattern();
     if (ref.energy) {
       parameter.value = internal;
       parameter.standardError = internalError;

@@ -6,6 +6,7 @@
 
 #include "carrier/carrier_model.h"
 #include "fit/measured_data.h"
+#include "results/number_format.h"
 
 // Fitting the general model to a measured curve: weighted least squares on ln(density),
 // residual_i = (ln model_i - ln data_i) / sigma_i, with the model at the data's temperatures.
@@ -27,6 +28,7 @@ struct FitRequest {
 struct FitParameter {
   std::string name;  // "dED1", "ND1", ...
   std::string unit;  // "meV" or "cm-3"
+  NumberPattern pattern = NumberPattern::Scientific;  // how reports write its values
   double value = 0;
   double standardError = 0;
   bool determined = true;

@@ -299,8 +299,6 @@ void TForm1::Button1Click(QObject* /*Sender*/) {
   if (tableLabel_.size() > kLongestLegendLine) {
     tableLabel_.replace(QStringLiteral(" ΔEA1="), QStringLiteral("\nΔEA1="));
   }
-  fractions_ = IonizedFractionsOf(result);
-  bandLines_ = BandLinesOf(result);
   lastResult_ = result;
   if (graphWindow_ != nullptr && graphWindow_->FollowsCalculations()) SendTableToGraphWindow();
 }
@@ -317,8 +315,6 @@ void TForm1::Button3Click(QObject* /*Sender*/) {
   if (const std::optional<std::string> path = ChooseFile(*OpenDialog1)) {
     const std::optional<ShortRead> shortRead =
         OpenResultFile(*path, results_, GetDecimalSeparator());
-    fractions_.reset();
-    bandLines_.clear();
     lastResult_.reset();
     tableLabel_ = QFileInfo(QFile::decodeName(path->c_str())).fileName();
     ModelLine->setText(QStringLiteral("表はファイル '%1' から読み込みました")
@@ -342,9 +338,16 @@ bool TForm1::SendTableToGraphWindow() {
   PlotPoints exact = ReadExactPlotPoints(results_);
   if (graphWindow_ == nullptr) return false;
   graphWindow_->ShowPoints(std::move(points), std::move(exact), tableLabel_);
-  graphWindow_->ShowIonizedFractions(fractions_ ? &*fractions_ : nullptr);
-  graphWindow_->ShowBandLines(bandLines_);
-  graphWindow_->ShowDistributionSource(lastResult_ ? &*lastResult_ : nullptr);
+  if (lastResult_) {
+    const IonizedFractions fractions = IonizedFractionsOf(*lastResult_);
+    graphWindow_->ShowIonizedFractions(&fractions);
+    graphWindow_->ShowBandLines(BandLinesOf(*lastResult_));
+    graphWindow_->ShowDistributionSource(&*lastResult_);
+  } else {
+    graphWindow_->ShowIonizedFractions(nullptr);
+    graphWindow_->ShowBandLines({});
+    graphWindow_->ShowDistributionSource(nullptr);
+  }
   return true;
 }
 

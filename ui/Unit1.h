@@ -130,9 +130,8 @@ class TForm1 : public QWidget {
   QString tableLabel_;  // how the graph window names the table's curves when they are kept
   ModelTexts modelTexts_;
   // The ionized fractions of the last calculation; none once a file was loaded.
-  std::optional<IonizedFractions> fractions_;
-  std::vector<BandLine> bandLines_;  // of the last calculation; none after 開く
-  std::optional<CalculationResult> lastResult_;  // for 分布; none after 開く
+  // The last calculation, for the ionized fractions, the band diagram and 分布; none after 開く.
+  std::optional<CalculationResult> lastResult_;
   ResultsTableModel model_;
 };
 

@@ -105,12 +105,8 @@ void TForm2::ShowPoints(PlotPoints points, PlotPoints exact, QString label) {
 
 void TForm2::ShowMeasured(const QString& name, const MeasuredData& measured) {
   Build();
-  SeriesPoints points;
-  for (std::size_t i = 0; i < measured.T.size(); ++i) {
-    points.AddPoint(1000 / measured.T[i], measured.density[i], {}, DefaultPointColor);
-  }
   const bool electrons = measured.carrier == MeasuredCarrier::Electrons;
-  (electrons ? Analysis2 : Analysis3)->ShowMeasured(name, points);
+  (electrons ? Analysis2 : Analysis3)->ShowMeasured(name, MeasuredPlotPoints(measured));
   PageControl1->setCurrentWidget(electrons ? TabSheet2 : TabSheet3);
 }
 

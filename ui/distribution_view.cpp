@@ -98,8 +98,3 @@ void DistributionView::ShowAt(double T) {
   shownT_ = T;
   ShowDistribution(*Chart, at, DistributionAt(at, T, row.EF), LogScale->isChecked());
 }
-
-void DistributionView::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  if (Chart->isVisible()) Chart->replot();
-}

@@ -38,9 +38,6 @@ class DistributionView : public QWidget {
   // Shows the distributions at T, its level solved for (EInvalidModel where it cannot be).
   void ShowAt(double T);
 
- protected:
-  void resizeEvent(QResizeEvent* event) override;
-
  private:
   void ShowRow(int index);
   std::optional<CarrierModel> model_;

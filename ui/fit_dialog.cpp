@@ -51,9 +51,7 @@ QString StartText(const CarrierModel& model, const std::string& name) {
 }
 
 QString Number(const FitParameter& p, double value) {
-  return QString::fromStdString(FormatNumber(
-      p.unit == "meV" ? NumberPattern::FiveDecimals : NumberPattern::Scientific, value,
-      GetDecimalSeparator()));
+  return QString::fromStdString(FormatNumber(p.pattern, value, GetDecimalSeparator()));
 }
 
 }  // namespace

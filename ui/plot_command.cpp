@@ -49,15 +49,6 @@ void PlotIonization(QCustomPlot& chart, const PlotOptions& options) {
   ShowIonization(chart, &fractions);
 }
 
-// The measured points as the chart draws them, X = 1000/T.
-SeriesPoints MeasuredPoints(const MeasuredData& data) {
-  SeriesPoints points;
-  for (std::size_t i = 0; i < data.T.size(); ++i) {
-    points.AddPoint(1000 / data.T[i], data.density[i], {}, DefaultPointColor);
-  }
-  return points;
-}
-
 // With --fit-params: the model fitted to the data, or an error when the fit does not converge.
 // Its report goes to the chart's note.
 CarrierModel FittedModel(const FitRequest& request, QCustomPlot& chart) {
@@ -142,7 +133,7 @@ void PlotSeries(QCustomPlot& chart, const PlotOptions& options, const PlotNumber
   }
   if (measured) {
     analysis.ShowMeasured(QFileInfo(QString::fromStdString(*options.dataPath)).fileName(),
-                          MeasuredPoints(measured->data));
+                          MeasuredPlotPoints(measured->data));
   }
   if (numbers.fitFrom &&
       !analysis.FitBetween(*numbers.fitFrom, *numbers.fitTo, *numbers.fitPower)) {
