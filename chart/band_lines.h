@@ -18,3 +18,9 @@ struct BandLine {
 };
 
 std::vector<BandLine> BandLinesOf(const CalculationResult& result);
+
+// The same lines, empty, for the model's species; and one row's points added at abscissa `x`
+// with the dopant levels of `model` (a scan changes them from row to row).
+std::vector<BandLine> EmptyBandLines(const CarrierModel& model);
+void AddBandRow(std::vector<BandLine>& lines, double x, const ModelRow& row,
+                const CarrierModel& model);

@@ -8,7 +8,9 @@
 // The charts of the graph window and carrier --plot: everything a front end needs to set one up,
 // name it on the command line or tell what it shows. Adding a chart is one entry here and its
 // drawing in the window.
-enum class ChartKind { FermiLevel, Electrons, Holes, Ionization, Distribution };
+// Under a scan (carrier --plot --scan), FermiLevel and ScanDensities are drawn against the scanned
+// value.
+enum class ChartKind { FermiLevel, Electrons, Holes, Ionization, Distribution, ScanDensities };
 
 struct ChartKindInfo {
   ChartKind kind;
@@ -25,7 +27,7 @@ struct ChartKindInfo {
 inline constexpr const char* kInverseTemperatureTitle = "1000/T";
 inline constexpr const char* kTemperatureTitle = "T [K]";
 
-inline constexpr std::array<ChartKindInfo, 5> kChartKinds = {{
+inline constexpr std::array<ChartKindInfo, 6> kChartKinds = {{
     {ChartKind::FermiLevel, "fermi", "フェルミ順位の温度依存性", "エネルギー準位[eV]",
      AxisLabelPattern::Grouped, "EF", false, 1},
     {ChartKind::Electrons, "electrons", "電子密度の温度依存性", "密度[cm-3]",
@@ -36,10 +38,12 @@ inline constexpr std::array<ChartKindInfo, 5> kChartKinds = {{
      AxisLabelPattern::Grouped, "", false, -1},
     {ChartKind::Distribution, "distribution", "キャリアのエネルギー分布", "g(E) f(E) [cm-3 eV-1]",
      AxisLabelPattern::Scientific, "", true, -1},
+    {ChartKind::ScanDensities, "densities", "キャリアとイオン化したドーパントの密度", "密度[cm-3]",
+     AxisLabelPattern::Scientific, "", true, -1},
 }};
 
 const ChartKindInfo& ChartKindOf(ChartKind kind);
 // The chart of that --chart name, or nullptr.
 const ChartKindInfo* FindChartKind(std::string_view name);
-// "fermi, electrons, holes, ionization"
+// "fermi, electrons, holes, ionization, distribution, densities"
 std::string_view ChartKindNames();

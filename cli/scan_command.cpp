@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr double kDefaultTemperature = 300;
-
 std::string Key(const ModelParameter& parameter) {
   return parameter.name + (parameter.energy ? "_meV" : "_cm3");
 }
@@ -60,7 +58,7 @@ std::string ScanText(const CarrierModel& model, const ScanRange& range,
 int RunScanCommand(const SweepOptions& options, std::string_view separator, std::ostream& out,
                    std::ostream& err) {
   CarrierModel model;
-  double T = kDefaultTemperature;
+  double T = kDefaultOneTemperature;
   try {
     model = ReadCalculationRequest(options.inputs, options.model, separator).model;
     if (options.temperature) T = ReadOptionNumber(*options.temperature, separator);

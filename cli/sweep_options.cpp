@@ -1,7 +1,5 @@
 #include "cli/sweep_options.h"
 
-#include "carrier/model_parameter.h"
-
 namespace {
 
 CommandOption Flag(std::string name, std::string help, bool& field) {
@@ -44,24 +42,8 @@ OptionTable SweepOptionTable(SweepOptions& options) {
                      return std::string();
                    }});
   AppendFitOptions(table, options);
-  table.push_back({"scan", "NAME=KIND:FROM:TO:COUNT",
-                   "ひとつの温度で入力 NAME (ND1, dED1, NA1, dEA1, ND2, ...) を lin (等間隔) か log "
-                   "(等比) で走査する",
-                   [&options](const std::string& v) {
-                     const std::string name = v.substr(0, v.find('='));
-                     if (v.find('=') == std::string::npos || !FindModelParameter(name)) {
-                       return "--scan は NAME=lin:FROM:TO:COUNT の形で, NAME は dED1, ND1, dEA1, "
-                              "NA1, dED2, ... です: " +
-                              v;
-                     }
-                     options.scan = v;
-                     return std::string();
-                   }});
-  table.push_back({"temperature", "T", "走査の温度 [K] (既定 300)",
-                   [&options](const std::string& v) {
-                     options.temperature = v;
-                     return std::string();
-                   }});
+  table.push_back(ScanOption(options));
+  table.push_back(TemperatureOption(options, "走査の温度 [K] (既定 300)"));
   table.push_back(Flag("help", "この使い方を表示する", options.help));
   table.push_back(Flag("version", "版を表示する", options.version));
   return table;
@@ -88,8 +70,8 @@ ParsedSweepOptions ParseSweepOptions(const std::vector<std::string>& arguments) 
   if (std::string problem = FitOptionsProblem(options, true); !problem.empty()) {
     parsed.error = problem;
   }
-  if (options.scan && (options.model.temperatures || options.model.temperatureList)) {
-    parsed.error = "--scan は温度の格子 (--temperatures, --temperature-list) と同時に使えません";
+  if (std::string problem = ScanOptionsProblem(options, options.model); !problem.empty()) {
+    parsed.error = problem;
   }
   if (options.temperature && !options.scan) parsed.error = "--temperature は --scan と使います";
   if (options.scan && (options.openPath || options.dataPath)) {

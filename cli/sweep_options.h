@@ -6,19 +6,18 @@
 
 #include "cli/calculation_options.h"
 #include "cli/fit_options.h"
+#include "cli/scan_options.h"
 
 enum class OutputFormat { Table, Csv, Json };
 
-struct SweepOptions : CalculationOptions, FitOptions {
+// ScanOptions: a scan of one input at one temperature instead of a sweep over temperatures.
+struct SweepOptions : CalculationOptions, FitOptions, ScanOptions {
   std::optional<std::string> openPath;  // load this result file instead of calculating
   std::optional<std::string> savePath;  // write the table to this result file
   OutputFormat format = OutputFormat::Table;
   bool help = false;
   bool version = false;
   bool quietOverflow = false;  // one summary line instead of every overflow report
-  // A scan of one input at one temperature instead of a sweep over temperatures.
-  std::optional<std::string> scan;         // NAME=lin:FROM:TO:COUNT or NAME=log:...
-  std::optional<std::string> temperature;  // K, 300 unless given
 };
 
 struct ParsedSweepOptions {

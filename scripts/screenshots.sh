@@ -17,6 +17,8 @@ build/ui/carrier --plot docs/plot-freeze-out-fit.png --chart electrons --log --f
   2>/dev/null
 build/ui/carrier --plot docs/plot-distribution.png --chart distribution --temperature 300 --log \
   --material GaAs --statistics fermi-dirac --ND1 1e19 --dED1 6 2>/dev/null
+build/ui/carrier --plot docs/plot-scan-densities.png --scan ND1=log:1e14:1e19:51 --NA1 1e15 \
+  --temperature 300 --chart densities --material Si --statistics fermi-dirac 2>/dev/null
 
 source scripts/virtual_display.sh
 
@@ -38,7 +40,8 @@ sleep 1
 import -window "$graph" docs/graph-holes.png
 # The tabs' headers, at the top left of the page control, below the row of analysis tools.
 for tab in "40 docs/graph-fermi-level.png" "110 docs/graph-electrons.png" \
-           "305 docs/graph-ionized-fractions.png" "365 docs/graph-distribution.png"; do
+           "305 docs/graph-ionized-fractions.png" "365 docs/graph-distribution.png" \
+           "410 docs/graph-scan.png"; do
   set -- $tab
   xdotool mousemove --window "$graph" "$1" 72 click 1
   sleep 0.5

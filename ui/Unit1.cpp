@@ -342,11 +342,11 @@ bool TForm1::SendTableToGraphWindow() {
     const IonizedFractions fractions = IonizedFractionsOf(*lastResult_);
     graphWindow_->ShowIonizedFractions(&fractions);
     graphWindow_->ShowBandLines(BandLinesOf(*lastResult_));
-    graphWindow_->ShowDistributionSource(&*lastResult_);
+    graphWindow_->ShowCalculationSource(&*lastResult_);
   } else {
     graphWindow_->ShowIonizedFractions(nullptr);
     graphWindow_->ShowBandLines({});
-    graphWindow_->ShowDistributionSource(nullptr);
+    graphWindow_->ShowCalculationSource(nullptr);
   }
   return true;
 }

@@ -25,6 +25,7 @@
 #include "ui/ionization_chart.h"
 #include "ui/menu_bar.h"
 #include "ui/message_boxes.h"
+#include "ui/scan_view.h"
 #include "ui/window_placement.h"
 #include "ui_Unit2.h"
 
@@ -72,6 +73,11 @@ void TForm2::Build() {
   PageControl1->addTab(TabSheet5, QStringLiteral("分布"));
   Distribution = new DistributionView(TabSheet5);
   Distribution->setGeometry(Chart1->geometry());
+  TabSheet6 = new QWidget;
+  TabSheet6->setObjectName(QStringLiteral("TabSheet6"));
+  PageControl1->addTab(TabSheet6, QStringLiteral("走査"));
+  Scan = new ScanView(TabSheet6);
+  Scan->setGeometry(Chart1->geometry());
   SetUpAnalysis();
   startSize_ = size();
   startPageSize_ = PageControl1->size();
@@ -266,7 +272,8 @@ void TForm2::resizeEvent(QResizeEvent* event) {
   const QSize growth = (size() - startSize_).expandedTo(QSize(0, 0));
   Analysis->resize(width(), Analysis->height());
   PageControl1->resize(startPageSize_ + growth);
-  for (QWidget* chart : std::initializer_list<QWidget*>{Chart1, Chart2, Chart3, Chart4, Distribution})
+  for (QWidget* chart :
+       std::initializer_list<QWidget*>{Chart1, Chart2, Chart3, Chart4, Distribution, Scan})
     chart->resize(startChartSize_ + growth);
 }
 
@@ -276,12 +283,14 @@ void TForm2::ShowBandLines(const std::vector<BandLine>& lines) {
   Analysis->BandEdges->setEnabled(!lines.empty());
 }
 
-void TForm2::ShowDistributionSource(const CalculationResult* result) {
+void TForm2::ShowCalculationSource(const CalculationResult* result) {
   Build();
   if (result == nullptr || result->rows.empty()) {
     Distribution->SetCalculation(std::nullopt, {});
+    Scan->SetModel(std::nullopt);
     return;
   }
+  Scan->SetModel(result->model);
   std::vector<DistributionView::Level> levels;
   for (const ModelRow& row : result->rows) levels.push_back({row.T, row.EF});
   Distribution->SetCalculation(result->model, std::move(levels));

@@ -38,8 +38,9 @@ class TForm2 : public QWidget {
   // The band diagram the Fermi level chart draws under バンド端を表示; none (after 開く) greys
   // the choice out.
   void ShowBandLines(const std::vector<struct BandLine>& lines);
-  // The calculation whose distributions in energy 分布 shows; nothing after 開く.
-  void ShowDistributionSource(const struct CalculationResult* result);
+  // The calculation whose distributions in energy 分布 shows and whose model 走査 scans;
+  // nothing after 開く.
+  void ShowCalculationSource(const struct CalculationResult* result);
   const PlotPoints& Points() const { return points_; }
 
   // Builds the tabs, the charts and the tools (nullptr until then): the window is created empty
@@ -61,6 +62,8 @@ class TForm2 : public QWidget {
   QCustomPlot* Chart4 = nullptr;  // sum N+ / sum ND and sum N- / sum NA against 1000/T
   QWidget* TabSheet5 = nullptr;   // 分布
   class DistributionView* Distribution = nullptr;
+  QWidget* TabSheet6 = nullptr;  // 走査
+  class ScanView* Scan = nullptr;
 
   // The analysis tools: the row above the tabs, and the tools of each of the three charts.
   AnalysisBar* Analysis = nullptr;

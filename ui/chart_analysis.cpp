@@ -14,6 +14,7 @@
 #include "results/number_format.h"
 #include "results/number_parse.h"
 #include "results/result_columns.h"
+#include "ui/band_line_drawing.h"
 #include "ui/chart_view.h"
 
 namespace {
@@ -152,14 +153,7 @@ void ChartAnalysis::SetBandLines(std::vector<BandLine> lines) {
   for (BandLine& line : lines) {
     auto* curve = new QCPCurve(chart_.xAxis, chart_.yAxis);
     curve->removeFromLegend();
-    const bool acceptor = line.label.rfind("EA", 0) == 0;
-    QPen pen(line.style == BandLineStyle::Dopant ? (acceptor ? QColor(0x00, 0x9E, 0x73)
-                                                             : QColor(0x00, 0x72, 0xB2))
-                                                 : QColor(0x40, 0x40, 0x40),
-             line.style == BandLineStyle::Edge ? 1.5 : 1.2);
-    pen.setStyle(line.style == BandLineStyle::Intrinsic ? Qt::DashLine
-                 : line.style == BandLineStyle::Dopant  ? Qt::DotLine
-                                                        : Qt::SolidLine);
+    const QPen pen = BandLinePen(line);
     curve->setPen(pen);
     auto* label = new QCPItemText(&chart_);
     label->setText(QString::fromStdString(line.label));
@@ -176,35 +170,18 @@ void ChartAnalysis::ShowBandLines(bool on) {
   Redraw();
 }
 
-// The labels at the right edge of the axes, each just above its line, pushed apart where lines
-// lie close together so that every label reads: at least a twentieth of the value range (a line
-// of text at the chart's usual size) between neighbours.
+// The labels at the right edge of the axes, each just above the right end of its line.
 void ChartAnalysis::PlaceBandLabels() {
-  struct Placed {
-    QCPItemText* label;
-    double y;
-  };
-  std::vector<Placed> placed;
+  std::vector<EdgeLabel> labels;
   for (BandCurve& band : bandLines_) {
     const auto& data = *band.curve->data();
     if (data.isEmpty()) continue;
     const auto right = std::max_element(
         data.constBegin(), data.constEnd(),
         [](const QCPCurveData& a, const QCPCurveData& b) { return a.key < b.key; });
-    placed.push_back({band.label, right->value});
+    labels.push_back({band.label, right->value});
   }
-  // From the bottom up, each label at least a line above the one below it.
-  std::sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) { return a.y < b.y; });
-  const double line = chart_.yAxis->range().size() / 20;
-  double highest = -std::numeric_limits<double>::infinity();
-  for (Placed& p : placed) {
-    // Half a line above its line, or a line above the label below.
-    const double y = std::max(p.y + line / 2, highest + line);
-    highest = y;
-    p.label->position->setTypeX(QCPItemPosition::ptAxisRectRatio);
-    p.label->position->setTypeY(QCPItemPosition::ptPlotCoords);
-    p.label->position->setCoords(0.995, y);
-  }
+  PlaceLabelsAtRightEdge(chart_, std::move(labels));
 }
 
 // The lines, and each label above the right end of its line.

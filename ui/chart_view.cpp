@@ -77,6 +77,16 @@ QCPCurve* SetUpChart(QCustomPlot& chart, const ChartSettings& settings) {
   return series;
 }
 
+void SetChartTitle(QCustomPlot& chart, const QString& title) {
+  if (auto* element = qobject_cast<QCPTextElement*>(chart.plotLayout()->element(0, 0))) {
+    element->setText(title);
+    return;
+  }
+  chart.plotLayout()->insertRow(0);
+  chart.plotLayout()->addElement(
+      0, 0, new QCPTextElement(&chart, title, QFont(QStringLiteral("ＭＳ Ｐゴシック"), 9)));
+}
+
 void ShowSeries(QCustomPlot& chart, QCPCurve& series, const SeriesPoints& points) {
   QVector<QCPCurveData> data;
   data.reserve(static_cast<qsizetype>(points.Count()));

@@ -26,6 +26,10 @@ ChartSettings ChartSettingsOf(ChartKind kind);
 // Returns that line.
 QCPCurve* SetUpChart(QCustomPlot& chart, const ChartSettings& settings);
 
+// The title above a chart drawn anew from time to time (the distributions, the scans): the
+// title row made on the first call, its text replaced on the next.
+void SetChartTitle(QCustomPlot& chart, const QString& title);
+
 // The notice a chart shows when its values are too large to draw, and the name of its item.
 inline const QString kValuesTooLargeText =
     QStringLiteral("値が大きすぎるため、このグラフには描けません (絶対値 1E+250 以上)");

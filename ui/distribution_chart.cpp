@@ -56,23 +56,16 @@ void Mark(QCustomPlot& chart, double E, const QString& label, const QPen& pen, d
 
 }  // namespace
 
-void ShowDistribution(QCustomPlot& chart, const CarrierModel& model,
-                      const EnergyDistribution& d, bool log) {
+void ShowDistribution(QCustomPlot& chart, const CarrierModel& model, const EnergyDistribution& d,
+                      bool log) {
   const ChartKindInfo& kind = ChartKindOf(ChartKind::Distribution);
   // Drawn again on the same chart as the temperature changes: the title kept, the rest anew.
   chart.clearGraphs();
   chart.clearItems();
-  const QString title =
-      QStringLiteral("%1 (T = %2 K)")
-          .arg(QString::fromUtf8(kind.title),
-               QString::fromStdString(ShortestText(d.T, GetDecimalSeparator())));
-  if (auto* element = qobject_cast<QCPTextElement*>(chart.plotLayout()->element(0, 0))) {
-    element->setText(title);
-  } else {
-    chart.plotLayout()->insertRow(0);
-    chart.plotLayout()->addElement(
-        0, 0, new QCPTextElement(&chart, title, QFont(QStringLiteral("ＭＳ Ｐゴシック"), 9)));
-  }
+  const QString title = QStringLiteral("%1 (T = %2 K)")
+                            .arg(QString::fromUtf8(kind.title),
+                                 QString::fromStdString(ShortestText(d.T, GetDecimalSeparator())));
+  SetChartTitle(chart, title);
   chart.xAxis->setLabel(QStringLiteral("E [eV] (Ev から)"));
   chart.yAxis->setLabel(QString::fromUtf8(kind.leftAxisTitle));
   AddCurve(chart, d.electronEnergy, d.electrons, QColor(0x00, 0x72, 0xB2),

@@ -21,6 +21,7 @@
 #include "ui/ionization_chart.h"
 #include "ui/plot_options.h"
 #include "ui/regional_setting.h"
+#include "ui/scan_chart.h"
 
 namespace {
 
@@ -69,13 +70,26 @@ CarrierModel FittedModel(const FitRequest& request, QCustomPlot& chart) {
 void PlotDistribution(QCustomPlot& chart, const PlotOptions& options) {
   const double T = options.temperature
                        ? ReadOptionNumber(*options.temperature, GetDecimalSeparator())
-                       : 300.0;
+                       : kDefaultOneTemperature;
   CarrierModel model =
       ReadCalculationRequest(options.inputs, options.model, GetDecimalSeparator()).model;
   model.grid = ListGrid({T});
   ValidateModel(model);
   const ModelRow row = SolveGeneralModel(T, model, 0.5 * BandGap(model.material, T));
   ShowDistribution(chart, model, DistributionAt(model, T, row.EF), options.log);
+}
+
+// The model at --temperature for each value of the scan, against that value.
+void PlotScan(QCustomPlot& chart, const PlotOptions& options, const ScanRange& range) {
+  const double T = options.temperature
+                       ? ReadOptionNumber(*options.temperature, GetDecimalSeparator())
+                       : kDefaultOneTemperature;
+  const CarrierModel model =
+      ReadCalculationRequest(options.inputs, options.model, GetDecimalSeparator()).model;
+  ShowScan(chart, ScanLinesOf(model, range, RunScan(model, range, T)), range, T,
+           options.chart->kind == ChartKind::FermiLevel ? ScanChart::FermiLevel
+                                                        : ScanChart::Densities,
+           range.logarithmic);
 }
 
 void PlotSeries(QCustomPlot& chart, const PlotOptions& options, const PlotNumbers& numbers) {
@@ -178,7 +192,9 @@ int RunPlotCommand(const QStringList& arguments) {
   try {
     QCustomPlot chart;
     chart.resize(options.width, options.height);
-    if (options.chart->kind == ChartKind::Ionization) {
+    if (numbers.scan) {
+      PlotScan(chart, options, *numbers.scan);
+    } else if (options.chart->kind == ChartKind::Ionization) {
       PlotIonization(chart, options);
     } else if (options.chart->kind == ChartKind::Distribution) {
       PlotDistribution(chart, options);

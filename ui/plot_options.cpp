@@ -37,6 +37,7 @@ OptionTable PlotOptionTable(PlotOptions& options) {
       {"chart", "NAME", "グラフ " + std::string(ChartKindNames()) + " (既定 electrons)",
        [&options](const std::string& v) {
          options.chart = FindChartKind(v);
+         options.chartGiven = true;
          if (options.chart != nullptr) return std::string();
          return "--chart は " + std::string(ChartKindNames()) + " のどれかです: " + v;
        }},
@@ -78,11 +79,9 @@ OptionTable PlotOptionTable(PlotOptions& options) {
   };
   for (CommandOption& option : CalculationOptionTable(options)) table.push_back(std::move(option));
   AppendFitOptions(table, options);
-  table.push_back({"temperature", "T", "--chart distribution の温度 [K] (既定 300)",
-                   [&options](const std::string& v) {
-                     options.temperature = v;
-                     return std::string();
-                   }});
+  table.push_back(ScanOption(options));
+  table.push_back(
+      TemperatureOption(options, "--scan と --chart distribution の温度 [K] (既定 300)"));
   return table;
 }
 
@@ -95,9 +94,26 @@ std::string ParsePlotOptions(const std::vector<std::string>& arguments, PlotOpti
       options.chart->kind != ChartKind::Holes) {
     return "--data の測定点は --chart electrons か holes に描きます";
   }
+  if (std::string problem = ScanOptionsProblem(options, options.model); !problem.empty()) {
+    return problem;
+  }
+  if (options.scan) {
+    if (!options.chartGiven) options.chart = &ChartKindOf(ChartKind::ScanDensities);
+    if (options.chart->kind != ChartKind::FermiLevel &&
+        options.chart->kind != ChartKind::ScanDensities) {
+      return "--scan は --chart fermi か densities に描きます";
+    }
+    if (options.openPath || options.dataPath || options.compareND1 || options.fit ||
+        options.temperatureAxis || options.log) {
+      return "--scan は --open, --data, --compare-ND1, --fit, --x, --log と使えません "
+             "(横軸は lin なら等間隔、log なら対数目盛です)";
+    }
+  } else if (options.chart->kind == ChartKind::ScanDensities) {
+    return "--chart densities は --scan と使います";
+  }
   const bool distribution = options.chart->kind == ChartKind::Distribution;
-  if (options.temperature && !distribution) {
-    return "--temperature は --chart distribution と使います";
+  if (options.temperature && !distribution && !options.scan) {
+    return "--temperature は --scan か --chart distribution と使います";
   }
   if (distribution && (options.openPath || options.dataPath || options.compareND1 ||
                        options.fit || options.temperatureAxis)) {
@@ -136,6 +152,14 @@ PlotNumbers ReadPlotNumbers(const PlotOptions& options, std::string_view separat
     if (numbers.compareND1.size() > kMostComparedCurves) {
       error = "--compare-ND1 には " + std::to_string(kMostComparedCurves) +
               " 個までの値を指定できます (" + std::to_string(numbers.compareND1.size()) + " 個)";
+      return numbers;
+    }
+  }
+  if (options.scan) {
+    try {
+      numbers.scan = ReadScanRange(*options.scan, separator);
+    } catch (const Exception& failure) {
+      error = "--scan: " + failure.ShownMessage();
       return numbers;
     }
   }

@@ -4,21 +4,25 @@
 #include <string>
 #include <vector>
 
+#include "carrier/model_scan.h"
 #include "chart/chart_kinds.h"
 #include "cli/calculation_options.h"
 #include "cli/fit_options.h"
+#include "cli/scan_options.h"
 
 // What carrier --plot is asked for: the calculation's options (every model option carrier-sweep
-// takes), the chart and the picture. Read without Qt, so that --help needs no display.
-struct PlotOptions : CalculationOptions, FitOptions {
+// takes), the chart and the picture. Read without Qt, so that --help needs no display. With
+// --scan the chart is fermi or densities (the default) against the scanned value; --temperature
+// is the scan's or --chart distribution's temperature.
+struct PlotOptions : CalculationOptions, FitOptions, ScanOptions {
   std::string file;
   const ChartKindInfo* chart = &ChartKindOf(ChartKind::Electrons);
+  bool chartGiven = false;
   bool log = false;
   bool temperatureAxis = false;  // --x T
   std::optional<std::string> openPath;
   std::optional<std::string> compareND1;  // a list, read once the separator is known
   std::optional<std::string> fit;         // FROM:TO:A, likewise
-  std::optional<std::string> temperature;  // K, of --chart distribution (300 unless given)
   int width = 800;
   int height = 600;
   bool help = false;
@@ -33,12 +37,13 @@ std::string ParsePlotOptions(const std::vector<std::string>& arguments, PlotOpti
 // carrier --help: the usage with every option of the table, ending in a line break.
 std::string PlotUsageText();
 
-// The list and the fit of the options, read with the separator in force. A malformed value, or
+// The list, the fit and the scan of the options, read with the separator in force. A malformed value, or
 // more concentrations than can be drawn beside the table's curve, is a usage error: its text
 // is returned in `error`.
 struct PlotNumbers {
   std::vector<std::string> compareND1;
   std::optional<double> fitFrom, fitTo, fitPower;
+  std::optional<ScanRange> scan;
 };
 PlotNumbers ReadPlotNumbers(const PlotOptions& options, std::string_view separator,
                             std::string& error);

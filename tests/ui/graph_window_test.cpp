@@ -20,6 +20,7 @@
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/distribution_view.h"
+#include "ui/scan_view.h"
 #include "ui/analysis_bar.h"
 #include "ui/application.h"
 #include "ui/chart_export.h"
@@ -80,7 +81,7 @@ class GraphWindowTest : public QObject {
       QVERIFY(fresh->PageControl1 == nullptr);  // a calculation alone leaves it empty
       use(*fresh);
       QVERIFY(fresh->PageControl1 != nullptr);
-      QCOMPARE(fresh->PageControl1->count(), 5);
+      QCOMPARE(fresh->PageControl1->count(), 6);
       QCOMPARE(fresh->size(), graph_->size());
       main_->SetGraphWindow(graph_.get());
     }
@@ -92,8 +93,9 @@ class GraphWindowTest : public QObject {
     QCOMPARE(graph_->pos(), QPoint(330, 169));
     // Below the row of analysis tools, the window is the description's.
     QCOMPARE(graph_->PageControl1->geometry(), QRect(8, 8 + graph_->Analysis->height(), 673, 433));
-    QCOMPARE(graph_->PageControl1->count(), 5);  // then the ionized fractions and 分布
+    QCOMPARE(graph_->PageControl1->count(), 6);  // then the ionized fractions, 分布 and 走査
     QCOMPARE(graph_->PageControl1->tabText(3), QStringLiteral("イオン化率"));
+    QCOMPARE(graph_->PageControl1->tabText(5), QStringLiteral("走査"));
     for (int tab = 0; tab < 3; ++tab) {
       QCOMPARE(graph_->PageControl1->tabText(tab), QStringLiteral("TabSheet%1").arg(tab + 1));
     }
@@ -362,8 +364,58 @@ class GraphWindowTest : public QObject {
     view.ShowAt(77);
     QVERIFY(view.Chart->graph(0)->dataCount() > 0);
     QVERIFY(boxes.boxes.empty());
-    graph_->ShowDistributionSource(nullptr);
+    graph_->ShowCalculationSource(nullptr);
     QVERIFY(!view.Temperature->isEnabled());
+    QVERIFY(view.Notice->isVisibleTo(&view));
+  }
+
+  // 走査: the calculation's model at one temperature, one input scanned; the level rises with the
+  // donors, the densities name n, p, N+ and N-; a scan that cannot be read is refused in a box
+  // with every box kept; after 開く, nothing to scan.
+  void scanOfTheCalculationsModel() {
+    RecordingPresenter boxes;
+    QTest::mouseClick(main_->Button1, Qt::LeftButton);
+    QTest::mouseClick(main_->Button4, Qt::LeftButton);
+    ScanView& view = *graph_->Scan;
+    QVERIFY(view.Run->isEnabled());
+    QVERIFY(view.Plot->isVisibleTo(&view));
+    QStringList names;
+    for (int i = 0; i < view.Parameter->count(); ++i) names << view.Parameter->itemText(i);
+    QCOMPARE(names, QStringList({"ND1", "NA1", "dED1", "dEA1"}));
+    QCOMPARE(view.Parameter->currentText(), QStringLiteral("ND1"));
+    // The Fermi level is the last line drawn, over the band edges and levels.
+    const QCPGraph& level = *view.Plot->graph(view.Plot->graphCount() - 1);
+    QCOMPARE(level.dataCount(), 51);
+    for (int i = 1; i < level.dataCount(); ++i) {
+      QVERIFY(level.data()->at(i)->value > level.data()->at(i - 1)->value);
+    }
+    QCOMPARE(view.Plot->xAxis->scaleType(), QCPAxis::stLogarithmic);
+    view.Chart->setCurrentIndex(1);
+    QStringList curves;
+    for (int i = 0; i < view.Plot->graphCount(); ++i) curves << view.Plot->graph(i)->name();
+    QCOMPARE(curves, QStringList({"n", "p", "N+", "N-"}));
+    QCOMPARE(view.Plot->yAxis->scaleType(), QCPAxis::stLogarithmic);
+
+    view.Count->setText(QStringLiteral("1"));
+    QTest::mouseClick(view.Run, Qt::LeftButton);
+    QCOMPARE(boxes.boxes.size(), std::size_t{1});
+    QVERIFY2(boxes.boxes[0].text.contains(QStringLiteral("点の数")), qPrintable(boxes.boxes[0].text));
+    QCOMPARE(view.Count->text(), QStringLiteral("1"));
+    QCOMPARE(view.From->text(), QStringLiteral("1E+14"));
+    QVERIFY(view.Plot->isVisibleTo(&view));  // the former scan stays
+
+    // An energy: evenly spaced on a linear axis.
+    view.Count->setText(QStringLiteral("11"));
+    view.Parameter->setCurrentText(QStringLiteral("dED1"));
+    emit view.Parameter->textActivated(QStringLiteral("dED1"));
+    QCOMPARE(view.Spacing->currentIndex(), 0);
+    QVERIFY(!view.LogValues->isChecked());
+    QCOMPARE(view.Plot->xAxis->scaleType(), QCPAxis::stLinear);
+    QCOMPARE(view.Plot->graph(0)->dataCount(), 11);
+    QCOMPARE(boxes.boxes.size(), std::size_t{1});
+
+    graph_->ShowCalculationSource(nullptr);
+    QVERIFY(!view.Run->isEnabled());
     QVERIFY(view.Notice->isVisibleTo(&view));
   }
 

@@ -59,12 +59,28 @@ status=0
   2>/dev/null || fail "a distribution: exit $?"
 grep -q '9.90650E+15' "$folder/distribution.svg" || fail "distribution.svg does not give n"
 
+# A scan at one temperature: the levels against ND1, the end of the scan labelled on its axis.
+"$carrier" --plot "$folder/scan.svg" --scan ND1=log:1e14:1e19:21 --temperature 300 --chart fermi \
+  2>/dev/null || fail "a scan: exit $?"
+for text in 'ND1 [cm-3]' '>EF<' '>Ec<' '>ED1<' '1E+19'; do
+  grep -qF -- "$text" "$folder/scan.svg" || fail "scan.svg has no $text"
+done
+"$carrier" --plot "$folder/scan-densities.svg" --scan dED1=lin:10:100:10 2>/dev/null ||
+  fail "a scan of the densities: exit $?"
+grep -qF '>N+<' "$folder/scan-densities.svg" || fail "the densities' scan names no N+"
+status=0
+"$carrier" --plot "$folder/u.png" --scan ND2=lin:1:2:3 2>"$folder/err" || status=$?
+[ "$status" -eq 1 ] && grep -q 'ND2' "$folder/err" || fail "a species the model lacks: $status"
+
 # Help without a display; usage errors exit 2 and say why.
 "$carrier" --help | grep -q -- '--compare-ND1' || fail "--help lists no options"
 for arguments in "--compare-ND1 1;2;3;4;5;6;7;8;9" "--fit 0:inf:nan" "--fit 10:1000" \
                  "--separator ;" "--chart ionization --log" "--ND1" \
                  "--data x.txt --chart fermi" "--fit-params ND1" "--data x.txt --open y.txt" \
-                 "--temperature 300" "--chart distribution --x T"; do
+                 "--temperature 300" "--chart distribution --x T" "--chart densities" \
+                 "--scan ND1=log:0:1e19:5" "--scan ND1=lin:1:2:1" "--scan XY1=lin:1:2:3" \
+                 "--scan ND1=lin:1:2:3 --chart holes" "--scan ND1=lin:1:2:3 --temperatures 1:2:1" \
+                 "--scan ND1=lin:1:2:3 --log"; do
   status=0
   # shellcheck disable=SC2086
   "$carrier" --plot "$folder/u.png" $arguments 2>"$folder/err" || status=$?

@@ -1,0 +1,35 @@
+#include "ui/band_line_drawing.h"
+
+#include <qcustomplot.h>
+
+#include <algorithm>
+#include <limits>
+
+QPen BandLinePen(const BandLine& line) {
+  const bool acceptor = line.label.rfind("EA", 0) == 0;
+  QPen pen(line.style == BandLineStyle::Dopant
+               ? (acceptor ? QColor(0x00, 0x9E, 0x73) : QColor(0x00, 0x72, 0xB2))
+               : QColor(0x40, 0x40, 0x40),
+           line.style == BandLineStyle::Edge ? 1.5 : 1.2);
+  pen.setStyle(line.style == BandLineStyle::Intrinsic ? Qt::DashLine
+               : line.style == BandLineStyle::Dopant  ? Qt::DotLine
+                                                      : Qt::SolidLine);
+  return pen;
+}
+
+double PlaceLabelsAtRightEdge(const QCustomPlot& chart, std::vector<EdgeLabel> labels) {
+  // From the bottom up, each label at least a line above the one below it.
+  std::sort(labels.begin(), labels.end(),
+            [](const EdgeLabel& a, const EdgeLabel& b) { return a.y < b.y; });
+  const double line = chart.yAxis->range().size() / 20;
+  double highest = -std::numeric_limits<double>::infinity();
+  for (EdgeLabel& placed : labels) {
+    // Half a line above its line, or a line above the label below.
+    const double y = std::max(placed.y + line / 2, highest + line);
+    highest = y;
+    placed.label->position->setTypeX(QCPItemPosition::ptAxisRectRatio);
+    placed.label->position->setTypeY(QCPItemPosition::ptPlotCoords);
+    placed.label->position->setCoords(0.995, y);
+  }
+  return highest;
+}
