@@ -17,6 +17,7 @@ struct ChartKindInfo {
   const char* name;   // carrier --plot --chart NAME
   const char* title;  // above the chart
   const char* leftAxisTitle;
+  const char* publicationLeftAxisTitle;  // in the publication style: symbol and unit
   AxisLabelPattern leftAxisPattern;
   const char* quantity;  // in the read-out and the notices ("EF", "n", "p")
   bool density;          // densities: a logarithmic axis and activation fits make sense
@@ -26,20 +27,21 @@ struct ChartKindInfo {
 // The bottom axis's titles: 1000/T as the charts draw it, or T itself.
 inline constexpr const char* kInverseTemperatureTitle = "1000/T";
 inline constexpr const char* kTemperatureTitle = "T [K]";
+inline constexpr const char* kPublicationInverseTemperatureTitle = "1000/T [K⁻¹]";
 
 inline constexpr std::array<ChartKindInfo, 6> kChartKinds = {{
     {ChartKind::FermiLevel, "fermi", "フェルミ順位の温度依存性", "エネルギー準位[eV]",
-     AxisLabelPattern::Grouped, "EF", false, 1},
-    {ChartKind::Electrons, "electrons", "電子密度の温度依存性", "密度[cm-3]",
+     "EF − Ev [eV]", AxisLabelPattern::Grouped, "EF", false, 1},
+    {ChartKind::Electrons, "electrons", "電子密度の温度依存性", "密度[cm-3]", "n [cm⁻³]",
      AxisLabelPattern::Scientific, "n", true, 2},
-    {ChartKind::Holes, "holes", "正孔の温度依存性", "密度[cm-3]", AxisLabelPattern::Scientific, "p",
-     true, 3},
+    {ChartKind::Holes, "holes", "正孔の温度依存性", "密度[cm-3]", "p [cm⁻³]",
+     AxisLabelPattern::Scientific, "p", true, 3},
     {ChartKind::Ionization, "ionization", "イオン化率の温度依存性", "イオン化率",
-     AxisLabelPattern::Grouped, "", false, -1},
+     "イオン化率 ΣN⁺/ΣND, ΣN⁻/ΣNA", AxisLabelPattern::Grouped, "", false, -1},
     {ChartKind::Distribution, "distribution", "キャリアのエネルギー分布", "g(E) f(E) [cm-3 eV-1]",
-     AxisLabelPattern::Scientific, "", true, -1},
+     "g(E) f(E) [cm⁻³ eV⁻¹]", AxisLabelPattern::Scientific, "", true, -1},
     {ChartKind::ScanDensities, "densities", "キャリアとイオン化したドーパントの密度", "密度[cm-3]",
-     AxisLabelPattern::Scientific, "", true, -1},
+     "n, p, N⁺, N⁻ [cm⁻³]", AxisLabelPattern::Scientific, "", true, -1},
 }};
 
 const ChartKindInfo& ChartKindOf(ChartKind kind);

@@ -9,6 +9,9 @@ bash scripts/setup.sh display
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build --target carrier >/dev/null
 
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
 # The figures drawn without a window.
 build/ui/carrier --plot docs/plot-electrons-log.png --chart electrons --log 2>/dev/null
 build/ui/carrier --plot docs/plot-comparison.png --chart electrons --log \
@@ -19,6 +22,13 @@ build/ui/carrier --plot docs/plot-distribution.png --chart distribution --temper
   --material GaAs --statistics fermi-dirac --ND1 1e19 --dED1 6 2>/dev/null
 build/ui/carrier --plot docs/plot-scan-densities.png --scan ND1=log:1e14:1e19:51 --NA1 1e15 \
   --temperature 300 --chart densities --material Si --statistics fermi-dirac 2>/dev/null
+# A figure for a paper, one column wide, as SVG and PDF, and how two readers draw them.
+paper=(--style publication --width 85mm --height 60mm --log --compare-ND1 '1e15;1e17'
+       --fit 20:50:0.75)
+build/ui/carrier --plot docs/paper-electrons.svg "${paper[@]}" 2>/dev/null
+build/ui/carrier --plot "$scratch/paper-electrons.pdf" "${paper[@]}" 2>/dev/null
+rsvg-convert -w 1004 docs/paper-electrons.svg -o docs/paper-electrons-rsvg.png
+pdftoppm -r 300 -png -singlefile "$scratch/paper-electrons.pdf" docs/paper-electrons-pdf
 
 source scripts/virtual_display.sh
 
@@ -47,6 +57,12 @@ for tab in "40 docs/graph-fermi-level.png" "110 docs/graph-electrons.png" \
   sleep 0.5
   import -window "$graph" "$2"
 done
+# 論文用の書式 (the view row's last check box) on the electron chart, then off again.
+xdotool mousemove --window "$graph" 110 72 click 1
+xdotool mousemove --window "$graph" 405 14 click 1
+sleep 0.5
+import -window "$graph" docs/graph-publication.png
+xdotool mousemove --window "$graph" 405 14 click 1
 # モデル → モデル設定... (the second menu, after ファイル)
 xdotool mousemove 100 9 click 1
 sleep 0.5

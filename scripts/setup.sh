@@ -19,6 +19,7 @@ packages=(
 )
 if [ "${1:-}" = display ]; then
   packages+=(xvfb xauth imagemagick xdotool)   # screenshots, start-up benchmark
+  packages+=(librsvg2-bin poppler-utils)       # the paper figures as SVG and PDF readers draw them
 fi
 
 missing=()

@@ -19,6 +19,7 @@
 #include "ui/analysis_bar.h"
 #include "ui/application.h"
 #include "ui/chart_export.h"
+#include "ui/chart_style.h"
 #include "ui/chart_view.h"
 #include "ui/distribution_view.h"
 #include "ui/export_file_dialog.h"
@@ -165,7 +166,13 @@ void TForm2::SetUpAnalysis() {
             [this, analysis] { RunAction([this, analysis] { AskLogLowerLimit(*analysis); }); });
     chart->addAction(lowerLimit);
   }
-  for (QCustomPlot* chart : {Chart1, Chart2, Chart3}) {
+  connect(Analysis->Publication, &QCheckBox::toggled, this, &TForm2::ShowInPublicationStyle);
+  for (QCustomPlot* chart : Charts()) {
+    auto* publication = new QAction(QStringLiteral("論文用の書式"), chart);
+    publication->setObjectName(QStringLiteral("PublicationAction"));
+    publication->setCheckable(true);
+    connect(publication, &QAction::toggled, Analysis->Publication, &QCheckBox::setChecked);
+    chart->addAction(publication);
     auto* save = new QAction(QStringLiteral("画像として保存..."), chart);
     connect(save, &QAction::triggered, this, [this] { RunAction([this] { AskAndSaveImage(); }); });
     chart->addAction(save);
@@ -226,11 +233,40 @@ void TForm2::ClearComparison() {
   for (ChartAnalysis* analysis : {Analysis1, Analysis2, Analysis3}) analysis->ClearOverlays();
 }
 
+QCustomPlot* TForm2::ChartInFront() const {
+  if (QCustomPlot* chart = CurrentChart()) return chart;
+  QWidget* page = PageControl1->currentWidget();
+  if (page == TabSheet5) return Distribution->Chart;
+  if (page == TabSheet6) return Scan->Plot;
+  return Chart4;
+}
+
+std::vector<QCustomPlot*> TForm2::Charts() const {
+  return {Chart1, Chart2, Chart3, Chart4, Distribution->Chart, Scan->Plot};
+}
+
+void TForm2::ShowInPublicationStyle(bool on) {
+  for (QCustomPlot* chart : Charts()) {
+    SetChartStyle(*chart, on ? ChartStyle::Publication : ChartStyle::Default);
+    if (auto* action = chart->findChild<QAction*>(QStringLiteral("PublicationAction"))) {
+      const QSignalBlocker quiet(action);
+      action->setChecked(on);
+    }
+    chart->replot();
+  }
+}
+
 void TForm2::SaveCurrentChartImage(const QString& path) {
   Build();
-  QCustomPlot* chart = CurrentChart() != nullptr ? CurrentChart() : Chart4;
-  SaveChartImage(*chart, path, chart->width(), chart->height(),
-                 Analysis->PngScale->currentData().toDouble());
+  QCustomPlot* chart = ChartInFront();
+  ImageSize size{chart->width(), chart->height(), Analysis->PngScale->currentData().toDouble(),
+                 std::nullopt, 0};
+  const QVariant printed = Analysis->PngScale->currentData(AnalysisBar::kPrintedWidthRole);
+  if (printed.isValid()) {
+    const double width = printed.toDouble();
+    size.millimetres = QSizeF(width, width * chart->height() / chart->width());
+  }
+  SaveChartImage(*chart, path, size);
 }
 
 void TForm2::AskAndSaveImage() {

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <memory>
+#include <vector>
 
 #include "chart/plot_points.h"
 #include "ui/chart_analysis.h"
@@ -76,8 +77,12 @@ class TForm2 : public QWidget {
   void ClearComparison();
   // The chart in front, or nullptr when the ionized fractions are in front.
   QCustomPlot* CurrentChart() const;
+  // The chart of the tab in front, whichever it is; and every chart of the window.
+  QCustomPlot* ChartInFront() const;
+  std::vector<QCustomPlot*> Charts() const;
   ChartAnalysis* CurrentAnalysis() const;
-  // 画像として保存 of the chart in front to `path` (.png, .svg, .pdf), at the chart's size.
+  // 画像として保存 of the chart in front to `path` (.png, .svg, .pdf), at the chart's size (PNG
+  // at the chosen scale) or at the chosen column's width.
   void SaveCurrentChartImage(const QString& path);
   // Where the window opens first: beside `mainWindow` where it covers it least (right, left,
   // below), so that グラフを表示 stays in view; after that where the user last put it.
@@ -95,6 +100,7 @@ class TForm2 : public QWidget {
   void SyncBarWithChartInFront();
   void AskAndSaveImage();
   void AskLogLowerLimit(ChartAnalysis& analysis);
+  void ShowInPublicationStyle(bool on);
 
   std::unique_ptr<Ui::TForm2> ui_;
   PlotPoints points_;

@@ -16,6 +16,7 @@
 #include "results/result_columns.h"
 #include "ui/band_line_drawing.h"
 #include "ui/chart_view.h"
+#include "ui/legend_placement.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ ChartAnalysis::ChartAnalysis(QCustomPlot& chart, QCPCurve& current, const ChartK
   // Once the chart knows its size and ranges, and again after each change of them.
   // Inside a replot another one can only be queued.
   connect(&chart_, &QCustomPlot::afterLayout, this, [this] {
-    if (!overlays_.empty() && PlaceLegendWhereFewestPoints()) {
+    if (!overlays_.empty() && PlaceLegendWhereFewestPoints(chart_)) {
       chart_.replot(QCustomPlot::rpQueuedReplot);
     }
   });
@@ -292,7 +293,7 @@ void ChartAnalysis::Redraw() {
       chart_.replot();
     }
     // Laid out again with the legend where the last layout (this one's or an earlier) put it.
-    PlaceLegendWhereFewestPoints();
+    PlaceLegendWhereFewestPoints(chart_);
     chart_.replot();
   }
 }
@@ -312,45 +313,6 @@ void ChartAnalysis::StackCurrentAboveOverlays() {
   QPen wide = currentPen_;
   wide.setWidthF(kCurrentWidthAmongOverlays);
   current_.setPen(wide);
-}
-
-// The legend goes to the corner of the axes where it covers the fewest drawn points; top right,
-// where the chart puts it, when no corner is better. Returns whether it moved (the chart then
-// needs to be drawn again).
-bool ChartAnalysis::PlaceLegendWhereFewestPoints() {
-  const QRect area = chart_.axisRect()->rect();
-  const QSize size = chart_.legend->outerRect().size();
-  const QMargins gap = chart_.axisRect()->insetLayout()->margins();
-  const Qt::Alignment corners[] = {Qt::AlignTop | Qt::AlignRight, Qt::AlignTop | Qt::AlignLeft,
-                                   Qt::AlignBottom | Qt::AlignRight,
-                                   Qt::AlignBottom | Qt::AlignLeft};
-  std::vector<QCPCurve*> curves{&current_};
-  for (const Overlay& overlay : overlays_) curves.push_back(overlay.curve);
-  if (measured_ != nullptr) curves.push_back(measured_);
-  Qt::Alignment best = corners[0];
-  long fewest = std::numeric_limits<long>::max();
-  for (const Qt::Alignment corner : corners) {
-    const int left = (corner & Qt::AlignLeft) ? area.left() + gap.left()
-                                              : area.right() - gap.right() - size.width();
-    const int top = (corner & Qt::AlignTop) ? area.top() + gap.top()
-                                            : area.bottom() - gap.bottom() - size.height();
-    const QRectF covered(left, top, size.width(), size.height());
-    long count = 0;
-    for (const QCPCurve* curve : curves) {
-      for (auto it = curve->data()->constBegin(); it != curve->data()->constEnd(); ++it) {
-        const QPointF pixel(chart_.xAxis->coordToPixel(it->key),
-                            chart_.yAxis->coordToPixel(it->value));
-        count += covered.contains(pixel) ? 1 : 0;
-      }
-    }
-    if (count < fewest) {
-      fewest = count;
-      best = corner;
-    }
-  }
-  if (chart_.axisRect()->insetLayout()->insetAlignment(0) == best) return false;
-  chart_.axisRect()->insetLayout()->setInsetAlignment(0, best);
-  return true;
 }
 
 QString ChartAnalysis::NoticeText() const {

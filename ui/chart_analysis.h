@@ -93,7 +93,6 @@ class ChartAnalysis : public QObject {
 
   void Redraw();
   void StackCurrentAboveOverlays();
-  bool PlaceLegendWhereFewestPoints();
   void Draw(QCPCurve& curve, const SeriesPoints& points);
   void OnMouseMove(QMouseEvent* event);
   void OnMousePress(QMouseEvent* event);

@@ -7,20 +7,35 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QFontInfo>
+#include <QPdfWriter>
 #include <QRegularExpression>
 #include <QSvgGenerator>
 #include <QTemporaryFile>
+#include <cmath>
 
 #include "base/exceptions.h"
 #include "results/atomic_file_write.h"
+#include "ui/chart_style.h"
 
 namespace {
 
-QByteArray PngBytes(QCustomPlot& chart, int width, int height, double scale) {
+
+int DotsPerInch(const ImageSize& size) {
+  return size.dotsPerInch > 0 ? size.dotsPerInch : kDefaultDotsPerInch;
+}
+
+QByteArray PngBytes(QCustomPlot& chart, QSize layout, const ImageSize& size) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
-  chart.toPixmap(width, height, scale).save(&buffer, "PNG");
+  QImage image = chart.toPixmap(layout.width(), layout.height(), size.scale).toImage();
+  if (size.dotsPerInch > 0 || size.millimetres) {
+    const int dotsPerMetre =
+        static_cast<int>(std::lround(DotsPerInch(size) * 1000 / kMillimetresPerInch));
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+  }
+  image.save(&buffer, "PNG");
   return bytes;
 }
 
@@ -53,14 +68,16 @@ QByteArray WithFacesUsed(const QByteArray& svg) {
   return result.toUtf8();
 }
 
-QByteArray SvgBytes(QCustomPlot& chart, int width, int height) {
+QByteArray SvgBytes(QCustomPlot& chart, QSize layout, const ImageSize& size) {
+  const int width = layout.width(), height = layout.height();
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
   QSvgGenerator generator;
   // The screen's resolution, so that texts sized in points come out as large as on screen
-  // beside those sized in pixels.
-  generator.setResolution(chart.logicalDpiX());
+  // beside those sized in pixels; a printed size's, so that the SVG says it in mm.
+  generator.setResolution(size.dotsPerInch > 0 || size.millimetres ? DotsPerInch(size)
+                                                                   : chart.logicalDpiX());
   generator.setOutputDevice(&buffer);
   generator.setSize(QSize(width, height));
   generator.setViewBox(QRect(0, 0, width, height));
@@ -74,7 +91,28 @@ QByteArray SvgBytes(QCustomPlot& chart, int width, int height) {
 }
 
 // QCustomPlot writes PDF only to a named file: a scratch file, read back.
-QByteArray PdfBytes(QCustomPlot& chart, int width, int height) {
+// A printed size: the page in millimetres, the chart laid out at the resolution's pixels on it
+// (laid out in points, the texts of a small figure would be hinted to whole points and misplaced).
+QByteArray PrintedPdfBytes(QCustomPlot& chart, QSize layout, const ImageSize& size) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QPdfWriter writer(&buffer);
+  writer.setCreator(QStringLiteral("carrier"));
+  writer.setTitle(QStringLiteral("carrier"));
+  writer.setResolution(DotsPerInch(size));
+  writer.setPageLayout(QPageLayout(QPageSize(*size.millimetres, QPageSize::Millimeter),
+                                   QPageLayout::Portrait, QMarginsF()));
+  QCPPainter painter;
+  if (!painter.begin(&writer)) return {};
+  painter.setMode(QCPPainter::pmVectorized);
+  chart.toPainter(&painter, layout.width(), layout.height());
+  painter.end();
+  return bytes;
+}
+
+QByteArray PdfBytes(QCustomPlot& chart, QSize layout) {
+  const int width = layout.width(), height = layout.height();
   QTemporaryFile scratch;
   if (!scratch.open()) return {};
   scratch.close();
@@ -85,29 +123,46 @@ QByteArray PdfBytes(QCustomPlot& chart, int width, int height) {
 
 }  // namespace
 
-QByteArray ChartImage(QCustomPlot& chart, const QString& format, int width, int height,
-                      double scale) {
-  if (format == QStringLiteral("png")) return PngBytes(chart, width, height, scale);
-  if (format == QStringLiteral("svg")) return SvgBytes(chart, width, height);
-  if (format == QStringLiteral("pdf")) return PdfBytes(chart, width, height);
-  return {};
+QSize LayoutSize(const ImageSize& size) {
+  if (!size.millimetres) return {size.width, size.height};
+  const double perMillimetre = DotsPerInch(size) / kMillimetresPerInch;
+  return {static_cast<int>(std::lround(size.millimetres->width() * perMillimetre)),
+          static_cast<int>(std::lround(size.millimetres->height() * perMillimetre))};
 }
 
-void SaveChartImage(QCustomPlot& chart, const QString& path, int width, int height, double scale) {
+QByteArray ChartImage(QCustomPlot& chart, const QString& format, const ImageSize& size) {
+  const QSize layout = LayoutSize(size);
+  // Styled for the picture's layout and printed width, then again for the screen.
+  StyleChartForSize(chart, layout.width(),
+                    size.millimetres ? size.millimetres->width() : kOneColumnMillimetres);
+  QByteArray bytes;
+  if (format == QStringLiteral("png")) bytes = PngBytes(chart, layout, size);
+  if (format == QStringLiteral("svg")) bytes = SvgBytes(chart, layout, size);
+  if (format == QStringLiteral("pdf")) {
+    bytes = size.millimetres ? PrintedPdfBytes(chart, layout, size) : PdfBytes(chart, layout);
+  }
+  StyleChartForSize(chart, chart.width(), kOneColumnMillimetres);
+  return bytes;
+}
+
+void SaveChartImage(QCustomPlot& chart, const QString& path, const ImageSize& size) {
   const QString format = QFileInfo(path).suffix().toLower();
   if (format != QStringLiteral("png") && format != QStringLiteral("svg") &&
       format != QStringLiteral("pdf")) {
     throw EInOutError("'" + path.toStdString() +
                       "' の形式が分かりません (拡張子は .png, .svg, .pdf のどれかです)");
   }
+  const QSize layout = LayoutSize(size);
   if (format == QStringLiteral("png") &&
-      static_cast<double>(width) * height * scale * scale > kMostRasterPixels) {
-    throw EInOutError(
-        "'" + path.toStdString() + "' の画像が大きすぎます (" + std::to_string(width) + " x " +
-        std::to_string(height) + " x " + QString::number(scale).toStdString() + "^2 ピクセル; " +
-        std::to_string(static_cast<long>(kMostRasterPixels / 1000000)) + " メガピクセルまで)");
+      static_cast<double>(layout.width()) * layout.height() * size.scale * size.scale >
+          kMostRasterPixels) {
+    throw EInOutError("'" + path.toStdString() + "' の画像が大きすぎます (" +
+                      std::to_string(layout.width()) + " x " + std::to_string(layout.height()) +
+                      " x " + QString::number(size.scale).toStdString() + "^2 ピクセル; " +
+                      std::to_string(static_cast<long>(kMostRasterPixels / 1000000)) +
+                      " メガピクセルまで)");
   }
-  const QByteArray bytes = ChartImage(chart, format, width, height, scale);
+  const QByteArray bytes = ChartImage(chart, format, size);
   if (bytes.isEmpty()) {
     throw EInOutError("'" + path.toStdString() + "' の画像を作れませんでした");
   }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "results/decimal_separator.h"
+#include "ui/chart_style.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ void SetUpAxis(QCPAxis& axis, const QString& title, AxisLabelPattern pattern) {
 ChartSettings ChartSettingsOf(ChartKind kind) {
   const ChartKindInfo& info = ChartKindOf(kind);
   return {QString::fromUtf8(info.title), QString::fromUtf8(info.leftAxisTitle),
-          info.leftAxisPattern};
+          info.leftAxisPattern, QString::fromUtf8(info.publicationLeftAxisTitle)};
 }
 
 QCPCurve* SetUpChart(QCustomPlot& chart, const ChartSettings& settings) {
@@ -53,6 +54,7 @@ QCPCurve* SetUpChart(QCustomPlot& chart, const ChartSettings& settings) {
   chart.plotLayout()->addElement(0, 0, new QCPTextElement(&chart, settings.title));
   SetUpAxis(*chart.xAxis, QString::fromUtf8(kInverseTemperatureTitle), AxisLabelPattern::Grouped);
   SetUpAxis(*chart.yAxis, settings.leftAxisTitle, settings.leftAxisPattern);
+  SetAxisTitle(*chart.yAxis, settings.leftAxisTitle, settings.publicationLeftAxisTitle);
   chart.legend->setVisible(false);
   chart.axisRect()->setBackground(Qt::NoBrush);
   chart.setInteractions(QCP::iRangeDrag | QCP::iRangeZoom);

@@ -15,6 +15,7 @@ struct ChartSettings {
   QString title;
   QString leftAxisTitle;
   AxisLabelPattern leftAxisPattern;
+  QString publicationLeftAxisTitle;  // the left axis's title in the publication style
 };
 
 // A chart of the graph window as its entry in kChartKinds describes it.

@@ -8,6 +8,7 @@
 #include "chart/chart_kinds.h"
 #include "results/decimal_separator.h"
 #include "results/number_format.h"
+#include "ui/chart_style.h"
 #include "ui/chart_view.h"
 
 namespace {
@@ -67,7 +68,8 @@ void ShowDistribution(QCustomPlot& chart, const CarrierModel& model, const Energ
                                  QString::fromStdString(ShortestText(d.T, GetDecimalSeparator())));
   SetChartTitle(chart, title);
   chart.xAxis->setLabel(QStringLiteral("E [eV] (Ev から)"));
-  chart.yAxis->setLabel(QString::fromUtf8(kind.leftAxisTitle));
+  SetAxisTitle(*chart.yAxis, QString::fromUtf8(kind.leftAxisTitle),
+               QString::fromUtf8(kind.publicationLeftAxisTitle));
   AddCurve(chart, d.electronEnergy, d.electrons, QColor(0x00, 0x72, 0xB2),
            QStringLiteral("電子 g_c f (n = %1 cm-3)").arg(Density(d.n)), log);
   AddCurve(chart, d.holeEnergy, d.holes, QColor(0x00, 0x9E, 0x73),

@@ -4,6 +4,7 @@
 
 #include "carrier/calculation_request.h"
 #include "chart/chart_kinds.h"
+#include "ui/chart_style.h"
 
 namespace {
 
@@ -27,7 +28,8 @@ void SetUpIonizationChart(QCustomPlot& chart) {
   chart.plotLayout()->insertRow(0);
   chart.plotLayout()->addElement(0, 0, new QCPTextElement(&chart, QString::fromUtf8(info.title)));
   chart.xAxis->setLabel(QString::fromUtf8(kInverseTemperatureTitle));
-  chart.yAxis->setLabel(QString::fromUtf8(info.leftAxisTitle));
+  SetAxisTitle(*chart.yAxis, QString::fromUtf8(info.leftAxisTitle),
+               QString::fromUtf8(info.publicationLeftAxisTitle));
   for (QCPAxis* axis : {chart.xAxis, chart.yAxis}) {
     axis->setLabelFont(ChartFont());
     axis->setTickLabelFont(ChartFont());

@@ -3,7 +3,6 @@
 #include <qcustomplot.h>
 
 #include <QFileInfo>
-
 #include <cstdio>
 #include <optional>
 
@@ -16,6 +15,7 @@
 #include "results/result_file.h"
 #include "ui/chart_analysis.h"
 #include "ui/chart_export.h"
+#include "ui/chart_style.h"
 #include "ui/chart_view.h"
 #include "ui/distribution_chart.h"
 #include "ui/ionization_chart.h"
@@ -86,10 +86,10 @@ void PlotScan(QCustomPlot& chart, const PlotOptions& options, const ScanRange& r
                        : kDefaultOneTemperature;
   const CarrierModel model =
       ReadCalculationRequest(options.inputs, options.model, GetDecimalSeparator()).model;
-  ShowScan(chart, ScanLinesOf(model, range, RunScan(model, range, T)), range, T,
-           options.chart->kind == ChartKind::FermiLevel ? ScanChart::FermiLevel
-                                                        : ScanChart::Densities,
-           range.logarithmic);
+  ShowScan(
+      chart, ScanLinesOf(model, range, RunScan(model, range, T)), range, T,
+      options.chart->kind == ChartKind::FermiLevel ? ScanChart::FermiLevel : ScanChart::Densities,
+      range.logarithmic);
 }
 
 void PlotSeries(QCustomPlot& chart, const PlotOptions& options, const PlotNumbers& numbers) {
@@ -100,9 +100,8 @@ void PlotSeries(QCustomPlot& chart, const PlotOptions& options, const PlotNumber
     measured = ReadFitRequest(options, options, GetDecimalSeparator());
     const bool electrons = measured->data.carrier == MeasuredCarrier::Electrons;
     if (electrons != (kind.kind == ChartKind::Electrons)) {
-      throw EInvalidModel("測定データは " + std::string(electrons ? "n" : "p") +
-                          " です: --chart " + (electrons ? "electrons" : "holes") +
-                          " に描いてください");
+      throw EInvalidModel("測定データは " + std::string(electrons ? "n" : "p") + " です: --chart " +
+                          (electrons ? "electrons" : "holes") + " に描いてください");
     }
   }
   if (measured && !options.fitParameters.empty()) {
@@ -110,8 +109,8 @@ void PlotSeries(QCustomPlot& chart, const PlotOptions& options, const PlotNumber
         !problem.empty()) {
       throw EInvalidModel(problem);
     }
-    CalculationRequest fitted = ReadCalculationRequest(options.inputs, options.model,
-                                                       GetDecimalSeparator());
+    CalculationRequest fitted =
+        ReadCalculationRequest(options.inputs, options.model, GetDecimalSeparator());
     fitted.model = FittedModel(*measured, chart);
     fitted.fixedModel = false;
     points = PlotPointsOf(
@@ -190,8 +189,19 @@ int RunPlotCommand(const QStringList& arguments) {
     return kExitUsage;
   }
   try {
+    const QString file = QString::fromStdString(options.file);
+    ImageSize size;
+    if (options.width.millimetres) {
+      size.millimetres = QSizeF(options.width.value, options.height.value);
+      size.dotsPerInch = options.dotsPerInch.value_or(kDefaultDotsPerInch);
+    } else {
+      size.width = static_cast<int>(options.width.value);
+      size.height = static_cast<int>(options.height.value);
+      size.dotsPerInch = options.dotsPerInch.value_or(0);
+    }
     QCustomPlot chart;
-    chart.resize(options.width, options.height);
+    chart.resize(LayoutSize(size));
+    if (options.publication) SetChartStyle(chart, ChartStyle::Publication);
     if (numbers.scan) {
       PlotScan(chart, options, *numbers.scan);
     } else if (options.chart->kind == ChartKind::Ionization) {
@@ -201,7 +211,7 @@ int RunPlotCommand(const QStringList& arguments) {
     } else {
       PlotSeries(chart, options, numbers);
     }
-    SaveChartImage(chart, QString::fromStdString(options.file), options.width, options.height, 1);
+    SaveChartImage(chart, file, size);
   } catch (const Exception& failure) {
     PrintError(ErrorBoxText(failure.ShownMessage()));
     return 1;

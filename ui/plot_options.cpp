@@ -4,23 +4,58 @@
 #include <cmath>
 
 #include "base/exceptions.h"
+#include "ui/picture_size.h"
 
 namespace {
 
 constexpr int kSmallestSide = 16;
 constexpr int kLargestSide = 20000;
+constexpr double kLargestMillimetres = 2000;
+constexpr int kLargestDotsPerInch = 2400;
 
-CommandOption SideOption(std::string name, std::string help, int& field) {
+// "800" or "800px": pixels; "85mm", "8.5cm", "3.35in": a printed length.
+CommandOption SideOption(std::string name, std::string help, PictureLength& field) {
   const std::string option = "--" + name;
-  return {std::move(name), "PX", std::move(help), [&field, option](const std::string& v) {
-            int value = 0;
-            const auto [end, failure] = std::from_chars(v.data(), v.data() + v.size(), value);
-            if (failure != std::errc() || end != v.data() + v.size() || value < kSmallestSide ||
-                value > kLargestSide) {
-              return "--width と --height は " + std::to_string(kSmallestSide) + " から " +
-                     std::to_string(kLargestSide) + " までの整数です: " + v;
+  return {std::move(name), "LENGTH", std::move(help), [&field, option](const std::string& v) {
+            struct Unit {
+              const char* suffix;
+              double millimetres;  // per unit; 0 for pixels
+            };
+            static constexpr Unit kUnits[] = {{"mm", 1}, {"cm", 10}, {"in", 25.4}, {"px", 0}};
+            std::string number = v;
+            double perUnit = 0;
+            for (const Unit& unit : kUnits) {
+              const std::string suffix = unit.suffix;
+              if (v.size() > suffix.size() &&
+                  v.compare(v.size() - suffix.size(), suffix.size(), suffix) == 0) {
+                number = v.substr(0, v.size() - suffix.size());
+                perUnit = unit.millimetres;
+                break;
+              }
             }
-            field = value;
+            const std::string wrong = option + " は " + std::to_string(kSmallestSide) + " から " +
+                                      std::to_string(kLargestSide) +
+                                      " までの整数 [px] (800, 800px) か、長さ 85mm, 8.5cm, " +
+                                      "3.35in です: " + v;
+            if (perUnit == 0) {
+              int pixels = 0;
+              const auto [end, failure] =
+                  std::from_chars(number.data(), number.data() + number.size(), pixels);
+              if (failure != std::errc() || end != number.data() + number.size() ||
+                  pixels < kSmallestSide || pixels > kLargestSide) {
+                return wrong;
+              }
+              field = {static_cast<double>(pixels), false, true};
+              return std::string();
+            }
+            double length = 0;
+            const auto [end, failure] =
+                std::from_chars(number.data(), number.data() + number.size(), length);
+            if (failure != std::errc() || end != number.data() + number.size() ||
+                !std::isfinite(length) || !(length > 0) || length * perUnit > kLargestMillimetres) {
+              return wrong;
+            }
+            field = {length * perUnit, true, true};
             return std::string();
           }};
 }
@@ -69,8 +104,31 @@ OptionTable PlotOptionTable(PlotOptions& options) {
          options.fit = v;
          return std::string();
        }},
-      SideOption("width", "画像の幅 [px] (既定 800)", options.width),
-      SideOption("height", "画像の高さ [px] (既定 600)", options.height),
+      SideOption("width", "画像の幅: px (既定 800) か mm, cm, in の長さ (85mm は 1 列の図)",
+                 options.width),
+      SideOption("height", "画像の高さ: px (既定 600) か長さ (幅だけ長さなら 4:3)", options.height),
+      {"dpi", "N", "長さで指定した画像の解像度 [dpi] (既定 300); PNG と SVG に記録する",
+       [&options](const std::string& v) {
+         int dots = 0;
+         const auto [end, failure] = std::from_chars(v.data(), v.data() + v.size(), dots);
+         if (failure != std::errc() || end != v.data() + v.size() || dots < 1 ||
+             dots > kLargestDotsPerInch) {
+           return "--dpi は 1 から " + std::to_string(kLargestDotsPerInch) +
+                  " までの整数です: " + v;
+         }
+         options.dotsPerInch = dots;
+         return std::string();
+       }},
+      {"style", "STYLE",
+       "default (ウィンドウの見た目) か publication (論文用: ひとつのゴシック体, 10 の累乗の目盛, "
+       "上付きの単位, 印刷の幅に合わせた文字と線)",
+       [&options](const std::string& v) {
+         if (v != "default" && v != "publication") {
+           return "--style は default か publication です: " + v;
+         }
+         options.publication = v == "publication";
+         return std::string();
+       }},
       {"help", "", "この使い方を表示する",
        [&options](const std::string&) {
          options.help = true;
@@ -115,14 +173,36 @@ std::string ParsePlotOptions(const std::vector<std::string>& arguments, PlotOpti
   if (options.temperature && !distribution && !options.scan) {
     return "--temperature は --scan か --chart distribution と使います";
   }
-  if (distribution && (options.openPath || options.dataPath || options.compareND1 ||
-                       options.fit || options.temperatureAxis)) {
+  if (distribution && (options.openPath || options.dataPath || options.compareND1 || options.fit ||
+                       options.temperatureAxis)) {
     return "--chart distribution は --open, --data, --compare-ND1, --fit, --x T と使えません";
   }
   if (options.dataPath && (options.openPath || options.compareND1)) {
     return "--data は --open, --compare-ND1 と同時に使えません";
   }
   if (options.file.empty()) return "--plot で画像ファイルを指定してください";
+  if (options.width.given && options.height.given &&
+      options.width.millimetres != options.height.millimetres) {
+    return "--width と --height はどちらもピクセルか、どちらも長さで指定してください";
+  }
+  // One side as a length: the other in the default proportion 4:3.
+  if (options.width.millimetres && !options.height.given) {
+    options.height = {options.width.value * 3 / 4, true, false};
+  }
+  if (options.height.millimetres && !options.width.given) {
+    options.width = {options.height.value * 4 / 3, true, false};
+  }
+  if (options.width.millimetres) {
+    const int dots = options.dotsPerInch.value_or(kDefaultDotsPerInch);
+    for (const double side : {options.width.value, options.height.value}) {
+      const double pixels = std::round(side * dots / kMillimetresPerInch);
+      if (pixels < kSmallestSide || pixels > kLargestSide) {
+        return "長さと --dpi からの画像の辺は " + std::to_string(kSmallestSide) + " から " +
+               std::to_string(kLargestSide) + " ピクセルです (" +
+               std::to_string(static_cast<long>(pixels)) + " ピクセル)";
+      }
+    }
+  }
   if (options.openPath && (options.inputGiven || options.model.Given() || options.compareND1)) {
     return "--open は計算の入力 (--dED1 などとモデルの指定, --compare-ND1) と同時に使えません";
   }

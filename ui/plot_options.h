@@ -10,6 +10,13 @@
 #include "cli/fit_options.h"
 #include "cli/scan_options.h"
 
+// A side of the picture: pixels, or a printed length in millimetres (given in mm, cm or in).
+struct PictureLength {
+  double value = 0;
+  bool millimetres = false;
+  bool given = false;
+};
+
 // What carrier --plot is asked for: the calculation's options (every model option carrier-sweep
 // takes), the chart and the picture. Read without Qt, so that --help needs no display. With
 // --scan the chart is fermi or densities (the default) against the scanned value; --temperature
@@ -23,8 +30,10 @@ struct PlotOptions : CalculationOptions, FitOptions, ScanOptions {
   std::optional<std::string> openPath;
   std::optional<std::string> compareND1;  // a list, read once the separator is known
   std::optional<std::string> fit;         // FROM:TO:A, likewise
-  int width = 800;
-  int height = 600;
+  PictureLength width{800};
+  PictureLength height{600};
+  std::optional<int> dotsPerInch;  // --dpi
+  bool publication = false;        // --style publication
   bool help = false;
 };
 

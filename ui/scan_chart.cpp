@@ -8,6 +8,7 @@
 #include "results/decimal_separator.h"
 #include "results/number_format.h"
 #include "ui/band_line_drawing.h"
+#include "ui/chart_style.h"
 #include "ui/chart_view.h"
 
 namespace {
@@ -77,8 +78,8 @@ void DrawDensities(QCustomPlot& chart, const ScanLines& lines, bool logX) {
   } curves[] = {
       {lines.electrons, QPen(electrons, 2), QStringLiteral("n")},
       {lines.holes, QPen(holes, 2), QStringLiteral("p")},
-      {lines.ionizedDonors, QPen(donors, 1.5, Qt::DashLine), QStringLiteral("N+")},
-      {lines.ionizedAcceptors, QPen(acceptors, 1.5, Qt::DashLine), QStringLiteral("N-")},
+      {lines.ionizedDonors, QPen(donors, 1.5, Qt::DashLine), QStringLiteral("N⁺")},
+      {lines.ionizedAcceptors, QPen(acceptors, 1.5, Qt::DashLine), QStringLiteral("N⁻")},
   };
   for (const auto& curve : curves) {
     if (QCPGraph* graph = AddLine(chart, curve.points, curve.pen, logX, true)) {
@@ -100,19 +101,20 @@ void ShowScan(QCustomPlot& chart, const ScanLines& lines, const ScanRange& range
   const QString name = QString::fromStdString(parameter.name);
   const QString temperature = QString::fromStdString(ShortestText(T, GetDecimalSeparator()));
   const bool fermi = which == ScanChart::FermiLevel;
-  SetChartTitle(chart,
-                fermi ? QStringLiteral("フェルミ準位の %1 依存性 (T = %2 K)").arg(name, temperature)
-                      : QStringLiteral("%1 (T = %2 K)")
-                            .arg(QString::fromUtf8(ChartKindOf(ChartKind::ScanDensities).title),
-                                 temperature));
+  const ChartKindInfo& densities = ChartKindOf(ChartKind::ScanDensities);
+  SetChartTitle(
+      chart,
+      fermi ? QStringLiteral("フェルミ準位の %1 依存性 (T = %2 K)").arg(name, temperature)
+            : QStringLiteral("%1 (T = %2 K)").arg(QString::fromUtf8(densities.title), temperature));
   chart.xAxis->setLabel(
       QStringLiteral("%1 [%2]").arg(name, QString::fromStdString(parameter.Unit())));
   chart.xAxis->setScaleType(logValues ? QCPAxis::stLogarithmic : QCPAxis::stLinear);
   chart.xAxis->setTicker(MakeAxisTicker(
       parameter.energy ? AxisLabelPattern::Grouped : AxisLabelPattern::Scientific, logValues));
-  chart.yAxis->setLabel(
-      fermi ? QStringLiteral("エネルギー準位[eV] (Ev から)")
-            : QString::fromUtf8(ChartKindOf(ChartKind::ScanDensities).leftAxisTitle));
+  const QString levels = QStringLiteral("エネルギー準位[eV] (Ev から)");
+  SetAxisTitle(
+      *chart.yAxis, fermi ? levels : QString::fromUtf8(densities.leftAxisTitle),
+      fermi ? PublicationTitle(levels) : QString::fromUtf8(densities.publicationLeftAxisTitle));
   chart.yAxis->setScaleType(fermi ? QCPAxis::stLinear : QCPAxis::stLogarithmic);
   chart.yAxis->setTicker(
       MakeAxisTicker(fermi ? AxisLabelPattern::Grouped : AxisLabelPattern::Scientific, !fermi));

@@ -24,6 +24,7 @@
 #include "ui/analysis_bar.h"
 #include "ui/application.h"
 #include "ui/chart_export.h"
+#include "ui/chart_style.h"
 #include "ui/export_file_dialog.h"
 #include "ui/file_dialog_columns.h"
 #include "ui/result_file_dialog.h"
@@ -393,7 +394,7 @@ class GraphWindowTest : public QObject {
     view.Chart->setCurrentIndex(1);
     QStringList curves;
     for (int i = 0; i < view.Plot->graphCount(); ++i) curves << view.Plot->graph(i)->name();
-    QCOMPARE(curves, QStringList({"n", "p", "N+", "N-"}));
+    QCOMPARE(curves, QStringList({"n", "p", "N⁺", "N⁻"}));
     QCOMPARE(view.Plot->yAxis->scaleType(), QCPAxis::stLogarithmic);
 
     view.Count->setText(QStringLiteral("1"));
@@ -681,6 +682,70 @@ class GraphWindowTest : public QObject {
       QVERIFY(!QFile::exists(bad));
     }
     QCOMPARE(boxes.boxes.size(), 2u);
+  }
+
+  // 論文用の書式: every chart in one sans-serif face, 10 with superscript exponents, units with
+  // superscripts; kept through what the program draws later (対数目盛); the chart's context menu
+  // says the same; and back off, the picture is the one before, byte for byte.
+  void publicationStyleAndBack() {
+    QTest::mouseClick(main_->Button1, Qt::LeftButton);
+    QTest::mouseClick(main_->Button4, Qt::LeftButton);
+    graph_->PageControl1->setCurrentWidget(graph_->TabSheet2);
+    graph_->Analysis->Keep->click();  // an overlay and a legend
+    QCustomPlot& chart = *graph_->Chart2;
+    ImageSize size;
+    size.width = 640;
+    size.height = 400;
+    const auto svgOf = [&chart, &size] { return ChartImage(chart, QStringLiteral("svg"), size); };
+    const QByteArray before = svgOf();
+    const QString ownTitle = chart.yAxis->label();
+    auto* action = chart.findChild<QAction*>(QStringLiteral("PublicationAction"));
+    QVERIFY(action != nullptr && !action->isChecked());
+    action->setChecked(true);
+    QVERIFY(graph_->Analysis->Publication->isChecked());
+    QCOMPARE(StyleOf(*graph_->Chart1), ChartStyle::Publication);  // every chart
+    graph_->Analysis->LogScale->setChecked(true);  // a new ticker, drawn after the style was set
+    chart.replot();
+    QCOMPARE(chart.yAxis->label(), QStringLiteral("n [cm⁻³]"));
+    QCOMPARE(chart.xAxis->label(), QStringLiteral("1000/T [K⁻¹]"));
+    QCOMPARE(chart.yAxis->tickLabelFont().family(), QStringLiteral("IPAPGothic"));
+    QCOMPARE(chart.xAxis->labelFont().family(), QStringLiteral("IPAPGothic"));
+    QCOMPARE(chart.legend->font().family(), QStringLiteral("IPAPGothic"));
+    const QVector<QString> labels = chart.yAxis->tickVectorLabels();
+    QVERIFY(!labels.isEmpty());
+    for (const QString& label : labels) {
+      // "1e+16", which the axis draws as 10 with the exponent raised ("gb" number format).
+      QVERIFY2(QRegularExpression(QStringLiteral("^1e[+−]\\d\\d\\d?$")).match(label).hasMatch(),
+               qPrintable(label));
+    }
+    QCOMPARE(chart.yAxis->numberFormat(), QStringLiteral("gbc"));
+    const QByteArray styled = svgOf();
+    QVERIFY(styled.contains("font-family=\"'IPAPGothic', sans-serif\""));
+    QVERIFY(!styled.contains("IPAPMincho"));
+    graph_->Analysis->LogScale->setChecked(false);
+    graph_->Analysis->Publication->setChecked(false);
+    QVERIFY(!action->isChecked());
+    QCOMPARE(chart.yAxis->label(), ownTitle);
+    QCOMPARE(svgOf(), before);
+  }
+
+  // 1 列 and 2 列: the chart in its proportions at 85 and 175 mm, 300 dpi recorded.
+  void exportsAtAColumnsWidth() {
+    QTest::mouseClick(main_->Button1, Qt::LeftButton);
+    QTest::mouseClick(main_->Button4, Qt::LeftButton);
+    QTemporaryDir folder;
+    graph_->PageControl1->setCurrentWidget(graph_->TabSheet1);
+    QComboBox& sizes = *graph_->Analysis->PngScale;
+    for (const auto& [text, pixels] : {std::pair{"1 列 (85 mm)", 1004}, std::pair{"2 列 (175 mm)", 2067}}) {
+      sizes.setCurrentIndex(sizes.findText(QString::fromUtf8(text)));
+      QVERIFY(sizes.currentIndex() >= 0);
+      graph_->SaveCurrentChartImage(folder.filePath("f.png"));
+      const QImage png(folder.filePath("f.png"));
+      QCOMPARE(png.width(), pixels);
+      QCOMPARE(png.height(), qRound(pixels * double(graph_->Chart1->height()) / graph_->Chart1->width()));
+      QCOMPARE(png.dotsPerMeterX(), 11811);  // 300 dpi
+    }
+    sizes.setCurrentIndex(0);
   }
 
   // 画像として保存 through its dialog: a name without an extension takes the chosen type's.

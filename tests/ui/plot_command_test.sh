@@ -67,20 +67,50 @@ for text in 'ND1 [cm-3]' '>EF<' '>Ec<' '>ED1<' '1E+19'; do
 done
 "$carrier" --plot "$folder/scan-densities.svg" --scan dED1=lin:10:100:10 2>/dev/null ||
   fail "a scan of the densities: exit $?"
-grep -qF '>N+<' "$folder/scan-densities.svg" || fail "the densities' scan names no N+"
+grep -qF '>N⁺<' "$folder/scan-densities.svg" || fail "the densities' scan names no N⁺"
 status=0
 "$carrier" --plot "$folder/u.png" --scan ND2=lin:1:2:3 2>"$folder/err" || status=$?
 [ "$status" -eq 1 ] && grep -q 'ND2' "$folder/err" || fail "a species the model lacks: $status"
 
+# The publication style at a journal's column width: 85 mm x 60 mm at 300 dpi is 1004 x 709 px
+# and says 300 dpi (11811 dots per metre) in its pHYs; the SVG says its size in mm, draws every
+# text in one sans-serif face and writes its units with superscripts (a run of their own: the
+# face has no glyph for them, and the writer splits the text where another face stands in).
+figure=(--style publication --width 85mm --height 60mm --log --compare-ND1 '1e15;1e17'
+        --fit 20:50:0.75)
+"$carrier" --plot "$folder/paper.png" "${figure[@]}" --dpi 300 2>/dev/null || fail "paper.png: $?"
+python3 - "$folder/paper.png" <<'PYTHON' || fail "paper.png is not 1004 x 709 px at 300 dpi"
+import struct, sys
+data = open(sys.argv[1], 'rb').read()
+width, height = struct.unpack('>II', data[16:24])
+at = data.find(b'pHYs')
+x, y, unit = struct.unpack('>IIB', data[at + 4:at + 13])
+sys.exit(0 if (width, height, x, y, unit) == (1004, 709, 11811, 11811, 1) else 1)
+PYTHON
+"$carrier" --plot "$folder/paper.svg" "${figure[@]}" 2>/dev/null || fail "paper.svg: $?"
+grep -q 'width="85[.0-9]*mm" height="60[.0-9]*mm"' "$folder/paper.svg" || fail "paper.svg is not 85 x 60 mm"
+for text in '>n [cm<' '>⁻<' '>³]<' '>1000/T [K<' '>¹]<' "font-family=\"'IPAPGothic', sans-serif\""; do
+  grep -qF -- "$text" "$folder/paper.svg" || fail "paper.svg has no $text"
+done
+! grep -q 'IPAPMincho' "$folder/paper.svg" || fail "paper.svg draws a text in the serif face"
+"$carrier" --plot "$folder/paper.pdf" "${figure[@]}" 2>/dev/null || fail "paper.pdf: $?"
+[ "$(head -c 5 "$folder/paper.pdf")" = "%PDF-" ] || fail "paper.pdf is not a PDF"
+# --style default is the look without the option, byte for byte.
+"$carrier" --plot "$folder/plain.svg" --log 2>/dev/null
+"$carrier" --plot "$folder/default.svg" --log --style default 2>/dev/null
+cmp -s "$folder/plain.svg" "$folder/default.svg" || fail "--style default changes the picture"
+
 # Help without a display; usage errors exit 2 and say why.
-"$carrier" --help | grep -q -- '--compare-ND1' || fail "--help lists no options"
+"$carrier" --help >"$folder/help" || fail "--help: exit $?"
+grep -q -- '--compare-ND1' "$folder/help" || fail "--help lists no options"
 for arguments in "--compare-ND1 1;2;3;4;5;6;7;8;9" "--fit 0:inf:nan" "--fit 10:1000" \
                  "--separator ;" "--chart ionization --log" "--ND1" \
                  "--data x.txt --chart fermi" "--fit-params ND1" "--data x.txt --open y.txt" \
                  "--temperature 300" "--chart distribution --x T" "--chart densities" \
                  "--scan ND1=log:0:1e19:5" "--scan ND1=lin:1:2:1" "--scan XY1=lin:1:2:3" \
                  "--scan ND1=lin:1:2:3 --chart holes" "--scan ND1=lin:1:2:3 --temperatures 1:2:1" \
-                 "--scan ND1=lin:1:2:3 --log"; do
+                 "--scan ND1=lin:1:2:3 --log" "--style fancy" "--width 85furlong" "--width 85mm --height 600" \
+                 "--dpi 0" "--dpi -300" "--dpi 2401" "--dpi 3e2" "--width 0mm" "--width 2000mm"; do
   status=0
   # shellcheck disable=SC2086
   "$carrier" --plot "$folder/u.png" $arguments 2>"$folder/err" || status=$?

@@ -1,0 +1,8 @@
+#pragma once
+
+class QCustomPlot;
+
+// Moves the legend to the corner of the axes where it covers the fewest points of the visible
+// plottables, as the last layout placed them; top right, where the chart puts it, when no corner
+// is better. Returns whether it moved (the chart then needs to be drawn again).
+bool PlaceLegendWhereFewestPoints(QCustomPlot& chart);
