@@ -254,6 +254,10 @@ void TForm2::ShowInPublicationStyle(bool on) {
     }
     chart->replot();
   }
+  // Labels placed among the curves are spaced for the texts' new size.
+  for (ChartAnalysis* analysis : {Analysis1, Analysis2, Analysis3}) analysis->Redraw();
+  Distribution->Redraw();
+  Scan->Redraw();
 }
 
 void TForm2::SaveCurrentChartImage(const QString& path) {

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "ui/chart_style.h"
+
 QPen BandLinePen(const BandLine& line) {
   const bool acceptor = line.label.rfind("EA", 0) == 0;
   QPen pen(line.style == BandLineStyle::Dopant
@@ -21,7 +23,10 @@ double PlaceLabelsAtRightEdge(const QCustomPlot& chart, std::vector<EdgeLabel> l
   // From the bottom up, each label at least a line above the one below it.
   std::sort(labels.begin(), labels.end(),
             [](const EdgeLabel& a, const EdgeLabel& b) { return a.y < b.y; });
-  const double line = chart.yAxis->range().size() / 20;
+  // A line of text in the axis's values: at least a twentieth of the range, and the texts'
+  // height (with a little leading) where the style draws them larger.
+  const double range = chart.yAxis->range().size();
+  const double line = range * std::max(1.0 / 20, 1.1 * TextLineFraction(chart));
   double highest = -std::numeric_limits<double>::infinity();
   for (EdgeLabel& placed : labels) {
     // Half a line above its line, or a line above the label below.

@@ -20,7 +20,7 @@ struct EdgeLabel {
 };
 
 // Each label at the right edge, just above its line, pushed apart where lines lie close together
-// so that every label reads: at least a twentieth of the value range (a line of text at the
-// chart's usual size) between neighbours. Returns the height of the highest label (-inf for
+// so that every label reads: a line of text between neighbours (at least a twentieth of the value
+// range, a line at the chart's usual size). Returns the height of the highest label (-inf for
 // none), so that a chart can make room for it.
 double PlaceLabelsAtRightEdge(const QCustomPlot& chart, std::vector<EdgeLabel> labels);

@@ -84,6 +84,9 @@ class ChartAnalysis : public QObject {
 
   static constexpr std::size_t kMostOverlays = 8;
 
+  // Draws everything again (after the chart's style changed, say).
+  void Redraw();
+
  private:
   struct Overlay {
     QString label;
@@ -91,7 +94,6 @@ class ChartAnalysis : public QObject {
     QCPCurve* curve;
   };
 
-  void Redraw();
   void StackCurrentAboveOverlays();
   void Draw(QCPCurve& curve, const SeriesPoints& points);
   void OnMouseMove(QMouseEvent* event);

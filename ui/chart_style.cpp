@@ -160,9 +160,10 @@ void RestyleAxis(QCPAxis& axis, bool publication, const Scale& scale) {
              [&axis](const QPen& pen) { axis.setBasePen(pen); });
   RestylePen(axis, "tickPen", publication, axis.tickPen(), axisLine,
              [&axis](const QPen& pen) { axis.setTickPen(pen); });
-  RestylePen(axis, "subTickPen", publication, axis.subTickPen(),
-             [&scale](const QPen&) { return scale.Width(kGridLinePoints); },
-             [&axis](const QPen& pen) { axis.setSubTickPen(pen); });
+  RestylePen(
+      axis, "subTickPen", publication, axis.subTickPen(),
+      [&scale](const QPen&) { return scale.Width(kGridLinePoints); },
+      [&axis](const QPen& pen) { axis.setSubTickPen(pen); });
   Restyle<int>(
       axis, "tickLengthIn", publication, axis.tickLengthIn(),
       [&scale](const int&) { return scale.Pixels(kTickPoints); },
@@ -234,6 +235,22 @@ void RestyleItem(QCPAbstractItem& item, bool publication, const Scale& scale) {
   }
 }
 
+// The legend, in the publication style, in the corner where it covers the fewest points (its
+// texts are larger than where the chart put it for the window), judged by the last layout when
+// that has axes to judge by. Returns whether it moved.
+bool PlaceLegendInEmptiestCorner(QCustomPlot& chart, bool publication) {
+  QCPLegend& legend = *chart.legend;
+  QCPLayoutInset& inset = *chart.axisRect()->insetLayout();
+  constexpr int kSmallestAxes = 40;  // px: a chart not laid out yet (a hidden tab's)
+  if (!publication || !legend.visible() || inset.elementCount() == 0 ||
+      inset.elementAt(0) != &legend || chart.axisRect()->width() < kSmallestAxes ||
+      chart.axisRect()->height() < kSmallestAxes || !PlaceLegendWhereFewestPoints(chart)) {
+    return false;
+  }
+  legend.setProperty("carrierStyled.corner", static_cast<int>(inset.insetAlignment(0)));
+  return true;
+}
+
 void RestyleLegend(QCustomPlot& chart, bool publication, const Scale& scale) {
   QCPLegend& legend = *chart.legend;
   RestyleFont(legend, "font", publication, legend.font(), Face(scale, kTextPoints),
@@ -256,15 +273,7 @@ void RestyleLegend(QCustomPlot& chart, bool publication, const Scale& scale) {
       legend, "corner", publication, static_cast<int>(inset.insetAlignment(0)),
       [](const int& own) { return own; },
       [&inset](const int& corner) { inset.setInsetAlignment(0, Qt::Alignment(corner)); });
-  // A legend in a corner goes to the corner where it covers the fewest points; one the chart
-  // put elsewhere (above the gap of the distributions) stays.
-  const Qt::Alignment corner = inset.insetAlignment(0);
-  const bool inCorner = (corner & (Qt::AlignLeft | Qt::AlignRight)) &&
-                        (corner & (Qt::AlignTop | Qt::AlignBottom));
-  if (publication && legend.visible() && inCorner) {
-    PlaceLegendWhereFewestPoints(chart);
-    legend.setProperty("carrierStyled.corner", static_cast<int>(inset.insetAlignment(0)));
-  }
+  PlaceLegendInEmptiestCorner(chart, publication);
 }
 
 void Restyle(QCustomPlot& chart, int width, double printedWidthMm) {
@@ -294,6 +303,25 @@ void Restyle(QCustomPlot& chart, int width, double printedWidthMm) {
   RestyleLegend(chart, publication, scale);
 }
 
+// A chart laid out anew (a hidden tab's shown, a window made larger) is drawn again in the
+// publication style, so that its legend finds its corner in the new layout.
+class RelayoutOnResize : public QObject {
+ public:
+  explicit RelayoutOnResize(QCustomPlot& chart) : QObject(&chart), chart_(chart) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == &chart_ && event->type() == QEvent::Resize &&
+        StyleOf(chart_) == ChartStyle::Publication) {
+      chart_.replot(QCustomPlot::rpQueuedReplot);
+    }
+    return false;
+  }
+
+ private:
+  QCustomPlot& chart_;
+};
+
 }  // namespace
 
 ChartStyle StyleOf(const QCustomPlot& chart) {
@@ -308,12 +336,29 @@ void SetChartStyle(QCustomPlot& chart, ChartStyle style) {
     chart.setProperty(kFollowedProperty, true);
     QObject::connect(&chart, &QCustomPlot::beforeReplot, &chart,
                      [&chart] { Restyle(chart, chart.viewport().width(), kOneColumnMillimetres); });
+    chart.installEventFilter(new RelayoutOnResize(chart));
+    // Laid out, the legend may find a better corner: drawn again there.
+    QObject::connect(&chart, &QCustomPlot::afterReplot, &chart, [&chart] {
+      if (PlaceLegendInEmptiestCorner(chart, StyleOf(chart) == ChartStyle::Publication)) {
+        chart.replot(QCustomPlot::rpQueuedReplot);
+      }
+    });
   }
 }
 
 void StyleChartForSize(QCustomPlot& chart, int width, double printedWidthMm) {
   if (!chart.property(kFollowedProperty).toBool()) return;
   Restyle(chart, width, printedWidthMm);
+}
+
+double TextLineFraction(const QCustomPlot& chart) {
+  const QFont font =
+      StyleOf(chart) == ChartStyle::Publication
+          ? Face(Scale{chart.width() / kOneColumnMillimetres * kMillimetresPerPoint}, kTextPoints)
+          : chart.font();  // what a new text item of the chart takes
+  // Before the first layout the axes have no height: the chart's stands in.
+  const int axes = chart.axisRect()->height() > 0 ? chart.axisRect()->height() : chart.height();
+  return QFontMetricsF(font).height() / std::max(axes, 1);
 }
 
 void SetAxisTitle(QCPAxis& axis, const QString& title, const QString& publicationTitle) {

@@ -24,6 +24,10 @@ void SetChartStyle(QCustomPlot& chart, ChartStyle style);
 // export at another size than the screen's, or back to the screen); nothing under Default.
 void StyleChartForSize(QCustomPlot& chart, int width, double printedWidthMm);
 
+// The height of a line of the texts a chart places among its curves (labels, notes) under its
+// style, as a fraction of the axes' height: for spacing them before the style has drawn them.
+double TextLineFraction(const QCustomPlot& chart);
+
 // Sets an axis title and the title the publication style shows in its place.
 void SetAxisTitle(QCPAxis& axis, const QString& title, const QString& publicationTitle);
 

@@ -100,9 +100,10 @@ void ShowDistribution(QCustomPlot& chart, const CarrierModel& model, const Energ
   // Labels of levels close together stand one above the other.
   std::sort(levels.begin(), levels.end(), [](const Level& a, const Level& b) { return a.E < b.E; });
   const double close = 0.06 * chart.xAxis->range().size();
+  const double step = std::max(0.05, 1.1 * TextLineFraction(chart));
   double height = 0.02, previous = -1e300;
   for (const Level& level : levels) {
-    height = level.E - previous < close ? height + 0.05 : 0.02;
+    height = level.E - previous < close ? height + step : 0.02;
     previous = level.E;
     Mark(chart, level.E, level.label, level.pen, height);
   }

@@ -26,7 +26,8 @@ DistributionView::DistributionView(QWidget* parent) : QWidget(parent) {
   LogScale = new QCheckBox(QStringLiteral("対数目盛"), this);
   LogScale->setChecked(true);
   Chart = new QCustomPlot(this);
-  Notice = new QLabel(QStringLiteral("計算開始で計算した表の、ひとつの温度での分布を示します"), this);
+  Notice =
+      new QLabel(QStringLiteral("計算開始で計算した表の、ひとつの温度での分布を示します"), this);
   auto* controls = new QHBoxLayout;
   controls->addWidget(new QLabel(QStringLiteral("温度"), this));
   controls->addWidget(Temperature, 1);
@@ -47,9 +48,7 @@ DistributionView::DistributionView(QWidget* parent) : QWidget(parent) {
       ShowErrorMessage(error);
     }
   });
-  connect(LogScale, &QCheckBox::toggled, this, [this] {
-    if (model_ && shownT_ > 0) ShowAt(shownT_);
-  });
+  connect(LogScale, &QCheckBox::toggled, this, &DistributionView::Redraw);
   SetCalculation(std::nullopt, {});
 }
 
@@ -58,9 +57,9 @@ void DistributionView::SetCalculation(std::optional<CarrierModel> model,
   model_ = std::move(model);
   levels_ = std::move(levels);
   const bool shown = model_ && !levels_.empty();
-  for (QWidget* control : {static_cast<QWidget*>(Temperature),
-                           static_cast<QWidget*>(TemperatureText),
-                           static_cast<QWidget*>(LogScale)}) {
+  for (QWidget* control :
+       {static_cast<QWidget*>(Temperature), static_cast<QWidget*>(TemperatureText),
+        static_cast<QWidget*>(LogScale)}) {
     control->setEnabled(shown);
   }
   Notice->setVisible(!shown);
@@ -97,4 +96,8 @@ void DistributionView::ShowAt(double T) {
   const ModelRow row = SolveGeneralModel(T, at, 0.5 * BandGap(at.material, T));
   shownT_ = T;
   ShowDistribution(*Chart, at, DistributionAt(at, T, row.EF), LogScale->isChecked());
+}
+
+void DistributionView::Redraw() {
+  if (model_ && shownT_ > 0) ShowAt(shownT_);
 }

@@ -37,6 +37,8 @@ class DistributionView : public QWidget {
 
   // Shows the distributions at T, its level solved for (EInvalidModel where it cannot be).
   void ShowAt(double T);
+  // Draws the distributions shown again (after the chart's style changed, say).
+  void Redraw();
 
  private:
   void ShowRow(int index);

@@ -57,12 +57,13 @@ void DrawLevels(QCustomPlot& chart, const ScanLines& lines, bool logX) {
     label->setClipToAxisRect(true);
     labels.push_back({label, (graph->data()->constEnd() - 1)->value});
   }
-  // Room above the highest label, placed again in the range that makes.
-  const double highest = PlaceLabelsAtRightEdge(chart, labels);
-  const QCPRange placed = chart.yAxis->range();
-  if (highest + placed.size() / 40 > placed.upper) {
-    chart.yAxis->setRange(placed.lower, highest + placed.size() / 20);
-    PlaceLabelsAtRightEdge(chart, std::move(labels));
+  // Room above the highest label: the range grows, and the labels are placed again in it (a
+  // line of text is a share of the range, so a few rounds settle it).
+  for (int round = 0; round < 4; ++round) {
+    const double highest = PlaceLabelsAtRightEdge(chart, labels);
+    const QCPRange placed = chart.yAxis->range();
+    if (highest + 0.04 * placed.size() <= placed.upper) break;
+    chart.yAxis->setRange(placed.lower, highest + 0.08 * placed.size());
   }
 }
 

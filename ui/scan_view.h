@@ -42,9 +42,11 @@ class ScanView : public QWidget {
   // Runs the scan the boxes describe; EInvalidModel, EConvertError for what cannot be scanned.
   void RunScanShown();
 
+  // Draws the last scan again (after the chart's style changed, say).
+  void Redraw();
+
  private:
   void ChooseParameter(const QString& name);
-  void Redraw();
   void ShowNotice(const QString& text);
 
   std::optional<CarrierModel> model_;
