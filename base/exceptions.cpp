@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "base/messages.h"
+
 namespace {
 
 // The byte length of the first `characters` UTF-8 characters of `text` (all of it if shorter).
@@ -27,11 +29,14 @@ std::string Exception::ShownMessage() const {
 }
 
 EConvertError EConvertError::NotAFloat(const std::string& text) {
-  return EConvertError("'" + text + "' は浮動小数点数ではありません", 1, text.size());
+  std::size_t quoteAt = 0;
+  std::string message = Say(kNotAFloat, {text}, &quoteAt);
+  if (quoteAt == std::string::npos) return EConvertError(std::move(message), 0, 0);
+  return EConvertError(std::move(message), quoteAt, text.size());
 }
 
-EZeroDivide::EZeroDivide() : Exception("0 による浮動小数点数除算") {}
+EZeroDivide::EZeroDivide() : Exception(Say(kZeroDivide)) {}
 
-EOverflow::EOverflow() : Exception("浮動小数点数のオーバーフロー") {}
+EOverflow::EOverflow() : Exception(Say(kOverflow)) {}
 
-EInvalidOp::EInvalidOp() : Exception("不正な浮動小数点数演算命令") {}
+EInvalidOp::EInvalidOp() : Exception(Say(kInvalidOperation)) {}

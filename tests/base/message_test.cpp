@@ -1,0 +1,82 @@
+#include "base/message.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <set>
+#include <string>
+
+#include "base/error_reason.h"
+#include "base/exceptions.h"
+#include "base/messages.h"
+
+namespace {
+
+// Speaks `language` for one test, and Japanese again after it.
+class SpokenLanguage {
+ public:
+  explicit SpokenLanguage(Language language) { SetLanguage(language); }
+  ~SpokenLanguage() { SetLanguage(Language::Japanese); }
+  SpokenLanguage(const SpokenLanguage&) = delete;
+  SpokenLanguage& operator=(const SpokenLanguage&) = delete;
+};
+
+// The parameters a text takes: the digits after each %.
+std::set<char> Parameters(const std::string& text) {
+  std::set<char> found;
+  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] == '%' && text[i + 1] >= '1' && text[i + 1] <= '9') found.insert(text[i + 1]);
+  }
+  return found;
+}
+
+}  // namespace
+
+TEST(Message, PutsTheParametersInTheirPlacesInEitherOrder) {
+  constexpr MessageKind kind{"%2 の %1", "%1 of %2"};
+  std::size_t first = 0;
+  EXPECT_EQ(SayIn(Language::Japanese, kind, {"ND1", "Si"}, &first), "Si の ND1");
+  EXPECT_EQ(first, 7u);  // bytes: "の" is three
+  EXPECT_EQ(SayIn(Language::English, kind, {"ND1", "Si"}, &first), "ND1 of Si");
+  EXPECT_EQ(first, 0u);
+  // A % that is not a parameter's, and a parameter that is not given, stay as written.
+  EXPECT_EQ(SayIn(Language::English, MessageKind{"", "100% %3 %1"}, {"x"}), "100% %3 x");
+}
+
+TEST(Message, EveryKindHasBothTextsWithTheSameParameters) {
+  for (const MessageKind& kind : kCoreMessages) {
+    ASSERT_NE(std::string(kind.japanese), "");
+    ASSERT_NE(std::string(kind.english), "");
+    EXPECT_EQ(Parameters(kind.japanese), Parameters(kind.english)) << kind.japanese;
+  }
+}
+
+// Japanese is spoken unless English is chosen; the core's errors follow the choice, the quote of
+// a long text still cut where it stands in the English wording.
+TEST(Message, TheCoresErrorsSpeakTheChosenLanguage) {
+  EXPECT_EQ(CurrentLanguage(), Language::Japanese);
+  EXPECT_EQ(EConvertError::NotAFloat("abc").Message(), "'abc' は浮動小数点数ではありません");
+  EXPECT_EQ(ErrorReason(ENOENT), "ファイルまたはフォルダーがありません");
+  SpokenLanguage english(Language::English);
+  EXPECT_EQ(EConvertError::NotAFloat("abc").Message(), "'abc' is not a floating-point number");
+  EXPECT_EQ(EOverflow().Message(), "Floating-point overflow");
+  EXPECT_EQ(ErrorReason(ENOENT), "No such file or folder");
+  EXPECT_EQ(ErrorReason(ECHILD), "No child processes");  // the C library's own
+  const std::string quote(300, '7');
+  EXPECT_EQ(EConvertError::NotAFloat(quote).ShownMessage(),
+            "'" + quote.substr(0, 256) + "…' is not a floating-point number");
+}
+
+TEST(Language, CodesAndTheEnvironment) {
+  EXPECT_EQ(FindLanguage("ja"), Language::Japanese);
+  EXPECT_EQ(FindLanguage("en"), Language::English);
+  for (const char* other : {"", "EN", "de", "english", "en_US"}) {
+    EXPECT_EQ(FindLanguage(other), std::nullopt) << other;
+  }
+  ::setenv("CARRIER_LANG", "en", 1);
+  EXPECT_EQ(LanguageFromEnvironment(), Language::English);
+  ::setenv("CARRIER_LANG", "fr", 1);
+  EXPECT_EQ(LanguageFromEnvironment(), std::nullopt);  // ignored
+  ::unsetenv("CARRIER_LANG");
+  EXPECT_EQ(LanguageFromEnvironment(), std::nullopt);
+}
