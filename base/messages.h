@@ -7,42 +7,154 @@
 // The core's messages in both languages: one table that carrier-sweep, carrier --plot and the
 // window share. The Japanese texts are the program's own and stay as they are; a new message is
 // one line here, with both texts and the same parameters (%1 ... %9).
-#define CARRIER_CORE_MESSAGES(X)                                                                 \
-  /* Numbers and floating-point errors. */                                                       \
-  X(kNotAFloat, "'%1' は浮動小数点数ではありません", "'%1' is not a floating-point number")      \
-  X(kZeroDivide, "0 による浮動小数点数除算", "Floating-point division by zero")                  \
-  X(kOverflow, "浮動小数点数のオーバーフロー", "Floating-point overflow")                        \
-  X(kInvalidOperation, "不正な浮動小数点数演算命令", "Invalid floating-point operation")         \
-  /* Why a file operation failed (the C library's English text for any other). */                \
-  X(kReasonNotPermitted, "操作が許可されていません", "Operation not permitted")                  \
-  X(kReasonNoSuchFile, "ファイルまたはフォルダーがありません", "No such file or folder")         \
-  X(kReasonInterrupted, "システムコールが割り込まれました", "Interrupted system call")           \
-  X(kReasonInputOutput, "入出力エラーです", "Input/output error")                                \
-  X(kReasonNoDeviceOrAddress, "デバイスまたはアドレスがありません", "No such device or address") \
-  X(kReasonTryAgain, "リソースが一時的に使えません", "Resource temporarily unavailable")         \
-  X(kReasonNoMemory, "メモリーが足りません", "Out of memory")                                    \
-  X(kReasonAccessDenied, "アクセスが拒否されました", "Permission denied")                        \
-  X(kReasonBusy, "デバイスまたはリソースが使用中です", "Device or resource busy")                \
-  X(kReasonExists, "ファイルがすでにあります", "File exists")                                    \
-  X(kReasonCrossDevice, "別のデバイスをまたぐ操作です", "Operation across devices")              \
-  X(kReasonNoDevice, "デバイスがありません", "No such device")                                   \
-  X(kReasonNotAFolder, "フォルダーではありません", "Not a folder")                               \
-  X(kReasonIsAFolder, "フォルダーです", "Is a folder")                                           \
-  X(kReasonInvalidArgument, "引数が正しくありません", "Invalid argument")                        \
-  X(kReasonSystemFileTable, "システム全体で開いているファイルが多すぎます",                      \
-    "Too many open files in the system")                                                         \
-  X(kReasonTooManyOpenFiles, "開いているファイルが多すぎます", "Too many open files")            \
-  X(kReasonTextBusy, "ファイルが使用中です", "File in use")                                      \
-  X(kReasonFileTooLarge, "ファイルが大きすぎます", "File too large")                             \
-  X(kReasonNoSpace, "デバイスに空き領域がありません", "No space left on device")                 \
-  X(kReasonReadOnlyFileSystem, "読み取り専用のファイルシステムです", "Read-only file system")    \
-  X(kReasonTooManyLinks, "リンクが多すぎます", "Too many links")                                 \
-  X(kReasonNameTooLong, "ファイル名が長すぎます", "File name too long")                          \
-  X(kReasonSymbolicLinkLoop, "シンボリックリンクの階層が多すぎます",                             \
-    "Too many levels of symbolic links")                                                         \
-  X(kReasonQuotaExceeded, "ディスク使用量の上限を超えました", "Disk quota exceeded")             \
-  X(kReasonStaleHandle, "ファイルハンドルが古くなっています", "Stale file handle")               \
-  X(kReasonValueTooLarge, "値が大きすぎます", "Value too large")
+#define CARRIER_CORE_MESSAGES(X)                                                                                         \
+  /* Numbers and floating-point errors. */                                                                               \
+  X(kNotAFloat, "'%1' は浮動小数点数ではありません", "'%1' is not a floating-point number")                              \
+  X(kZeroDivide, "0 による浮動小数点数除算", "Floating-point division by zero")                                          \
+  X(kOverflow, "浮動小数点数のオーバーフロー", "Floating-point overflow")                                                \
+  X(kInvalidOperation, "不正な浮動小数点数演算命令", "Invalid floating-point operation")                                 \
+  /* Why a file operation failed (the C library's English text for any other). */                                        \
+  X(kReasonNotPermitted, "操作が許可されていません", "Operation not permitted")                                          \
+  X(kReasonNoSuchFile, "ファイルまたはフォルダーがありません", "No such file or folder")                                 \
+  X(kReasonInterrupted, "システムコールが割り込まれました", "Interrupted system call")                                   \
+  X(kReasonInputOutput, "入出力エラーです", "Input/output error")                                                        \
+  X(kReasonNoDeviceOrAddress, "デバイスまたはアドレスがありません", "No such device or address")                         \
+  X(kReasonTryAgain, "リソースが一時的に使えません", "Resource temporarily unavailable")                                 \
+  X(kReasonNoMemory, "メモリーが足りません", "Out of memory")                                                            \
+  X(kReasonAccessDenied, "アクセスが拒否されました", "Permission denied")                                                \
+  X(kReasonBusy, "デバイスまたはリソースが使用中です", "Device or resource busy")                                        \
+  X(kReasonExists, "ファイルがすでにあります", "File exists")                                                            \
+  X(kReasonCrossDevice, "別のデバイスをまたぐ操作です", "Operation across devices")                                      \
+  X(kReasonNoDevice, "デバイスがありません", "No such device")                                                           \
+  X(kReasonNotAFolder, "フォルダーではありません", "Not a folder")                                                       \
+  X(kReasonIsAFolder, "フォルダーです", "Is a folder")                                                                   \
+  X(kReasonInvalidArgument, "引数が正しくありません", "Invalid argument")                                                \
+  X(kReasonSystemFileTable, "システム全体で開いているファイルが多すぎます",                                              \
+    "Too many open files in the system")                                                                                 \
+  X(kReasonTooManyOpenFiles, "開いているファイルが多すぎます", "Too many open files")                                    \
+  X(kReasonTextBusy, "ファイルが使用中です", "File in use")                                                              \
+  X(kReasonFileTooLarge, "ファイルが大きすぎます", "File too large")                                                     \
+  X(kReasonNoSpace, "デバイスに空き領域がありません", "No space left on device")                                         \
+  X(kReasonReadOnlyFileSystem, "読み取り専用のファイルシステムです", "Read-only file system")                            \
+  X(kReasonTooManyLinks, "リンクが多すぎます", "Too many links")                                                         \
+  X(kReasonNameTooLong, "ファイル名が長すぎます", "File name too long")                                                  \
+  X(kReasonSymbolicLinkLoop, "シンボリックリンクの階層が多すぎます",                                                     \
+    "Too many levels of symbolic links")                                                                                 \
+  X(kReasonQuotaExceeded, "ディスク使用量の上限を超えました", "Disk quota exceeded")                                     \
+  X(kReasonStaleHandle, "ファイルハンドルが古くなっています", "Stale file handle")                                       \
+  X(kReasonValueTooLarge, "値が大きすぎます", "Value too large")                                                         \
+  /* The options of carrier-sweep and carrier --plot. */                                                                 \
+  X(kUnknownArgument, "不明な引数です: %1", "Not an option: %1")                                                         \
+  X(kUnknownOption, "不明なオプションです: --%1", "Unknown option: --%1")                                                \
+  X(kOptionTakesNoValue, "--%1 は値をとりません", "--%1 takes no value")                                                 \
+  X(kOptionWithoutValue, "値がありません: %1", "No value for %1")                                                        \
+  X(kSpeciesForm, "%1 は DE:N または DE:N:G の形で指定してください: %2",                                                 \
+    "%1 takes DE:N or DE:N:G: %2")                                                                                       \
+  X(kHelpDonorEnergy, "ドナーのイオン化エネルギー ΔED1[meV] (既定 39)",                                                  \
+    "donor ionization energy ΔED1 [meV] (default 39)")                                                                   \
+  X(kHelpDonorConcentration, "ドナー濃度 ND1[cm-3] (既定 1e16)",                                                         \
+    "donor concentration ND1 [cm-3] (default 1e16)")                                                                     \
+  X(kHelpAcceptorEnergy, "アクセプタのイオン化エネルギー ΔEA1[meV] (既定 45)",                                           \
+    "acceptor ionization energy ΔEA1 [meV] (default 45)")                                                                \
+  X(kHelpAcceptorConcentration, "アクセプタ濃度 NA1[cm-3] (既定 1e10)",                                                  \
+    "acceptor concentration NA1 [cm-3] (default 1e10)")                                                                  \
+  X(kHelpSeparator, "小数点の文字 (既定は地域の設定: LC_ALL, LC_NUMERIC, LANG)",                                         \
+    "the decimal separator (default: the regional setting of LC_ALL, LC_NUMERIC, LANG)")                                 \
+  X(kUnusableSeparator, "小数点には数字・符号・E・空白・;・: 以外の 1 文字を指定してください: %1",                       \
+    "The decimal separator is one character other than a digit, a sign, E, a space, \";\" or "                           \
+    "\":\": %1")                                                                                                         \
+  X(kHelpMaterial, "材料 %1, custom (既定 default)", "material %1, custom (default default)")                            \
+  X(kHelpEg0, "custom の 0 K のバンドギャップ [eV]", "custom: the band gap at 0 K [eV]")                                 \
+  X(kHelpAlpha, "custom の Varshni の alpha [eV/K] (既定 0)",                                                            \
+    "custom: Varshni's alpha [eV/K] (default 0)")                                                                        \
+  X(kHelpBeta, "custom の Varshni の beta [K] (既定 0)", "custom: Varshni's beta [K] (default 0)")                       \
+  X(kHelpElectronMass, "custom の電子の状態密度有効質量比",                                                              \
+    "custom: the electrons' density-of-states effective mass ratio")                                                     \
+  X(kHelpHoleMass, "custom の正孔の状態密度有効質量比",                                                                  \
+    "custom: the holes' density-of-states effective mass ratio")                                                         \
+  X(kHelpNc300, "custom の 300 K の Nc [cm-3] (--me/--mh の代わり)",                                                     \
+    "custom: Nc at 300 K [cm-3] (instead of --me/--mh)")                                                                 \
+  X(kHelpNv300, "custom の 300 K の Nv [cm-3]", "custom: Nv at 300 K [cm-3]")                                            \
+  X(kHelpStatistics, "boltzmann または fermi-dirac (既定 boltzmann)",                                                    \
+    "boltzmann or fermi-dirac (default boltzmann)")                                                                      \
+  X(kHelpConstants,                                                                                                      \
+    "物理定数 codata (CODATA 2022) または fixed (既定: default は fixed, ほかは codata)",                                \
+    "physical constants codata (CODATA 2022) or fixed (default: fixed for default, codata for "                          \
+    "the others)")                                                                                                       \
+  X(kHelpIonization, "incomplete または complete (既定 incomplete)",                                                     \
+    "incomplete or complete (default incomplete)")                                                                       \
+  X(kHelpDonorDegeneracy, "--dED1/--ND1 のドナーの縮退度 (既定 1)",                                                      \
+    "degeneracy of the donor of --dED1/--ND1 (default 1)")                                                               \
+  X(kHelpAcceptorDegeneracy, "--dEA1/--NA1 のアクセプタの縮退度 (既定 1)",                                               \
+    "degeneracy of the acceptor of --dEA1/--NA1 (default 1)")                                                            \
+  X(kHelpDonor, "ドナーをもう 1 種 (meV, cm-3, 縮退度 既定 1); 繰り返し可",                                              \
+    "one more donor (meV, cm-3, degeneracy default 1); may be repeated")                                                 \
+  X(kHelpAcceptor, "アクセプタをもう 1 種; 繰り返し可", "one more acceptor; may be repeated")                            \
+  X(kHelpTemperatures,                                                                                                   \
+    "温度の格子 [K]: FROM:TO:STEP, log:FROM:TO:COUNT, inverse:FROM:TO:COUNT (既定 10:1000:10)",                          \
+    "the temperature grid [K]: FROM:TO:STEP, log:FROM:TO:COUNT, inverse:FROM:TO:COUNT (default "                         \
+    "10:1000:10)")                                                                                                       \
+  X(kHelpTemperatureList, "温度の一覧のファイル (1 行に 1 つ, # 以降は注釈)",                                            \
+    "a file listing the temperatures (one a line, # starts a comment)")                                                  \
+  X(kHelpOpen, "計算せずに結果ファイルを読み込んで表にする",                                                             \
+    "read a result file into the table instead of calculating")                                                          \
+  X(kHelpSave, "表を結果ファイルに保存する", "save the table as a result file")                                          \
+  X(kHelpQuietOverflow, "exp のオーバーフローを 1 回ずつ報告せず、回数を 1 行で示す",                                    \
+    "report exp overflows as one line with their count instead of one by one")                                           \
+  X(kHelpFormat, "table, csv (%1), json (既定 table)", "table, csv (%1), json (default table)")                          \
+  X(kUnknownFormat, "--format は table, csv, json のどれかです: %1",                                                     \
+    "--format is one of table, csv, json: %1")                                                                           \
+  X(kHelpScanTemperature, "走査の温度 [K] (既定 300)", "the scan's temperature [K] (default 300)")                       \
+  X(kHelpHelp, "この使い方を表示する", "show this usage")                                                                \
+  X(kHelpVersion, "版を表示する", "show the version")                                                                    \
+  X(kSweepUsageHead,                                                                                                     \
+    "使い方: carrier-sweep [OPTION]...\n       carrier-sweep --open FILE [--separator C] [--save "                    \
+    "FILE]\n10 K から 1000 K までの T, EF, n, p の表をタブ区切りで出力します。\nモデルの指定 " \
+    "(--material から --temperatures) が既定と異なる場合は一般のソルバーで解きます。\n",                                 \
+    "Usage: carrier-sweep [OPTION]...\n       carrier-sweep --open FILE [--separator C] [--save "                        \
+    "FILE]\nPrints the table of T, EF, n and p from 10 K to 1000 K, tab-separated.\nWhen the "                           \
+    "model (--material to --temperatures) differs from the default, the general solver solves "                          \
+    "it.\n")                                                                                                             \
+  X(kUsageTail, "--name=TEXT の形も使えます。オプションの次の語は常にその値です。\n",                                    \
+    "--name=TEXT works too. The word after an option is always its value.\n")                                            \
+  X(kTemperatureWithoutScan, "--temperature は --scan と使います",                                                       \
+    "--temperature goes with --scan")                                                                                    \
+  X(kScanWithOpenOrData, "--scan は --open, --data と同時に使えません",                                                  \
+    "--scan does not go with --open or --data")                                                                          \
+  X(kOpenWithData, "--open と --data は同時に使えません", "--open and --data do not go together")                        \
+  X(kOpenOnlyAsTable, "--open の表は table の形でだけ出力できます",                                                      \
+    "A table from --open is printed as a table only")                                                                    \
+  X(kOpenWithInputs,                                                                                                     \
+    "--open は計算の入力 (--dED1, --ND1, --dEA1, --NA1 とモデルの指定) と同時に使えません",                              \
+    "--open does not go with the inputs of a calculation (--dED1, --ND1, --dEA1, --NA1 and the "                         \
+    "model)")                                                                                                            \
+  X(kHelpData, "測定データ (T_K と n_cm3 または p_cm3) の曲線",                                                          \
+    "a measured curve (T_K and n_cm3 or p_cm3)")                                                                         \
+  X(kHelpFitParams,                                                                                                      \
+    "測定データに当てはめるパラメータ dED1, ND1, dEA1, NA1, dED2, ... (\",\" か \";\" で区切る)",                        \
+    "the parameters fitted to the measured data: dED1, ND1, dEA1, NA1, dED2, ... (separated by "                         \
+    "\",\" or \";\")")                                                                                                   \
+  X(kNoFitParameters, "--fit-params にパラメータの名前を指定してください: %1",                                           \
+    "--fit-params takes the names of parameters: %1")                                                                    \
+  X(kHelpFitStart, "当てはめの初期値: given (入力の値) または data (データから推定)",                                    \
+    "where the fit starts: given (the inputs) or data (estimated from the data)")                                        \
+  X(kUnknownFitStart, "--fit-start は given か data です: %1", "--fit-start is given or data: %1")                       \
+  X(kHelpHallFactor, "ホール係数 r_H: データは n / r_H (既定 1)",                                                        \
+    "the Hall factor r_H: the data are n / r_H (default 1)")                                                             \
+  X(kDataWithoutFitParams, "--data には --fit-params で当てはめるパラメータを指定してください",                          \
+    "--data needs the parameters to fit in --fit-params")                                                                \
+  X(kFitParamsWithoutData, "--fit-params と --hall-factor は --data と使います",                                         \
+    "--fit-params and --hall-factor go with --data")                                                                     \
+  X(kHelpScan,                                                                                                           \
+    "ひとつの温度で入力 NAME (ND1, dED1, NA1, dEA1, ND2, ...) を lin (等間隔) か log (等比) "            \
+    "で走査する",                                                                                                        \
+    "scan the input NAME (ND1, dED1, NA1, dEA1, ND2, ...) at one temperature, lin (evenly) or "                          \
+    "log (geometrically) spaced")                                                                                        \
+  X(kScanForm,                                                                                                           \
+    "--scan は NAME=lin:FROM:TO:COUNT の形で, NAME は dED1, ND1, dEA1, NA1, dED2, ... です: %1",                         \
+    "--scan takes NAME=lin:FROM:TO:COUNT, NAME being dED1, ND1, dEA1, NA1, dED2, ...: %1")                               \
+  X(kScanWithGrid, "--scan は温度の格子 (--temperatures, --temperature-list) と同時に使えません",                        \
+    "--scan does not go with a temperature grid (--temperatures, --temperature-list)")
 
 #define CARRIER_DEFINE_MESSAGE(name, japanese, english) \
   inline constexpr MessageKind name{japanese, english};

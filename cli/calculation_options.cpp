@@ -1,4 +1,5 @@
 #include "cli/calculation_options.h"
+#include "base/messages.h"
 
 #include <algorithm>
 
@@ -46,7 +47,7 @@ CommandOption SpeciesOption(std::string name, std::string help, std::vector<std:
   const std::string option = "--" + name;
   return {std::move(name), "DE:N[:G]", std::move(help), [&list, option](const std::string& v) {
             if (const std::size_t fields = FieldCount(v); fields < 2 || fields > 3) {
-              return option + " は DE:N または DE:N:G の形で指定してください: " + v;
+              return Say(kSpeciesForm, {option, v});
             }
             list.push_back(v);
             return std::string();
@@ -81,48 +82,46 @@ double ReadOptionNumber(const std::string& text, std::string_view separator) {
 OptionTable CalculationOptionTable(CalculationOptions& options) {
   ModelTexts& model = options.model;
   return {
-      InputOption("dED1", "ドナーのイオン化エネルギー ΔED1[meV] (既定 39)", options.inputs.dED1,
+      InputOption("dED1", Say(kHelpDonorEnergy), options.inputs.dED1,
                   options.inputGiven),
-      InputOption("ND1", "ドナー濃度 ND1[cm-3] (既定 1e16)", options.inputs.ND1,
+      InputOption("ND1", Say(kHelpDonorConcentration), options.inputs.ND1,
                   options.inputGiven),
-      InputOption("dEA1", "アクセプタのイオン化エネルギー ΔEA1[meV] (既定 45)", options.inputs.dEA1,
+      InputOption("dEA1", Say(kHelpAcceptorEnergy), options.inputs.dEA1,
                   options.inputGiven),
-      InputOption("NA1", "アクセプタ濃度 NA1[cm-3] (既定 1e10)", options.inputs.NA1,
+      InputOption("NA1", Say(kHelpAcceptorConcentration), options.inputs.NA1,
                   options.inputGiven),
-      {"separator", "C", "小数点の文字 (既定は地域の設定: LC_ALL, LC_NUMERIC, LANG)",
+      {"separator", "C", Say(kHelpSeparator),
        [&options](const std::string& v) {
          if (!UsableSeparator(v)) {
-           return "小数点には数字・符号・E・空白・;・: 以外の 1 文字を指定してください: " + v;
+           return Say(kUnusableSeparator, {v});
          }
          options.separator = v;
          return std::string();
        }},
       TextOption("material", "NAME",
-                 "材料 " + MaterialNames() + ", custom (既定 default)", model.material),
-      TextOption("Eg0", "EV", "custom の 0 K のバンドギャップ [eV]", model.Eg0),
-      TextOption("alpha", "EV_PER_K", "custom の Varshni の alpha [eV/K] (既定 0)", model.alpha),
-      TextOption("beta", "K", "custom の Varshni の beta [K] (既定 0)", model.beta),
-      TextOption("me", "RATIO", "custom の電子の状態密度有効質量比", model.me),
-      TextOption("mh", "RATIO", "custom の正孔の状態密度有効質量比", model.mh),
-      TextOption("Nc300", "CM3", "custom の 300 K の Nc [cm-3] (--me/--mh の代わり)",
+                 Say(kHelpMaterial, {MaterialNames()}), model.material),
+      TextOption("Eg0", "EV", Say(kHelpEg0), model.Eg0),
+      TextOption("alpha", "EV_PER_K", Say(kHelpAlpha), model.alpha),
+      TextOption("beta", "K", Say(kHelpBeta), model.beta),
+      TextOption("me", "RATIO", Say(kHelpElectronMass), model.me),
+      TextOption("mh", "RATIO", Say(kHelpHoleMass), model.mh),
+      TextOption("Nc300", "CM3", Say(kHelpNc300),
                  model.Nc300),
-      TextOption("Nv300", "CM3", "custom の 300 K の Nv [cm-3]", model.Nv300),
-      TextOption("statistics", "S", "boltzmann または fermi-dirac (既定 boltzmann)",
+      TextOption("Nv300", "CM3", Say(kHelpNv300), model.Nv300),
+      TextOption("statistics", "S", Say(kHelpStatistics),
                  model.statistics),
       TextOption("constants", "SET",
-                 "物理定数 codata (CODATA 2022) または fixed (既定: default は fixed, "
-                 "ほかは codata)",
+                 Say(kHelpConstants),
                  model.constants),
-      TextOption("ionization", "I", "incomplete または complete (既定 incomplete)",
+      TextOption("ionization", "I", Say(kHelpIonization),
                  model.ionization),
-      TextOption("gD", "G", "--dED1/--ND1 のドナーの縮退度 (既定 1)", model.gD),
-      TextOption("gA", "G", "--dEA1/--NA1 のアクセプタの縮退度 (既定 1)", model.gA),
-      SpeciesOption("donor", "ドナーをもう 1 種 (meV, cm-3, 縮退度 既定 1); 繰り返し可",
+      TextOption("gD", "G", Say(kHelpDonorDegeneracy), model.gD),
+      TextOption("gA", "G", Say(kHelpAcceptorDegeneracy), model.gA),
+      SpeciesOption("donor", Say(kHelpDonor),
                     model.donors),
-      SpeciesOption("acceptor", "アクセプタをもう 1 種; 繰り返し可", model.acceptors),
+      SpeciesOption("acceptor", Say(kHelpAcceptor), model.acceptors),
       {"temperatures", "GRID",
-       "温度の格子 [K]: FROM:TO:STEP, log:FROM:TO:COUNT, inverse:FROM:TO:COUNT "
-       "(既定 10:1000:10)",
+       Say(kHelpTemperatures),
        [&model](const std::string& v) {
          ModelTexts alone;
          alone.temperatures = v;
@@ -130,7 +129,7 @@ OptionTable CalculationOptionTable(CalculationOptions& options) {
          model.temperatures = v;
          return std::string();
        }},
-      TextOption("temperature-list", "FILE", "温度の一覧のファイル (1 行に 1 つ, # 以降は注釈)",
+      TextOption("temperature-list", "FILE", Say(kHelpTemperatureList),
                  model.temperatureList),
   };
 }

@@ -1,16 +1,16 @@
 #include "cli/fit_options.h"
+#include "base/messages.h"
 
 #include "cli/calculation_options.h"
 
 void AppendFitOptions(OptionTable& table, FitOptions& options) {
-  table.push_back({"data", "FILE", "測定データ (T_K と n_cm3 または p_cm3) の曲線",
+  table.push_back({"data", "FILE", Say(kHelpData),
                    [&options](const std::string& v) {
                      options.dataPath = v;
                      return std::string();
                    }});
   table.push_back({"fit-params", "NAMES",
-                   "測定データに当てはめるパラメータ dED1, ND1, dEA1, NA1, dED2, ... (\",\" か "
-                   "\";\" で区切る)",
+                   Say(kHelpFitParams),
                    [&options](const std::string& v) {
                      // Names hold no decimal separator: "," separates them as ";" does.
                      options.fitParameters.clear();
@@ -19,20 +19,20 @@ void AppendFitOptions(OptionTable& table, FitOptions& options) {
                        if (!name.empty()) options.fitParameters.push_back(name);
                      }
                      if (options.fitParameters.empty()) {
-                       return "--fit-params にパラメータの名前を指定してください: " + v;
+                       return Say(kNoFitParameters, {v});
                      }
                      return std::string();
                    }});
   table.push_back({"fit-start", "S",
-                   "当てはめの初期値: given (入力の値) または data (データから推定)",
+                   Say(kHelpFitStart),
                    [&options](const std::string& v) {
                      if (v != "given" && v != "data") {
-                       return "--fit-start は given か data です: " + v;
+                       return Say(kUnknownFitStart, {v});
                      }
                      options.fitStartFromData = v == "data";
                      return std::string();
                    }});
-  table.push_back({"hall-factor", "R", "ホール係数 r_H: データは n / r_H (既定 1)",
+  table.push_back({"hall-factor", "R", Say(kHelpHallFactor),
                    [&options](const std::string& v) {
                      options.hallFactor = v;
                      return std::string();
@@ -41,10 +41,10 @@ void AppendFitOptions(OptionTable& table, FitOptions& options) {
 
 std::string FitOptionsProblem(const FitOptions& options, bool fitRequired) {
   if (fitRequired && options.dataPath && options.fitParameters.empty()) {
-    return "--data には --fit-params で当てはめるパラメータを指定してください";
+    return Say(kDataWithoutFitParams);
   }
   if (!options.dataPath && (!options.fitParameters.empty() || options.hallFactor)) {
-    return "--fit-params と --hall-factor は --data と使います";
+    return Say(kFitParamsWithoutData);
   }
   return {};
 }

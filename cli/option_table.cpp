@@ -1,4 +1,5 @@
 #include "cli/option_table.h"
+#include "base/messages.h"
 
 #include <optional>
 
@@ -16,7 +17,7 @@ const CommandOption* Find(const OptionTable& table, std::string_view name) {
 std::string ParseCommandLine(const OptionTable& table, const std::vector<std::string>& arguments) {
   for (std::size_t index = 0; index < arguments.size(); ++index) {
     const std::string& argument = arguments[index];
-    if (!argument.starts_with("--")) return "不明な引数です: " + argument;
+    if (!argument.starts_with("--")) return Say(kUnknownArgument, {argument});
     std::string name = argument.substr(2);
     std::optional<std::string> value;
     if (const std::size_t equals = name.find('='); equals != std::string::npos) {
@@ -24,14 +25,14 @@ std::string ParseCommandLine(const OptionTable& table, const std::vector<std::st
       name.resize(equals);
     }
     const CommandOption* option = Find(table, name);
-    if (option == nullptr) return "不明なオプションです: --" + name;
+    if (option == nullptr) return Say(kUnknownOption, {name});
     if (option->valueName.empty()) {
-      if (value) return "--" + name + " は値をとりません";
+      if (value) return Say(kOptionTakesNoValue, {name});
       if (std::string error = option->take({}); !error.empty()) return error;
       continue;
     }
     if (!value) {
-      if (index + 1 == arguments.size()) return "値がありません: " + argument;
+      if (index + 1 == arguments.size()) return Say(kOptionWithoutValue, {argument});
       value = arguments[++index];
     }
     if (std::string error = option->take(*value); !error.empty()) return error;

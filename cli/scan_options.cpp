@@ -1,17 +1,15 @@
 #include "cli/scan_options.h"
+#include "base/messages.h"
 
 #include "carrier/model_parameter.h"
 
 CommandOption ScanOption(ScanOptions& options) {
   return {"scan", "NAME=KIND:FROM:TO:COUNT",
-          "ひとつの温度で入力 NAME (ND1, dED1, NA1, dEA1, ND2, ...) を lin (等間隔) か log "
-          "(等比) で走査する",
+          Say(kHelpScan),
           [&options](const std::string& v) {
             const std::string name = v.substr(0, v.find('='));
             if (v.find('=') == std::string::npos || !FindModelParameter(name)) {
-              return "--scan は NAME=lin:FROM:TO:COUNT の形で, NAME は dED1, ND1, dEA1, "
-                     "NA1, dED2, ... です: " +
-                     v;
+              return Say(kScanForm, {v});
             }
             options.scan = v;
             return std::string();
@@ -27,7 +25,7 @@ CommandOption TemperatureOption(ScanOptions& options, std::string help) {
 
 std::string ScanOptionsProblem(const ScanOptions& options, const ModelTexts& model) {
   if (options.scan && (model.temperatures || model.temperatureList)) {
-    return "--scan は温度の格子 (--temperatures, --temperature-list) と同時に使えません";
+    return Say(kScanWithGrid);
   }
   return {};
 }

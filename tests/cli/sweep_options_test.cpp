@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/language.h"
+
 TEST(ParseSweepOptions, DefaultsAreTheStartUpTexts) {
   const ParsedSweepOptions parsed = ParseSweepOptions({});
   EXPECT_EQ(parsed.error, "");
@@ -71,4 +73,31 @@ TEST(ParseSweepOptions, ResultFiles) {
   EXPECT_EQ(parsed.options.openPath, "-in.txt");
   EXPECT_EQ(parsed.options.savePath, "out.txt");
   EXPECT_NE(ParseSweepOptions({"--ND1", "1", "--open", "x"}).error, "");
+}
+
+// In English the usage, every option's help and the usage errors of the options speak English:
+// not one Japanese character is left; back in Japanese they are the program's own texts.
+TEST(SweepUsageText, SpeaksTheChosenLanguage) {
+  const auto hasJapanese = [](const std::string& text) {
+    // The lead bytes of U+3000 to U+9FFF (kana, kanji, Japanese punctuation) in UTF-8.
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      const auto byte = static_cast<unsigned char>(text[i]);
+      if (byte >= 0xE3 && byte <= 0xE9) return true;
+    }
+    return false;
+  };
+  SetLanguage(Language::English);
+  const std::string usage = SweepUsageText();
+  const std::string unknown = ParseSweepOptions({"--bogus"}).error;
+  const std::string format = ParseSweepOptions({"--format", "xml"}).error;
+  const std::string scan = ParseSweepOptions({"--scan", "XY=lin:1:2:3"}).error;
+  SetLanguage(Language::Japanese);
+  EXPECT_FALSE(hasJapanese(usage)) << usage;
+  EXPECT_NE(usage.find("Usage: carrier-sweep"), std::string::npos);
+  EXPECT_NE(usage.find("--temperature-list"), std::string::npos);
+  EXPECT_EQ(unknown, "Unknown option: --bogus");
+  EXPECT_EQ(format, "--format is one of table, csv, json: xml");
+  EXPECT_FALSE(hasJapanese(scan)) << scan;
+  EXPECT_EQ(ParseSweepOptions({"--bogus"}).error, "不明なオプションです: --bogus");
+  EXPECT_TRUE(hasJapanese(SweepUsageText()));
 }
