@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <algorithm>
 #include <array>
 
@@ -148,7 +149,17 @@ void TForm2::SetUpAnalysis() {
           [this] { RunAction([this] { ClearComparison(); }); });
   connect(Analysis->SaveImage, &QPushButton::clicked, this,
           [this] { RunAction([this] { AskAndSaveImage(); }); });
-  connect(PageControl1, &QTabWidget::currentChanged, this, [this] { SyncBarWithChartInFront(); });
+  connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
+    SyncBarWithChartInFront();
+    // A view drawn while its tab was hidden spaces its labels again once laid out, for the
+    // publication style's larger texts.
+    if (Analysis->Publication->isChecked()) {
+      QTimer::singleShot(0, this, [this] {
+        if (PageControl1->currentWidget() == TabSheet5) Distribution->Redraw();
+        if (PageControl1->currentWidget() == TabSheet6) Scan->Redraw();
+      });
+    }
+  });
   // The charts' context menus: the same tools.
   for (const auto& [chart, chartAnalysis] :
        {std::pair{Chart2, Analysis2}, std::pair{Chart3, Analysis3}}) {

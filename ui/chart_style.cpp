@@ -12,6 +12,7 @@
 
 namespace {
 
+constexpr int kSmallestAxes = 40;  // px: below this a chart is not laid out yet (a hidden tab's)
 constexpr const char* kStyleProperty = "carrierChartStyle";
 constexpr const char* kFollowedProperty = "carrierStyleFollowed";
 constexpr const char* kPublicationTitleProperty = "carrierPublicationTitle";
@@ -241,7 +242,6 @@ void RestyleItem(QCPAbstractItem& item, bool publication, const Scale& scale) {
 bool PlaceLegendInEmptiestCorner(QCustomPlot& chart, bool publication) {
   QCPLegend& legend = *chart.legend;
   QCPLayoutInset& inset = *chart.axisRect()->insetLayout();
-  constexpr int kSmallestAxes = 40;  // px: a chart not laid out yet (a hidden tab's)
   if (!publication || !legend.visible() || inset.elementCount() == 0 ||
       inset.elementAt(0) != &legend || chart.axisRect()->width() < kSmallestAxes ||
       chart.axisRect()->height() < kSmallestAxes || !PlaceLegendWhereFewestPoints(chart)) {
@@ -352,13 +352,15 @@ void StyleChartForSize(QCustomPlot& chart, int width, double printedWidthMm) {
 }
 
 double TextLineFraction(const QCustomPlot& chart) {
+  // The window's own look keeps its spacing (a share of the axes that its texts fit).
+  if (StyleOf(chart) != ChartStyle::Publication) return 0;
   const QFont font =
-      StyleOf(chart) == ChartStyle::Publication
-          ? Face(Scale{chart.width() / kOneColumnMillimetres * kMillimetresPerPoint}, kTextPoints)
-          : chart.font();  // what a new text item of the chart takes
-  // Before the first layout the axes have no height: the chart's stands in.
-  const int axes = chart.axisRect()->height() > 0 ? chart.axisRect()->height() : chart.height();
-  return QFontMetricsF(font).height() / std::max(axes, 1);
+      Face(Scale{chart.width() / kOneColumnMillimetres * kMillimetresPerPoint}, kTextPoints);
+  // Before the first layout the axes have no height of their own: the chart's stands in; a
+  // chart not laid out at all (in a hidden tab) gives nothing to go by.
+  const int axes = chart.axisRect()->height() >= kSmallestAxes ? chart.axisRect()->height()
+                                                                : chart.height();
+  return axes >= kSmallestAxes ? QFontMetricsF(font).height() / axes : 0;
 }
 
 void SetAxisTitle(QCPAxis& axis, const QString& title, const QString& publicationTitle) {

@@ -24,8 +24,9 @@ void SetChartStyle(QCustomPlot& chart, ChartStyle style);
 // export at another size than the screen's, or back to the screen); nothing under Default.
 void StyleChartForSize(QCustomPlot& chart, int width, double printedWidthMm);
 
-// The height of a line of the texts a chart places among its curves (labels, notes) under its
-// style, as a fraction of the axes' height: for spacing them before the style has drawn them.
+// The height of a line of the texts a chart places among its curves (labels, notes) in the
+// publication style, as a fraction of the axes' height: for spacing them before the style has
+// drawn them. 0 in the default style, whose spacing stays as it was, and for a chart not laid out.
 double TextLineFraction(const QCustomPlot& chart);
 
 // Sets an axis title and the title the publication style shows in its place.
