@@ -154,7 +154,128 @@
     "--scan は NAME=lin:FROM:TO:COUNT の形で, NAME は dED1, ND1, dEA1, NA1, dED2, ... です: %1",                         \
     "--scan takes NAME=lin:FROM:TO:COUNT, NAME being dED1, ND1, dEA1, NA1, dED2, ...: %1")                               \
   X(kScanWithGrid, "--scan は温度の格子 (--temperatures, --temperature-list) と同時に使えません",                        \
-    "--scan does not go with a temperature grid (--temperatures, --temperature-list)")
+    "--scan does not go with a temperature grid (--temperatures, --temperature-list)")                                   \
+  /* The model, its grids, solver and scans. */                                                                          \
+  X(kDonorWord, "ドナー", "donor")                                                                                       \
+  X(kAcceptorWord, "アクセプタ", "acceptor")                                                                             \
+  X(kSpeciesEnergyNotFinite, "%1 のイオン化エネルギーが有限の値ではありません: %2",                                      \
+    "The ionization energy of %1 is not finite: %2")                                                                     \
+  X(kSpeciesConcentration, "%1 の濃度は 0 以上の有限の値にしてください: %2",                                             \
+    "The concentration of %1 must be finite and at least 0: %2")                                                         \
+  X(kSpeciesDegeneracy, "%1 の縮退度は正の有限の値にしてください: %2",                                                   \
+    "The degeneracy of %1 must be positive and finite: %2")                                                              \
+  X(kMaterialEg0, "%1 の Eg0 は正の有限の値にしてください: %2",                                                          \
+    "Eg0 of %1 must be positive and finite: %2")                                                                         \
+  X(kMaterialVarshni, "%1 の alpha と beta は有限の値にしてください: %2, %3",                                            \
+    "alpha and beta of %1 must be finite: %2, %3")                                                                       \
+  X(kMaterialFigure, "%1 の %2 は正の有限の値にしてください: %3",                                                        \
+    "%2 of %1 must be positive and finite: %3")                                                                          \
+  X(kTooManyTemperatures, "温度の数が多すぎます: %1 (%2 まで)",                                                          \
+    "Too many temperatures: %1 (at most %2)")                                                                            \
+  X(kBadFirstTemperature, "最初の温度は正の有限の値にしてください: %1",                                                  \
+    "The first temperature must be positive and finite: %1")                                                             \
+  X(kLastTemperature, "最後の温度が有限の値ではありません: %1",                                                          \
+    "The last temperature is not finite: %1")                                                                            \
+  X(kGridNotRising, "最初の温度 %1 が最後の温度 %2 より低くなっていません",                                              \
+    "The first temperature %1 is not below the last temperature %2")                                                     \
+  X(kGridFalling, "最初の温度 %1 が最後の温度 %2 より高くなっています",                                                  \
+    "The first temperature %1 is above the last temperature %2")                                                         \
+  X(kBadTemperatureStep, "温度の刻みは正の有限の値にしてください: %1",                                                   \
+    "The temperature step must be positive and finite: %1")                                                              \
+  X(kTooFewTemperatures, "温度の数は 2 以上にしてください: %1",                                                          \
+    "At least 2 temperatures are needed: %1")                                                                            \
+  X(kEmptyTemperatureList, "温度の一覧が空です", "The list of temperatures is empty")                                    \
+  X(kTemperatureNotPositive, "温度は正の有限の値にしてください: %1",                                                     \
+    "A temperature must be positive and finite: %1")                                                                     \
+  X(kTemperatureOutOfRange, "温度は 0.0001 K から 100000 K までにしてください: %1 K",                                    \
+    "Temperatures must lie between 0.0001 K and 100000 K: %1 K")                                                         \
+  X(kTooManySpecies, "%1は %2 種までです (%3 種)", "At most %2 %1 species (%3 given)")                                   \
+  X(kBetaAtTemperature, "%1 の beta は温度 %2 K で T + beta が正になる値にしてください: %3",                             \
+    "beta of %1 must make T + beta positive at %2 K: %3")                                                                \
+  X(kGapCloses, "%1 のバンドギャップが %2 K で閉じます (Eg = %3 eV)",                                                    \
+    "The band gap of %1 closes at %2 K (Eg = %3 eV)")                                                                    \
+  X(kNoIntegrationWorkspace, "積分の作業領域を確保できません",                                                           \
+    "No memory for the integration's workspace")                                                                         \
+  X(kIntegralNotConverging, "分布の積分が収束しません",                                                                  \
+    "The integral of the distribution does not converge")                                                                \
+  X(kDefaultMaterialLabel, "既定 (Eg %1 eV)", "default (Eg %1 eV)")                                                      \
+  X(kGridCount, "温度の数は 2 以上の整数にしてください: %1",                                                             \
+    "The number of temperatures must be a whole number of at least 2: %1")                                               \
+  X(kCustomFiguresWithoutCustom,                                                                                         \
+    "--Eg0, --alpha, --beta, --me, --mh, --Nc300, --Nv300 は --material custom と使います",                              \
+    "--Eg0, --alpha, --beta, --me, --mh, --Nc300, --Nv300 go with --material custom")                                    \
+  X(kCustomWithoutEg0, "--material custom には --Eg0 を指定してください",                                                \
+    "--material custom needs --Eg0")                                                                                     \
+  X(kMassesAndStates, "--me/--mh と --Nc300/--Nv300 は同時に使えません",                                                 \
+    "--me/--mh and --Nc300/--Nv300 do not go together")                                                                  \
+  X(kCustomWithoutStates,                                                                                                \
+    "--material custom には --me と --mh (または --Nc300 と --Nv300) を指定してください",                                \
+    "--material custom needs --me and --mh (or --Nc300 and --Nv300)")                                                    \
+  X(kHalfTheMasses, "--me と --mh は 2 つとも指定してください", "--me and --mh go together")                             \
+  X(kHalfTheStates, "--Nc300 と --Nv300は 2 つとも指定してください",                                                     \
+    "--Nc300 and --Nv300 go together")                                                                                   \
+  X(kGridAndList, "--temperatures と --temperature-list は同時に使えません",                                             \
+    "--temperatures and --temperature-list do not go together")                                                          \
+  X(kGridForm,                                                                                                           \
+    "--temperatures は FROM:TO:STEP, log:FROM:TO:COUNT, inverse:FROM:TO:COUNT "                                         \
+    "の形で指定してください: %1",                                                                                        \
+    "--temperatures takes FROM:TO:STEP, log:FROM:TO:COUNT or inverse:FROM:TO:COUNT: %1")                                 \
+  X(kListTooLong, "温度の一覧 '%1' の温度が多すぎます (%2 まで)",                                                        \
+    "The list of temperatures '%1' has too many (at most %2)")                                                           \
+  X(kListLineNotATemperature, "温度の一覧 '%1' の %2 行目が温度として読めません: %3",                                    \
+    "Line %2 of the list of temperatures '%1' is not a temperature: %3")                                                 \
+  X(kListWithoutTemperatures, "温度の一覧 '%1' に温度がありません",                                                      \
+    "The list of temperatures '%1' holds no temperature")                                                                \
+  X(kUnknownMaterial, "不明な材料です: %1 (%2)", "Unknown material: %1 (%2)")                                            \
+  X(kUnknownConstants, "不明な定数の組です: %1 (codata, fixed)",                                                         \
+    "Unknown set of constants: %1 (codata, fixed)")                                                                      \
+  X(kUnknownIonization, "不明なイオン化の扱いです: %1 (incomplete, complete)",                                           \
+    "Unknown ionization: %1 (incomplete, complete)")                                                                     \
+  X(kUnknownStatistics, "不明な統計です: %1 (boltzmann, fermi-dirac)",                                                   \
+    "Unknown statistics: %1 (boltzmann, fermi-dirac)")                                                                   \
+  X(kUnknownGrid, "不明な温度の格子です: %1 (linear, log, inverse)",                                                     \
+    "Unknown temperature grid: %1 (linear, log, inverse)")                                                               \
+  X(kSummaryModel, "モデル: ", "Model: ")                                                                                \
+  X(kSummaryBoltzmann, ", ボルツマン統計", ", Boltzmann statistics")                                                     \
+  X(kSummaryFermiDirac, ", フェルミ・ディラック統計", ", Fermi-Dirac statistics")                                        \
+  X(kSummarySpecies, ", ドナー %1 種, アクセプタ %2 種", ", %1 donor and %2 acceptor species")                           \
+  X(kSummaryDegenerate, " (縮退度あり)", " (with degeneracies)")                                                         \
+  X(kSummaryComplete, ", 完全電離", ", complete ionization")                                                             \
+  X(kSummaryLinearGrid, ", %1 K から %2 K 刻み", ", from %1 K in steps of %2 K")                                         \
+  X(kSummaryLogGrid, ", %1 K から %2 K まで 対数で等間隔に %3 点",                                                       \
+    ", %3 points from %1 K to %2 K evenly in log T")                                                                     \
+  X(kSummaryInverseGrid, ", %1 K から %2 K まで 1/T で等間隔に %3 点",                                                   \
+    ", %3 points from %1 K to %2 K evenly in 1/T")                                                                       \
+  X(kSummaryList, ", 一覧の %1 点", ", %1 listed points")                                                                \
+  X(kSummaryCodata, ", 定数 CODATA 2022", ", constants CODATA 2022")                                                     \
+  X(kSummaryFixed, ", 定数 従来値", ", traditional constants")                                                           \
+  X(kUnknownParameter, "不明なパラメータです: %1 (dED1, ND1, dEA1, NA1, dED2, ...)",                                     \
+    "Unknown parameter: %1 (dED1, ND1, dEA1, NA1, dED2, ...)")                                                           \
+  X(kNoSuchSpecies, "%1 の%2はありません (%3 種)", "%1: no such %2 (%3 species)")                                        \
+  X(kScanForm2, "走査は NAME=lin:FROM:TO:COUNT か NAME=log:FROM:TO:COUNT の形です: %1",                                  \
+    "A scan takes NAME=lin:FROM:TO:COUNT or NAME=log:FROM:TO:COUNT: %1")                                                 \
+  X(kUnknownScanParameter, "不明なパラメータです: %1", "Unknown parameter: %1")                                          \
+  X(kScanCount, "走査の点の数は 2 から %1 までの整数です: %2",                                                           \
+    "The number of points of a scan is a whole number from 2 to %1: %2")                                                 \
+  X(kScanNotFinite, "走査の範囲が有限の値ではありません: %1",                                                            \
+    "The range of the scan is not finite: %1")                                                                           \
+  X(kLogScanNotPositive, "対数の走査には正の値の範囲が要ります: %1",                                                     \
+    "A log scan needs a range of positive values: %1")                                                                   \
+  X(kRootNotFound, "%1が %2 K で求まりません (%3)", "%1 cannot be found at %2 K (%3)")                                   \
+  X(kIterationNotConverging, "反復が収束しません", "the iteration does not converge")                                    \
+  X(kNoBracket, "根を挟む区間が見つかりません", "no interval brackets the root")                                         \
+  X(kIntrinsicDensityWord, "真性キャリア密度", "The intrinsic carrier density")                                          \
+  X(kFermiLevelWord, "フェルミ準位", "The Fermi level")                                                                  \
+  X(kRowNotFinite, "温度 %1 K の結果が有限の値になりません", "The results at %1 K are not finite")                       \
+  X(kRowNotNeutral, "温度 %1 K で電荷の中性が保てません (ln(Q-/Q+) = %2)",                                               \
+    "Charge neutrality does not hold at %1 K (ln(Q-/Q+) = %2)")                                                          \
+  X(kNoRootWorkspace, "求根法の作業領域を確保できません",                                                                \
+    "No memory for the root finder's workspace")                                                                         \
+  X(kTableRowsOnly, "結果ファイルと表には 100 行の表だけを書けます (温度は %1 点)",                                      \
+    "Result files and the table hold tables of 100 rows only (%1 temperatures)")                                         \
+  X(kTemperatureShownAsZero,                                                                                             \
+    "温度 %1 K は表に 0 と示されてしまいます (0.0005 K 以上にしてください)",                                             \
+    "The temperature %1 K would show as 0 in the table (0.0005 K or more, please)")
 
 #define CARRIER_DEFINE_MESSAGE(name, japanese, english) \
   inline constexpr MessageKind name{japanese, english};

@@ -3,24 +3,24 @@
 #include <cmath>
 
 #include "base/exceptions.h"
+#include "base/messages.h"
 
 namespace {
 
 [[noreturn]] void Invalid(const std::string& what) { throw EInvalidModel(what); }
 
-void CheckSpecies(const std::vector<DopantSpecies>& species, const char* kind) {
+void CheckSpecies(const std::vector<DopantSpecies>& species, const MessageKind& kind) {
   for (std::size_t i = 0; i < species.size(); ++i) {
     const DopantSpecies& s = species[i];
-    const std::string name = std::string(kind) + " " + std::to_string(i + 1);
+    const std::string name = Say(kind) + " " + std::to_string(i + 1);
     if (!std::isfinite(s.ionizationEnergy)) {
-      Invalid(name +
-              " のイオン化エネルギーが有限の値ではありません: " + ShortestText(s.ionizationEnergy));
+      Invalid(Say(kSpeciesEnergyNotFinite, {name, ShortestText(s.ionizationEnergy)}));
     }
     if (!std::isfinite(s.concentration) || s.concentration < 0) {
-      Invalid(name + " の濃度は 0 以上の有限の値にしてください: " + ShortestText(s.concentration));
+      Invalid(Say(kSpeciesConcentration, {name, ShortestText(s.concentration)}));
     }
     if (!std::isfinite(s.degeneracy) || !(s.degeneracy > 0)) {
-      Invalid(name + " の縮退度は正の有限の値にしてください: " + ShortestText(s.degeneracy));
+      Invalid(Say(kSpeciesDegeneracy, {name, ShortestText(s.degeneracy)}));
     }
   }
 }
@@ -28,21 +28,20 @@ void CheckSpecies(const std::vector<DopantSpecies>& species, const char* kind) {
 void CheckMaterial(const Material& material) {
   const std::string& name = material.name;
   if (!std::isfinite(material.Eg0) || !(material.Eg0 > 0)) {
-    Invalid(name + " の Eg0 は正の有限の値にしてください: " + ShortestText(material.Eg0));
+    Invalid(Say(kMaterialEg0, {name, ShortestText(material.Eg0)}));
   }
   if (!std::isfinite(material.alpha) || !std::isfinite(material.beta)) {
-    Invalid(name + " の alpha と beta は有限の値にしてください: " + ShortestText(material.alpha) +
-            ", " + ShortestText(material.beta));
+    Invalid(
+        Say(kMaterialVarshni, {name, ShortestText(material.alpha), ShortestText(material.beta)}));
   }
   const auto checkStates = [&name](double mass, double statesAt300, const char* massName,
                                    const char* statesName) {
     if (statesAt300 != 0) {
       if (!std::isfinite(statesAt300) || !(statesAt300 > 0)) {
-        Invalid(name + " の " + statesName + " は正の有限の値にしてください: " +
-                ShortestText(statesAt300));
+        Invalid(Say(kMaterialFigure, {name, statesName, ShortestText(statesAt300)}));
       }
     } else if (!std::isfinite(mass) || !(mass > 0)) {
-      Invalid(name + " の " + massName + " は正の有限の値にしてください: " + ShortestText(mass));
+      Invalid(Say(kMaterialFigure, {name, massName, ShortestText(mass)}));
     }
   };
   checkStates(material.me, material.Nc300, "me", "Nc300");
@@ -68,27 +67,25 @@ namespace {
 
 void CheckCount(double count) {
   if (!(count <= static_cast<double>(kMostTemperatures))) {
-    Invalid("温度の数が多すぎます: " + ShortestText(count) + " (" +
-            std::to_string(kMostTemperatures) + " まで)");
+    Invalid(Say(kTooManyTemperatures, {ShortestText(count), std::to_string(kMostTemperatures)}));
   }
 }
 
 void CheckEnds(const TemperatureGrid& grid, bool strictlyRising) {
   if (!std::isfinite(grid.from) || !(grid.from > 0)) {
-    Invalid("最初の温度は正の有限の値にしてください: " + ShortestText(grid.from));
+    Invalid(Say(kBadFirstTemperature, {ShortestText(grid.from)}));
   }
-  if (!std::isfinite(grid.to))
-    Invalid("最後の温度が有限の値ではありません: " + ShortestText(grid.to));
+  if (!std::isfinite(grid.to)) Invalid(Say(kLastTemperature, {ShortestText(grid.to)}));
   if (grid.from > grid.to || (strictlyRising && grid.from == grid.to)) {
-    Invalid("最初の温度 " + ShortestText(grid.from) + " が最後の温度 " + ShortestText(grid.to) +
-            (strictlyRising ? " より低くなっていません" : " より高くなっています"));
+    Invalid(Say(strictlyRising ? kGridNotRising : kGridFalling,
+                {ShortestText(grid.from), ShortestText(grid.to)}));
   }
 }
 
 std::vector<double> LinearTemperatures(const TemperatureGrid& grid) {
   CheckEnds(grid, false);
   if (!std::isfinite(grid.step) || !(grid.step > 0)) {
-    Invalid("温度の刻みは正の有限の値にしてください: " + ShortestText(grid.step));
+    Invalid(Say(kBadTemperatureStep, {ShortestText(grid.step)}));
   }
   const double steps = std::floor((grid.to - grid.from) / grid.step * (1 + 1e-12));
   CheckCount(steps + 1);
@@ -106,7 +103,7 @@ template <class ToTemperature>
 std::vector<double> SpacedTemperatures(const TemperatureGrid& grid, double first, double last,
                                        const ToTemperature& toTemperature) {
   CheckEnds(grid, true);
-  if (grid.count < 2) Invalid("温度の数は 2 以上にしてください: " + std::to_string(grid.count));
+  if (grid.count < 2) Invalid(Say(kTooFewTemperatures, {std::to_string(grid.count)}));
   CheckCount(static_cast<double>(grid.count));
   std::vector<double> temperatures(grid.count);
   const double intervals = static_cast<double>(grid.count - 1);
@@ -120,11 +117,11 @@ std::vector<double> SpacedTemperatures(const TemperatureGrid& grid, double first
 }
 
 std::vector<double> ListedTemperatures(const TemperatureGrid& grid) {
-  if (grid.list.empty()) Invalid("温度の一覧が空です");
+  if (grid.list.empty()) Invalid(Say(kEmptyTemperatureList));
   CheckCount(static_cast<double>(grid.list.size()));
   for (double T : grid.list) {
     if (!std::isfinite(T) || !(T > 0)) {
-      Invalid("温度は正の有限の値にしてください: " + ShortestText(T));
+      Invalid(Say(kTemperatureNotPositive, {ShortestText(T)}));
     }
   }
   return grid.list;
@@ -176,7 +173,7 @@ std::vector<double> GridTemperatures(const TemperatureGrid& grid) {
   }
   for (double T : temperatures) {
     if (T < kLowestTemperature || T > kHighestTemperature) {
-      Invalid("温度は 0.0001 K から 100000 K までにしてください: " + ShortestText(T) + " K");
+      Invalid(Say(kTemperatureOutOfRange, {ShortestText(T)}));
     }
   }
   return temperatures;
@@ -207,22 +204,21 @@ void ValidateModel(const CarrierModel& model) {
   CheckMaterial(model.material);
   for (const auto* species : {&model.donors, &model.acceptors}) {
     if (species->size() > kMostSpecies) {
-      Invalid(std::string(species == &model.donors ? "ドナー" : "アクセプタ") + "は " +
-              std::to_string(kMostSpecies) + " 種までです (" + std::to_string(species->size()) +
-              " 種)");
+      Invalid(
+          Say(kTooManySpecies, {Say(species == &model.donors ? kDonorWord : kAcceptorWord),
+                                std::to_string(kMostSpecies), std::to_string(species->size())}));
     }
   }
-  CheckSpecies(model.donors, "ドナー");
-  CheckSpecies(model.acceptors, "アクセプタ");
+  CheckSpecies(model.donors, kDonorWord);
+  CheckSpecies(model.acceptors, kAcceptorWord);
   for (double T : GridTemperatures(model.grid)) {
     if (model.material.alpha != 0 && !(T + model.material.beta > 0)) {
-      Invalid(model.material.name + " の beta は温度 " + ShortestText(T) +
-              " K で T + beta が正になる値にしてください: " + ShortestText(model.material.beta));
+      Invalid(Say(kBetaAtTemperature,
+                  {model.material.name, ShortestText(T), ShortestText(model.material.beta)}));
     }
     const double gap = BandGap(model.material, T);
     if (!(gap > 0)) {
-      Invalid(model.material.name + " のバンドギャップが " + ShortestText(T) +
-              " K で閉じます (Eg = " + ShortestText(gap) + " eV)");
+      Invalid(Say(kGapCloses, {model.material.name, ShortestText(T), ShortestText(gap)}));
     }
   }
 }

@@ -8,6 +8,7 @@
 #include <numbers>
 
 #include "base/exceptions.h"
+#include "base/messages.h"
 
 namespace {
 
@@ -41,18 +42,18 @@ double LogBandIntegral(Statistics statistics, double eta) {
   gsl_function f{Integrand, &occupancy};
   const std::unique_ptr<gsl_integration_workspace, WorkspaceDeleter> workspace(
       gsl_integration_workspace_alloc(kIntervals));
-  if (!workspace) throw EInvalidModel("積分の作業領域を確保できません");
+  if (!workspace) throw EInvalidModel(Say(kNoIntegrationWorkspace));
   double total = 0, part = 0, error = 0;
   const bool split = statistics == Statistics::FermiDirac && eta > 0;
   if (split) {
-    if (gsl_integration_qags(&f, 0, eta, 0, kRelativeTolerance, kIntervals, workspace.get(),
-                             &part, &error) != GSL_SUCCESS) {
-      throw EInvalidModel("分布の積分が収束しません");
+    if (gsl_integration_qags(&f, 0, eta, 0, kRelativeTolerance, kIntervals, workspace.get(), &part,
+                             &error) != GSL_SUCCESS) {
+      throw EInvalidModel(Say(kIntegralNotConverging));
     }
   }
-  if (gsl_integration_qagiu(&f, split ? eta : 0, 0, kRelativeTolerance, kIntervals,
-                            workspace.get(), &total, &error) != GSL_SUCCESS) {
-    throw EInvalidModel("分布の積分が収束しません");
+  if (gsl_integration_qagiu(&f, split ? eta : 0, 0, kRelativeTolerance, kIntervals, workspace.get(),
+                            &total, &error) != GSL_SUCCESS) {
+    throw EInvalidModel(Say(kIntegralNotConverging));
   }
   const double scale = statistics == Statistics::Boltzmann || eta < 0 ? eta : 0;
   return scale + std::log(2 / std::sqrt(std::numbers::pi) * (total + part));

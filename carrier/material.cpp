@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/messages.h"
 #include "carrier/sweep_types.h"
 #include "results/number_format.h"
 
@@ -70,7 +71,7 @@ bool IsDefaultMaterial(const Material& material) {
 }
 
 std::string MaterialLabel(const Material& material) {
-  if (IsDefaultMaterial(material)) return "既定 (Eg " + ShortestText(material.Eg0) + " eV)";
+  if (IsDefaultMaterial(material)) return Say(kDefaultMaterialLabel, {ShortestText(material.Eg0)});
   return material.name;
 }
 

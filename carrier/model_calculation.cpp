@@ -5,6 +5,7 @@
 
 #include "base/checked_float.h"
 #include "base/exceptions.h"
+#include "base/messages.h"
 #include "carrier/sweep_types.h"
 #include "results/number_format.h"
 #include "results/number_parse.h"
@@ -44,7 +45,7 @@ TemperatureGrid ReadGrid(const std::string& text, std::string_view separator) {
   const double to = ReadNumber(fields.at(2), separator);
   const double count = ReadNumber(fields.at(3), separator);
   if (!(count >= 2) || count != std::floor(count)) {
-    throw EInvalidModel("温度の数は 2 以上の整数にしてください: " + fields[3]);
+    throw EInvalidModel(Say(kGridCount, {fields[3]}));
   }
   // A count past the limit is kept past it, for GridTemperatures to refuse.
   return SpacedGrid(fields[0] == "log" ? GridKind::Logarithmic : GridKind::Inverse, from, to,
@@ -95,30 +96,28 @@ std::vector<std::string> ColonFields(const std::string& text) {
 std::string ModelTextsProblem(const ModelTexts& texts) {
   const bool custom = texts.material == kCustomMaterialName;
   if (texts.CustomFiguresGiven() && !custom) {
-    return "--Eg0, --alpha, --beta, --me, --mh, --Nc300, --Nv300 は --material custom と使います";
+    return Say(kCustomFiguresWithoutCustom);
   }
   if (custom) {
-    if (!texts.Eg0) return "--material custom には --Eg0 を指定してください";
+    if (!texts.Eg0) return Say(kCustomWithoutEg0);
     const bool masses = texts.me || texts.mh, states = texts.Nc300 || texts.Nv300;
-    if (masses && states) return "--me/--mh と --Nc300/--Nv300 は同時に使えません";
+    if (masses && states) return Say(kMassesAndStates);
     if (!masses && !states) {
-      return "--material custom には --me と --mh (または --Nc300 と --Nv300) を指定してください";
+      return Say(kCustomWithoutStates);
     }
-    if (masses && !(texts.me && texts.mh)) return "--me と --mh は 2 つとも指定してください";
+    if (masses && !(texts.me && texts.mh)) return Say(kHalfTheMasses);
     if (states && !(texts.Nc300 && texts.Nv300)) {
-      return "--Nc300 と --Nv300は 2 つとも指定してください";
+      return Say(kHalfTheStates);
     }
   }
   if (texts.temperatures && texts.temperatureList) {
-    return "--temperatures と --temperature-list は同時に使えません";
+    return Say(kGridAndList);
   }
   if (texts.temperatures) {
     const std::vector<std::string> fields = ColonFields(*texts.temperatures);
     const bool kind = fields[0] == "log" || fields[0] == "inverse";
     if (fields.size() != (kind ? 4u : 3u)) {
-      return "--temperatures は FROM:TO:STEP, log:FROM:TO:COUNT, inverse:FROM:TO:COUNT の形で指定"
-             "してください: " +
-             *texts.temperatures;
+      return Say(kGridForm, {*texts.temperatures});
     }
   }
   return {};
@@ -136,19 +135,18 @@ std::vector<double> ReadTemperatureList(const std::string& text, const std::stri
     line = line.substr(0, line.find('#'));
     if (const std::string value = Trimmed(line); !value.empty()) {
       if (temperatures.size() >= kMostTemperatures) {
-        throw EInvalidModel("温度の一覧 '" + name + "' の温度が多すぎます (" +
-                            std::to_string(kMostTemperatures) + " まで)");
+        throw EInvalidModel(Say(kListTooLong, {name, std::to_string(kMostTemperatures)}));
       }
       try {
         temperatures.push_back(ReadNumber(value, separator));
       } catch (const Exception&) {
-        throw EInvalidModel("温度の一覧 '" + name + "' の " + std::to_string(lineNumber) +
-                            " 行目が温度として読めません: " + value);
+        throw EInvalidModel(
+            Say(kListLineNotATemperature, {name, std::to_string(lineNumber), value}));
       }
     }
     start = end + 1;
   }
-  if (temperatures.empty()) throw EInvalidModel("温度の一覧 '" + name + "' に温度がありません");
+  if (temperatures.empty()) throw EInvalidModel(Say(kListWithoutTemperatures, {name}));
   return temperatures;
 }
 
@@ -163,8 +161,9 @@ CarrierModel ReadCarrierModel(const InputTexts& inputs, const ModelTexts& option
   } else if (options.material) {
     const Material* material = FindMaterial(*options.material);
     if (material == nullptr) {
-      throw EInvalidModel("不明な材料です: " + *options.material + " (" + MaterialNames() +
-                          ", " + std::string(kCustomMaterialName) + ")");
+      throw EInvalidModel(
+          Say(kUnknownMaterial,
+              {*options.material, MaterialNames() + ", " + std::string(kCustomMaterialName)}));
     }
     model.material = *material;
   }
@@ -172,22 +171,21 @@ CarrierModel ReadCarrierModel(const InputTexts& inputs, const ModelTexts& option
   if (options.constants) {
     const std::optional<ConstantSet> constants = FindConstantSet(*options.constants);
     if (!constants) {
-      throw EInvalidModel("不明な定数の組です: " + *options.constants + " (codata, fixed)");
+      throw EInvalidModel(Say(kUnknownConstants, {*options.constants}));
     }
     model.constants = *constants;
   }
   if (options.ionization) {
     const std::optional<Ionization> ionization = FindIonization(*options.ionization);
     if (!ionization) {
-      throw EInvalidModel("不明なイオン化の扱いです: " + *options.ionization +
-                          " (incomplete, complete)");
+      throw EInvalidModel(Say(kUnknownIonization, {*options.ionization}));
     }
     model.ionization = *ionization;
   }
   if (options.statistics) {
     const std::optional<Statistics> statistics = FindStatistics(*options.statistics);
     if (!statistics) {
-      throw EInvalidModel("不明な統計です: " + *options.statistics + " (boltzmann, fermi-dirac)");
+      throw EInvalidModel(Say(kUnknownStatistics, {*options.statistics}));
     }
     model.statistics = *statistics;
   }
@@ -213,7 +211,7 @@ CarrierModel ReadCarrierModel(const InputTexts& inputs, const ModelTexts& option
   }
   const std::string kind = options.gridKind.value_or("linear");
   if (kind != "linear" && kind != "log" && kind != "inverse") {
-    throw EInvalidModel("不明な温度の格子です: " + kind + " (linear, log, inverse)");
+    throw EInvalidModel(Say(kUnknownGrid, {kind}));
   }
   if (kind == "linear" && (options.firstTemperature || options.temperatureStep)) {
     const double from = options.firstTemperature ? ReadNumber(*options.firstTemperature, separator)
@@ -223,48 +221,46 @@ CarrierModel ReadCarrierModel(const InputTexts& inputs, const ModelTexts& option
     // Half a step past the 100th temperature, so that rounding cannot lose it.
     model.grid = LinearGrid(from, from + (kTableRows - 0.5) * step, step);
   } else if (kind != "linear") {
-    model.grid = SpacedGrid(
-        kind == "log" ? GridKind::Logarithmic : GridKind::Inverse,
-        options.firstTemperature ? ReadNumber(*options.firstTemperature, separator)
-                                 : kWindowFirstTemperature,
-        options.lastTemperature ? ReadNumber(*options.lastTemperature, separator)
-                                : kWindowLastTemperature,
-        kTableRows);
+    model.grid =
+        SpacedGrid(kind == "log" ? GridKind::Logarithmic : GridKind::Inverse,
+                   options.firstTemperature ? ReadNumber(*options.firstTemperature, separator)
+                                            : kWindowFirstTemperature,
+                   options.lastTemperature ? ReadNumber(*options.lastTemperature, separator)
+                                           : kWindowLastTemperature,
+                   kTableRows);
   }
   return model;
 }
 
 std::string ModelSummary(const CarrierModel& model) {
-  std::string text = "モデル: ";
+  std::string text = Say(kSummaryModel);
   text += MaterialLabel(model.material);
-  text +=
-      model.statistics == Statistics::Boltzmann ? ", ボルツマン統計" : ", フェルミ・ディラック統計";
-  text += ", ドナー " + std::to_string(model.donors.size()) + " 種, アクセプタ " +
-          std::to_string(model.acceptors.size()) + " 種";
+  text += Say(model.statistics == Statistics::Boltzmann ? kSummaryBoltzmann : kSummaryFermiDirac);
+  text += Say(kSummarySpecies,
+              {std::to_string(model.donors.size()), std::to_string(model.acceptors.size())});
   const bool degenerate = std::any_of(model.donors.begin(), model.donors.end(),
                                       [](const DopantSpecies& s) { return s.degeneracy != 1; }) ||
                           std::any_of(model.acceptors.begin(), model.acceptors.end(),
                                       [](const DopantSpecies& s) { return s.degeneracy != 1; });
-  if (degenerate) text += " (縮退度あり)";
-  if (model.ionization == Ionization::Complete) text += ", 完全電離";
+  if (degenerate) text += Say(kSummaryDegenerate);
+  if (model.ionization == Ionization::Complete) text += Say(kSummaryComplete);
   const TemperatureGrid& grid = model.grid;
   switch (grid.kind) {
     case GridKind::Linear:
-      text += ", " + ShortestText(grid.from) + " K から " + ShortestText(grid.step) + " K 刻み";
+      text += Say(kSummaryLinearGrid, {ShortestText(grid.from), ShortestText(grid.step)});
       break;
     case GridKind::Logarithmic:
     case GridKind::Inverse:
-      text += ", " + ShortestText(grid.from) + " K から " + ShortestText(grid.to) + " K まで " +
-              (grid.kind == GridKind::Logarithmic ? "対数で等間隔に " : "1/T で等間隔に ") +
-              std::to_string(grid.count) + " 点";
+      text += Say(grid.kind == GridKind::Logarithmic ? kSummaryLogGrid : kSummaryInverseGrid,
+                  {ShortestText(grid.from), ShortestText(grid.to), std::to_string(grid.count)});
       break;
     case GridKind::List:
-      text += ", 一覧の " + std::to_string(grid.list.size()) + " 点";
+      text += Say(kSummaryList, {std::to_string(grid.list.size())});
       break;
   }
   // The constant set in use, except for the fixed model's material with its own.
   if (!IsDefaultMaterial(model.material) || model.constants != ConstantSet::Fixed) {
-    text += model.constants == ConstantSet::Codata ? ", 定数 CODATA 2022" : ", 定数 従来値";
+    text += Say(model.constants == ConstantSet::Codata ? kSummaryCodata : kSummaryFixed);
   }
   return text;
 }

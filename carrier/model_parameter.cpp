@@ -1,5 +1,7 @@
 #include "carrier/model_parameter.h"
 
+#include "base/messages.h"
+
 namespace {
 
 DopantSpecies& SpeciesOf(CarrierModel& model, const ModelParameter& parameter) {
@@ -15,10 +17,9 @@ std::optional<ModelParameter> FindModelParameter(const std::string& name) {
     SpeciesKind kind;
     bool energy;
   };
-  for (const Prefix& prefix : {Prefix{"dED", SpeciesKind::Donor, true},
-                               Prefix{"ND", SpeciesKind::Donor, false},
-                               Prefix{"dEA", SpeciesKind::Acceptor, true},
-                               Prefix{"NA", SpeciesKind::Acceptor, false}}) {
+  for (const Prefix& prefix :
+       {Prefix{"dED", SpeciesKind::Donor, true}, Prefix{"ND", SpeciesKind::Donor, false},
+        Prefix{"dEA", SpeciesKind::Acceptor, true}, Prefix{"NA", SpeciesKind::Acceptor, false}}) {
     const std::string text = prefix.text;
     if (name.rfind(text, 0) != 0 || name.size() == text.size() || name.size() > text.size() + 3) {
       continue;
@@ -32,12 +33,12 @@ std::optional<ModelParameter> FindModelParameter(const std::string& name) {
 
 std::string ModelParameterProblem(const CarrierModel& model, const std::string& name) {
   const std::optional<ModelParameter> parameter = FindModelParameter(name);
-  if (!parameter) return "不明なパラメータです: " + name + " (dED1, ND1, dEA1, NA1, dED2, ...)";
+  if (!parameter) return Say(kUnknownParameter, {name});
   const bool donor = parameter->kind == SpeciesKind::Donor;
   const std::size_t count = donor ? model.donors.size() : model.acceptors.size();
   if (parameter->index >= count) {
-    return name + " の" + (donor ? "ドナー" : "アクセプタ") + "はありません (" +
-           std::to_string(count) + " 種)";
+    return Say(kNoSuchSpecies,
+               {name, Say(donor ? kDonorWord : kAcceptorWord), std::to_string(count)});
   }
   return {};
 }

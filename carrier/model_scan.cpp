@@ -4,6 +4,7 @@
 
 #include "base/checked_float.h"
 #include "base/exceptions.h"
+#include "base/messages.h"
 #include "carrier/model_calculation.h"
 #include "results/number_format.h"
 #include "results/number_parse.h"
@@ -17,13 +18,13 @@ namespace {
 ScanRange ReadScanRange(const std::string& text, std::string_view separator) {
   const std::size_t equals = text.find('=');
   if (equals == std::string::npos) {
-    Invalid("走査は NAME=lin:FROM:TO:COUNT か NAME=log:FROM:TO:COUNT の形です: " + text);
+    Invalid(Say(kScanForm2, {text}));
   }
   const std::optional<ModelParameter> parameter = FindModelParameter(text.substr(0, equals));
-  if (!parameter) Invalid("不明なパラメータです: " + text.substr(0, equals));
+  if (!parameter) Invalid(Say(kUnknownScanParameter, {text.substr(0, equals)}));
   const std::vector<std::string> fields = ColonFields(text.substr(equals + 1));
   if (fields.size() != 4 || (fields[0] != "lin" && fields[0] != "log")) {
-    Invalid("走査は NAME=lin:FROM:TO:COUNT か NAME=log:FROM:TO:COUNT の形です: " + text);
+    Invalid(Say(kScanForm2, {text}));
   }
   ScanRange range;
   range.parameter = *parameter;
@@ -31,16 +32,16 @@ ScanRange ReadScanRange(const std::string& text, std::string_view separator) {
   range.from = NarrowToDouble(ParseNumber(fields[1], separator));
   range.to = NarrowToDouble(ParseNumber(fields[2], separator));
   const double count = NarrowToDouble(ParseNumber(fields[3], separator));
-  if (!(count >= 2) || count != std::floor(count) || count > static_cast<double>(kMostTemperatures)) {
-    Invalid("走査の点の数は 2 から " + std::to_string(kMostTemperatures) + " までの整数です: " +
-            fields[3]);
+  if (!(count >= 2) || count != std::floor(count) ||
+      count > static_cast<double>(kMostTemperatures)) {
+    Invalid(Say(kScanCount, {std::to_string(kMostTemperatures), fields[3]}));
   }
   range.count = static_cast<std::size_t>(count);
   if (!std::isfinite(range.from) || !std::isfinite(range.to)) {
-    Invalid("走査の範囲が有限の値ではありません: " + text);
+    Invalid(Say(kScanNotFinite, {text}));
   }
   if (range.logarithmic && !(range.from > 0 && range.to > 0)) {
-    Invalid("対数の走査には正の値の範囲が要ります: " + text);
+    Invalid(Say(kLogScanNotPositive, {text}));
   }
   return range;
 }
@@ -50,10 +51,9 @@ std::vector<double> ScanValues(const ScanRange& range) {
   const double intervals = static_cast<double>(range.count - 1);
   for (std::size_t i = 0; i < range.count; ++i) {
     const double fraction = static_cast<double>(i) / intervals;
-    values[i] = range.logarithmic
-                    ? std::exp(std::log(range.from) + (std::log(range.to) - std::log(range.from)) *
-                                                         fraction)
-                    : range.from + (range.to - range.from) * fraction;
+    values[i] = range.logarithmic ? std::exp(std::log(range.from) +
+                                             (std::log(range.to) - std::log(range.from)) * fraction)
+                                  : range.from + (range.to - range.from) * fraction;
   }
   values.front() = range.from;
   values.back() = range.to;

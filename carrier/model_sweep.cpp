@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/exceptions.h"
+#include "base/messages.h"
 #include "carrier/fermi_dirac.h"
 #include "carrier/root_finder.h"
 #include "carrier/sweep_types.h"
@@ -201,14 +202,14 @@ constexpr double kMostImbalance = 1e-6;
 
 template <class Function>
 double SolveAt(double T, double kT, const Function& function, double guess, double halfWidth,
-               const char* what, RootFinder finder) {
+               const MessageKind& what, RootFinder finder) {
   const RootResult result =
       FindRisingRoot(function, guess, halfWidth, kMostRootIterations,
                      std::min(kRootAbsoluteTolerance, kToleranceInKT * kT), finder);
   if (!result.converged) {
-    throw EInvalidModel(std::string(what) + "が " + ShortestText(T) + " K で求まりません (" +
-                        (result.bracketed ? "反復が収束しません" : "根を挟む区間が見つかりません") +
-                        ")");
+    throw EInvalidModel(
+        Say(kRootNotFound, {Say(what), ShortestText(T),
+                            Say(result.bracketed ? kIterationNotConverging : kNoBracket)}));
   }
   return result.root;
 }
@@ -226,8 +227,8 @@ Intrinsic IntrinsicOf(const Temperature& at, RootFinder finder) {
     return {boltzmannLevel, std::exp(0.5 * (at.logNc + at.logNv) - at.Eg / (2 * at.kT))};
   }
   const auto imbalance = [&at](double EF) { return at.IntrinsicImbalanceWithSlope(EF); };
-  const double level = SolveAt(at.T, at.kT, imbalance, boltzmannLevel,
-                               kIntrinsicHalfWidth * at.kT, "真性キャリア密度", finder);
+  const double level = SolveAt(at.T, at.kT, imbalance, boltzmannLevel, kIntrinsicHalfWidth * at.kT,
+                               kIntrinsicDensityWord, finder);
   return {level, std::exp(at.LogElectrons(level))};
 }
 
@@ -237,7 +238,7 @@ ModelRow SolveGeneralModel(double T, const CarrierModel& model, double guess, Ro
   const Temperature at(T, model);
   const auto imbalance = [&at](double EF) { return at.ImbalanceWithSlope(EF); };
   const double EF =
-      SolveAt(T, at.kT, imbalance, guess, kFirstHalfWidth * at.kT, "フェルミ準位", finder);
+      SolveAt(T, at.kT, imbalance, guess, kFirstHalfWidth * at.kT, kFermiLevelWord, finder);
   const Intrinsic intrinsic = IntrinsicOf(at, finder);
   ModelRow row;
   row.T = T;
@@ -254,12 +255,11 @@ ModelRow SolveGeneralModel(double T, const CarrierModel& model, double guess, Ro
   for (double value : {row.EF, row.n, row.p, row.Eg, row.ni, row.Ei, row.niBoltzmann,
                        row.ionizedDonors, row.ionizedAcceptors}) {
     if (!std::isfinite(value)) {
-      throw EInvalidModel("温度 " + ShortestText(T) + " K の結果が有限の値になりません");
+      throw EInvalidModel(Say(kRowNotFinite, {ShortestText(T)}));
     }
   }
   if (const double balance = at.Imbalance(EF); !(std::abs(balance) <= kMostImbalance)) {
-    throw EInvalidModel("温度 " + ShortestText(T) +
-                        " K で電荷の中性が保てません (ln(Q-/Q+) = " + ShortestText(balance) + ")");
+    throw EInvalidModel(Say(kRowNotNeutral, {ShortestText(T), ShortestText(balance)}));
   }
   return row;
 }

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "base/exceptions.h"
+#include "base/messages.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ struct SolverDeleter {
 gsl_root_fsolver& Solver() {
   static thread_local std::unique_ptr<gsl_root_fsolver, SolverDeleter> solver(
       gsl_root_fsolver_alloc(gsl_root_fsolver_brent));
-  if (solver == nullptr) throw EInvalidModel("求根法の作業領域を確保できません");
+  if (solver == nullptr) throw EInvalidModel(Say(kNoRootWorkspace));
   return *solver;
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/exceptions.h"
+#include "base/messages.h"
 #include "results/number_format.h"
 #include "results/result_columns.h"
 
@@ -24,8 +25,7 @@ void WriteRow(ResultsTable& table, int row, const ModelRow& result,
 // The temperature pattern of a grid that fits the table; EInvalidModel for one that does not.
 NumberPattern CheckedTablePattern(const std::vector<double>& temperatures) {
   if (temperatures.size() != kTableRows) {
-    throw EInvalidModel("結果ファイルと表には 100 行の表だけを書けます (温度は " +
-                        std::to_string(temperatures.size()) + " 点)");
+    throw EInvalidModel(Say(kTableRowsOnly, {std::to_string(temperatures.size())}));
   }
   return TableTemperaturePattern(temperatures);
 }
@@ -39,8 +39,7 @@ NumberPattern TableTemperaturePattern(const std::vector<double>& temperatures) {
   if (!whole) {
     for (double T : temperatures) {
       if (FormatNumber(pattern, T, ".") == "0") {
-        throw EInvalidModel("温度 " + ShortestText(T) +
-                            " K は表に 0 と示されてしまいます (0.0005 K 以上にしてください)");
+        throw EInvalidModel(Say(kTemperatureShownAsZero, {ShortestText(T)}));
       }
     }
   }

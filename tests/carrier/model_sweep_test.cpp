@@ -5,7 +5,9 @@
 #include <cmath>
 
 #include "base/exceptions.h"
+#include "base/language.h"
 #include "carrier/fermi_dirac.h"
+#include "carrier/model_calculation.h"
 #include "carrier/sweep_types.h"
 
 namespace {
@@ -64,7 +66,8 @@ TEST(ValidateModelTest, NamesTheBadValue) {
        {Case{si({{45, -1e16, 1}}), "-1e+16"}, Case{si({{45, inf, 1}}), "inf"},
         Case{si({{45, 1e16, 0}}), "縮退度"}, Case{si({{45, 1e16, -2}}), "-2"},
         Case{si({{NAN, 1e16, 1}}), "nan"}, Case{si({good}, LinearGrid(0, 10, 1)), "最初の温度"},
-        Case{si({good}, LinearGrid(10, 20, 0)), "温度の刻み"}, Case{si({good}, LinearGrid(20, 10, 1)), "最初の温度 20"},
+        Case{si({good}, LinearGrid(10, 20, 0)), "温度の刻み"},
+        Case{si({good}, LinearGrid(20, 10, 1)), "最初の温度 20"},
         Case{si({good}, LinearGrid(1, 200001, 1)), "200001"},
         Case{si({good}, LinearGrid(10, 3100, 10)), "K で閉じます"},
         Case{si({good}, SpacedGrid(GridKind::Logarithmic, 10, 100, 1)), "2 以上"},
@@ -80,6 +83,46 @@ TEST(ValidateModelTest, NamesTheBadValue) {
       EXPECT_NE(error.Message().find(c.named), std::string::npos) << error.Message();
     }
   }
+}
+
+// In English the same errors, and the model line, say the same things in English: not one
+// Japanese character, the values in their places.
+TEST(ValidateModelTest, SpeaksEnglishWhenChosen) {
+  const auto hasJapanese = [](const std::string& text) {
+    for (char c : text) {  // the lead bytes of U+3000 to U+9FFF in UTF-8
+      if (static_cast<unsigned char>(c) >= 0xE3 && static_cast<unsigned char>(c) <= 0xE9) {
+        return true;
+      }
+    }
+    return false;
+  };
+  const DopantSpecies good{45, 1e16, 2};
+  const auto si = [&](std::vector<DopantSpecies> donors, TemperatureGrid grid = {}) {
+    return Model("Si", Statistics::Boltzmann, std::move(donors), {good}, grid);
+  };
+  SetLanguage(Language::English);
+  std::vector<std::string> messages;
+  for (const CarrierModel& model :
+       {si({{45, -1e16, 1}}), si({{45, 1e16, 0}}), si({good}, LinearGrid(20, 10, 1)),
+        si({good}, LinearGrid(10, 3100, 10)), si({good}, ListGrid({})),
+        si({good}, ListGrid({300, 1e6}))}) {
+    try {
+      ValidateModel(model);
+      messages.push_back("no error");
+    } catch (const EInvalidModel& error) {
+      messages.push_back(error.Message());
+    }
+  }
+  const std::string summary =
+      ModelSummary(si({good}, SpacedGrid(GridKind::Logarithmic, 10, 100, 5)));
+  SetLanguage(Language::Japanese);
+  for (const std::string& message : messages) EXPECT_FALSE(hasJapanese(message)) << message;
+  EXPECT_EQ(messages[0], "The concentration of donor 1 must be finite and at least 0: -1e+16");
+  EXPECT_EQ(messages[2], "The first temperature 20 is above the last temperature 10");
+  EXPECT_EQ(messages[5], "Temperatures must lie between 0.0001 K and 100000 K: 1e+06 K");
+  EXPECT_EQ(summary,
+            "Model: Si, Boltzmann statistics, 1 donor and 1 acceptor species (with "
+            "degeneracies), 5 points from 10 K to 100 K evenly in log T, constants CODATA 2022");
 }
 
 // The intrinsic density at 300 K under the CODATA constants, against the textbook figures: Si
@@ -138,9 +181,8 @@ TEST(PhysicalConstantsTest, CodataAndFixedSets) {
 
 // Complete ionization: every donor and acceptor counts whole whatever EF, so n = ND - NA + p.
 TEST(GeneralModel, CompleteIonizationCountsEveryDopant) {
-  CarrierModel model =
-      Model("Si", Statistics::FermiDirac, {{45.59, 1e15, 2}, {300, 4e14, 2}}, {{45, 3e14, 4}},
-            SpacedGrid(GridKind::Logarithmic, 40, 1000, 30));
+  CarrierModel model = Model("Si", Statistics::FermiDirac, {{45.59, 1e15, 2}, {300, 4e14, 2}},
+                             {{45, 3e14, 4}}, SpacedGrid(GridKind::Logarithmic, 40, 1000, 30));
   model.ionization = Ionization::Complete;
   const std::vector<ModelRow> rows = Sweep(model);
   ASSERT_EQ(rows.size(), 30u);
@@ -163,8 +205,8 @@ TEST(GeneralModel, CustomMaterialByMassesOrByStates) {
   CarrierModel byStates = byMasses;
   byStates.material.Nc300 = std::exp(LogConductionStates(
       byMasses.material, ConstantsOf(ConstantSet::Codata).statesPrefactor, 300));
-  byStates.material.Nv300 = std::exp(LogValenceStates(
-      byMasses.material, ConstantsOf(ConstantSet::Codata).statesPrefactor, 300));
+  byStates.material.Nv300 = std::exp(
+      LogValenceStates(byMasses.material, ConstantsOf(ConstantSet::Codata).statesPrefactor, 300));
   byStates.material.me = byStates.material.mh = 0;
   EXPECT_LT(logNv, logNc);
   const std::vector<ModelRow> a = Sweep(byMasses), b = Sweep(byStates);
@@ -176,14 +218,16 @@ TEST(GeneralModel, CustomMaterialByMassesOrByStates) {
 }
 
 TEST(TemperatureGridTest, LogarithmicInverseAndListed) {
-  const std::vector<double> log = GridTemperatures(SpacedGrid(GridKind::Logarithmic, 40, 1000, 180));
+  const std::vector<double> log =
+      GridTemperatures(SpacedGrid(GridKind::Logarithmic, 40, 1000, 180));
   ASSERT_EQ(log.size(), 180u);
   EXPECT_EQ(log.front(), 40);
   EXPECT_EQ(log.back(), 1000);
   for (std::size_t i = 1; i + 1 < log.size(); ++i) {
     EXPECT_NEAR(log[i] / log[i - 1], log[i + 1] / log[i], 1e-12) << i;
   }
-  const std::vector<double> inverse = GridTemperatures(SpacedGrid(GridKind::Inverse, 20, 1000, 100));
+  const std::vector<double> inverse =
+      GridTemperatures(SpacedGrid(GridKind::Inverse, 20, 1000, 100));
   ASSERT_EQ(inverse.size(), 100u);
   EXPECT_EQ(inverse.front(), 20);
   EXPECT_EQ(inverse.back(), 1000);
@@ -224,8 +268,8 @@ TEST(GeneralModel, FermiDiracMeetsBoltzmannDeepInTheGap) {
 // In freeze-out, a single donor without acceptors gives n ~ T^(3/4) exp(-dE / 2kT).
 TEST(GeneralModel, FreezeOutSlopeIsHalfTheIonizationEnergy) {
   const double dE = 45;  // meV
-  const std::vector<ModelRow> rows =
-      Sweep(Model("Si", Statistics::Boltzmann, {{dE, 1e16, 2}}, {{45, 0, 4}}, LinearGrid(15, 30, 1)));
+  const std::vector<ModelRow> rows = Sweep(
+      Model("Si", Statistics::Boltzmann, {{dE, 1e16, 2}}, {{45, 0, 4}}, LinearGrid(15, 30, 1)));
   // Least squares of ln(n / T^0.75) against 1 / kT.
   double sx = 0, sy = 0, sxx = 0, sxy = 0;
   for (const ModelRow& row : rows) {
@@ -261,8 +305,9 @@ TEST(GeneralModel, AgreesWithTheBisectionOnTheFixedModel) {
 // finite number (ni may underflow to its honest 0).
 TEST(GeneralModel, NothingOverflowsFromOneToFiveThousandKelvin) {
   for (Statistics statistics : {Statistics::Boltzmann, Statistics::FermiDirac}) {
-    const std::vector<ModelRow> rows = Sweep(Model(
-        "4H-SiC", statistics, {{50, 1e21, 2}, {300, 1e18, 2}}, {{200, 1e20, 4}}, LinearGrid(1, 5000, 1)));
+    const std::vector<ModelRow> rows =
+        Sweep(Model("4H-SiC", statistics, {{50, 1e21, 2}, {300, 1e18, 2}}, {{200, 1e20, 4}},
+                    LinearGrid(1, 5000, 1)));
     ASSERT_EQ(rows.size(), 5000u);
     for (const ModelRow& row : rows) {
       for (double value : {row.EF, row.n, row.p, row.ni, row.ionizedDonors, row.ionizedAcceptors}) {
