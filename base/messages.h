@@ -275,7 +275,58 @@
     "Result files and the table hold tables of 100 rows only (%1 temperatures)")                                         \
   X(kTemperatureShownAsZero,                                                                                             \
     "温度 %1 K は表に 0 と示されてしまいます (0.0005 K 以上にしてください)",                                             \
-    "The temperature %1 K would show as 0 in the table (0.0005 K or more, please)")
+    "The temperature %1 K would show as 0 in the table (0.0005 K or more, please)")                                      \
+  /* Files, measured data and fits. */                                                                                   \
+  X(kCannotSave, "'%1' に保存できません: %2", "Cannot save '%1': %2")                                                    \
+  X(kWriteFailed, "'%1' への書き込みに失敗しました: %2", "Writing '%1' failed: %2")                                      \
+  X(kNotARegularFile, "'%1' は通常のファイルではありません", "'%1' is not a regular file")                               \
+  X(kDanglingLink, "'%1' はリンク先のないシンボリックリンクです",                                                        \
+    "'%1' is a symbolic link to nothing")                                                                                \
+  X(kCannotOpen, "'%1' を開けません: %2", "Cannot open '%1': %2")                                                        \
+  X(kFileTooLarge, "'%1' が大きすぎます (%2 バイトまで)", "'%1' is too large (at most %2 bytes)")                        \
+  X(kCannotRead, "'%1' を読めません: %2", "Cannot read '%1': %2")                                                        \
+  X(kNotAText, "'%1' はテキストのファイルではありません", "'%1' is not a text file")                                     \
+  X(kShortReadFailed,                                                                                                    \
+    "'%1' の %2 行目 %3 から読み取れませんでした。以降の行は直前の値の繰り返しです。",                                   \
+    "'%1' could not be read from row %2, %3, on. The rows after it repeat the values before.")                           \
+  X(kShortReadCut,                                                                                                       \
+    "'%1' は %2 行目 %3 の数値の直後で終わっています。この数値は途中で切れているかもしれません。",                       \
+    "'%1' ends right after the number in row %2, %3. That number may have been cut.")                                    \
+  X(kCannotLoad, "'%1' を読み込めません: %2", "Cannot load '%1': %2")                                                    \
+  X(kNoFirstRow, "'%1' の先頭から T, EF(T), n(T), p(T) の 4 つの数値を読み取れません",                                   \
+    "The four numbers T, EF(T), n(T), p(T) cannot be read from the start of '%1'")                                       \
+  X(kMeasuredDataLine, "測定データ '%1' の %2 行目: %3", "Measured data '%1', line %2: %3")                              \
+  X(kMeasuredHeading, "見出しには T_K と n_cm3 (または p_cm3) の列が要ります",                                           \
+    "The heading needs the columns T_K and n_cm3 (or p_cm3)")                                                            \
+  X(kMeasuredTwoOrThree, "列は 2 つか 3 つです", "A line has 2 or 3 columns")                                            \
+  X(kMeasuredColumnCount, "列の数が %1 です (%2 列のはず)", "%1 columns (%2 expected)")                                  \
+  X(kMeasuredTooManyRows, "行が多すぎます (%1 行まで)", "Too many lines (at most %1)")                                   \
+  X(kMeasuredNotANumber, "数として読めません: %1", "Not a number: %1")                                                   \
+  X(kMeasuredTemperature, "温度は正にしてください: %1", "The temperature must be positive: %1")                          \
+  X(kMeasuredDensity, "密度は正の有限の値にしてください: %1",                                                            \
+    "The density must be positive and finite: %1")                                                                       \
+  X(kMeasuredSigma, "sigma_rel は正にしてください: %1", "sigma_rel must be positive: %1")                                \
+  X(kMeasuredEmpty, "測定データ '%1' に測定点がありません", "Measured data '%1' hold no point")                          \
+  X(kNotDeterminedCompensating,                                                                                          \
+    "%1 はこのデータでは決まりません: %2 が %1 に近づく測定点がありません",                                              \
+    "The data do not determine %1: no point has %2 near %1")                                                             \
+  X(kNotDeterminedError, "%1 はこのデータでは決まりません: 標準誤差が値を超えます",                                      \
+    "The data do not determine %1: its standard error exceeds its value")                                                \
+  X(kNoParametersToFit, "当てはめるパラメータを指定してください (dED1, ND1, dEA1, NA1, ...)",                            \
+    "Name the parameters to fit (dED1, ND1, dEA1, NA1, ...)")                                                            \
+  X(kParameterTwice, "%1 が 2 度指定されています", "%1 is given twice")                                                  \
+  X(kHallFactor, "ホール係数 r_H は正の値にしてください: %1",                                                            \
+    "The Hall factor r_H must be positive: %1")                                                                          \
+  X(kTooFewPoints,                                                                                                       \
+    "測定点が %1 点では %2 個のパラメータを当てはめられません (%3 点以上が要ります)",                                    \
+    "%1 points cannot fit %2 parameters (%3 or more are needed)")                                                        \
+  X(kStartAboveZero,                                                                                                     \
+    "%1 を当てはめるには 0 より大きい初期値が要ります (データから推定もできます)",                                       \
+    "Fitting %1 needs a start above 0 (or a start estimated from the data)")                                             \
+  X(kNoFitWorkspace, "当てはめの作業領域を確保できません", "No memory for the fit's workspace")                          \
+  X(kFitStopped, "中止しました", "Stopped")                                                                              \
+  X(kFitIterations, "反復が %1 回で収束しません", "No convergence in %1 iterations")                                     \
+  X(kFitNoProgress, "当てはめが進みません (%1)", "The fit makes no progress (%1)")
 
 #define CARRIER_DEFINE_MESSAGE(name, japanese, english) \
   inline constexpr MessageKind name{japanese, english};

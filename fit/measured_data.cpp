@@ -5,6 +5,7 @@
 
 #include "base/checked_float.h"
 #include "base/exceptions.h"
+#include "base/messages.h"
 #include "results/number_parse.h"
 #include "results/regular_file.h"
 
@@ -60,8 +61,8 @@ std::vector<std::string> Split(std::string_view line, char separator) {
 }
 
 bool StartsLikeANumber(std::string_view field) {
-  return !field.empty() && (std::isdigit(static_cast<unsigned char>(field[0])) ||
-                            field[0] == '+' || field[0] == '-' || field[0] == '.');
+  return !field.empty() && (std::isdigit(static_cast<unsigned char>(field[0])) || field[0] == '+' ||
+                            field[0] == '-' || field[0] == '.');
 }
 
 struct Columns {
@@ -75,7 +76,7 @@ struct Columns {
 MeasuredData ParseMeasuredData(const std::string& text, const std::string& name,
                                std::string_view separator) {
   const auto fail = [&name](std::size_t line, const std::string& what) -> void {
-    throw EInvalidModel("測定データ '" + name + "' の " + std::to_string(line) + " 行目: " + what);
+    throw EInvalidModel(Say(kMeasuredDataLine, {name, std::to_string(line), what}));
   };
   MeasuredData data;
   Columns columns;
@@ -103,7 +104,7 @@ MeasuredData ParseMeasuredData(const std::string& text, const std::string& name,
         }
       }
       if (columns.T < 0 || columns.density < 0) {
-        fail(lineNumber, "見出しには T_K と n_cm3 (または p_cm3) の列が要ります");
+        fail(lineNumber, Say(kMeasuredHeading));
       }
       headingAllowed = false;
       columnSeparator.reset();  // the data lines tell theirs
@@ -111,16 +112,16 @@ MeasuredData ParseMeasuredData(const std::string& text, const std::string& name,
     }
     headingAllowed = false;
     if (columns.count == 0) {
-      if (fields.size() < 2 || fields.size() > 3) fail(lineNumber, "列は 2 つか 3 つです");
+      if (fields.size() < 2 || fields.size() > 3) fail(lineNumber, Say(kMeasuredTwoOrThree));
       columns.count = fields.size();
       if (fields.size() == 3) columns.sigma = 2;
     }
     if (fields.size() != columns.count) {
-      fail(lineNumber, "列の数が " + std::to_string(fields.size()) + " です (" +
-                           std::to_string(columns.count) + " 列のはず)");
+      fail(lineNumber, Say(kMeasuredColumnCount,
+                           {std::to_string(fields.size()), std::to_string(columns.count)}));
     }
     if (data.T.size() >= kMostMeasuredRows) {
-      fail(lineNumber, "行が多すぎます (" + std::to_string(kMostMeasuredRows) + " 行まで)");
+      fail(lineNumber, Say(kMeasuredTooManyRows, {std::to_string(kMostMeasuredRows)}));
     }
     const std::string_view point = *columnSeparator == ',' ? "." : separator;
     const auto number = [&](int column) {
@@ -131,29 +132,32 @@ MeasuredData ParseMeasuredData(const std::string& text, const std::string& name,
         try {
           return NarrowToDouble(ParseNumber(field, "."));
         } catch (const Exception&) {
-          fail(lineNumber, "数として読めません: " + field);
+          fail(lineNumber, Say(kMeasuredNotANumber, {field}));
         }
       }
       return 0.0;
     };
-    const auto field = [&fields](int column) { return fields.at(static_cast<std::size_t>(column)); };
+    const auto field = [&fields](int column) {
+      return fields.at(static_cast<std::size_t>(column));
+    };
     const double T = number(columns.T), density = number(columns.density);
-    if (!std::isfinite(T) || !(T > 0)) fail(lineNumber, "温度は正にしてください: " + field(columns.T));
+    if (!std::isfinite(T) || !(T > 0))
+      fail(lineNumber, Say(kMeasuredTemperature, {field(columns.T)}));
     if (!std::isfinite(density) || !(density > 0)) {
-      fail(lineNumber, "密度は正の有限の値にしてください: " + field(columns.density));
+      fail(lineNumber, Say(kMeasuredDensity, {field(columns.density)}));
     }
     data.T.push_back(T);
     data.density.push_back(density);
     if (columns.sigma >= 0) {
       const double sigma = number(columns.sigma);
       if (!std::isfinite(sigma) || !(sigma > 0)) {
-        fail(lineNumber, "sigma_rel は正にしてください: " + field(columns.sigma));
+        fail(lineNumber, Say(kMeasuredSigma, {field(columns.sigma)}));
       }
       data.sigma.push_back(sigma);
     }
   }
   data.carrier = columns.carrier;
-  if (data.T.empty()) throw EInvalidModel("測定データ '" + name + "' に測定点がありません");
+  if (data.T.empty()) throw EInvalidModel(Say(kMeasuredEmpty, {name}));
   return data;
 }
 

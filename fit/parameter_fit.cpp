@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "base/exceptions.h"
+#include "base/messages.h"
 #include "carrier/model_parameter.h"
 #include "carrier/model_sweep.h"
 #include "results/number_format.h"
@@ -54,8 +55,7 @@ std::vector<double> ModelDensities(const CarrierModel& model, const MeasuredData
   std::vector<double> densities;
   densities.reserve(data.T.size());
   RunGeneralModelSweep(atData, [&](const ModelRow& row) {
-    densities.push_back((data.carrier == MeasuredCarrier::Electrons ? row.n : row.p) /
-                        hallFactor);
+    densities.push_back((data.carrier == MeasuredCarrier::Electrons ? row.n : row.p) / hallFactor);
   });
   return densities;
 }
@@ -106,29 +106,27 @@ struct MatrixDeleter {
 // Why the data do not determine a parameter, in a sentence.
 std::string NotDeterminedNote(const FitRequest& request, const ParameterRef& ref, double value) {
   const MeasuredData& data = request.data;
-  const bool compensating = (ref.kind == SpeciesKind::Acceptor) ==
-                            (data.carrier == MeasuredCarrier::Electrons);
+  const bool compensating =
+      (ref.kind == SpeciesKind::Acceptor) == (data.carrier == MeasuredCarrier::Electrons);
   const double lowest = *std::min_element(data.density.begin(), data.density.end());
   if (!ref.energy && compensating && lowest > 10 * value) {
-    return ref.name + " はこのデータでは決まりません: " +
-           (data.carrier == MeasuredCarrier::Electrons ? "n" : "p") + " が " + ref.name +
-           " に近づく測定点がありません";
+    return Say(kNotDeterminedCompensating,
+               {ref.name, data.carrier == MeasuredCarrier::Electrons ? "n" : "p"});
   }
-  return ref.name + " はこのデータでは決まりません: 標準誤差が値を超えます";
+  return Say(kNotDeterminedError, {ref.name});
 }
 
 }  // namespace
 
-std::string FitParametersProblem(const CarrierModel& model,
-                                 const std::vector<std::string>& names) {
-  if (names.empty()) return "当てはめるパラメータを指定してください (dED1, ND1, dEA1, NA1, ...)";
+std::string FitParametersProblem(const CarrierModel& model, const std::vector<std::string>& names) {
+  if (names.empty()) return Say(kNoParametersToFit);
   for (std::size_t i = 0; i < names.size(); ++i) {
     if (std::string problem = ModelParameterProblem(model, names[i]); !problem.empty()) {
       return problem;
     }
     if (std::find(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(i), names[i]) !=
         names.begin() + static_cast<std::ptrdiff_t>(i)) {
-      return names[i] + " が 2 度指定されています";
+      return Say(kParameterTwice, {names[i]});
     }
   }
   return {};
@@ -142,9 +140,8 @@ CarrierModel EstimateStartFromData(const FitRequest& request) {
   // Points in order of falling temperature, so that neighbours give the slope.
   std::vector<std::size_t> order(data.T.size());
   for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::sort(order.begin(), order.end(), [&data](std::size_t a, std::size_t b) {
-    return data.T[a] > data.T[b];
-  });
+  std::sort(order.begin(), order.end(),
+            [&data](std::size_t a, std::size_t b) { return data.T[a] > data.T[b]; });
   // ln(density T^-3/4), which falls as Ed / 2kT in the freeze-out range.
   const auto reduced = [&data](std::size_t i) {
     return std::log(data.density[i]) - 0.75 * std::log(data.T[i]);
@@ -180,21 +177,18 @@ CarrierModel EstimateStartFromData(const FitRequest& request) {
 
 FitResult FitModel(const FitRequest& request) {
   if (!std::isfinite(request.hallFactor) || !(request.hallFactor > 0)) {
-    throw EInvalidModel("ホール係数 r_H は正の値にしてください: " +
-                        ShortestText(request.hallFactor));
+    throw EInvalidModel(Say(kHallFactor, {ShortestText(request.hallFactor)}));
   }
   const std::vector<ParameterRef> refs = References(request.model, request.parameters);
   const std::size_t n = request.data.T.size(), p = refs.size();
   if (n < p + 1) {
-    throw EInvalidModel("測定点が " + std::to_string(n) + " 点では " + std::to_string(p) +
-                        " 個のパラメータを当てはめられません (" + std::to_string(p + 1) +
-                        " 点以上が要ります)");
+    throw EInvalidModel(
+        Say(kTooFewPoints, {std::to_string(n), std::to_string(p), std::to_string(p + 1)}));
   }
   const CarrierModel start = request.startFromData ? EstimateStartFromData(request) : request.model;
   for (const ParameterRef& ref : refs) {
     if (!ref.energy && !(ParameterValue(start, ref) > 0)) {
-      throw EInvalidModel(ref.name + " を当てはめるには 0 より大きい初期値が要ります "
-                          "(データから推定もできます)");
+      throw EInvalidModel(Say(kStartAboveZero, {ref.name}));
     }
   }
   ModelDensities(start, request.data, request.hallFactor);  // validated, and the start must solve
@@ -207,7 +201,7 @@ FitResult FitModel(const FitRequest& request) {
       gsl_multifit_nlinear_alloc(gsl_multifit_nlinear_trust, &parameters, n, p));
   const std::unique_ptr<gsl_vector, VectorDeleter> x(gsl_vector_alloc(p));
   const std::unique_ptr<gsl_matrix, MatrixDeleter> covariance(gsl_matrix_alloc(p, p));
-  if (!workspace || !x || !covariance) throw EInvalidModel("当てはめの作業領域を確保できません");
+  if (!workspace || !x || !covariance) throw EInvalidModel(Say(kNoFitWorkspace));
   for (std::size_t k = 0; k < p; ++k) gsl_vector_set(x.get(), k, Internal(start, refs[k]));
   gsl_multifit_nlinear_fdf fdf{};
   fdf.f = Residuals;
@@ -222,9 +216,9 @@ FitResult FitModel(const FitRequest& request) {
   result.degreesOfFreedom = static_cast<int>(n - p);
   gsl_multifit_nlinear_init(x.get(), &fdf, workspace.get());
   int info = 0;
-  const int status = gsl_multifit_nlinear_driver(kMostIterations, kStepTolerance,
-                                                 kGradientTolerance, 0.0, nullptr, nullptr, &info,
-                                                 workspace.get());
+  const int status =
+      gsl_multifit_nlinear_driver(kMostIterations, kStepTolerance, kGradientTolerance, 0.0, nullptr,
+                                  nullptr, &info, workspace.get());
   result.iterations = static_cast<int>(gsl_multifit_nlinear_niter(workspace.get()));
   const gsl_vector* residuals = gsl_multifit_nlinear_residual(workspace.get());
   gsl_blas_ddot(residuals, residuals, &result.chi2);
@@ -233,26 +227,23 @@ FitResult FitModel(const FitRequest& request) {
   // Data the model meets exactly (made by it, say) leave no step to take at all.
   const bool exact = result.chi2 <= 1e-24 * static_cast<double>(n);
   result.converged = (status == GSL_SUCCESS || status == GSL_ENOPROG || exact) &&
-                     std::isfinite(result.chi2) &&
-                     gsl_vector_max(residuals) < kUnsolvableResidual;
+                     std::isfinite(result.chi2) && gsl_vector_max(residuals) < kUnsolvableResidual;
   if (context.stopped) {
     result.converged = false;
-    result.reason = "中止しました";
+    result.reason = Say(kFitStopped);
     return result;
   }
   if (!result.converged) {
-    result.reason = status == GSL_EMAXITER
-                        ? "反復が " + std::to_string(kMostIterations) + " 回で収束しません"
-                        : std::string("当てはめが進みません (") + gsl_strerror(status) + ")";
+    result.reason = status == GSL_EMAXITER ? Say(kFitIterations, {std::to_string(kMostIterations)})
+                                           : Say(kFitNoProgress, {gsl_strerror(status)});
     return result;
   }
   const gsl_vector* fitted = gsl_multifit_nlinear_position(workspace.get());
   for (std::size_t k = 0; k < p; ++k) SetInternal(result.model, refs[k], gsl_vector_get(fitted, k));
 
   gsl_multifit_nlinear_covar(gsl_multifit_nlinear_jac(workspace.get()), 1e-12, covariance.get());
-  const double scale = request.data.sigma.empty() && n > p
-                           ? result.chi2 / static_cast<double>(n - p)
-                           : 1.0;
+  const double scale =
+      request.data.sigma.empty() && n > p ? result.chi2 / static_cast<double>(n - p) : 1.0;
   result.correlation.assign(p, std::vector<double>(p, 0));
   for (std::size_t k = 0; k < p; ++k) {
     const ParameterRef& ref = refs[k];

@@ -12,6 +12,7 @@
 
 #include "base/error_reason.h"
 #include "base/exceptions.h"
+#include "base/messages.h"
 
 namespace {
 
@@ -36,17 +37,13 @@ class SaveTarget {
   explicit SaveTarget(const std::string& path) : path_(path) {}
 
   [[noreturn]] void CannotOpen(int error) const {
-    throw EInOutError("'" + path_ + "' に保存できません: " + ErrorReason(error));
+    throw EInOutError(Say(kCannotSave, {path_, ErrorReason(error)}));
   }
   [[noreturn]] void CannotWrite(int error) const {
-    throw EInOutError("'" + path_ + "' への書き込みに失敗しました: " + ErrorReason(error));
+    throw EInOutError(Say(kWriteFailed, {path_, ErrorReason(error)}));
   }
-  [[noreturn]] void NotRegular() const {
-    throw EInOutError("'" + path_ + "' は通常のファイルではありません");
-  }
-  [[noreturn]] void DanglingLink() const {
-    throw EInOutError("'" + path_ + "' はリンク先のないシンボリックリンクです");
-  }
+  [[noreturn]] void NotRegular() const { throw EInOutError(Say(kNotARegularFile, {path_})); }
+  [[noreturn]] void DanglingLink() const { throw EInOutError(Say(kDanglingLink, {path_})); }
 
  private:
   const std::string& path_;

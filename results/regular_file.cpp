@@ -8,11 +8,12 @@
 
 #include "base/error_reason.h"
 #include "base/exceptions.h"
+#include "base/messages.h"
 
 namespace {
 
 [[noreturn]] void CannotOpen(const std::string& path, int error) {
-  throw EInOutError("'" + path + "' を開けません: " + ErrorReason(error));
+  throw EInOutError(Say(kCannotOpen, {path, ErrorReason(error)}));
 }
 
 }  // namespace
@@ -29,7 +30,7 @@ File OpenRegularFile(const std::string& path) {
   }
   if (!S_ISREG(status.st_mode)) {
     ::close(descriptor);
-    throw EInOutError("'" + path + "' は通常のファイルではありません");
+    throw EInOutError(Say(kNotARegularFile, {path}));
   }
   ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
   File file(::fdopen(descriptor, "rb"));
@@ -49,15 +50,14 @@ std::string ReadTextFile(const std::string& path, std::size_t mostBytes) {
   while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
     text.append(buffer, got);
     if (text.size() > mostBytes) {
-      throw EInOutError("'" + path + "' が大きすぎます (" + std::to_string(mostBytes) +
-                        " バイトまで)");
+      throw EInOutError(Say(kFileTooLarge, {path, std::to_string(mostBytes)}));
     }
   }
   if (std::ferror(file.get())) {
-    throw EInOutError("'" + path + "' を読めません: " + ErrorReason(errno));
+    throw EInOutError(Say(kCannotRead, {path, ErrorReason(errno)}));
   }
   if (text.find('\0') != std::string::npos) {
-    throw EInOutError("'" + path + "' はテキストのファイルではありません");
+    throw EInOutError(Say(kNotAText, {path}));
   }
   return text;
 }

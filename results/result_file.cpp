@@ -18,6 +18,7 @@
 #include "base/checked_float.h"
 #include "base/error_reason.h"
 #include "base/exceptions.h"
+#include "base/messages.h"
 #include "results/atomic_file_write.h"
 #include "results/number_format.h"
 #include "results/number_parse.h"
@@ -170,13 +171,10 @@ std::string ShortReadMessage(const std::string& name, const ShortRead& where) {
   };
   std::string message;
   if (where.Failed()) {
-    message = "'" + name + "' の " + std::to_string(where.row) + " 行目 " + heading(where.column) +
-              " から読み取れませんでした。以降の行は直前の値の繰り返しです。";
+    message = Say(kShortReadFailed, {name, std::to_string(where.row), heading(where.column)});
   }
   if (where.MayBeCut()) {
-    message += "'" + name + "' は " + std::to_string(where.cutRow) + " 行目 " +
-               heading(where.cutColumn) +
-               " の数値の直後で終わっています。この数値は途中で切れているかもしれません。";
+    message += Say(kShortReadCut, {name, std::to_string(where.cutRow), heading(where.cutColumn)});
   }
   return message;
 }
@@ -210,15 +208,12 @@ std::optional<ShortRead> ReadResultFile(std::FILE* file, const std::string& name
     }
     return true;
   };
-  const auto readError = [&] {
-    return EInOutError("'" + name + "' を読み込めません: " + Reason(errno));
-  };
+  const auto readError = [&] { return EInOutError(Say(kCannotLoad, {name, Reason(errno)})); };
 
   Values values{};
   if (!readRow(values)) {
     if (reader.ReadError()) throw readError();
-    throw EInOutError("'" + name +
-                      "' の先頭から T, EF(T), n(T), p(T) の 4 つの数値を読み取れません");
+    throw EInOutError(Say(kNoFirstRow, {name}));
   }
   std::array<Values, kLastRow - kFirstRow + 1> rows;
   rows[0] = values;
