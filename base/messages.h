@@ -326,7 +326,30 @@
   X(kNoFitWorkspace, "当てはめの作業領域を確保できません", "No memory for the fit's workspace")                          \
   X(kFitStopped, "中止しました", "Stopped")                                                                              \
   X(kFitIterations, "反復が %1 回で収束しません", "No convergence in %1 iterations")                                     \
-  X(kFitNoProgress, "当てはめが進みません (%1)", "The fit makes no progress (%1)")
+  X(kFitNoProgress, "当てはめが進みません (%1)", "The fit makes no progress (%1)")                                       \
+  /* carrier-sweep's reports. */                                                                                         \
+  X(kFitReportHeading, "パラメータ\t値\t標準誤差\t単位\n",                                                               \
+    "parameter\tvalue\tstandard error\tunit\n")                                                                          \
+  X(kFitNotDetermined, "決まりません", "not determined")                                                                 \
+  X(kFitDegreesOfFreedom, "自由度", "degrees of freedom")                                                                \
+  X(kFitIterationsHeading, "反復", "iterations")                                                                         \
+  X(kFitNotConverging, "当てはめが収束しません: %1", "The fit does not converge: %1")                                    \
+  X(kCannotPrintFit, "carrier-sweep: 当てはめの結果を出力できませんでした",                                              \
+    "carrier-sweep: the fit's results could not be printed")                                                             \
+  X(kCannotPrintScan, "carrier-sweep: 走査の結果を出力できませんでした",                                                 \
+    "carrier-sweep: the scan's results could not be printed")                                                            \
+  X(kCannotPrintUsage, "carrier-sweep: 使い方を出力できませんでした",                                                    \
+    "carrier-sweep: the usage could not be printed")                                                                     \
+  X(kCannotPrintVersion, "carrier-sweep: 版を出力できませんでした",                                                      \
+    "carrier-sweep: the version could not be printed")                                                                   \
+  X(kOverflowCount, " (%1 回)", " (%1 times)")                                                                           \
+  X(kCannotPrintTable, "carrier-sweep: 表を出力できませんでした",                                                        \
+    "carrier-sweep: the table could not be printed")                                                                     \
+  /* The language option. */                                                                                             \
+  X(kHelpLanguage, "表示の言語: ja (日本語、既定) か en (英語); 環境変数 CARRIER_LANG も同じ",                           \
+    "the language shown: ja (Japanese, the default) or en (English); so does the environment "                           \
+    "variable CARRIER_LANG")                                                                                             \
+  X(kUnknownLanguage, "--lang は %2 のどれかです: %1", "--lang is one of %2: %1")
 
 #define CARRIER_DEFINE_MESSAGE(name, japanese, english) \
   inline constexpr MessageKind name{japanese, english};

@@ -1,9 +1,9 @@
 #include "cli/calculation_options.h"
-#include "base/messages.h"
 
 #include <algorithm>
 
 #include "base/checked_float.h"
+#include "base/messages.h"
 #include "carrier/material.h"
 #include "results/decimal_separator.h"
 #include "results/number_parse.h"
@@ -82,14 +82,10 @@ double ReadOptionNumber(const std::string& text, std::string_view separator) {
 OptionTable CalculationOptionTable(CalculationOptions& options) {
   ModelTexts& model = options.model;
   return {
-      InputOption("dED1", Say(kHelpDonorEnergy), options.inputs.dED1,
-                  options.inputGiven),
-      InputOption("ND1", Say(kHelpDonorConcentration), options.inputs.ND1,
-                  options.inputGiven),
-      InputOption("dEA1", Say(kHelpAcceptorEnergy), options.inputs.dEA1,
-                  options.inputGiven),
-      InputOption("NA1", Say(kHelpAcceptorConcentration), options.inputs.NA1,
-                  options.inputGiven),
+      InputOption("dED1", Say(kHelpDonorEnergy), options.inputs.dED1, options.inputGiven),
+      InputOption("ND1", Say(kHelpDonorConcentration), options.inputs.ND1, options.inputGiven),
+      InputOption("dEA1", Say(kHelpAcceptorEnergy), options.inputs.dEA1, options.inputGiven),
+      InputOption("NA1", Say(kHelpAcceptorConcentration), options.inputs.NA1, options.inputGiven),
       {"separator", "C", Say(kHelpSeparator),
        [&options](const std::string& v) {
          if (!UsableSeparator(v)) {
@@ -98,30 +94,22 @@ OptionTable CalculationOptionTable(CalculationOptions& options) {
          options.separator = v;
          return std::string();
        }},
-      TextOption("material", "NAME",
-                 Say(kHelpMaterial, {MaterialNames()}), model.material),
+      TextOption("material", "NAME", Say(kHelpMaterial, {MaterialNames()}), model.material),
       TextOption("Eg0", "EV", Say(kHelpEg0), model.Eg0),
       TextOption("alpha", "EV_PER_K", Say(kHelpAlpha), model.alpha),
       TextOption("beta", "K", Say(kHelpBeta), model.beta),
       TextOption("me", "RATIO", Say(kHelpElectronMass), model.me),
       TextOption("mh", "RATIO", Say(kHelpHoleMass), model.mh),
-      TextOption("Nc300", "CM3", Say(kHelpNc300),
-                 model.Nc300),
+      TextOption("Nc300", "CM3", Say(kHelpNc300), model.Nc300),
       TextOption("Nv300", "CM3", Say(kHelpNv300), model.Nv300),
-      TextOption("statistics", "S", Say(kHelpStatistics),
-                 model.statistics),
-      TextOption("constants", "SET",
-                 Say(kHelpConstants),
-                 model.constants),
-      TextOption("ionization", "I", Say(kHelpIonization),
-                 model.ionization),
+      TextOption("statistics", "S", Say(kHelpStatistics), model.statistics),
+      TextOption("constants", "SET", Say(kHelpConstants), model.constants),
+      TextOption("ionization", "I", Say(kHelpIonization), model.ionization),
       TextOption("gD", "G", Say(kHelpDonorDegeneracy), model.gD),
       TextOption("gA", "G", Say(kHelpAcceptorDegeneracy), model.gA),
-      SpeciesOption("donor", Say(kHelpDonor),
-                    model.donors),
+      SpeciesOption("donor", Say(kHelpDonor), model.donors),
       SpeciesOption("acceptor", Say(kHelpAcceptor), model.acceptors),
-      {"temperatures", "GRID",
-       Say(kHelpTemperatures),
+      {"temperatures", "GRID", Say(kHelpTemperatures),
        [&model](const std::string& v) {
          ModelTexts alone;
          alone.temperatures = v;
@@ -129,7 +117,6 @@ OptionTable CalculationOptionTable(CalculationOptions& options) {
          model.temperatures = v;
          return std::string();
        }},
-      TextOption("temperature-list", "FILE", Say(kHelpTemperatureList),
-                 model.temperatureList),
+      TextOption("temperature-list", "FILE", Say(kHelpTemperatureList), model.temperatureList),
   };
 }

@@ -2,6 +2,7 @@
 
 #include "base/error_text.h"
 #include "base/exceptions.h"
+#include "base/messages.h"
 #include "carrier/calculation_request.h"
 #include "cli/fit_request.h"
 #include "cli/model_output.h"
@@ -16,22 +17,22 @@ std::string ReportNumber(const FitParameter& parameter, double value, std::strin
 }
 
 std::string TableReport(const FitResult& result, std::string_view separator) {
-  std::string text = "パラメータ\t値\t標準誤差\t単位\n";
+  std::string text = Say(kFitReportHeading);
   std::string notes;
   for (const FitParameter& p : result.parameters) {
     text += p.name + '\t' + ReportNumber(p, p.value, separator) + '\t' +
             ReportNumber(p, p.standardError, separator) + '\t' + p.unit;
     if (!p.determined) {
-      text += "\t決まりません";
+      text += '\t' + Say(kFitNotDetermined);
       notes += p.note + '\n';
     }
     text += '\n';
   }
   text += "chi2\t" + FormatNumber(NumberPattern::Scientific, result.chi2, separator) + '\n';
-  text += "自由度\t" + std::to_string(result.degreesOfFreedom) + '\n';
-  text += "RMS (ln)\t" + FormatNumber(NumberPattern::FiveDecimals, result.rmsLogResidual,
-                                      separator) + '\n';
-  text += "反復\t" + std::to_string(result.iterations) + '\n';
+  text += Say(kFitDegreesOfFreedom) + '\t' + std::to_string(result.degreesOfFreedom) + '\n';
+  text += "RMS (ln)\t" +
+          FormatNumber(NumberPattern::FiveDecimals, result.rmsLogResidual, separator) + '\n';
+  text += Say(kFitIterationsHeading) + '\t' + std::to_string(result.iterations) + '\n';
   return text + notes;
 }
 
@@ -70,8 +71,9 @@ std::string JsonReport(const FitResult& result) {
   for (std::size_t r = 0; r < result.rows.size(); ++r) {
     const FitRow& row = result.rows[r];
     text += std::string(r == 0 ? "\n  " : ",\n  ") + "{\"T_K\": " + JsonNumber(row.T) +
-            ", \"data_cm3\": " + JsonNumber(row.data) + ", \"model_cm3\": " +
-            JsonNumber(row.model) + ", \"residual\": " + JsonNumber(row.residual) + "}";
+            ", \"data_cm3\": " + JsonNumber(row.data) +
+            ", \"model_cm3\": " + JsonNumber(row.model) +
+            ", \"residual\": " + JsonNumber(row.residual) + "}";
   }
   return text + "\n]}\n";
 }
@@ -100,7 +102,7 @@ int RunFitCommand(const SweepOptions& options, std::string_view separator, std::
     return kExitFailure;
   }
   if (!result.converged) {
-    err << "当てはめが収束しません: " << result.reason << '\n';
+    err << Say(kFitNotConverging, {result.reason}) << '\n';
     return kExitFailure;
   }
   switch (options.format) {
@@ -115,7 +117,7 @@ int RunFitCommand(const SweepOptions& options, std::string_view separator, std::
       break;
   }
   if (!out.flush()) {
-    err << "carrier-sweep: 当てはめの結果を出力できませんでした\n";
+    err << Say(kCannotPrintFit) << '\n';
     return kExitFailure;
   }
   return kExitSuccess;

@@ -1,17 +1,14 @@
 #include "cli/fit_options.h"
-#include "base/messages.h"
 
+#include "base/messages.h"
 #include "cli/calculation_options.h"
 
 void AppendFitOptions(OptionTable& table, FitOptions& options) {
-  table.push_back({"data", "FILE", Say(kHelpData),
-                   [&options](const std::string& v) {
+  table.push_back({"data", "FILE", Say(kHelpData), [&options](const std::string& v) {
                      options.dataPath = v;
                      return std::string();
                    }});
-  table.push_back({"fit-params", "NAMES",
-                   Say(kHelpFitParams),
-                   [&options](const std::string& v) {
+  table.push_back({"fit-params", "NAMES", Say(kHelpFitParams), [&options](const std::string& v) {
                      // Names hold no decimal separator: "," separates them as ";" does.
                      options.fitParameters.clear();
                      for (std::string name : SplitOptionList(v, ".")) {
@@ -23,17 +20,14 @@ void AppendFitOptions(OptionTable& table, FitOptions& options) {
                      }
                      return std::string();
                    }});
-  table.push_back({"fit-start", "S",
-                   Say(kHelpFitStart),
-                   [&options](const std::string& v) {
+  table.push_back({"fit-start", "S", Say(kHelpFitStart), [&options](const std::string& v) {
                      if (v != "given" && v != "data") {
                        return Say(kUnknownFitStart, {v});
                      }
                      options.fitStartFromData = v == "data";
                      return std::string();
                    }});
-  table.push_back({"hall-factor", "R", Say(kHelpHallFactor),
-                   [&options](const std::string& v) {
+  table.push_back({"hall-factor", "R", Say(kHelpHallFactor), [&options](const std::string& v) {
                      options.hallFactor = v;
                      return std::string();
                    }});

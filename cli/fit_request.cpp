@@ -1,5 +1,6 @@
 #include "cli/fit_request.h"
 
+#include "base/messages.h"
 #include "carrier/calculation_request.h"
 #include "results/number_format.h"
 
@@ -19,12 +20,12 @@ std::string FitNoteText(const FitResult& result, std::string_view separator) {
   for (const FitParameter& p : result.parameters) {
     text += p.name + " = " + FormatNumber(p.pattern, p.value, separator) + " ± " +
             FormatNumber(p.pattern, p.standardError, separator) + ' ' + p.unit +
-            (p.determined ? "" : " (決まりません)") + '\n';
+            (p.determined ? std::string() : " (" + Say(kFitNotDetermined) + ")") + '\n';
   }
-  text += "chi2/自由度 = " +
-          FormatNumber(NumberPattern::Scientific,
-                       result.chi2 / std::max(1, result.degreesOfFreedom), separator) +
-          ", RMS (ln) = " + FormatNumber(NumberPattern::FiveDecimals, result.rmsLogResidual,
-                                         separator);
+  text +=
+      "chi2/" + Say(kFitDegreesOfFreedom) + " = " +
+      FormatNumber(NumberPattern::Scientific, result.chi2 / std::max(1, result.degreesOfFreedom),
+                   separator) +
+      ", RMS (ln) = " + FormatNumber(NumberPattern::FiveDecimals, result.rmsLogResidual, separator);
   return text;
 }

@@ -31,15 +31,14 @@ constexpr OutputColumn kOutputColumns[] = {
 
 // The ionized fraction of each species, donors then acceptors, in the model's order.
 std::vector<double> Fractions(const CarrierModel& model, const ModelRow& row, SpeciesKind kind) {
-  const std::size_t count = kind == SpeciesKind::Donor ? model.donors.size()
-                                                       : model.acceptors.size();
+  const std::size_t count =
+      kind == SpeciesKind::Donor ? model.donors.size() : model.acceptors.size();
   std::vector<double> fractions;
   for (std::size_t i = 0; i < count; ++i) {
     fractions.push_back(IonizedFraction(model, row, kind, i));
   }
   return fractions;
 }
-
 
 // A text as a JSON string's content: quotes, backslashes and control characters escaped.
 std::string JsonEscaped(const std::string& text) {

@@ -1,7 +1,8 @@
 #include "cli/option_table.h"
-#include "base/messages.h"
 
 #include <optional>
+
+#include "base/messages.h"
 
 namespace {
 
@@ -38,6 +39,31 @@ std::string ParseCommandLine(const OptionTable& table, const std::vector<std::st
     if (std::string error = option->take(*value); !error.empty()) return error;
   }
   return {};
+}
+
+std::optional<std::string> FindOptionValue(const OptionTable& table,
+                                           const std::vector<std::string>& arguments,
+                                           std::string_view name) {
+  std::optional<std::string> found;
+  for (std::size_t index = 0; index < arguments.size(); ++index) {
+    const std::string& argument = arguments[index];
+    if (!argument.starts_with("--")) return found;
+    std::string option = argument.substr(2);
+    std::optional<std::string> value;
+    if (const std::size_t equals = option.find('='); equals != std::string::npos) {
+      value = option.substr(equals + 1);
+      option.resize(equals);
+    }
+    const CommandOption* known = Find(table, option);
+    if (known == nullptr) return found;
+    if (known->valueName.empty()) continue;
+    if (!value) {
+      if (index + 1 == arguments.size()) return found;
+      value = arguments[++index];
+    }
+    if (option == name) found = value;
+  }
+  return found;
 }
 
 std::string OptionHelpText(const OptionTable& table) {

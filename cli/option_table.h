@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,12 @@ using OptionTable = std::vector<CommandOption>;
 // Reads "--name VALUE", "--name=VALUE" and flags "--name". The word after an option that takes a
 // value is always its value, even when it begins with "-". Returns a usage error's text, or "".
 std::string ParseCommandLine(const OptionTable& table, const std::vector<std::string>& arguments);
+
+// The value the arguments give option `name` (the last one, read as ParseCommandLine reads them),
+// without taking any; nothing when it is not given or the arguments cannot be read that far.
+std::optional<std::string> FindOptionValue(const OptionTable& table,
+                                           const std::vector<std::string>& arguments,
+                                           std::string_view name);
 
 // The options' help, one per line (a long one continues on the next), each ended by a line break:
 //   "  --name VALUE  help"

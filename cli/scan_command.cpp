@@ -2,6 +2,7 @@
 
 #include "base/error_text.h"
 #include "base/exceptions.h"
+#include "base/messages.h"
 #include "carrier/calculation_request.h"
 #include "carrier/model_scan.h"
 #include "cli/model_output.h"
@@ -69,7 +70,8 @@ int RunScanCommand(const SweepOptions& options, std::string_view separator, std:
   ScanRange range;
   try {
     range = ReadScanRange(*options.scan, separator);
-    if (std::string problem = ModelParameterProblem(model, range.parameter.name); !problem.empty()) {
+    if (std::string problem = ModelParameterProblem(model, range.parameter.name);
+        !problem.empty()) {
       throw EInvalidModel(problem);
     }
   } catch (const Exception& error) {
@@ -85,7 +87,7 @@ int RunScanCommand(const SweepOptions& options, std::string_view separator, std:
   }
   out << text;
   if (!out.flush()) {
-    err << "carrier-sweep: 走査の結果を出力できませんでした\n";
+    err << Say(kCannotPrintScan) << '\n';
     return kExitFailure;
   }
   return kExitSuccess;

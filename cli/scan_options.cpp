@@ -1,12 +1,10 @@
 #include "cli/scan_options.h"
-#include "base/messages.h"
 
+#include "base/messages.h"
 #include "carrier/model_parameter.h"
 
 CommandOption ScanOption(ScanOptions& options) {
-  return {"scan", "NAME=KIND:FROM:TO:COUNT",
-          Say(kHelpScan),
-          [&options](const std::string& v) {
+  return {"scan", "NAME=KIND:FROM:TO:COUNT", Say(kHelpScan), [&options](const std::string& v) {
             const std::string name = v.substr(0, v.find('='));
             if (v.find('=') == std::string::npos || !FindModelParameter(name)) {
               return Say(kScanForm, {v});

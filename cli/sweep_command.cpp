@@ -2,14 +2,16 @@
 
 #include "base/error_text.h"
 #include "base/exceptions.h"
+#include "base/messages.h"
 #include "base/version.h"
 #include "carrier/calculation_request.h"
 #include "carrier/gsl_error_handler.h"
 #include "carrier/table_calculation.h"
 #include "cli/fit_command.h"
-#include "cli/scan_command.h"
+#include "cli/language_option.h"
 #include "cli/model_output.h"
 #include "cli/regional_separator.h"
+#include "cli/scan_command.h"
 #include "cli/sweep_options.h"
 #include "results/decimal_separator.h"
 #include "results/number_format.h"
@@ -31,6 +33,14 @@ std::string TableText(const ResultsTable& table) {
 
 int RunSweepCommand(const std::vector<std::string>& arguments,
                     const RegionalEnvironment& environment, std::ostream& out, std::ostream& err) {
+  {
+    SweepOptions unread;
+    if (const std::string error = ChooseLanguage(SweepOptionTable(unread), arguments);
+        !error.empty()) {
+      err << "carrier-sweep: " << error << '\n' << SweepUsageText();
+      return kExitUsage;
+    }
+  }
   const ParsedSweepOptions parsed = ParseSweepOptions(arguments);
   if (!parsed.error.empty()) {
     err << "carrier-sweep: " << parsed.error << '\n' << SweepUsageText();
@@ -44,7 +54,7 @@ int RunSweepCommand(const std::vector<std::string>& arguments,
       out << "carrier-sweep " << kCarrierVersion << '\n';
     }
     if (out.flush()) return kExitSuccess;
-    err << "carrier-sweep: " << (options.help ? "使い方" : "版") << "を出力できませんでした\n";
+    err << Say(options.help ? kCannotPrintUsage : kCannotPrintVersion) << '\n';
     return kExitFailure;
   }
 
@@ -58,7 +68,8 @@ int RunSweepCommand(const std::vector<std::string>& arguments,
   long overflows = 0;
   // With --quiet-overflow, the count of the reports, also when an error ends the run.
   const auto reportOverflowCount = [&] {
-    if (overflows > 0) err << kExpOverflowText << " (" << overflows << " 回)\n";
+    if (overflows > 0)
+      err << kExpOverflowText << Say(kOverflowCount, {std::to_string(overflows)}) << '\n';
   };
   const OverflowReport report = [&] {
     if (options.quietOverflow) {
@@ -91,7 +102,7 @@ int RunSweepCommand(const std::vector<std::string>& arguments,
   reportOverflowCount();
   out << output;
   if (!out.flush()) {
-    err << "carrier-sweep: 表を出力できませんでした\n";
+    err << Say(kCannotPrintTable) << '\n';
     return kExitFailure;
   }
   return kExitSuccess;

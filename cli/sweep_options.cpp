@@ -1,5 +1,7 @@
 #include "cli/sweep_options.h"
+
 #include "base/messages.h"
+#include "cli/language_option.h"
 
 namespace {
 
@@ -21,30 +23,29 @@ CommandOption PathOption(std::string name, std::string help, std::optional<std::
 
 OptionTable SweepOptionTable(SweepOptions& options) {
   OptionTable table = CalculationOptionTable(options);
-  table.push_back(
-      PathOption("open", Say(kHelpOpen), options.openPath));
+  table.push_back(PathOption("open", Say(kHelpOpen), options.openPath));
   table.push_back(PathOption("save", Say(kHelpSave), options.savePath));
-  table.push_back(Flag("quiet-overflow",
-                       Say(kHelpQuietOverflow),
-                       options.quietOverflow));
-  table.push_back({"format", "F",
-                   Say(kHelpFormat, {"T_K,EF_eV,n_cm3,p_cm3,Eg_eV,ni_cm3,Nplus_cm3,Nminus_cm3,Ei_eV,"
-                                     "Ec_eV,ni_boltzmann_cm3,fD1,...,fA1,..."}),
-                   [&options](const std::string& v) {
-                     if (v == "table") {
-                       options.format = OutputFormat::Table;
-                     } else if (v == "csv") {
-                       options.format = OutputFormat::Csv;
-                     } else if (v == "json") {
-                       options.format = OutputFormat::Json;
-                     } else {
-                       return Say(kUnknownFormat, {v});
-                     }
-                     return std::string();
-                   }});
+  table.push_back(Flag("quiet-overflow", Say(kHelpQuietOverflow), options.quietOverflow));
+  table.push_back(
+      {"format", "F",
+       Say(kHelpFormat, {"T_K,EF_eV,n_cm3,p_cm3,Eg_eV,ni_cm3,Nplus_cm3,Nminus_cm3,Ei_eV,"
+                         "Ec_eV,ni_boltzmann_cm3,fD1,...,fA1,..."}),
+       [&options](const std::string& v) {
+         if (v == "table") {
+           options.format = OutputFormat::Table;
+         } else if (v == "csv") {
+           options.format = OutputFormat::Csv;
+         } else if (v == "json") {
+           options.format = OutputFormat::Json;
+         } else {
+           return Say(kUnknownFormat, {v});
+         }
+         return std::string();
+       }});
   AppendFitOptions(table, options);
   table.push_back(ScanOption(options));
   table.push_back(TemperatureOption(options, Say(kHelpScanTemperature)));
+  table.push_back(LanguageOption());
   table.push_back(Flag("help", Say(kHelpHelp), options.help));
   table.push_back(Flag("version", Say(kHelpVersion), options.version));
   return table;
@@ -79,8 +80,7 @@ ParsedSweepOptions ParseSweepOptions(const std::vector<std::string>& arguments) 
     parsed.error = Say(kOpenOnlyAsTable);
   }
   if (options.openPath && (options.inputGiven || options.model.Given())) {
-    parsed.error =
-        Say(kOpenWithInputs);
+    parsed.error = Say(kOpenWithInputs);
   }
   return parsed;
 }

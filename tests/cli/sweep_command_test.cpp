@@ -1,5 +1,3 @@
-#include "sweep_run.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,9 +5,9 @@
 #include <sstream>
 
 #include "base/version.h"
+#include "sweep_run.h"
 
 namespace {
-
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
@@ -135,7 +133,7 @@ TEST(SweepCommand, GeneralModelCsvAndJson) {
   for (std::string field; std::getline(fields, field, ',');) row30.push_back(std::stod(field));
   ASSERT_EQ(row30.size(), 13u);
   EXPECT_GT(row30[1], row30[4]);
-  EXPECT_EQ(row30[9], row30[4]);                    // Ec = Eg
+  EXPECT_EQ(row30[9], row30[4]);                   // Ec = Eg
   EXPECT_NEAR(row30[6] / 1e19, row30[11], 1e-12);  // N+ = fD1 ND1
 
   const CommandResult json = RunCommand({"--material", "Si", "--donor", "45:1e15:2",
@@ -268,3 +266,42 @@ TEST(SweepCommand, OpenErrorsPrintNoTable) {
 }
 
 }  // namespace
+
+// English by --lang en or CARRIER_LANG=en, --lang first; another --lang is a usage error that
+// names the two, another CARRIER_LANG is ignored; the word after an option is its value, also
+// when it is "--lang". The table itself is the same in either language.
+TEST(SweepCommand, SpeaksTheLanguageAskedFor) {
+  const std::string japanese = "'abc' は浮動小数点数ではありません.\n";
+  const std::string english = "'abc' is not a floating-point number.\n";
+  struct Case {
+    std::vector<std::string> arguments;
+    const char* environment;  // CARRIER_LANG, or nullptr
+    std::string err;
+  };
+  for (const Case& c :
+       {Case{{"--dED1", "abc"}, nullptr, japanese},
+        Case{{"--lang", "en", "--dED1", "abc"}, nullptr, english},
+        Case{{"--dED1", "abc", "--lang=en"}, nullptr, english},
+        Case{{"--dED1", "abc"}, "en", english}, Case{{"--dED1", "abc"}, "fr", japanese},
+        Case{{"--lang", "ja", "--dED1", "abc"}, "en", japanese},
+        Case{{"--NA1", "--lang", "--dED1", "abc"},
+             "en",
+             "'--lang' is not a floating-point number.\n"}}) {
+    if (c.environment != nullptr) {
+      ::setenv("CARRIER_LANG", c.environment, 1);
+    } else {
+      ::unsetenv("CARRIER_LANG");
+    }
+    const CommandResult result = RunCommand(c.arguments);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err.substr(0, result.err.find('\n') + 1), c.err) << c.arguments[0];
+  }
+  ::unsetenv("CARRIER_LANG");
+  const CommandResult unknown = RunCommand({"--lang", "de"});
+  EXPECT_EQ(unknown.status, 2);
+  EXPECT_EQ(unknown.err.substr(0, unknown.err.find('\n')),
+            "carrier-sweep: --lang は ja, en のどれかです: de");
+  const CommandResult help = RunCommand({"--lang", "en", "--help"});
+  EXPECT_EQ(help.out.rfind("Usage: carrier-sweep", 0), 0u);
+  EXPECT_EQ(RunCommand({"--lang", "en"}).out, RunCommand({}).out);
+}

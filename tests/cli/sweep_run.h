@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/language.h"
 #include "cli/sweep_command.h"
 #include "results/decimal_separator.h"
 
@@ -19,5 +20,6 @@ inline CommandResult RunCommand(const std::vector<std::string>& arguments,
   std::ostringstream out, err;
   const int status = RunSweepCommand(arguments, environment, out, err);
   SetDecimalSeparator(".");  // as every test starts
+  SetLanguage(Language::Japanese);
   return {status, out.str(), err.str()};
 }

@@ -1,0 +1,20 @@
+#include "cli/language_option.h"
+
+#include "base/messages.h"
+
+CommandOption LanguageOption() {
+  return {"lang", "CODE", Say(kHelpLanguage), [](const std::string& v) {
+            return FindLanguage(v) ? std::string() : Say(kUnknownLanguage, {v, kLanguageCodes});
+          }};
+}
+
+std::string ChooseLanguage(const OptionTable& table, const std::vector<std::string>& arguments) {
+  if (const std::optional<std::string> code = FindOptionValue(table, arguments, "lang")) {
+    const std::optional<Language> language = FindLanguage(*code);
+    if (!language) return Say(kUnknownLanguage, {*code, kLanguageCodes});
+    SetLanguage(*language);
+    return {};
+  }
+  SetLanguage(LanguageFromEnvironment().value_or(Language::Japanese));
+  return {};
+}
