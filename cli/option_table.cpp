@@ -15,7 +15,14 @@ const CommandOption* Find(const OptionTable& table, std::string_view name) {
 
 }  // namespace
 
-std::string ParseCommandLine(const OptionTable& table, const std::vector<std::string>& arguments) {
+namespace {
+
+// Walks the arguments as the options read them, handing each option and its value (nothing for
+// a flag) to `visit`; stops at the first usage error (whose text it returns) or the first error
+// `visit` returns.
+template <class Visit>
+std::string WalkArguments(const OptionTable& table, const std::vector<std::string>& arguments,
+                          const Visit& visit) {
   for (std::size_t index = 0; index < arguments.size(); ++index) {
     const std::string& argument = arguments[index];
     if (!argument.starts_with("--")) return Say(kUnknownArgument, {argument});
@@ -29,40 +36,33 @@ std::string ParseCommandLine(const OptionTable& table, const std::vector<std::st
     if (option == nullptr) return Say(kUnknownOption, {name});
     if (option->valueName.empty()) {
       if (value) return Say(kOptionTakesNoValue, {name});
-      if (std::string error = option->take({}); !error.empty()) return error;
-      continue;
-    }
-    if (!value) {
+    } else if (!value) {
       if (index + 1 == arguments.size()) return Say(kOptionWithoutValue, {argument});
       value = arguments[++index];
     }
-    if (std::string error = option->take(*value); !error.empty()) return error;
+    if (std::string error = visit(*option, value); !error.empty()) return error;
   }
   return {};
+}
+
+}  // namespace
+
+std::string ParseCommandLine(const OptionTable& table, const std::vector<std::string>& arguments) {
+  return WalkArguments(table, arguments,
+                       [](const CommandOption& option, const std::optional<std::string>& value) {
+                         return option.take(value.value_or(std::string()));
+                       });
 }
 
 std::optional<std::string> FindOptionValue(const OptionTable& table,
                                            const std::vector<std::string>& arguments,
                                            std::string_view name) {
   std::optional<std::string> found;
-  for (std::size_t index = 0; index < arguments.size(); ++index) {
-    const std::string& argument = arguments[index];
-    if (!argument.starts_with("--")) return found;
-    std::string option = argument.substr(2);
-    std::optional<std::string> value;
-    if (const std::size_t equals = option.find('='); equals != std::string::npos) {
-      value = option.substr(equals + 1);
-      option.resize(equals);
-    }
-    const CommandOption* known = Find(table, option);
-    if (known == nullptr) return found;
-    if (known->valueName.empty()) continue;
-    if (!value) {
-      if (index + 1 == arguments.size()) return found;
-      value = arguments[++index];
-    }
-    if (option == name) found = value;
-  }
+  WalkArguments(table, arguments,
+                [&](const CommandOption& option, const std::optional<std::string>& value) {
+                  if (option.name == name && value) found = value;
+                  return std::string();
+                });
   return found;
 }
 
