@@ -34,7 +34,9 @@ int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
   }
   UseGslWithoutAbort();
-  CarrierApplication application(argc, argv);
+  // A picture's options are ours alone: Qt would read --style as its widget style.
+  int qtArgc = plot ? 1 : argc;
+  CarrierApplication application(qtArgc, argv);
   if (plot) return RunPlotCommand(arguments);
   return RunCarrier(application);
 }

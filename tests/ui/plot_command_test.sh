@@ -78,7 +78,9 @@ status=0
 # face has no glyph for them, and the writer splits the text where another face stands in).
 figure=(--style publication --width 85mm --height 60mm --log --compare-ND1 '1e15;1e17'
         --fit 20:50:0.75)
-"$carrier" --plot "$folder/paper.png" "${figure[@]}" --dpi 300 2>/dev/null || fail "paper.png: $?"
+"$carrier" --plot "$folder/paper.png" "${figure[@]}" --dpi 300 2>"$folder/err" || fail "paper.png: $?"
+# --style is ours, not Qt's widget style.
+! grep -q 'style override' "$folder/err" || fail "Qt took --style as its own: $(cat "$folder/err")"
 python3 - "$folder/paper.png" <<'PYTHON' || fail "paper.png is not 1004 x 709 px at 300 dpi"
 import struct, sys
 data = open(sys.argv[1], 'rb').read()
