@@ -98,8 +98,8 @@ double DataLineWidth(const Scale& scale, const QPen& own) {
 
 // Tick labels as a paper prints them: on a logarithmic axis 1 x 10^k, which the chart draws as
 // 10 with a superscript exponent; on a linear one the plain number, or m x 10^k where it is
-// very large or small; the decimal separator in force and a true minus sign. The ticks
-// themselves are the wrapped ticker's.
+// very large or small; the decimal separator in force and a true minus sign for a negative number.
+// The ticks themselves are the wrapped ticker's.
 class PublicationTicker : public QCPAxisTicker {
  public:
   PublicationTicker(QSharedPointer<QCPAxisTicker> inner, bool logarithmic)
@@ -119,7 +119,9 @@ class PublicationTicker : public QCPAxisTicker {
     for (const double tick : ticks) {
       QString label = logarithmic_ ? QString::number(tick, 'e', 0) : QString::number(tick, 'g', 6);
       label.replace(QLatin1Char('.'), separator);
-      label.replace(QLatin1Char('-'), QChar(0x2212));
+      // A true minus for a negative number; an exponent's sign stays as it is, for the chart
+      // reads only "+", "-" and digits after the "e" as the power it raises.
+      if (label.startsWith(QLatin1Char('-'))) label[0] = QChar(0x2212);
       tickLabels->append(label);
     }
   }
@@ -358,8 +360,8 @@ double TextLineFraction(const QCustomPlot& chart) {
       Face(Scale{chart.width() / kOneColumnMillimetres * kMillimetresPerPoint}, kTextPoints);
   // Before the first layout the axes have no height of their own: the chart's stands in; a
   // chart not laid out at all (in a hidden tab) gives nothing to go by.
-  const int axes = chart.axisRect()->height() >= kSmallestAxes ? chart.axisRect()->height()
-                                                                : chart.height();
+  const int axes =
+      chart.axisRect()->height() >= kSmallestAxes ? chart.axisRect()->height() : chart.height();
   return axes >= kSmallestAxes ? QFontMetricsF(font).height() / axes : 0;
 }
 

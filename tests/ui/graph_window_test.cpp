@@ -19,15 +19,15 @@
 #include "results/result_file.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
-#include "ui/distribution_view.h"
-#include "ui/scan_view.h"
 #include "ui/analysis_bar.h"
 #include "ui/application.h"
 #include "ui/chart_export.h"
 #include "ui/chart_style.h"
+#include "ui/distribution_view.h"
 #include "ui/export_file_dialog.h"
 #include "ui/file_dialog_columns.h"
 #include "ui/result_file_dialog.h"
+#include "ui/scan_view.h"
 #include "ui/window_placement.h"
 
 namespace {
@@ -330,7 +330,8 @@ class GraphWindowTest : public QObject {
     QCOMPARE(visibleCurves(), shownBefore + 5);  // Ec, Ev, Ei, ED1, EA1
     QStringList labels;
     for (int i = 0; i < graph_->Chart1->itemCount(); ++i) {
-      if (auto* text = qobject_cast<QCPItemText*>(graph_->Chart1->item(i)); text && text->visible()) {
+      if (auto* text = qobject_cast<QCPItemText*>(graph_->Chart1->item(i));
+          text && text->visible()) {
         labels << text->text();
       }
     }
@@ -350,7 +351,8 @@ class GraphWindowTest : public QObject {
   // table's n and p; a typed temperature is solved for; after 開く, nothing to show.
   void distributionsOfTheCalculation() {
     RecordingPresenter boxes;
-    QVERIFY(graph_->Distribution == nullptr || !graph_->Distribution->Chart->isVisibleTo(graph_.get()));
+    QVERIFY(graph_->Distribution == nullptr ||
+            !graph_->Distribution->Chart->isVisibleTo(graph_.get()));
     QTest::mouseClick(main_->Button1, Qt::LeftButton);
     QTest::mouseClick(main_->Button4, Qt::LeftButton);
     DistributionView& view = *graph_->Distribution;
@@ -400,7 +402,8 @@ class GraphWindowTest : public QObject {
     view.Count->setText(QStringLiteral("1"));
     QTest::mouseClick(view.Run, Qt::LeftButton);
     QCOMPARE(boxes.boxes.size(), std::size_t{1});
-    QVERIFY2(boxes.boxes[0].text.contains(QStringLiteral("点の数")), qPrintable(boxes.boxes[0].text));
+    QVERIFY2(boxes.boxes[0].text.contains(QStringLiteral("点の数")),
+             qPrintable(boxes.boxes[0].text));
     QCOMPARE(view.Count->text(), QStringLiteral("1"));
     QCOMPARE(view.From->text(), QStringLiteral("1E+14"));
     QVERIFY(view.Plot->isVisibleTo(&view));  // the former scan stays
@@ -711,13 +714,18 @@ class GraphWindowTest : public QObject {
     QCOMPARE(chart.yAxis->tickLabelFont().family(), QStringLiteral("IPAPGothic"));
     QCOMPARE(chart.xAxis->labelFont().family(), QStringLiteral("IPAPGothic"));
     QCOMPARE(chart.legend->font().family(), QStringLiteral("IPAPGothic"));
-    const QVector<QString> labels = chart.yAxis->tickVectorLabels();
-    QVERIFY(!labels.isEmpty());
+    // "1e+16" and, on the hole chart, "1e-05": the axis draws them as 10 with the exponent
+    // raised ("gb" number format), which it does only for a "+", "-" or digit after the "e".
+    graph_->Analysis3->SetLogScale(true);
+    graph_->Chart3->replot();
+    QVector<QString> labels =
+        chart.yAxis->tickVectorLabels() + graph_->Chart3->yAxis->tickVectorLabels();
+    QVERIFY(labels.filter(QStringLiteral("e-")).size() >= 2);
     for (const QString& label : labels) {
-      // "1e+16", which the axis draws as 10 with the exponent raised ("gb" number format).
-      QVERIFY2(QRegularExpression(QStringLiteral("^1e[+−]\\d\\d\\d?$")).match(label).hasMatch(),
+      QVERIFY2(QRegularExpression(QStringLiteral("^1e[+-]\\d\\d\\d?$")).match(label).hasMatch(),
                qPrintable(label));
     }
+    graph_->Analysis3->SetLogScale(false);
     QCOMPARE(chart.yAxis->numberFormat(), QStringLiteral("gbc"));
     const QByteArray styled = svgOf();
     QVERIFY(styled.contains("font-family=\"'IPAPGothic', sans-serif\""));
@@ -736,13 +744,15 @@ class GraphWindowTest : public QObject {
     QTemporaryDir folder;
     graph_->PageControl1->setCurrentWidget(graph_->TabSheet1);
     QComboBox& sizes = *graph_->Analysis->PngScale;
-    for (const auto& [text, pixels] : {std::pair{"1 列 (85 mm)", 1004}, std::pair{"2 列 (175 mm)", 2067}}) {
+    for (const auto& [text, pixels] :
+         {std::pair{"1 列 (85 mm)", 1004}, std::pair{"2 列 (175 mm)", 2067}}) {
       sizes.setCurrentIndex(sizes.findText(QString::fromUtf8(text)));
       QVERIFY(sizes.currentIndex() >= 0);
       graph_->SaveCurrentChartImage(folder.filePath("f.png"));
       const QImage png(folder.filePath("f.png"));
       QCOMPARE(png.width(), pixels);
-      QCOMPARE(png.height(), qRound(pixels * double(graph_->Chart1->height()) / graph_->Chart1->width()));
+      QCOMPARE(png.height(),
+               qRound(pixels * double(graph_->Chart1->height()) / graph_->Chart1->width()));
       QCOMPARE(png.dotsPerMeterX(), 11811);  // 300 dpi
     }
     sizes.setCurrentIndex(0);
