@@ -278,7 +278,7 @@ void RestyleLegend(QCustomPlot& chart, bool publication, const Scale& scale) {
   PlaceLegendInEmptiestCorner(chart, publication);
 }
 
-void Restyle(QCustomPlot& chart, int width, double printedWidthMm) {
+void RestyleChart(QCustomPlot& chart, int width, double printedWidthMm) {
   const bool publication = StyleOf(chart) == ChartStyle::Publication;
   const Scale scale{width / printedWidthMm * kMillimetresPerPoint};
   for (QCPAxis* axis : chart.axisRect()->axes()) RestyleAxis(*axis, publication, scale);
@@ -336,8 +336,9 @@ void SetChartStyle(QCustomPlot& chart, ChartStyle style) {
   chart.setProperty(kStyleProperty, static_cast<int>(style));
   if (!chart.property(kFollowedProperty).toBool()) {
     chart.setProperty(kFollowedProperty, true);
-    QObject::connect(&chart, &QCustomPlot::beforeReplot, &chart,
-                     [&chart] { Restyle(chart, chart.viewport().width(), kOneColumnMillimetres); });
+    QObject::connect(&chart, &QCustomPlot::beforeReplot, &chart, [&chart] {
+      RestyleChart(chart, chart.viewport().width(), kOneColumnMillimetres);
+    });
     chart.installEventFilter(new RelayoutOnResize(chart));
     // Laid out, the legend may find a better corner: drawn again there.
     QObject::connect(&chart, &QCustomPlot::afterReplot, &chart, [&chart] {
@@ -350,7 +351,7 @@ void SetChartStyle(QCustomPlot& chart, ChartStyle style) {
 
 void StyleChartForSize(QCustomPlot& chart, int width, double printedWidthMm) {
   if (!chart.property(kFollowedProperty).toBool()) return;
-  Restyle(chart, width, printedWidthMm);
+  RestyleChart(chart, width, printedWidthMm);
 }
 
 double TextLineFraction(const QCustomPlot& chart) {

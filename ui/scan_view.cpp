@@ -84,41 +84,38 @@ ScanView::ScanView(QWidget* parent) : QWidget(parent) {
   layout->addWidget(Notice);
   layout->addWidget(Plot, 1);
 
-  connect(Parameter, &QComboBox::textActivated, this, &ScanView::ChooseParameter);
+  connect(Parameter, &QComboBox::textActivated, this, [this](const QString& name) {
+    SetRangeFor(name);
+    RunAsked();
+  });
   connect(Spacing, &QComboBox::activated, this,
           [this](int index) { LogValues->setChecked(index == 1); });
   connect(Chart, &QComboBox::currentIndexChanged, this, &ScanView::Redraw);
   connect(LogValues, &QCheckBox::toggled, this, &ScanView::Redraw);
-  const auto runAsked = [this] {
-    try {
-      RunScanShown();
-    } catch (const Exception& error) {
-      ShowErrorMessage(error);
-    }
-  };
-  connect(Run, &QPushButton::clicked, this, runAsked);
+  connect(Run, &QPushButton::clicked, this, &ScanView::RunAsked);
   for (QLineEdit* box : {From, To, Count, TemperatureText}) {
-    connect(box, &QLineEdit::returnPressed, this, runAsked);
+    connect(box, &QLineEdit::returnPressed, this, &ScanView::RunAsked);
   }
-  ChooseParameter(QStringLiteral("ND1"));
+  SetRangeFor(QStringLiteral("ND1"));
   SetModel(std::nullopt);
 }
 
+void ScanView::RunAsked() {
+  try {
+    RunScanShown();
+  } catch (const Exception& error) {
+    ShowErrorMessage(error);
+  }
+}
+
 // A concentration from 1E+14 to 1E+19 cm-3 geometrically, an energy from 5 to 200 meV evenly.
-void ScanView::ChooseParameter(const QString& name) {
+void ScanView::SetRangeFor(const QString& name) {
   const std::optional<ModelParameter> parameter = FindModelParameter(name.toStdString());
   const bool energy = parameter && parameter->energy;
   Spacing->setCurrentIndex(energy ? 0 : 1);
   From->setText(energy ? QStringLiteral("5") : Decimal("1E+14"));
   To->setText(energy ? QStringLiteral("200") : Decimal("1E+19"));
   LogValues->setChecked(!energy);
-  if (model_) {
-    try {
-      RunScanShown();
-    } catch (const Exception& error) {
-      ShowErrorMessage(error);
-    }
-  }
 }
 
 void ScanView::SetModel(std::optional<CarrierModel> model) {
@@ -130,7 +127,7 @@ void ScanView::SetModel(std::optional<CarrierModel> model) {
     control->setEnabled(shown);
   }
   if (!shown) {
-    ShowNotice(kNoCalculationText);
+    ShowNoticeInstead(kNoCalculationText);
     return;
   }
   // The inputs of this model: the first species' of each kind first, as the window names them.
@@ -148,14 +145,14 @@ void ScanView::SetModel(std::optional<CarrierModel> model) {
   if (index >= 0) {
     Parameter->setCurrentIndex(index);
   } else if (Parameter->count() > 0) {
-    ChooseParameter(Parameter->itemText(0));
+    SetRangeFor(Parameter->itemText(0));
   }
   // A new calculation: the scan shown again for it; what cannot be scanned is said in place of
   // the chart rather than in a box over the calculation.
   try {
     RunScanShown();
   } catch (const Exception& error) {
-    ShowNotice(QString::fromStdString(error.ShownMessage()));
+    ShowNoticeInstead(QString::fromStdString(error.ShownMessage()));
   }
 }
 
@@ -185,7 +182,7 @@ void ScanView::Redraw() {
            LogValues->isChecked());
 }
 
-void ScanView::ShowNotice(const QString& text) {
+void ScanView::ShowNoticeInstead(const QString& text) {
   Notice->setText(text);
   Notice->setVisible(true);
   Plot->setVisible(false);

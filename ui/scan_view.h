@@ -46,8 +46,11 @@ class ScanView : public QWidget {
   void Redraw();
 
  private:
-  void ChooseParameter(const QString& name);
-  void ShowNotice(const QString& text);
+  // 走査 pressed: the scan run, or its error in a box.
+  void RunAsked();
+  // The boxes' range set for an input: its usual values and spacing.
+  void SetRangeFor(const QString& name);
+  void ShowNoticeInstead(const QString& text);  // in place of the chart
 
   std::optional<CarrierModel> model_;
   std::optional<ScanLines> lines_;
