@@ -9,6 +9,7 @@ packages=(
   g++ cmake ninja-build pkgconf                # build
   qt6-base-dev qt6-svg-dev libqcustomplot-dev  # windows, charts, the icon files
   qt6-translations-l10n                        # Qt's own dialog texts in Japanese
+  qt6-tools-dev qt6-l10n-tools                 # the window's English texts (Qt Linguist)
   fonts-ipafont-gothic fonts-ipafont-mincho    # the Japanese faces of the windows
   libgtest-dev libbenchmark-dev                # tests, benchmarks
   clang libclang-rt-14-dev                     # fuzzers, sanitizers

@@ -1,5 +1,6 @@
 #include "ui/Unit1.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
 #include <QEvent>
@@ -27,7 +28,9 @@
 #include "ui/message_boxes.h"
 #include "ui/model_dialog.h"
 #include "ui/regional_setting.h"
+#include "ui/plot_messages.h"
 #include "ui/result_file_dialog.h"
+#include "ui/window_language.h"
 #include "ui_Unit1.h"
 
 TForm1* Form1 = nullptr;
@@ -82,7 +85,7 @@ TForm1::TForm1(QWidget* parent)
   for (QPushButton* button : {Button1, Button2, Button3, Button4}) button->setAutoDefault(true);
   for (InputBox* box : {Memo3, Memo4, Memo5, Memo6}) {
     connect(box, &InputBox::Truncated, this, [box] {
-      QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), kInputTruncatedText, box);
+      QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), InputTruncatedText(), box);
     });
   }
   connect(Button1, &QPushButton::clicked, this,
@@ -98,6 +101,11 @@ TForm1::TForm1(QWidget* parent)
 }
 
 TForm1::~TForm1() = default;
+
+QString InputTruncatedText() {
+  return TForm1::tr("入力は %1 文字までです。それ以降は切り捨てました。")
+      .arg(InputBox::kMaximumLength);
+}
 
 void TForm1::SetUpStringGrid1() {
   StringGrid1->setModel(&model_);
@@ -120,28 +128,63 @@ void TForm1::SetUpStringGrid1() {
 void TForm1::SetUpMainMenu() {
   MainMenu = new QMenuBar(this);
   MainMenu->setObjectName(QStringLiteral("MainMenu"));
-  QMenu* file = MainMenu->addMenu(QStringLiteral("ファイル(&F)"));
-  file->addAction(QStringLiteral("データを CSV で保存(&C)..."), this,
-                  [this] { RunAction([this] { AskAndSaveCsv(); }); });
-  file->addAction(QStringLiteral("測定データを開く(&M)..."), this,
-                  [this] { RunAction([this] { AskAndOpenMeasuredData(); }); });
-  QMenu* model = MainMenu->addMenu(QStringLiteral("モデル(&M)"));
-  model->addAction(QStringLiteral("モデル設定(&S)..."), this,
-                   [this] { RunAction([this] { ShowModelDialog(); }); });
-  model->addAction(QStringLiteral("フィッティング(&F)..."), this,
-                   [this] { RunAction([this] { ShowFitDialog(); }); });
-  QMenu* help = MainMenu->addMenu(QStringLiteral("ヘルプ(&H)"));
-  help->addAction(QStringLiteral("バージョン情報(&A)..."), this,
-                  [this] { RunAction([this] { ShowAboutBox(this); }); });
+  QMenu* file = MainMenu->addMenu(QString());
+  QAction* saveCsv = file->addAction(QString(), this,
+                                     [this] { RunAction([this] { AskAndSaveCsv(); }); });
+  QAction* openMeasured = file->addAction(
+      QString(), this, [this] { RunAction([this] { AskAndOpenMeasuredData(); }); });
+  QMenu* model = MainMenu->addMenu(QString());
+  QAction* settings =
+      model->addAction(QString(), this, [this] { RunAction([this] { ShowModelDialog(); }); });
+  QAction* fit =
+      model->addAction(QString(), this, [this] { RunAction([this] { ShowFitDialog(); }); });
+  QMenu* view = MainMenu->addMenu(QString());
+  view->setObjectName(QStringLiteral("ViewMenu"));
+  QMenu* language = view->addMenu(QString());
+  language->setObjectName(QStringLiteral("LanguageMenu"));
+  auto* languages = new QActionGroup(language);
+  // Each language is named in itself, so that a user who cannot read the other finds it.
+  for (const auto& [code, name] : {std::pair{Language::Japanese, QStringLiteral("日本語")},
+                                   std::pair{Language::English, QStringLiteral("English")}}) {
+    QAction* choice = language->addAction(name);
+    choice->setCheckable(true);
+    choice->setData(static_cast<int>(code));
+    languages->addAction(choice);
+    connect(choice, &QAction::triggered, this, [this, code = code] {
+      RunAction([this, code] { ChooseLanguage(code); });
+    });
+  }
+  QMenu* help = MainMenu->addMenu(QString());
+  QAction* about =
+      help->addAction(QString(), this, [this] { RunAction([this] { ShowAboutBox(this); }); });
+  KeepTranslated(MainMenu, [=] {
+    file->setTitle(tr("ファイル(&F)"));
+    saveCsv->setText(tr("データを CSV で保存(&C)..."));
+    openMeasured->setText(tr("測定データを開く(&M)..."));
+    model->setTitle(tr("モデル(&M)"));
+    settings->setText(tr("モデル設定(&S)..."));
+    fit->setText(tr("フィッティング(&F)..."));
+    view->setTitle(tr("表示(&V)"));
+    language->setTitle(tr("言語 / Language(&L)"));
+    help->setTitle(tr("ヘルプ(&H)"));
+    about->setText(tr("バージョン情報(&A)..."));
+    for (QAction* choice : languages->actions()) {
+      choice->setChecked(choice->data().toInt() == static_cast<int>(CurrentLanguage()));
+    }
+  });
   PlaceBarAbove(*this, *MainMenu);
 }
 
 void TForm1::SetUpCopying() {
-  auto* copy = new QAction(QStringLiteral("コピー"), StringGrid1);
+  auto* copy = new QAction(StringGrid1);
   copy->setShortcut(QKeySequence::Copy);
   copy->setShortcutContext(Qt::WidgetShortcut);
   connect(copy, &QAction::triggered, this, [this] { RunAction([this] { CopySelection(); }); });
-  auto* copyAll = new QAction(QStringLiteral("すべてコピー"), StringGrid1);
+  auto* copyAll = new QAction(StringGrid1);
+  KeepTranslated(copyAll, [copy, copyAll] {
+    copy->setText(tr("コピー"));
+    copyAll->setText(tr("すべてコピー"));
+  });
   connect(copyAll, &QAction::triggered, this, [this] { RunAction([this] { CopyAll(); }); });
   StringGrid1->addAction(copy);
   StringGrid1->addAction(copyAll);
@@ -172,17 +215,16 @@ void TForm1::SaveCsv(const std::string& path) { WriteFileAtomically(path, TableC
 
 void TForm1::AskAndSaveCsv() {
   if (const std::optional<QString> path = ChooseExportFile(
-          this, QStringLiteral("データを CSV で保存"), {QStringLiteral("CSV ファイル (*.csv)")})) {
+          this, tr("データを CSV で保存"), {tr("CSV ファイル (*.csv)")})) {
     SaveCsv(QFile::encodeName(*path).toStdString());
   }
 }
 
 void TForm1::AskAndOpenMeasuredData() {
-  QFileDialog dialog(this, QStringLiteral("測定データを開く"));
+  QFileDialog dialog(this, tr("測定データを開く"));
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
-  dialog.setNameFilters({QStringLiteral("測定データ (*.txt *.csv *.tsv *.dat)"),
-                         QStringLiteral("すべてのファイル (*)")});
+  dialog.setNameFilters({tr("測定データ (*.txt *.csv *.tsv *.dat)"), tr("すべてのファイル (*)")});
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   ShowJapaneseFileColumns(dialog);
   if (!RunFileDialog(dialog) || dialog.selectedFiles().isEmpty()) return;
@@ -201,7 +243,7 @@ void TForm1::OpenMeasuredData(const std::string& path) {
 
 void TForm1::ShowFitDialog() {
   if (!measured_) {
-    ShowNotice(QStringLiteral("先に ファイル → 測定データを開く... で測定データを読み込んでください"));
+    ShowNotice(tr("先に ファイル → 測定データを開く... で測定データを読み込んでください"));
     return;
   }
   FitRequest base;
@@ -285,7 +327,7 @@ void TForm1::Button1Click(QObject* /*Sender*/) {
     throw;
   }
   mathErrors.Finish();
-  ModelLine->setText(QString::fromStdString(result.summary));
+  loadedPath_.clear();
   tableLabel_ = QStringLiteral("ΔED1=%1 ND1=%2 ΔEA1=%3 NA1=%4")
                     .arg(Memo3->toPlainText().trimmed(), Memo4->toPlainText().trimmed(),
                          Memo5->toPlainText().trimmed(), Memo6->toPlainText().trimmed());
@@ -300,6 +342,7 @@ void TForm1::Button1Click(QObject* /*Sender*/) {
     tableLabel_.replace(QStringLiteral(" ΔEA1="), QStringLiteral("\nΔEA1="));
   }
   lastResult_ = result;
+  ShowModelLine();
   if (graphWindow_ != nullptr && graphWindow_->FollowsCalculations()) SendTableToGraphWindow();
 }
 
@@ -317,8 +360,8 @@ void TForm1::Button3Click(QObject* /*Sender*/) {
         OpenResultFile(*path, results_, GetDecimalSeparator());
     lastResult_.reset();
     tableLabel_ = QFileInfo(QFile::decodeName(path->c_str())).fileName();
-    ModelLine->setText(QStringLiteral("表はファイル '%1' から読み込みました")
-                           .arg(QFile::decodeName(path->c_str())));
+    loadedPath_ = QFile::decodeName(path->c_str());
+    ShowModelLine();
     if (shortRead) ShowNotice(QString::fromStdString(ShortReadMessage(*path, *shortRead)));
   }
 }
@@ -360,5 +403,32 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 void TForm1::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LocaleChange) ReadRegionalDecimalSeparator();
+  if (event->type() == QEvent::LanguageChange) RetranslateUi();
   QWidget::changeEvent(event);
+}
+
+// The texts of the description, and those made from the core's messages, in the language now
+// chosen; what the user entered and the table stay as they are.
+void TForm1::RetranslateUi() {
+  ui_->retranslateUi(this);
+  ShowModelLine();
+  // The dialog is made again in the new language when next shown; it keeps no settings itself.
+  delete ModelDialog1;
+  ModelDialog1 = nullptr;
+}
+
+void TForm1::ShowModelLine() {
+  if (!loadedPath_.isEmpty()) {
+    ModelLine->setText(tr("表はファイル '%1' から読み込みました").arg(loadedPath_));
+  } else if (lastResult_) {
+    ModelLine->setText(QString::fromStdString(ModelSummary(lastResult_->model)));
+  }
+}
+
+void TForm1::ChooseLanguage(Language language) {
+  if (!UseLanguage(language)) {
+    ShowNotice(QString::fromStdString(Say(kTranslationMissing)));
+    return;
+  }
+  RememberLanguage(language);
 }

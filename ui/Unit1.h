@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+#include "base/language.h"
 #include "carrier/calculation_request.h"
 #include "chart/band_lines.h"
 #include "fit/measured_data.h"
@@ -116,6 +117,11 @@ class TForm1 : public QWidget {
   void SetUpMainMenu();
   void SetUpModelLine();
   void SetUpCopying();
+  void RetranslateUi();
+  // The model line for the table shown: the model it was computed with, or the file it came from.
+  void ShowModelLine();
+  // 表示 → 言語: speaks that language at once and remembers it for the next start.
+  void ChooseLanguage(Language language);
   void AskAndSaveCsv();
   void AskAndOpenMeasuredData();
   // The table's points (and ionized fractions) into the graph window's charts, without showing
@@ -127,7 +133,8 @@ class TForm1 : public QWidget {
   QString measuredName_;
   ResultsTable results_;
   TForm2* graphWindow_ = nullptr;
-  QString tableLabel_;  // how the graph window names the table's curves when they are kept
+  QString tableLabel_;
+  QString loadedPath_;  // the result file the table was read from; empty after a calculation  // how the graph window names the table's curves when they are kept
   ModelTexts modelTexts_;
   // The ionized fractions of the last calculation; none once a file was loaded.
   // The last calculation, for the ionized fractions, the band diagram and 分布; none after 開く.
@@ -136,9 +143,7 @@ class TForm1 : public QWidget {
 };
 
 // The notice shown under an input box when a paste was cut to the box's length.
-inline const QString kInputTruncatedText =
-    QStringLiteral("入力は %1 文字までです。それ以降は切り捨てました。")
-        .arg(InputBox::kMaximumLength);
+QString InputTruncatedText();
 
 // The main window, from its creation at start-up until the program ends.
 extern TForm1* Form1;

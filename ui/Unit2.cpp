@@ -28,6 +28,7 @@
 #include "ui/menu_bar.h"
 #include "ui/message_boxes.h"
 #include "ui/scan_view.h"
+#include "ui/window_language.h"
 #include "ui/window_placement.h"
 #include "ui_Unit2.h"
 
@@ -43,7 +44,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent) {
   // (the first グラフを表示 or show), which keeps the chart library and its faces out of a
   // start-up that shows only the main window.
   setObjectName(QStringLiteral("TForm2"));
-  setWindowTitle(QStringLiteral("Form2"));
+  setWindowTitle(tr("Form2", "The graph window's title"));
   move(kLeft, kTop);
   // Closing the main window ends the program even while this window is open.
   setAttribute(Qt::WA_QuitOnClose, false);
@@ -65,22 +66,23 @@ void TForm2::Build() {
   Series3 = SetUpChart(*Chart3, ChartSettingsOf(ChartKind::Holes));
   TabSheet4 = new QWidget;
   TabSheet4->setObjectName(QStringLiteral("TabSheet4"));
-  PageControl1->addTab(TabSheet4, QStringLiteral("イオン化率"));
+  PageControl1->addTab(TabSheet4, QString());
   Chart4 = new QCustomPlot(TabSheet4);
   Chart4->setObjectName(QStringLiteral("Chart4"));
   Chart4->setGeometry(Chart1->geometry());
   SetUpIonizationChart(*Chart4);
   TabSheet5 = new QWidget;
   TabSheet5->setObjectName(QStringLiteral("TabSheet5"));
-  PageControl1->addTab(TabSheet5, QStringLiteral("分布"));
+  PageControl1->addTab(TabSheet5, QString());
   Distribution = new DistributionView(TabSheet5);
   Distribution->setGeometry(Chart1->geometry());
   TabSheet6 = new QWidget;
   TabSheet6->setObjectName(QStringLiteral("TabSheet6"));
-  PageControl1->addTab(TabSheet6, QStringLiteral("走査"));
+  PageControl1->addTab(TabSheet6, QString());
   Scan = new ScanView(TabSheet6);
   Scan->setGeometry(Chart1->geometry());
   SetUpAnalysis();
+  RetranslateUi();
   startSize_ = size();
   startPageSize_ = PageControl1->size();
   startChartSize_ = Chart1->size();
@@ -103,12 +105,30 @@ void TForm2::ShowPoints(PlotPoints points, PlotPoints exact, QString label) {
   points_ = std::move(points);
   label_ = std::move(label);
   // The legend names the current curve by the inputs it was drawn from.
-  const QString name =
-      label_.isEmpty() ? QStringLiteral("現在の表") : QStringLiteral("現在の表: %1").arg(label_);
-  for (ChartAnalysis* analysis : {Analysis1, Analysis2, Analysis3}) analysis->SetCurrentName(name);
+  NameCurrentCurves();
   Analysis1->SetCurrent(points_.fermiLevel, exact.fermiLevel);
   Analysis2->SetCurrent(points_.electrons, exact.electrons);
   Analysis3->SetCurrent(points_.holes, exact.holes);
+}
+
+void TForm2::NameCurrentCurves() {
+  const QString name = label_.isEmpty() ? tr("現在の表") : tr("現在の表: %1").arg(label_);
+  for (ChartAnalysis* analysis : {Analysis1, Analysis2, Analysis3}) analysis->SetCurrentName(name);
+}
+
+void TForm2::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange && ui_ != nullptr) RetranslateUi();
+  QWidget::changeEvent(event);
+}
+
+// The window's own texts in the language now chosen; the charts, the tool row and the views keep
+// theirs.
+void TForm2::RetranslateUi() {
+  ui_->retranslateUi(this);
+  PageControl1->setTabText(PageControl1->indexOf(TabSheet4), tr("イオン化率"));
+  PageControl1->setTabText(PageControl1->indexOf(TabSheet5), tr("分布"));
+  PageControl1->setTabText(PageControl1->indexOf(TabSheet6), tr("走査"));
+  if (points_.fermiLevel.Count() > 0) NameCurrentCurves();
 }
 
 void TForm2::ShowMeasured(const QString& name, const MeasuredData& measured) {
@@ -163,7 +183,7 @@ void TForm2::SetUpAnalysis() {
   // The charts' context menus: the same tools.
   for (const auto& [chart, chartAnalysis] :
        {std::pair{Chart2, Analysis2}, std::pair{Chart3, Analysis3}}) {
-    auto* log = new QAction(QStringLiteral("対数目盛"), chart);
+    auto* log = new QAction(chart);
     log->setCheckable(true);
     ChartAnalysis* analysis = chartAnalysis;  // a plain variable: lambdas cannot capture bindings
     connect(log, &QAction::toggled, analysis, [this, analysis](bool on) {
@@ -172,19 +192,27 @@ void TForm2::SetUpAnalysis() {
     });
     log->setObjectName(QStringLiteral("LogScaleAction"));
     chart->addAction(log);
-    auto* lowerLimit = new QAction(QStringLiteral("対数目盛の下限..."), chart);
+    auto* lowerLimit = new QAction(chart);
+    KeepTranslated(lowerLimit, [log, lowerLimit] {
+      log->setText(tr("対数目盛"));
+      lowerLimit->setText(tr("対数目盛の下限..."));
+    });
     connect(lowerLimit, &QAction::triggered, this,
             [this, analysis] { RunAction([this, analysis] { AskLogLowerLimit(*analysis); }); });
     chart->addAction(lowerLimit);
   }
   connect(Analysis->Publication, &QCheckBox::toggled, this, &TForm2::ShowInPublicationStyle);
   for (QCustomPlot* chart : Charts()) {
-    auto* publication = new QAction(QStringLiteral("論文用の書式"), chart);
+    auto* publication = new QAction(chart);
     publication->setObjectName(QStringLiteral("PublicationAction"));
     publication->setCheckable(true);
     connect(publication, &QAction::toggled, Analysis->Publication, &QCheckBox::setChecked);
     chart->addAction(publication);
-    auto* save = new QAction(QStringLiteral("画像として保存..."), chart);
+    auto* save = new QAction(chart);
+    KeepTranslated(save, [publication, save] {
+      publication->setText(tr("論文用の書式"));
+      save->setText(tr("画像として保存..."));
+    });
     connect(save, &QAction::triggered, this, [this] { RunAction([this] { AskAndSaveImage(); }); });
     chart->addAction(save);
     chart->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -227,16 +255,16 @@ void TForm2::KeepForComparison() {
   const std::array<ChartAnalysis*, 3> analyses{Analysis1, Analysis2, Analysis3};
   if (std::all_of(analyses.begin(), analyses.end(),
                   [](const ChartAnalysis* analysis) { return analysis->CurrentIsKept(); })) {
-    ShowNotice(QStringLiteral("この曲線はすでに比較用に保持しています"));
+    ShowNotice(tr("この曲線はすでに比較用に保持しています"));
     return;
   }
   if (Analysis1->OverlayCount() == ChartAnalysis::kMostOverlays) {
-    ShowNotice(QStringLiteral("比較用に保持できるのは %1 組までです。クリアで空けてください")
+    ShowNotice(tr("比較用に保持できるのは %1 組までです。クリアで空けてください")
                    .arg(ChartAnalysis::kMostOverlays));
     return;
   }
   const QString label =
-      label_.isEmpty() ? QStringLiteral("表 %1").arg(Analysis1->OverlayCount() + 1) : label_;
+      label_.isEmpty() ? tr("表 %1").arg(Analysis1->OverlayCount() + 1) : label_;
   for (ChartAnalysis* analysis : analyses) analysis->KeepAsOverlay(label);
 }
 
@@ -286,8 +314,8 @@ void TForm2::SaveCurrentChartImage(const QString& path) {
 
 void TForm2::AskAndSaveImage() {
   if (const std::optional<QString> path =
-          ChooseExportFile(this, QStringLiteral("画像として保存"),
-                           {QStringLiteral("PNG 画像 (*.png)"), QStringLiteral("SVG 画像 (*.svg)"),
+          ChooseExportFile(this, tr("画像として保存"),
+                           {tr("PNG 画像 (*.png)"), tr("SVG 画像 (*.svg)"),
                             QStringLiteral("PDF (*.pdf)")})) {
     SaveCurrentChartImage(*path);
   }
@@ -297,8 +325,8 @@ void TForm2::AskLogLowerLimit(ChartAnalysis& analysis) {
   const std::optional<double> current = analysis.LogLowerLimit();
   bool confirmed = false;
   const QString text = QInputDialog::getText(
-      this, QStringLiteral("対数目盛の下限"),
-      QStringLiteral("対数目盛で示す最も小さい値 (空欄: 点のある限り下まで)"), QLineEdit::Normal,
+      this, tr("対数目盛の下限"), tr("対数目盛で示す最も小さい値 (空欄: 点のある限り下まで)"),
+      QLineEdit::Normal,
       current ? QString::fromStdString(ShortestText(*current, GetDecimalSeparator())) : QString(),
       &confirmed);
   if (confirmed) analysis.SetLogLowerLimit(ReadLogLowerLimit(text.toStdString()));

@@ -91,12 +91,16 @@ class TForm2 : public QWidget {
   bool FollowsCalculations() const;
 
  protected:
+  void changeEvent(QEvent* event) override;
   // The page control and its charts grow with the window beyond its size at start-up.
   void resizeEvent(QResizeEvent* event) override;
 
 
  private:
   void SetUpAnalysis();
+  void RetranslateUi();
+  // The legends' name of the table's curves: 現在の表, with the inputs they were drawn from.
+  void NameCurrentCurves();
   void SyncBarWithChartInFront();
   void AskAndSaveImage();
   void AskLogLowerLimit(ChartAnalysis& analysis);

@@ -1,8 +1,6 @@
 #include "ui/application.h"
 
 #include <QFont>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QWidget>
 
 #include "base/exceptions.h"
@@ -10,6 +8,7 @@
 #include "ui/application_style.h"
 #include "ui/application_title.h"
 #include "ui/message_boxes.h"
+#include "ui/window_language.h"
 
 namespace {
 
@@ -51,11 +50,9 @@ CarrierApplication::CarrierApplication(int& argc, char** argv)
   setStyle(new ApplicationStyle);
   setWindowIcon(MakeApplicationIcon());
   SubstituteJapaneseFonts();
-  // The program speaks Japanese whatever the desktop's language, and so do Qt's dialogs.
-  if (qtTexts_.load(QLocale(QLocale::Japanese), QStringLiteral("qtbase"), QStringLiteral("_"),
-                    QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-    installTranslator(&qtTexts_);
-  }
+  // The program speaks Japanese whatever the desktop's language, and so do Qt's dialogs, unless
+  // English was asked for before (--lang, CARRIER_LANG).
+  UseLanguage(CurrentLanguage());
 }
 
 QString CarrierApplication::Title() { return Instance()->title_; }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QApplication>
-#include <QTranslator>
 #include <functional>
 
 // The application object: its title and icon, the fonts of the window descriptions, and the
@@ -22,7 +21,6 @@ class CarrierApplication : public QApplication {
  private:
   QString title_;
   QString programFileName_;
-  QTranslator qtTexts_;  // Qt's own texts (file dialogs, buttons) in Japanese
 };
 
 // Runs one action (a button's handler). An error that leaves it ends the action there: the

@@ -64,7 +64,10 @@ std::optional<double> ReadLogLowerLimit(const std::string& text) {
   if (QString::fromStdString(text).trimmed().isEmpty()) return std::nullopt;
   const long double value = ParseNumber(text, GetDecimalSeparator());
   if (!(value > 0) || !std::isfinite(static_cast<double>(value))) {
-    throw EInvalidModel("対数目盛の下限は正の有限の値にしてください: " + text);
+    throw EInvalidModel(
+        ChartAnalysis::tr("対数目盛の下限は正の有限の値にしてください: %1")
+            .arg(QString::fromStdString(text))
+            .toStdString());
   }
   return static_cast<double>(value);
 }
@@ -76,7 +79,7 @@ ChartAnalysis::ChartAnalysis(QCustomPlot& chart, QCPCurve& current, const ChartK
       quantity_(QString::fromUtf8(kind.quantity)),
       pattern_(kind.leftAxisPattern),
       density_(kind.density) {
-  current_.setName(QStringLiteral("現在の表"));
+  current_.setName(tr("現在の表"));
   currentPen_ = current_.pen();
   notice_ = new QCPItemText(&chart_);
   notice_->setObjectName(QStringLiteral("AnalysisNotice"));
@@ -320,7 +323,7 @@ QString ChartAnalysis::NoticeText() const {
   std::size_t zeros = 0;
   for (const SeriesPoint& point : exact_.Points()) zeros += point.y > 0 ? 0 : 1;
   if (zeros == 0) return {};
-  return QStringLiteral("%1 = 0 の %2 点は対数目盛に描けないため描いていません")
+  return tr("%1 = 0 の %2 点は対数目盛に描けないため描いていません")
       .arg(quantity_)
       .arg(zeros);
 }
@@ -349,14 +352,14 @@ std::optional<SlopeFit> ChartAnalysis::FitBetween(double lowT, double highT, dou
     line.append({order++, XOf(1000 / T[i]), y});
   }
   fitLine_->data()->set(line, true);
-  QString text = QStringLiteral("傾き %1 meV").arg(TwoDecimals(fit->slope * kMillielectronvolt));
+  QString text = tr("傾き %1 meV").arg(TwoDecimals(fit->slope * kMillielectronvolt));
   if (!std::isnan(fit->standardError)) {
     text += QStringLiteral(" ± %1").arg(TwoDecimals(fit->standardError * kMillielectronvolt));
   }
-  text += QStringLiteral(" (ln(%1/T^%2) 対 1/kT, %3 点")
+  text += tr(" (ln(%1/T^%2) 対 1/kT, %3 点")
               .arg(quantity_, PowerText(power))
               .arg(fit->used);
-  if (fit->leftOut > 0) text += QStringLiteral(", 0 の %1 点を除く").arg(fit->leftOut);
+  if (fit->leftOut > 0) text += tr(", 0 の %1 点を除く").arg(fit->leftOut);
   text += QStringLiteral(")");
   fitText_->setText(text);
   fitText_->setVisible(true);
@@ -408,7 +411,7 @@ void ChartAnalysis::OnMouseMove(QMouseEvent* event) {
 void ChartAnalysis::OnMousePress(QMouseEvent* event) {
   if (!(event->modifiers() & Qt::ShiftModifier) || !density_) return;
   if (!log_) {
-    fitText_->setText(QStringLiteral("傾きの当てはめには対数目盛を選んでください"));
+    fitText_->setText(tr("傾きの当てはめには対数目盛を選んでください"));
     fitText_->setVisible(true);
     chart_.replot();
     return;

@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFont>
 #include <QFontInfo>
@@ -149,22 +150,26 @@ void SaveChartImage(QCustomPlot& chart, const QString& path, const ImageSize& si
   const QString format = QFileInfo(path).suffix().toLower();
   if (format != QStringLiteral("png") && format != QStringLiteral("svg") &&
       format != QStringLiteral("pdf")) {
-    throw EInOutError("'" + path.toStdString() +
-                      "' の形式が分かりません (拡張子は .png, .svg, .pdf のどれかです)");
+    throw EInOutError(QCoreApplication::translate("ChartExport", "'%1' の形式が分かりません (拡張子は .png, .svg, .pdf のどれかです)")
+                          .arg(path)
+                          .toStdString());
   }
   const QSize layout = LayoutSize(size);
   if (format == QStringLiteral("png") &&
       static_cast<double>(layout.width()) * layout.height() * size.scale * size.scale >
           kMostRasterPixels) {
-    throw EInOutError("'" + path.toStdString() + "' の画像が大きすぎます (" +
-                      std::to_string(layout.width()) + " x " + std::to_string(layout.height()) +
-                      " x " + QString::number(size.scale).toStdString() + "^2 ピクセル; " +
-                      std::to_string(static_cast<long>(kMostRasterPixels / 1000000)) +
-                      " メガピクセルまで)");
+    throw EInOutError(
+        QCoreApplication::translate("ChartExport", "'%1' の画像が大きすぎます (%2 x %3 x %4^2 ピクセル; %5 メガピクセルまで)")
+            .arg(path)
+            .arg(layout.width())
+            .arg(layout.height())
+            .arg(QString::number(size.scale))
+            .arg(static_cast<long>(kMostRasterPixels / 1000000))
+            .toStdString());
   }
   const QByteArray bytes = ChartImage(chart, format, size);
   if (bytes.isEmpty()) {
-    throw EInOutError("'" + path.toStdString() + "' の画像を作れませんでした");
+    throw EInOutError(QCoreApplication::translate("ChartExport", "'%1' の画像を作れませんでした").arg(path).toStdString());
   }
   WriteFileAtomically(QFile::encodeName(path).toStdString(),
                       std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));

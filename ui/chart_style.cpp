@@ -2,6 +2,8 @@
 
 #include <qcustomplot.h>
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -377,7 +379,10 @@ QString PublicationTitle(const QString& title) {
     return QString::fromUtf8(kPublicationInverseTemperatureTitle);
   }
   // Energies measured from the valence-band edge.
-  if (title.endsWith(QStringLiteral("[eV] (Ev から)"))) return QStringLiteral("E − Ev [eV]");
+  if (title.endsWith(QStringLiteral("[eV] (Ev から)")) ||
+      title.endsWith(QCoreApplication::translate("ChartStyle", "[eV] (Ev から)"))) {
+    return QStringLiteral("E − Ev [eV]");
+  }
   return PublicationUnits(title);
 }
 

@@ -2,10 +2,12 @@
 
 #include <qcustomplot.h>
 
+#include <QCoreApplication>
 #include <cmath>
 
 #include "results/decimal_separator.h"
 #include "ui/chart_style.h"
+#include "ui/window_language.h"
 
 namespace {
 
@@ -43,10 +45,19 @@ void SetUpAxis(QCPAxis& axis, const QString& title, AxisLabelPattern pattern) {
 
 }  // namespace
 
+QString ValuesTooLargeText() {
+  return QCoreApplication::translate("ChartView",
+                                     "値が大きすぎるため、このグラフには描けません (絶対値 1E+250 以上)");
+}
+
+QString ChartText(const char* text) {
+  return QCoreApplication::translate("ChartKind", text);
+}
+
 ChartSettings ChartSettingsOf(ChartKind kind) {
   const ChartKindInfo& info = ChartKindOf(kind);
-  return {QString::fromUtf8(info.title), QString::fromUtf8(info.leftAxisTitle),
-          info.leftAxisPattern, QString::fromUtf8(info.publicationLeftAxisTitle)};
+  return {ChartText(info.title), ChartText(info.leftAxisTitle), info.leftAxisPattern,
+          ChartText(info.publicationLeftAxisTitle), kind};
 }
 
 QCPCurve* SetUpChart(QCustomPlot& chart, const ChartSettings& settings) {
@@ -55,6 +66,15 @@ QCPCurve* SetUpChart(QCustomPlot& chart, const ChartSettings& settings) {
   SetUpAxis(*chart.xAxis, QString::fromUtf8(kInverseTemperatureTitle), AxisLabelPattern::Grouped);
   SetUpAxis(*chart.yAxis, settings.leftAxisTitle, settings.leftAxisPattern);
   SetAxisTitle(*chart.yAxis, settings.leftAxisTitle, settings.publicationLeftAxisTitle);
+  // A chart of the table keeps its titles in the chosen language.
+  if (settings.kind) {
+    KeepTranslated(&chart, [&chart, kind = *settings.kind] {
+      const ChartSettings now = ChartSettingsOf(kind);
+      SetChartTitle(chart, now.title);
+      SetAxisTitle(*chart.yAxis, now.leftAxisTitle, now.publicationLeftAxisTitle);
+      chart.replot();
+    });
+  }
   chart.legend->setVisible(false);
   chart.axisRect()->setBackground(Qt::NoBrush);
   chart.setInteractions(QCP::iRangeDrag | QCP::iRangeZoom);
@@ -113,7 +133,7 @@ void ShowSeries(QCustomPlot& chart, QCPCurve& series, const SeriesPoints& points
   };
   auto* notice = chart.findChild<QCPItemText*>(QString::fromLatin1(kChartNoticeName));
   const bool shown = data.isEmpty() || (drawable(xs) && drawable(ys));
-  notice->setText(shown ? QString() : kValuesTooLargeText);
+  notice->setText(shown ? QString() : ValuesTooLargeText());
   notice->setVisible(!shown);
   chart.replot();
 }

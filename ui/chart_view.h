@@ -2,6 +2,7 @@
 
 #include <QSharedPointer>
 #include <QString>
+#include <optional>
 
 #include "chart/axis_label_format.h"
 #include "chart/chart_kinds.h"
@@ -16,7 +17,11 @@ struct ChartSettings {
   QString leftAxisTitle;
   AxisLabelPattern leftAxisPattern;
   QString publicationLeftAxisTitle;  // the left axis's title in the publication style
+  std::optional<ChartKind> kind;     // the table's entry the texts come from, if any
 };
+
+// A text of the chart table (chart/chart_kinds.h) in the chosen language.
+QString ChartText(const char* text);
 
 // A chart of the graph window as its entry in kChartKinds describes it.
 ChartSettings ChartSettingsOf(ChartKind kind);
@@ -32,8 +37,7 @@ QCPCurve* SetUpChart(QCustomPlot& chart, const ChartSettings& settings);
 void SetChartTitle(QCustomPlot& chart, const QString& title);
 
 // The notice a chart shows when its values are too large to draw, and the name of its item.
-inline const QString kValuesTooLargeText =
-    QStringLiteral("値が大きすぎるため、このグラフには描けません (絶対値 1E+250 以上)");
+QString ValuesTooLargeText();
 inline constexpr const char* kChartNoticeName = "ChartNotice";
 
 // Draws the line through the points in their list order and scales the axes to them. Values

@@ -15,29 +15,29 @@ std::optional<std::string> Text(const QLineEdit* edit) { return edit->text().toS
 }  // namespace
 
 CustomMaterialBox::CustomMaterialBox(QWidget* parent)
-    : QGroupBox(QStringLiteral("ユーザー定義の材料"), parent) {
+    : QGroupBox(tr("ユーザー定義の材料"), parent) {
   // A silicon to start from: Varshni's gap and the density-of-states masses.
   Name = new QLineEdit(this);
-  Name->setPlaceholderText(QStringLiteral("保存する名前"));
+  Name->setPlaceholderText(tr("保存する名前"));
   Eg0 = new QLineEdit(QStringLiteral("1.17"), this);
   Alpha = new QLineEdit(QStringLiteral("4.73e-4"), this);
   Beta = new QLineEdit(QStringLiteral("636"), this);
   StatesKind = new QComboBox(this);
-  StatesKind->addItem(QStringLiteral("有効質量 me, mh"));
-  StatesKind->addItem(QStringLiteral("300 K の Nc, Nv"));
+  StatesKind->addItem(tr("有効質量 me, mh"));
+  StatesKind->addItem(tr("300 K の Nc, Nv"));
   ElectronStates = new QLineEdit(QStringLiteral("1.18"), this);
   HoleStates = new QLineEdit(QStringLiteral("0.81"), this);
   electronLabel_ = new QLabel(this);
   holeLabel_ = new QLabel(this);
-  Save = new QPushButton(QStringLiteral("材料を保存"), this);
-  Remove = new QPushButton(QStringLiteral("材料を削除"), this);
+  Save = new QPushButton(tr("材料を保存"), this);
+  Remove = new QPushButton(tr("材料を削除"), this);
 
   auto* form = new QFormLayout;
-  form->addRow(QStringLiteral("名前"), Name);
+  form->addRow(tr("名前"), Name);
   form->addRow(QStringLiteral("Eg0 [eV]"), Eg0);
   form->addRow(QStringLiteral("alpha [eV/K]"), Alpha);
   form->addRow(QStringLiteral("beta [K]"), Beta);
-  form->addRow(QStringLiteral("状態密度"), StatesKind);
+  form->addRow(tr("状態密度"), StatesKind);
   form->addRow(electronLabel_, ElectronStates);
   form->addRow(holeLabel_, HoleStates);
   auto* buttons = new QHBoxLayout;

@@ -2,6 +2,8 @@
 
 #include <qcustomplot.h>
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 #include "chart/axis_label_format.h"
@@ -64,16 +66,19 @@ void ShowDistribution(QCustomPlot& chart, const CarrierModel& model, const Energ
   chart.clearGraphs();
   chart.clearItems();
   const QString title = QStringLiteral("%1 (T = %2 K)")
-                            .arg(QString::fromUtf8(kind.title),
+                            .arg(ChartText(kind.title),
                                  QString::fromStdString(ShortestText(d.T, GetDecimalSeparator())));
   SetChartTitle(chart, title);
-  chart.xAxis->setLabel(QStringLiteral("E [eV] (Ev から)"));
-  SetAxisTitle(*chart.yAxis, QString::fromUtf8(kind.leftAxisTitle),
-               QString::fromUtf8(kind.publicationLeftAxisTitle));
+  chart.xAxis->setLabel(QCoreApplication::translate("DistributionChart", "E [eV] (Ev から)"));
+  SetAxisTitle(*chart.yAxis, ChartText(kind.leftAxisTitle), ChartText(kind.publicationLeftAxisTitle));
   AddCurve(chart, d.electronEnergy, d.electrons, QColor(0x00, 0x72, 0xB2),
-           QStringLiteral("電子 g_c f (n = %1 cm-3)").arg(Density(d.n)), log);
+           QCoreApplication::translate("DistributionChart", "電子 g_c f (n = %1 cm-3)")
+               .arg(Density(d.n)),
+           log);
   AddCurve(chart, d.holeEnergy, d.holes, QColor(0x00, 0x9E, 0x73),
-           QStringLiteral("正孔 g_v (1-f) (p = %1 cm-3)").arg(Density(d.p)), log);
+           QCoreApplication::translate("DistributionChart", "正孔 g_v (1-f) (p = %1 cm-3)")
+               .arg(Density(d.p)),
+           log);
   chart.yAxis->setScaleType(log ? QCPAxis::stLogarithmic : QCPAxis::stLinear);
   chart.yAxis->setTicker(MakeAxisTicker(kind.leftAxisPattern, log));
   chart.rescaleAxes();

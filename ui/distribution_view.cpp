@@ -18,18 +18,19 @@
 #include "results/number_format.h"
 #include "ui/distribution_chart.h"
 #include "ui/message_boxes.h"
+#include "ui/window_language.h"
 
 DistributionView::DistributionView(QWidget* parent) : QWidget(parent) {
   Temperature = new QSlider(Qt::Horizontal, this);
   TemperatureText = new QLineEdit(this);
   TemperatureText->setMaximumWidth(90);
-  LogScale = new QCheckBox(QStringLiteral("対数目盛"), this);
+  LogScale = new QCheckBox(this);
   LogScale->setChecked(true);
   Chart = new QCustomPlot(this);
-  Notice =
-      new QLabel(QStringLiteral("計算開始で計算した表の、ひとつの温度での分布を示します"), this);
+  Notice = new QLabel(this);
   auto* controls = new QHBoxLayout;
-  controls->addWidget(new QLabel(QStringLiteral("温度"), this));
+  auto* temperatureLabel = new QLabel(this);
+  controls->addWidget(temperatureLabel);
   controls->addWidget(Temperature, 1);
   controls->addWidget(TemperatureText);
   controls->addWidget(new QLabel(QStringLiteral("K"), this));
@@ -50,6 +51,12 @@ DistributionView::DistributionView(QWidget* parent) : QWidget(parent) {
   });
   connect(LogScale, &QCheckBox::toggled, this, &DistributionView::Redraw);
   SetCalculation(std::nullopt, {});
+  KeepTranslated(this, [this, temperatureLabel] {
+    LogScale->setText(tr("対数目盛"));
+    Notice->setText(tr("計算開始で計算した表の、ひとつの温度での分布を示します"));
+    temperatureLabel->setText(tr("温度"));
+    Redraw();
+  });
 }
 
 void DistributionView::SetCalculation(std::optional<CarrierModel> model,

@@ -1,5 +1,6 @@
 #include "ui/file_dialog_columns.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -29,9 +30,10 @@ QVariant JapaneseFileColumns::data(const QModelIndex& index, int role) const {
   if (index.column() == kDateColumn) {
     return info.lastModified().toString(QStringLiteral("yyyy/MM/dd HH:mm"));
   }
-  if (info.isDir()) return QStringLiteral("フォルダー");
+  if (info.isDir()) return QCoreApplication::translate("FileDialogColumns", "フォルダー");
   const QString suffix = info.suffix().toUpper();
-  return suffix.isEmpty() ? QStringLiteral("ファイル") : suffix + QStringLiteral(" ファイル");
+  return suffix.isEmpty() ? QCoreApplication::translate("FileDialogColumns", "ファイル")
+                          : QCoreApplication::translate("FileDialogColumns", "%1 ファイル").arg(suffix);
 }
 
 void ShowJapaneseFileColumns(QFileDialog& dialog) {

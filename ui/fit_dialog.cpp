@@ -19,6 +19,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "base/messages.h"
 #include "base/exceptions.h"
 #include "cli/calculation_options.h"
 #include "results/decimal_separator.h"
@@ -58,9 +59,9 @@ QString Number(const FitParameter& p, double value) {
 
 FitDialog::FitDialog(FitRequest base, const QString& dataName, QWidget* parent)
     : QDialog(parent), base_(std::move(base)), start_(base_.model) {
-  setWindowTitle(QStringLiteral("フィッティング"));
+  setWindowTitle(tr("フィッティング"));
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(new QLabel(QStringLiteral("測定データ: %1 (%2 点, %3)")
+  layout->addWidget(new QLabel(tr("測定データ: %1 (%2 点, %3)")
                                    .arg(dataName)
                                    .arg(base_.data.T.size())
                                    .arg(base_.data.carrier == MeasuredCarrier::Electrons
@@ -81,27 +82,27 @@ FitDialog::FitDialog(FitRequest base, const QString& dataName, QWidget* parent)
       ++row;
     }
   }
-  layout->addWidget(new QLabel(QStringLiteral("当てはめるパラメータ (初期値)"), this));
+  layout->addWidget(new QLabel(tr("当てはめるパラメータ (初期値)"), this));
   layout->addLayout(grid);
   auto* controls = new QHBoxLayout;
-  controls->addWidget(new QLabel(QStringLiteral("ホール係数 r_H"), this));
+  controls->addWidget(new QLabel(tr("ホール係数 r_H"), this));
   HallFactor = new QLineEdit(QStringLiteral("1"), this);
   HallFactor->setMaximumWidth(80);
   controls->addWidget(HallFactor);
-  EstimateButton = new QPushButton(QStringLiteral("データから推定"), this);
-  RunButton = new QPushButton(QStringLiteral("実行"), this);
-  ApplyButton = new QPushButton(QStringLiteral("入力に反映"), this);
+  EstimateButton = new QPushButton(tr("データから推定"), this);
+  RunButton = new QPushButton(tr("実行"), this);
+  ApplyButton = new QPushButton(tr("入力に反映"), this);
   ApplyButton->setEnabled(false);
-  auto* close = new QPushButton(QStringLiteral("閉じる"), this);
+  auto* close = new QPushButton(tr("閉じる"), this);
   controls->addWidget(EstimateButton);
   controls->addWidget(RunButton);
   controls->addStretch();
   layout->addLayout(controls);
 
   Result = new QTableWidget(0, 5, this);
-  Result->setHorizontalHeaderLabels({QStringLiteral("パラメータ"), QStringLiteral("値"),
-                                     QStringLiteral("標準誤差"), QStringLiteral("単位"),
-                                     QStringLiteral("備考")});
+  Result->setHorizontalHeaderLabels({tr("パラメータ"), tr("値"),
+                                     tr("標準誤差"), tr("単位"),
+                                     tr("備考")});
   Result->verticalHeader()->setVisible(false);
   Result->horizontalHeader()->setStretchLastSection(true);
   Result->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -112,7 +113,7 @@ FitDialog::FitDialog(FitRequest base, const QString& dataName, QWidget* parent)
   Residuals = new QCustomPlot(this);
   Residuals->setMinimumHeight(170);
   Residuals->xAxis->setLabel(QStringLiteral("1000/T"));
-  Residuals->yAxis->setLabel(QStringLiteral("ln モデル - ln データ"));
+  Residuals->yAxis->setLabel(tr("ln モデル - ln データ"));
   Residuals->addGraph();
   Residuals->graph(0)->setLineStyle(QCPGraph::lsNone);
   Residuals->graph(0)->setScatterStyle(
@@ -167,7 +168,7 @@ FitResult RunBesideTheWindow(FitRequest request, QWidget* parent) {
   request.keepGoing = [&stop] { return !stop.load(); };
   std::future<FitResult> fit =
       std::async(std::launch::async, [&request] { return FitModel(request); });
-  QProgressDialog progress(QStringLiteral("当てはめています..."), QStringLiteral("中止"), 0, 0,
+  QProgressDialog progress(FitDialog::tr("当てはめています..."), FitDialog::tr("中止"), 0, 0,
                            parent);
   progress.setWindowModality(Qt::WindowModal);
   progress.setMinimumDuration(500);
@@ -189,9 +190,9 @@ bool FitDialog::RunFit() {
   try {
     FitResult result = RunBesideTheWindow(Request(), this);
     if (!result.converged) {
-      ShowErrorMessage(result.reason == "中止しました"
-                           ? QStringLiteral("当てはめを中止しました")
-                           : QStringLiteral("当てはめが収束しません: %1")
+      ShowErrorMessage(result.reason == Say(kFitStopped)
+                           ? tr("当てはめを中止しました")
+                           : tr("当てはめが収束しません: %1")
                                  .arg(QString::fromStdString(result.reason)));
       return false;
     }
@@ -221,7 +222,7 @@ void FitDialog::ShowResult() {
   Result->resizeColumnsToContents();
   const std::string_view separator = GetDecimalSeparator();
   Summary->setText(
-      QStringLiteral("chi2 = %1, 自由度 %2, RMS (ln) = %3, 反復 %4 回で収束")
+      tr("chi2 = %1, 自由度 %2, RMS (ln) = %3, 反復 %4 回で収束")
           .arg(QString::fromStdString(FormatNumber(NumberPattern::Scientific, result.chi2,
                                                    separator)))
           .arg(result.degreesOfFreedom)

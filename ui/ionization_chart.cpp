@@ -5,11 +5,11 @@
 #include "carrier/calculation_request.h"
 #include "chart/chart_kinds.h"
 #include "ui/chart_style.h"
+#include "ui/chart_view.h"
+#include "ui/window_language.h"
 
 namespace {
 
-const QString kNoFractions =
-    QStringLiteral("イオン化率は計算した表にだけあります (ファイルから読み込んだ表にはありません)");
 
 QFont ChartFont() {
   QFont font(QStringLiteral("ＭＳ Ｐ明朝"));
@@ -26,10 +26,8 @@ QCPItemText* Notice(QCustomPlot& chart) {
 void SetUpIonizationChart(QCustomPlot& chart) {
   const ChartKindInfo& info = ChartKindOf(ChartKind::Ionization);
   chart.plotLayout()->insertRow(0);
-  chart.plotLayout()->addElement(0, 0, new QCPTextElement(&chart, QString::fromUtf8(info.title)));
+  chart.plotLayout()->addElement(0, 0, new QCPTextElement(&chart, QString()));
   chart.xAxis->setLabel(QString::fromUtf8(kInverseTemperatureTitle));
-  SetAxisTitle(*chart.yAxis, QString::fromUtf8(info.leftAxisTitle),
-               QString::fromUtf8(info.publicationLeftAxisTitle));
   for (QCPAxis* axis : {chart.xAxis, chart.yAxis}) {
     axis->setLabelFont(ChartFont());
     axis->setTickLabelFont(ChartFont());
@@ -37,10 +35,10 @@ void SetUpIonizationChart(QCustomPlot& chart) {
   chart.yAxis->setRange(0, 1.05);
   chart.setInteractions(QCP::iRangeDrag | QCP::iRangeZoom);
   QCPGraph* donors = chart.addGraph();
-  donors->setName(QStringLiteral("ΣN⁺/ΣND (ドナー)"));
+
   donors->setPen(QPen(QColor(0x00, 0x72, 0xB2), 1.5));
   QCPGraph* acceptors = chart.addGraph();
-  acceptors->setName(QStringLiteral("ΣN⁻/ΣNA (アクセプタ)"));
+
   acceptors->setPen(QPen(QColor(0x00, 0x9E, 0x73), 1.5));
   chart.legend->setVisible(true);
   chart.legend->setFont(ChartFont());
@@ -50,8 +48,18 @@ void SetUpIonizationChart(QCustomPlot& chart) {
   notice->position->setType(QCPItemPosition::ptAxisRectRatio);
   notice->position->setCoords(0.5, 0.5);
   notice->setFont(ChartFont());
-  notice->setText(kNoFractions);
   notice->setVisible(false);
+  KeepTranslated(&chart, [&chart, &info, donors, acceptors, notice] {
+    SetChartTitle(chart, ChartText(info.title));
+    SetAxisTitle(*chart.yAxis, ChartText(info.leftAxisTitle),
+                 ChartText(info.publicationLeftAxisTitle));
+    donors->setName(QCoreApplication::translate("IonizationChart", "ΣN⁺/ΣND (ドナー)"));
+    acceptors->setName(QCoreApplication::translate("IonizationChart", "ΣN⁻/ΣNA (アクセプタ)"));
+    notice->setText(QCoreApplication::translate(
+        "IonizationChart",
+        "イオン化率は計算した表にだけあります (ファイルから読み込んだ表にはありません)"));
+    chart.replot();
+  });
 }
 
 void ShowIonization(QCustomPlot& chart, const IonizedFractions* fractions) {

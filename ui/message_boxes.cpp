@@ -66,7 +66,7 @@ class RealMessageBoxes : public MessageBoxPresenter {
   }
   bool ShowErrorBoxOfferingToHideTheRest(const QString& text, const QString& caption) override {
     QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok);
-    auto* hide = new QCheckBox(kHideTheRestText);
+    auto* hide = new QCheckBox(HideTheRestText());
     box.setCheckBox(hide);
     RunModal(box);
     return hide->isChecked();
@@ -115,9 +115,13 @@ void MathErrorBoxes::Report() {
       QString::fromLatin1(kExpOverflowText), CarrierApplication::ProgramFileName());
 }
 
+QString HideTheRestText() {
+  return QCoreApplication::translate("MessageBoxes", "この計算では以後表示しない");
+}
+
 void MathErrorBoxes::Finish() {
   if (hidden_ == 0) return;
-  ShowNotice(QStringLiteral("%1 を %2 回表示しませんでした。")
+  ShowNotice(QCoreApplication::translate("MessageBoxes", "%1 を %2 回表示しませんでした。")
                  .arg(QString::fromLatin1(kExpOverflowText))
                  .arg(hidden_));
 }

@@ -30,10 +30,10 @@ void ShowErrorMessage(const QString& message);
 void ShowNotice(const QString& message);
 
 // The check box of the math error box.
-inline const QString kHideTheRestText = QStringLiteral("この計算では以後表示しない");
+QString HideTheRestText();
 
 // The math error boxes of one calculation: "exp: OVERFLOW error" under the program file's name,
-// once for every exponential that overflows, until the user ticks kHideTheRestText; the reports
+// once for every exponential that overflows, until the user ticks HideTheRestText(); the reports
 // after that are counted, and Finish says how many were not shown.
 class MathErrorBoxes {
  public:

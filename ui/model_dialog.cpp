@@ -23,8 +23,6 @@ namespace {
 const char* const kInvalid = "invalid";
 const QColor kInvalidBackground(0xFF, 0xD6, 0xD6);
 
-const QString kDonor = QStringLiteral("ドナー");
-const QString kAcceptor = QStringLiteral("アクセプタ");
 const QString kOne = QStringLiteral("1");
 const QString kTen = QStringLiteral("10");
 const QString kThousand = QStringLiteral("1000");
@@ -73,40 +71,40 @@ std::optional<std::string> ModelError(const ModelTexts& texts) {
 }  // namespace
 
 ModelDialog::ModelDialog(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("モデル設定"));
+  setWindowTitle(tr("モデル設定"));
   Material = new QComboBox(this);
   CustomMaterial = new CustomMaterialBox(this);
   FillMaterials();
   StatisticsChoice = new QComboBox(this);
-  StatisticsChoice->addItem(QStringLiteral("ボルツマン"), QStringLiteral("boltzmann"));
-  StatisticsChoice->addItem(QStringLiteral("フェルミ・ディラック"), QStringLiteral("fermi-dirac"));
+  StatisticsChoice->addItem(tr("ボルツマン"), QStringLiteral("boltzmann"));
+  StatisticsChoice->addItem(tr("フェルミ・ディラック"), QStringLiteral("fermi-dirac"));
   ConstantsChoice = new QComboBox(this);
-  ConstantsChoice->addItem(QStringLiteral("材料の既定"));
+  ConstantsChoice->addItem(tr("材料の既定"));
   ConstantsChoice->setToolTip(
-      QStringLiteral("材料の既定: 既定の材料は従来値, ほかの材料は CODATA 2022 の推奨値"));
+      tr("材料の既定: 既定の材料は従来値, ほかの材料は CODATA 2022 の推奨値"));
   ConstantsChoice->addItem(QStringLiteral("CODATA 2022"), QStringLiteral("codata"));
-  ConstantsChoice->addItem(QStringLiteral("従来値 (k = 1.38e-23/1.602e-19, C = 4.82e15)"),
+  ConstantsChoice->addItem(tr("従来値 (k = 1.38e-23/1.602e-19, C = 4.82e15)"),
                            QStringLiteral("fixed"));
   IonizationChoice = new QComboBox(this);
-  IonizationChoice->addItem(QStringLiteral("不完全電離"), QStringLiteral("incomplete"));
-  IonizationChoice->addItem(QStringLiteral("完全電離"), QStringLiteral("complete"));
+  IonizationChoice->addItem(tr("不完全電離"), QStringLiteral("incomplete"));
+  IonizationChoice->addItem(tr("完全電離"), QStringLiteral("complete"));
   DonorDegeneracy = new QLineEdit(kOne, this);
   AcceptorDegeneracy = new QLineEdit(kOne, this);
   GridKind = new QComboBox(this);
-  GridKind->addItem(QStringLiteral("等間隔 (刻み)"), QStringLiteral("linear"));
-  GridKind->addItem(QStringLiteral("対数で等間隔"), QStringLiteral("log"));
-  GridKind->addItem(QStringLiteral("1/T で等間隔"), QStringLiteral("inverse"));
+  GridKind->addItem(tr("等間隔 (刻み)"), QStringLiteral("linear"));
+  GridKind->addItem(tr("対数で等間隔"), QStringLiteral("log"));
+  GridKind->addItem(tr("1/T で等間隔"), QStringLiteral("inverse"));
   FirstTemperature = new QLineEdit(kTen, this);
   TemperatureStep = new QLineEdit(kTen, this);
   LastTemperature = new QLineEdit(kThousand, this);
 
   Species = new QTableWidget(0, 4, this);
-  Species->setHorizontalHeaderLabels({QStringLiteral("種類"), QStringLiteral("ΔE[meV]"),
+  Species->setHorizontalHeaderLabels({tr("種類"), QStringLiteral("ΔE[meV]"),
                                       QStringLiteral("N[cm-3]"), QStringLiteral("g")});
   Species->verticalHeader()->setVisible(false);
   Species->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-  auto* add = new QPushButton(QStringLiteral("追加"), this);
-  auto* remove = new QPushButton(QStringLiteral("削除"), this);
+  auto* add = new QPushButton(tr("追加"), this);
+  auto* remove = new QPushButton(tr("削除"), this);
   connect(add, &QPushButton::clicked, this,
           [this] { AddSpecies(true, QStringLiteral("45"), QStringLiteral("1e15"), kOne); });
   connect(remove, &QPushButton::clicked, this, [this] {
@@ -119,29 +117,29 @@ ModelDialog::ModelDialog(QWidget* parent) : QDialog(parent) {
           [this] { RemoveCustomMaterial(); });
 
   auto* form = new QFormLayout;
-  form->addRow(QStringLiteral("材料"), Material);
-  form->addRow(QStringLiteral("統計"), StatisticsChoice);
-  form->addRow(QStringLiteral("物理定数"), ConstantsChoice);
-  form->addRow(QStringLiteral("電離"), IonizationChoice);
-  form->addRow(QStringLiteral("ドナー 1 の縮退度 gD"), DonorDegeneracy);
-  form->addRow(QStringLiteral("アクセプタ 1 の縮退度 gA"), AcceptorDegeneracy);
-  form->addRow(QStringLiteral("温度の格子 (100 点)"), GridKind);
-  form->addRow(QStringLiteral("最初の温度 [K]"), FirstTemperature);
-  form->addRow(QStringLiteral("温度の刻み [K] (100 点)"), TemperatureStep);
-  form->addRow(QStringLiteral("最後の温度 [K]"), LastTemperature);
+  form->addRow(tr("材料"), Material);
+  form->addRow(tr("統計"), StatisticsChoice);
+  form->addRow(tr("物理定数"), ConstantsChoice);
+  form->addRow(tr("電離"), IonizationChoice);
+  form->addRow(tr("ドナー 1 の縮退度 gD"), DonorDegeneracy);
+  form->addRow(tr("アクセプタ 1 の縮退度 gA"), AcceptorDegeneracy);
+  form->addRow(tr("温度の格子 (100 点)"), GridKind);
+  form->addRow(tr("最初の温度 [K]"), FirstTemperature);
+  form->addRow(tr("温度の刻み [K] (100 点)"), TemperatureStep);
+  form->addRow(tr("最後の温度 [K]"), LastTemperature);
   auto* speciesButtons = new QHBoxLayout;
   speciesButtons->addWidget(add);
   speciesButtons->addWidget(remove);
   speciesButtons->addStretch();
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("キャンセル"));
+  buttons->button(QDialogButtonBox::Cancel)->setText(tr("キャンセル"));
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
   layout->addWidget(CustomMaterial);
-  layout->addWidget(new QLabel(QStringLiteral("そのほかのドナー・アクセプタ"), this));
+  layout->addWidget(new QLabel(tr("そのほかのドナー・アクセプタ"), this));
   layout->addWidget(Species);
   layout->addLayout(speciesButtons);
   layout->addWidget(buttons);
@@ -159,10 +157,10 @@ void ModelDialog::FillMaterials() {
                       QString::fromStdString(material.name));
   }
   for (const UserMaterial& material : LoadUserMaterials()) {
-    Material->addItem(material.name + QStringLiteral(" (ユーザー定義)"),
+    Material->addItem(material.name + tr(" (ユーザー定義)"),
                       kUserPrefix + material.name);
   }
-  Material->addItem(QStringLiteral("ユーザー定義 (新しい材料)"), kCustom);
+  Material->addItem(tr("ユーザー定義 (新しい材料)"), kCustom);
   Material->setCurrentIndex(std::max(0, Material->findData(selected)));
 }
 
@@ -198,7 +196,7 @@ void ModelDialog::SaveCustomMaterial() {
   const UserMaterial figures = CustomMaterial->Figures();
   if (figures.name.isEmpty()) {
     CustomMaterial->Name->setFocus();
-    ShowErrorMessage(QStringLiteral("保存する材料の名前を入れてください"));
+    ShowErrorMessage(tr("保存する材料の名前を入れてください"));
     return;
   }
   if (!CheckCustomFigures()) return;
@@ -220,7 +218,7 @@ void ModelDialog::AddSpecies(bool donor, const QString& energy, const QString& c
   const int row = Species->rowCount();
   Species->insertRow(row);
   auto* kind = new QComboBox(Species);
-  kind->addItems({kDonor, kAcceptor});
+  kind->addItems({tr("ドナー"), tr("アクセプタ")});
   kind->setCurrentIndex(donor ? 0 : 1);
   Species->setCellWidget(row, 0, kind);
   Species->setItem(row, 1, new QTableWidgetItem(energy));
@@ -337,8 +335,9 @@ bool ModelDialog::CheckCustomFigures() {
     }
     texts.*field.text = field.edit->text().toStdString();
     if (const std::optional<std::string> error = ModelError(texts)) {
-      ShowErrorMessage(CustomMaterial->title() + QStringLiteral(" の ") + field.label +
-                       QStringLiteral(": ") + QString::fromStdString(*error));
+      ShowErrorMessage(tr("%1 の %2: %3")
+                           .arg(CustomMaterial->title(), field.label,
+                                QString::fromStdString(*error)));
       Mark(field.edit);
       return false;
     }
@@ -411,7 +410,7 @@ bool ModelDialog::CheckSettings() {
       ModelTexts texts;
       (acceptor ? texts.acceptors : texts.donors)
           .push_back(SpeciesText(column, CellText(*Species, row, column)).toStdString());
-      const QString name = QStringLiteral("そのほかのドナー・アクセプタ %1 行目の %2")
+      const QString name = tr("そのほかのドナー・アクセプタ %1 行目の %2")
                                .arg(row + 1)
                                .arg(Species->horizontalHeaderItem(column)->text());
       if (fails(name, texts)) {

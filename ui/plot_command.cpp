@@ -19,6 +19,7 @@
 #include "ui/chart_view.h"
 #include "ui/distribution_chart.h"
 #include "ui/ionization_chart.h"
+#include "ui/plot_messages.h"
 #include "ui/plot_options.h"
 #include "ui/regional_setting.h"
 #include "ui/scan_chart.h"
@@ -43,7 +44,7 @@ CalculationResult Calculate(const PlotOptions& options, const InputTexts& inputs
 
 void PlotIonization(QCustomPlot& chart, const PlotOptions& options) {
   if (options.openPath) {
-    throw EInvalidModel("ファイルから読み込んだ表にはイオン化率がありません");
+    throw EInvalidModel(Say(kPlotNoIonizationInFile));
   }
   SetUpIonizationChart(chart);
   const IonizedFractions fractions = IonizedFractionsOf(Calculate(options, options.inputs));
@@ -54,7 +55,7 @@ void PlotIonization(QCustomPlot& chart, const PlotOptions& options) {
 // Its report goes to the chart's note.
 CarrierModel FittedModel(const FitRequest& request, QCustomPlot& chart) {
   const FitResult result = FitModel(request);
-  if (!result.converged) throw EInvalidModel("当てはめが収束しません: " + result.reason);
+  if (!result.converged) throw EInvalidModel(Say(kPlotFitNotConverged, {result.reason}));
   auto* note = new QCPItemText(&chart);
   note->setPositionAlignment(Qt::AlignLeft | Qt::AlignBottom);
   note->position->setType(QCPItemPosition::ptAxisRectRatio);
@@ -100,8 +101,8 @@ void PlotSeries(QCustomPlot& chart, const PlotOptions& options, const PlotNumber
     measured = ReadFitRequest(options, options, GetDecimalSeparator());
     const bool electrons = measured->data.carrier == MeasuredCarrier::Electrons;
     if (electrons != (kind.kind == ChartKind::Electrons)) {
-      throw EInvalidModel("測定データは " + std::string(electrons ? "n" : "p") + " です: --chart " +
-                          (electrons ? "electrons" : "holes") + " に描いてください");
+      throw EInvalidModel(
+          Say(kPlotDataOnOtherChart, {electrons ? "n" : "p", electrons ? "electrons" : "holes"}));
     }
   }
   if (measured && !options.fitParameters.empty()) {
@@ -139,7 +140,7 @@ void PlotSeries(QCustomPlot& chart, const PlotOptions& options, const PlotNumber
   }
   analysis.SetCurrent(ChosenSeries(points, kind.kind));
   if (measured && !options.fitParameters.empty()) {
-    analysis.SetCurrentName(QStringLiteral("当てはめたモデル"));
+    analysis.SetCurrentName(QCoreApplication::translate("PlotCommand", "当てはめたモデル"));
   } else if (!options.openPath) {
     analysis.SetCurrentName(
         QStringLiteral("ND1 = %1").arg(QString::fromStdString(options.inputs.ND1).trimmed()));
@@ -150,7 +151,7 @@ void PlotSeries(QCustomPlot& chart, const PlotOptions& options, const PlotNumber
   }
   if (numbers.fitFrom &&
       !analysis.FitBetween(*numbers.fitFrom, *numbers.fitTo, *numbers.fitPower)) {
-    throw EInOutError("--fit: 対数目盛の密度のグラフで 2 点以上を含む範囲を指定してください");
+    throw EInOutError(Say(kPlotFitRange));
   }
   chart.replot();
 }

@@ -1,8 +1,10 @@
 #include "ui/result_file_dialog.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include "ui/file_dialog_columns.h"
+#include "ui/window_language.h"
 
 namespace {
 
@@ -20,7 +22,9 @@ QFileDialog* MakeResultFileDialog(QWidget* parent, QFileDialog::AcceptMode mode)
   dialog->setAcceptMode(mode);
   dialog->setFileMode(QFileDialog::AnyFile);
   dialog->setDefaultSuffix(QStringLiteral("txt"));
-  dialog->setNameFilter(QStringLiteral("テキストファイル(*.txt)"));
+  KeepTranslated(dialog, [dialog] {
+    dialog->setNameFilter(QCoreApplication::translate("ResultFileDialog", "テキストファイル(*.txt)"));
+  });
   dialog->setOption(QFileDialog::DontConfirmOverwrite);
   // Qt's own dialog, so that it looks and behaves the same on every desktop.
   dialog->setOption(QFileDialog::DontUseNativeDialog);

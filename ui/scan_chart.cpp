@@ -2,6 +2,8 @@
 
 #include <qcustomplot.h>
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 #include "chart/chart_kinds.h"
@@ -105,17 +107,17 @@ void ShowScan(QCustomPlot& chart, const ScanLines& lines, const ScanRange& range
   const ChartKindInfo& densities = ChartKindOf(ChartKind::ScanDensities);
   SetChartTitle(
       chart,
-      fermi ? QStringLiteral("フェルミ準位の %1 依存性 (T = %2 K)").arg(name, temperature)
-            : QStringLiteral("%1 (T = %2 K)").arg(QString::fromUtf8(densities.title), temperature));
+      fermi ? QCoreApplication::translate("ScanChart", "フェルミ準位の %1 依存性 (T = %2 K)")
+                  .arg(name, temperature)
+            : QStringLiteral("%1 (T = %2 K)").arg(ChartText(densities.title), temperature));
   chart.xAxis->setLabel(
       QStringLiteral("%1 [%2]").arg(name, QString::fromStdString(parameter.Unit())));
   chart.xAxis->setScaleType(logValues ? QCPAxis::stLogarithmic : QCPAxis::stLinear);
   chart.xAxis->setTicker(MakeAxisTicker(
       parameter.energy ? AxisLabelPattern::Grouped : AxisLabelPattern::Scientific, logValues));
-  const QString levels = QStringLiteral("エネルギー準位[eV] (Ev から)");
-  SetAxisTitle(
-      *chart.yAxis, fermi ? levels : QString::fromUtf8(densities.leftAxisTitle),
-      fermi ? PublicationTitle(levels) : QString::fromUtf8(densities.publicationLeftAxisTitle));
+  const QString levels = QCoreApplication::translate("ScanChart", "エネルギー準位[eV] (Ev から)");
+  SetAxisTitle(*chart.yAxis, fermi ? levels : ChartText(densities.leftAxisTitle),
+               fermi ? PublicationTitle(levels) : ChartText(densities.publicationLeftAxisTitle));
   chart.yAxis->setScaleType(fermi ? QCPAxis::stLinear : QCPAxis::stLogarithmic);
   chart.yAxis->setTicker(
       MakeAxisTicker(fermi ? AxisLabelPattern::Grouped : AxisLabelPattern::Scientific, !fermi));

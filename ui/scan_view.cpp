@@ -17,11 +17,13 @@
 #include "results/decimal_separator.h"
 #include "ui/message_boxes.h"
 #include "ui/scan_chart.h"
+#include "ui/window_language.h"
 
 namespace {
 
-const QString kNoCalculationText =
-    QStringLiteral("計算開始で計算したモデルの入力のひとつを、ひとつの温度で走査します");
+QString NoCalculationText() {
+  return ScanView::tr("計算開始で計算したモデルの入力のひとつを、ひとつの温度で走査します");
+}
 
 QLineEdit* NumberBox(QWidget* parent, int width) {
   auto* box = new QLineEdit(parent);
@@ -41,7 +43,7 @@ QString Decimal(const char* text) {
 ScanView::ScanView(QWidget* parent) : QWidget(parent) {
   Parameter = new QComboBox(this);
   Spacing = new QComboBox(this);
-  Spacing->addItems({QStringLiteral("等間隔"), QStringLiteral("等比")});
+  Spacing->addItems({QString(), QString()});
   From = NumberBox(this, 80);
   To = NumberBox(this, 80);
   Count = NumberBox(this, 50);
@@ -49,29 +51,34 @@ ScanView::ScanView(QWidget* parent) : QWidget(parent) {
   TemperatureText = NumberBox(this, 70);
   TemperatureText->setText(QStringLiteral("300"));
   Chart = new QComboBox(this);
-  Chart->addItems({QStringLiteral("フェルミ準位"), QStringLiteral("密度")});
-  LogValues = new QCheckBox(QStringLiteral("横軸を対数目盛"), this);
-  Run = new QPushButton(QStringLiteral("走査"), this);
+  Chart->addItems({QString(), QString()});
+  LogValues = new QCheckBox(this);
+  Run = new QPushButton(this);
   Plot = new QCustomPlot(this);
-  Notice = new QLabel(kNoCalculationText, this);
+  Notice = new QLabel(this);
   Notice->setWordWrap(true);
 
   auto* range = new QHBoxLayout;
   range->addWidget(Parameter);
   range->addWidget(Spacing);
   range->addWidget(From);
-  range->addWidget(new QLabel(QStringLiteral("から"), this));
+  auto* fromLabel = new QLabel(this);
+  range->addWidget(fromLabel);
   range->addWidget(To);
-  range->addWidget(new QLabel(QStringLiteral("まで"), this));
+  auto* toLabel = new QLabel(this);
+  range->addWidget(toLabel);
   range->addWidget(Count);
-  range->addWidget(new QLabel(QStringLiteral("点"), this));
+  auto* countLabel = new QLabel(this);
+  range->addWidget(countLabel);
   range->addSpacing(8);
-  range->addWidget(new QLabel(QStringLiteral("温度"), this));
+  auto* temperatureLabel = new QLabel(this);
+  range->addWidget(temperatureLabel);
   range->addWidget(TemperatureText);
   range->addWidget(new QLabel(QStringLiteral("K"), this));
   range->addStretch(1);
   auto* view = new QHBoxLayout;
-  view->addWidget(new QLabel(QStringLiteral("グラフ"), this));
+  auto* chartLabel = new QLabel(this);
+  view->addWidget(chartLabel);
   view->addWidget(Chart);
   view->addWidget(LogValues);
   view->addStretch(1);
@@ -98,6 +105,21 @@ ScanView::ScanView(QWidget* parent) : QWidget(parent) {
   }
   SetRangeFor(QStringLiteral("ND1"));
   SetModel(std::nullopt);
+  KeepTranslated(this, [=, this] {
+    Spacing->setItemText(0, tr("等間隔"));
+    Spacing->setItemText(1, tr("等比"));
+    Chart->setItemText(0, tr("フェルミ準位"));
+    Chart->setItemText(1, tr("密度"));
+    LogValues->setText(tr("横軸を対数目盛"));
+    Run->setText(tr("走査"));
+    fromLabel->setText(tr("から"));
+    toLabel->setText(tr("まで"));
+    countLabel->setText(tr("点"));
+    temperatureLabel->setText(tr("温度"));
+    chartLabel->setText(tr("グラフ"));
+    if (!model_) ShowNoticeInstead(NoCalculationText());
+    Redraw();
+  });
 }
 
 void ScanView::RunAsked() {
@@ -127,7 +149,7 @@ void ScanView::SetModel(std::optional<CarrierModel> model) {
     control->setEnabled(shown);
   }
   if (!shown) {
-    ShowNoticeInstead(kNoCalculationText);
+    ShowNoticeInstead(NoCalculationText());
     return;
   }
   // The inputs of this model: the first species' of each kind first, as the window names them.

@@ -1,0 +1,769 @@
+<?xml version='1.0' encoding='utf-8'?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ja_JP">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;キャリア統計計算機&lt;/b&gt; バージョン %1&lt;/p&gt;&lt;p&gt;半導体のフェルミ準位と電子・正孔密度を温度の関数として計算します。&lt;/p&gt;&lt;p&gt;MIT ライセンス (MIT License) のもとで配布されています。&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Carrier statistics calculator&lt;/b&gt; version %1&lt;/p&gt;&lt;p&gt;Calculates the Fermi level and the electron and hole densities of a semiconductor as functions of temperature.&lt;/p&gt;&lt;p&gt;Distributed under the MIT License.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>バージョン情報</source>
+        <translation>About</translation>
+    </message>
+</context>
+<context>
+    <name>AnalysisBar</name>
+    <message>
+        <source>対数目盛</source>
+        <translation>Log scale</translation>
+    </message>
+    <message>
+        <source>論文用の書式</source>
+        <translation>Publication style</translation>
+    </message>
+    <message>
+        <source>ひとつのゴシック体、印刷の大きさに合わせた文字と線、10 の累乗の目盛、上付きの単位で描きます</source>
+        <translation>Draws with one sans-serif face, text and lines sized for print, ticks as powers of 10 and superscript units</translation>
+    </message>
+    <message>
+        <source>自動更新</source>
+        <translation>Auto update</translation>
+    </message>
+    <message>
+        <source>計算開始のたびにグラフを描き直します</source>
+        <translation>Redraws the charts on every Calculate</translation>
+    </message>
+    <message>
+        <source>バンド端を表示</source>
+        <translation>Band edges</translation>
+    </message>
+    <message>
+        <source>フェルミ準位のグラフに Ec, Ev, Ei とドナー・アクセプタの準位を描きます</source>
+        <translation>Draws Ec, Ev, Ei and the donor and acceptor levels on the Fermi level chart</translation>
+    </message>
+    <message>
+        <source>比較用に保持</source>
+        <translation>Keep for comparison</translation>
+    </message>
+    <message>
+        <source>クリア</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>対数目盛の密度のグラフで Shift を押しながら 2 か所をクリックすると、その間の点で ln(密度/T^a) を 1/kT に対して最小二乗で当てはめ、傾きをエネルギー [meV] で示します</source>
+        <translation>On a density chart with a log scale, Shift-click two places: the points between them are fitted by least squares as ln(density/T^a) against 1/kT, and the slope is shown as an energy [meV]</translation>
+    </message>
+    <message>
+        <source>%1 列 (%2 mm)</source>
+        <translation>%1 column (%2 mm)</translation>
+    </message>
+    <message>
+        <source>PNG %1 倍</source>
+        <translation>PNG %1x</translation>
+    </message>
+    <message>
+        <source>画像として保存</source>
+        <translation>Save image</translation>
+    </message>
+    <message>
+        <source>横軸</source>
+        <translation>x axis</translation>
+    </message>
+    <message>
+        <source>傾き</source>
+        <translation>Slope</translation>
+    </message>
+</context>
+<context>
+    <name>ChartAnalysis</name>
+    <message>
+        <source>対数目盛の下限は正の有限の値にしてください: %1</source>
+        <translation>The lower limit of a log scale must be a positive finite value: %1</translation>
+    </message>
+    <message>
+        <source>現在の表</source>
+        <translation>Current table</translation>
+    </message>
+    <message>
+        <source>%1 = 0 の %2 点は対数目盛に描けないため描いていません</source>
+        <translation>The %2 points with %1 = 0 cannot be drawn on a log scale and are left out</translation>
+    </message>
+    <message>
+        <source>傾き %1 meV</source>
+        <translation>Slope %1 meV</translation>
+    </message>
+    <message>
+        <source> (ln(%1/T^%2) 対 1/kT, %3 点</source>
+        <translation> (ln(%1/T^%2) against 1/kT, %3 points</translation>
+    </message>
+    <message>
+        <source>, 0 の %1 点を除く</source>
+        <translation>, %1 points at 0 left out</translation>
+    </message>
+    <message>
+        <source>傾きの当てはめには対数目盛を選んでください</source>
+        <translation>Choose Log scale to fit a slope</translation>
+    </message>
+</context>
+<context>
+    <name>ChartExport</name>
+    <message>
+        <source>'%1' の形式が分かりません (拡張子は .png, .svg, .pdf のどれかです)</source>
+        <translation>The format of '%1' is unknown (the extension is one of .png, .svg, .pdf)</translation>
+    </message>
+    <message>
+        <source>'%1' の画像が大きすぎます (%2 x %3 x %4^2 ピクセル; %5 メガピクセルまで)</source>
+        <translation>The picture '%1' is too large (%2 x %3 x %4^2 pixels; at most %5 megapixels)</translation>
+    </message>
+    <message>
+        <source>'%1' の画像を作れませんでした</source>
+        <translation>The picture '%1' could not be made</translation>
+    </message>
+</context>
+<context>
+    <name>ChartKind</name>
+    <message>
+        <source>フェルミ順位の温度依存性</source>
+        <translation>Fermi level against temperature</translation>
+    </message>
+    <message>
+        <source>エネルギー準位[eV]</source>
+        <translation>Energy level [eV]</translation>
+    </message>
+    <message>
+        <source>電子密度の温度依存性</source>
+        <translation>Electron density against temperature</translation>
+    </message>
+    <message>
+        <source>密度[cm-3]</source>
+        <translation>Density [cm-3]</translation>
+    </message>
+    <message>
+        <source>正孔の温度依存性</source>
+        <translation>Hole density against temperature</translation>
+    </message>
+    <message>
+        <source>イオン化率の温度依存性</source>
+        <translation>Ionized fraction against temperature</translation>
+    </message>
+    <message>
+        <source>イオン化率</source>
+        <translation>Ionized fraction</translation>
+    </message>
+    <message>
+        <source>イオン化率 ΣN⁺/ΣND, ΣN⁻/ΣNA</source>
+        <translation>Ionized fraction ΣN⁺/ΣND, ΣN⁻/ΣNA</translation>
+    </message>
+    <message>
+        <source>キャリアのエネルギー分布</source>
+        <translation>Energy distribution of the carriers</translation>
+    </message>
+    <message>
+        <source>キャリアとイオン化したドーパントの密度</source>
+        <translation>Densities of carriers and ionized dopants</translation>
+    </message>
+</context>
+<context>
+    <name>ChartStyle</name>
+    <message>
+        <source>[eV] (Ev から)</source>
+        <translation>[eV] (from Ev)</translation>
+    </message>
+</context>
+<context>
+    <name>ChartView</name>
+    <message>
+        <source>値が大きすぎるため、このグラフには描けません (絶対値 1E+250 以上)</source>
+        <translation>The values are too large to draw on this chart (magnitude 1E+250 or more)</translation>
+    </message>
+</context>
+<context>
+    <name>CustomMaterialBox</name>
+    <message>
+        <source>ユーザー定義の材料</source>
+        <translation>User-defined material</translation>
+    </message>
+    <message>
+        <source>保存する名前</source>
+        <translation>Name to save under</translation>
+    </message>
+    <message>
+        <source>有効質量 me, mh</source>
+        <translation>Effective masses me, mh</translation>
+    </message>
+    <message>
+        <source>300 K の Nc, Nv</source>
+        <translation>Nc, Nv at 300 K</translation>
+    </message>
+    <message>
+        <source>材料を保存</source>
+        <translation>Save material</translation>
+    </message>
+    <message>
+        <source>材料を削除</source>
+        <translation>Delete material</translation>
+    </message>
+    <message>
+        <source>名前</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>状態密度</source>
+        <translation>Density of states</translation>
+    </message>
+</context>
+<context>
+    <name>DistributionChart</name>
+    <message>
+        <source>E [eV] (Ev から)</source>
+        <translation>E [eV] (from Ev)</translation>
+    </message>
+    <message>
+        <source>電子 g_c f (n = %1 cm-3)</source>
+        <translation>Electrons g_c f (n = %1 cm-3)</translation>
+    </message>
+    <message>
+        <source>正孔 g_v (1-f) (p = %1 cm-3)</source>
+        <translation>Holes g_v (1-f) (p = %1 cm-3)</translation>
+    </message>
+</context>
+<context>
+    <name>DistributionView</name>
+    <message>
+        <source>対数目盛</source>
+        <translation>Log scale</translation>
+    </message>
+    <message>
+        <source>計算開始で計算した表の、ひとつの温度での分布を示します</source>
+        <translation>Shows the distributions of the table from Calculate at one temperature</translation>
+    </message>
+    <message>
+        <source>温度</source>
+        <translation>Temperature</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogColumns</name>
+    <message>
+        <source>フォルダー</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>ファイル</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>%1 ファイル</source>
+        <translation>%1 file</translation>
+    </message>
+</context>
+<context>
+    <name>FitDialog</name>
+    <message>
+        <source>フィッティング</source>
+        <translation>Fitting</translation>
+    </message>
+    <message>
+        <source>測定データ: %1 (%2 点, %3)</source>
+        <translation>Measured data: %1 (%2 points, %3)</translation>
+    </message>
+    <message>
+        <source>当てはめるパラメータ (初期値)</source>
+        <translation>Parameters to fit (initial values)</translation>
+    </message>
+    <message>
+        <source>ホール係数 r_H</source>
+        <translation>Hall factor r_H</translation>
+    </message>
+    <message>
+        <source>データから推定</source>
+        <translation>Estimate from data</translation>
+    </message>
+    <message>
+        <source>実行</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>入力に反映</source>
+        <translation>Apply to inputs</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>パラメータ</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>値</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>標準誤差</source>
+        <translation>Standard error</translation>
+    </message>
+    <message>
+        <source>単位</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>備考</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>ln モデル - ln データ</source>
+        <translation>ln model - ln data</translation>
+    </message>
+    <message>
+        <source>当てはめています...</source>
+        <translation>Fitting...</translation>
+    </message>
+    <message>
+        <source>中止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>当てはめを中止しました</source>
+        <translation>The fit was stopped</translation>
+    </message>
+    <message>
+        <source>当てはめが収束しません: %1</source>
+        <translation>The fit does not converge: %1</translation>
+    </message>
+    <message>
+        <source>chi2 = %1, 自由度 %2, RMS (ln) = %3, 反復 %4 回で収束</source>
+        <translation>chi2 = %1, %2 degrees of freedom, RMS (ln) = %3, converged in %4 iterations</translation>
+    </message>
+</context>
+<context>
+    <name>IonizationChart</name>
+    <message>
+        <source>ΣN⁺/ΣND (ドナー)</source>
+        <translation>ΣN⁺/ΣND (donors)</translation>
+    </message>
+    <message>
+        <source>ΣN⁻/ΣNA (アクセプタ)</source>
+        <translation>ΣN⁻/ΣNA (acceptors)</translation>
+    </message>
+    <message>
+        <source>イオン化率は計算した表にだけあります (ファイルから読み込んだ表にはありません)</source>
+        <translation>Ionized fractions exist only for a calculated table (not for one read from a file)</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>この計算では以後表示しない</source>
+        <translation>Do not show again in this calculation</translation>
+    </message>
+    <message>
+        <source>%1 を %2 回表示しませんでした。</source>
+        <translation>%1 was not shown %2 times.</translation>
+    </message>
+</context>
+<context>
+    <name>ModelDialog</name>
+    <message>
+        <source>モデル設定</source>
+        <translation>Model settings</translation>
+    </message>
+    <message>
+        <source>ボルツマン</source>
+        <translation>Boltzmann</translation>
+    </message>
+    <message>
+        <source>フェルミ・ディラック</source>
+        <translation>Fermi-Dirac</translation>
+    </message>
+    <message>
+        <source>材料の既定</source>
+        <translation>The material's default</translation>
+    </message>
+    <message>
+        <source>材料の既定: 既定の材料は従来値, ほかの材料は CODATA 2022 の推奨値</source>
+        <translation>The material's default: the traditional values for the default material, the CODATA 2022 values for the others</translation>
+    </message>
+    <message>
+        <source>従来値 (k = 1.38e-23/1.602e-19, C = 4.82e15)</source>
+        <translation>Traditional (k = 1.38e-23/1.602e-19, C = 4.82e15)</translation>
+    </message>
+    <message>
+        <source>不完全電離</source>
+        <translation>Incomplete ionization</translation>
+    </message>
+    <message>
+        <source>完全電離</source>
+        <translation>Complete ionization</translation>
+    </message>
+    <message>
+        <source>等間隔 (刻み)</source>
+        <translation>Even (step)</translation>
+    </message>
+    <message>
+        <source>対数で等間隔</source>
+        <translation>Even in log T</translation>
+    </message>
+    <message>
+        <source>1/T で等間隔</source>
+        <translation>Even in 1/T</translation>
+    </message>
+    <message>
+        <source>種類</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>追加</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>削除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>材料</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>統計</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>物理定数</source>
+        <translation>Constants</translation>
+    </message>
+    <message>
+        <source>電離</source>
+        <translation>Ionization</translation>
+    </message>
+    <message>
+        <source>ドナー 1 の縮退度 gD</source>
+        <translation>Degeneracy gD of donor 1</translation>
+    </message>
+    <message>
+        <source>アクセプタ 1 の縮退度 gA</source>
+        <translation>Degeneracy gA of acceptor 1</translation>
+    </message>
+    <message>
+        <source>温度の格子 (100 点)</source>
+        <translation>Temperature grid (100 points)</translation>
+    </message>
+    <message>
+        <source>最初の温度 [K]</source>
+        <translation>First temperature [K]</translation>
+    </message>
+    <message>
+        <source>温度の刻み [K] (100 点)</source>
+        <translation>Temperature step [K] (100 points)</translation>
+    </message>
+    <message>
+        <source>最後の温度 [K]</source>
+        <translation>Last temperature [K]</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>そのほかのドナー・アクセプタ</source>
+        <translation>Further donors and acceptors</translation>
+    </message>
+    <message>
+        <source> (ユーザー定義)</source>
+        <translation> (user-defined)</translation>
+    </message>
+    <message>
+        <source>ユーザー定義 (新しい材料)</source>
+        <translation>User-defined (a new material)</translation>
+    </message>
+    <message>
+        <source>保存する材料の名前を入れてください</source>
+        <translation>Enter a name for the material to save</translation>
+    </message>
+    <message>
+        <source>ドナー</source>
+        <translation>Donor</translation>
+    </message>
+    <message>
+        <source>アクセプタ</source>
+        <translation>Acceptor</translation>
+    </message>
+    <message>
+        <source>%1 の %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>そのほかのドナー・アクセプタ %1 行目の %2</source>
+        <translation>Further donors and acceptors, row %1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>PlotCommand</name>
+    <message>
+        <source>当てはめたモデル</source>
+        <translation>Fitted model</translation>
+    </message>
+</context>
+<context>
+    <name>ResultFileDialog</name>
+    <message>
+        <source>テキストファイル(*.txt)</source>
+        <translation>Text files (*.txt)</translation>
+    </message>
+</context>
+<context>
+    <name>ScanChart</name>
+    <message>
+        <source>フェルミ準位の %1 依存性 (T = %2 K)</source>
+        <translation>Fermi level against %1 (T = %2 K)</translation>
+    </message>
+    <message>
+        <source>エネルギー準位[eV] (Ev から)</source>
+        <translation>Energy level [eV] (from Ev)</translation>
+    </message>
+</context>
+<context>
+    <name>ScanView</name>
+    <message>
+        <source>計算開始で計算したモデルの入力のひとつを、ひとつの温度で走査します</source>
+        <translation>Scans one input of the model from Calculate at one temperature</translation>
+    </message>
+    <message>
+        <source>等間隔</source>
+        <translation>Linear</translation>
+    </message>
+    <message>
+        <source>等比</source>
+        <translation>Geometric</translation>
+    </message>
+    <message>
+        <source>フェルミ準位</source>
+        <translation>Fermi level</translation>
+    </message>
+    <message>
+        <source>密度</source>
+        <translation>Densities</translation>
+    </message>
+    <message>
+        <source>横軸を対数目盛</source>
+        <translation>Log x axis</translation>
+    </message>
+    <message>
+        <source>走査</source>
+        <translation>Scan</translation>
+    </message>
+    <message>
+        <source>から</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>まで</source>
+        <translation>in</translation>
+    </message>
+    <message>
+        <source>点</source>
+        <translation>points</translation>
+    </message>
+    <message>
+        <source>温度</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>グラフ</source>
+        <translation>Chart</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>計算開始</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>開く</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>グラフを表示</source>
+        <translation>Show graphs</translation>
+    </message>
+    <message>
+        <source>Form1</source>
+        <comment>The main window's title</comment>
+        <translation>Carrier statistics</translation>
+    </message>
+    <message>
+        <source>入力は %1 文字までです。それ以降は切り捨てました。</source>
+        <translation>An input holds at most %1 characters; the rest was cut off.</translation>
+    </message>
+    <message>
+        <source>ファイル(&amp;F)</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>データを CSV で保存(&amp;C)...</source>
+        <translation>Save data as &amp;CSV...</translation>
+    </message>
+    <message>
+        <source>測定データを開く(&amp;M)...</source>
+        <translation>Open &amp;measured data...</translation>
+    </message>
+    <message>
+        <source>モデル(&amp;M)</source>
+        <translation>&amp;Model</translation>
+    </message>
+    <message>
+        <source>モデル設定(&amp;S)...</source>
+        <translation>Model &amp;settings...</translation>
+    </message>
+    <message>
+        <source>フィッティング(&amp;F)...</source>
+        <translation>&amp;Fitting...</translation>
+    </message>
+    <message>
+        <source>表示(&amp;V)</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>言語 / Language(&amp;L)</source>
+        <translation>&amp;Language / 言語</translation>
+    </message>
+    <message>
+        <source>ヘルプ(&amp;H)</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>バージョン情報(&amp;A)...</source>
+        <translation>&amp;About...</translation>
+    </message>
+    <message>
+        <source>コピー</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>すべてコピー</source>
+        <translation>Copy all</translation>
+    </message>
+    <message>
+        <source>データを CSV で保存</source>
+        <translation>Save data as CSV</translation>
+    </message>
+    <message>
+        <source>CSV ファイル (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>測定データを開く</source>
+        <translation>Open measured data</translation>
+    </message>
+    <message>
+        <source>測定データ (*.txt *.csv *.tsv *.dat)</source>
+        <translation>Measured data (*.txt *.csv *.tsv *.dat)</translation>
+    </message>
+    <message>
+        <source>すべてのファイル (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>先に ファイル → 測定データを開く... で測定データを読み込んでください</source>
+        <translation>First read measured data with File → Open measured data...</translation>
+    </message>
+    <message>
+        <source>表はファイル '%1' から読み込みました</source>
+        <translation>The table was read from the file '%1'</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>TabSheet1</source>
+        <translation>Fermi level</translation>
+    </message>
+    <message>
+        <source>TabSheet2</source>
+        <translation>Electrons</translation>
+    </message>
+    <message>
+        <source>TabSheet3</source>
+        <translation>Holes</translation>
+    </message>
+    <message>
+        <source>Form2</source>
+        <comment>The graph window's title</comment>
+        <translation>Graphs</translation>
+    </message>
+    <message>
+        <source>現在の表</source>
+        <translation>Current table</translation>
+    </message>
+    <message>
+        <source>現在の表: %1</source>
+        <translation>Current table: %1</translation>
+    </message>
+    <message>
+        <source>イオン化率</source>
+        <translation>Ionization</translation>
+    </message>
+    <message>
+        <source>分布</source>
+        <translation>Distribution</translation>
+    </message>
+    <message>
+        <source>走査</source>
+        <translation>Scan</translation>
+    </message>
+    <message>
+        <source>対数目盛</source>
+        <translation>Log scale</translation>
+    </message>
+    <message>
+        <source>対数目盛の下限...</source>
+        <translation>Lower limit of the log scale...</translation>
+    </message>
+    <message>
+        <source>論文用の書式</source>
+        <translation>Publication style</translation>
+    </message>
+    <message>
+        <source>画像として保存...</source>
+        <translation>Save image...</translation>
+    </message>
+    <message>
+        <source>この曲線はすでに比較用に保持しています</source>
+        <translation>These curves are already kept for comparison</translation>
+    </message>
+    <message>
+        <source>比較用に保持できるのは %1 組までです。クリアで空けてください</source>
+        <translation>At most %1 sets can be kept for comparison; make room with Clear</translation>
+    </message>
+    <message>
+        <source>表 %1</source>
+        <translation>Table %1</translation>
+    </message>
+    <message>
+        <source>画像として保存</source>
+        <translation>Save image</translation>
+    </message>
+    <message>
+        <source>PNG 画像 (*.png)</source>
+        <translation>PNG images (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG 画像 (*.svg)</source>
+        <translation>SVG images (*.svg)</translation>
+    </message>
+    <message>
+        <source>対数目盛の下限</source>
+        <translation>Lower limit of the log scale</translation>
+    </message>
+    <message>
+        <source>対数目盛で示す最も小さい値 (空欄: 点のある限り下まで)</source>
+        <translation>The smallest value the log scale shows (empty: as far down as there are points)</translation>
+    </message>
+</context>
+</TS>
