@@ -417,12 +417,20 @@ void TForm1::RetranslateUi() {
   ModelDialog1 = nullptr;
 }
 
+// A line longer than the window (a long file name, many settings) ends in "…", the whole of
+// it in the tooltip.
 void TForm1::ShowModelLine() {
+  QString line;
   if (!loadedPath_.isEmpty()) {
-    ModelLine->setText(tr("表はファイル '%1' から読み込みました").arg(loadedPath_));
+    line = tr("表はファイル '%1' から読み込みました").arg(loadedPath_);
   } else if (lastResult_) {
-    ModelLine->setText(QString::fromStdString(ModelSummary(lastResult_->model)));
+    line = QString::fromStdString(ModelSummary(lastResult_->model));
+  } else {
+    return;
   }
+  const QString shown = ModelLine->fontMetrics().elidedText(line, Qt::ElideRight, ModelLine->width());
+  ModelLine->setText(shown);
+  ModelLine->setToolTip(shown == line ? QString() : line);
 }
 
 void TForm1::ChooseLanguage(Language language) {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "base/message.h"
+#include "base/messages.h"
 #include "base/version.h"
 #include "carrier/gsl_error_handler.h"
 #include "cli/language_option.h"
@@ -59,7 +59,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "carrier: %s\n", error.c_str());
     return kExitUsage;
   }
-  const std::optional<Language> asked = FindLanguage(FindOptionValue(table, words, "lang").value_or(""));
+  if (!words.empty() && words.back() == "--lang") {
+    std::fprintf(stderr, "carrier: %s\n", Say(kOptionWithoutValue, {"--lang"}).c_str());
+    return kExitUsage;
+  }
+  const std::optional<Language> asked =
+      FindLanguage(FindOptionValue(table, words, "lang").value_or(""));
   // Answered before Qt starts, so that they work without a display.
   const std::vector<std::string> rest = WithoutLanguage(words);
   if (rest.size() == 1 && rest[0] == "--help") return PrintHelp();

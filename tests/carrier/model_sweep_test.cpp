@@ -121,8 +121,8 @@ TEST(ValidateModelTest, SpeaksEnglishWhenChosen) {
   EXPECT_EQ(messages[2], "The first temperature 20 is above the last temperature 10");
   EXPECT_EQ(messages[5], "Temperatures must lie between 0.0001 K and 100000 K: 1e+06 K");
   EXPECT_EQ(summary,
-            "Model: Si, Boltzmann statistics, 1 donor and 1 acceptor species (with "
-            "degeneracies), 5 points from 10 K to 100 K evenly in log T, constants CODATA 2022");
+            "Model: Si, Boltzmann, donors 1, acceptors 1 (with degeneracies), 5 points from 10 K "
+            "to 100 K evenly in log T, constants CODATA 2022");
 }
 
 // The intrinsic density at 300 K under the CODATA constants, against the textbook figures: Si

@@ -141,4 +141,36 @@ status=0
 status=0
 "$carrier" --plot "$folder/x.png" --chart nothing 2>/dev/null || status=$?
 [ "$status" -eq 2 ] || fail "a usage error exits with $status"
+
+# English on request: --lang en, or CARRIER_LANG=en (--lang wins; another value is ignored);
+# Japanese, the default, otherwise.
+"$carrier" --plot "$folder/ja.svg" --chart electrons 2>/dev/null || fail "ja.svg: exit $?"
+grep -q '電子密度' "$folder/ja.svg" || fail "the default chart title is not Japanese"
+"$carrier" --lang en --plot "$folder/en.svg" --chart electrons --data "$examples/si_hall.txt" \
+  2>/dev/null || fail "en.svg: exit $?"
+grep -q 'Electron density against temperature' "$folder/en.svg" || fail "--lang en: no English title"
+grep -q 'Density \[cm-3\]' "$folder/en.svg" || fail "--lang en: no English axis title"
+CARRIER_LANG=en "$carrier" --plot "$folder/env.svg" --chart holes 2>/dev/null || fail "env.svg: exit $?"
+grep -q 'Hole density against temperature' "$folder/env.svg" || fail "CARRIER_LANG=en: no English title"
+CARRIER_LANG=fr "$carrier" --plot "$folder/fr.svg" --chart holes 2>/dev/null || fail "fr.svg: exit $?"
+grep -q '>正孔' "$folder/fr.svg" || fail "an unknown CARRIER_LANG is not ignored"
+"$carrier" --lang en --help >"$folder/help"
+grep -q '^Usage: carrier' "$folder/help" || fail "--lang en --help is not English"
+grep -q -- '--lang CODE' "$folder/help" || fail "--help does not list --lang"
+status=0
+CARRIER_LANG=en "$carrier" --plot "$folder/u.png" --dpi 0 2>"$folder/err" || status=$?
+[ "$status" -eq 2 ] || fail "an English usage error exits with $status"
+grep -q -- '--dpi is a whole number from 1 to 2400: 0' "$folder/err" || fail "the usage error is not English"
+status=0
+CARRIER_LANG=en "$carrier" --lang ja --plot "$folder/u.png" --ND1 abc 2>"$folder/err" || status=$?
+[ "$status" -eq 1 ] || fail "--lang ja with a bad value exits with $status"
+grep -q "'abc' は浮動小数点数ではありません" "$folder/err" || fail "--lang ja does not win over CARRIER_LANG"
+for arguments in "--lang fr" "--lang fr --help" "--lang"; do
+  status=0
+  # shellcheck disable=SC2086
+  "$carrier" $arguments 2>"$folder/err" || status=$?
+  [ "$status" -eq 2 ] || fail "'$arguments' exits with $status"
+done
+grep -q 'ja, en' <("$carrier" --lang fr 2>&1) || fail "--lang fr does not list the languages"
+
 echo "carrier --plot: every chart and format, options and errors in order"

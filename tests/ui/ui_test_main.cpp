@@ -10,6 +10,7 @@ int RunMainWindowTests(int argc, char** argv);
 int RunApplicationTests(int argc, char** argv);
 int RunResultFileActionsTests(int argc, char** argv);
 int RunGraphWindowTests(int argc, char** argv);
+int RunLanguageTests(int argc, char** argv);
 
 int main(int argc, char** argv) {
   // The settings the tests write (the user's materials) go to a folder of their own.
@@ -19,7 +20,8 @@ int main(int argc, char** argv) {
   UseGslWithoutAbort();
   CarrierApplication application(argc, argv);
   const int status = RunMainWindowTests(argc, argv) | RunResultFileActionsTests(argc, argv) |
-                     RunGraphWindowTests(argc, argv) | RunApplicationTests(argc, argv);
+                     RunGraphWindowTests(argc, argv) | RunLanguageTests(argc, argv) |
+                     RunApplicationTests(argc, argv);
   std::filesystem::remove_all(configuration);
   return status;
 }

@@ -1,4 +1,4 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja_JP">
 <context>
@@ -109,16 +109,16 @@
 <context>
     <name>ChartExport</name>
     <message>
-        <source>'%1' の形式が分かりません (拡張子は .png, .svg, .pdf のどれかです)</source>
-        <translation>The format of '%1' is unknown (the extension is one of .png, .svg, .pdf)</translation>
+        <source>&apos;%1&apos; の形式が分かりません (拡張子は .png, .svg, .pdf のどれかです)</source>
+        <translation>The format of &apos;%1&apos; is unknown (the extension is one of .png, .svg, .pdf)</translation>
     </message>
     <message>
-        <source>'%1' の画像が大きすぎます (%2 x %3 x %4^2 ピクセル; %5 メガピクセルまで)</source>
-        <translation>The picture '%1' is too large (%2 x %3 x %4^2 pixels; at most %5 megapixels)</translation>
+        <source>&apos;%1&apos; の画像が大きすぎます (%2 x %3 x %4^2 ピクセル; %5 メガピクセルまで)</source>
+        <translation>The picture &apos;%1&apos; is too large (%2 x %3 x %4^2 pixels; at most %5 megapixels)</translation>
     </message>
     <message>
-        <source>'%1' の画像を作れませんでした</source>
-        <translation>The picture '%1' could not be made</translation>
+        <source>&apos;%1&apos; の画像を作れませんでした</source>
+        <translation>The picture &apos;%1&apos; could not be made</translation>
     </message>
 </context>
 <context>
@@ -379,11 +379,11 @@
     </message>
     <message>
         <source>材料の既定</source>
-        <translation>The material's default</translation>
+        <translation>The material&apos;s default</translation>
     </message>
     <message>
         <source>材料の既定: 既定の材料は従来値, ほかの材料は CODATA 2022 の推奨値</source>
-        <translation>The material's default: the traditional values for the default material, the CODATA 2022 values for the others</translation>
+        <translation>The material&apos;s default: the traditional values for the default material, the CODATA 2022 values for the others</translation>
     </message>
     <message>
         <source>従来値 (k = 1.38e-23/1.602e-19, C = 4.82e15)</source>
@@ -594,7 +594,7 @@
     </message>
     <message>
         <source>Form1</source>
-        <comment>The main window's title</comment>
+        <comment>The main window&apos;s title</comment>
         <translation>Carrier statistics</translation>
     </message>
     <message>
@@ -674,8 +674,8 @@
         <translation>First read measured data with File → Open measured data...</translation>
     </message>
     <message>
-        <source>表はファイル '%1' から読み込みました</source>
-        <translation>The table was read from the file '%1'</translation>
+        <source>表はファイル &apos;%1&apos; から読み込みました</source>
+        <translation>The table was read from the file &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -694,7 +694,7 @@
     </message>
     <message>
         <source>Form2</source>
-        <comment>The graph window's title</comment>
+        <comment>The graph window&apos;s title</comment>
         <translation>Graphs</translation>
     </message>
     <message>

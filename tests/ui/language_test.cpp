@@ -1,0 +1,177 @@
+#include <qcustomplot.h>
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
+#include <QTabWidget>
+#include <QtTest>
+#include <cstdlib>
+#include <regex>
+#include <set>
+
+#include "base/language.h"
+#include "recording_presenter.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/analysis_bar.h"
+#include "ui/chart_view.h"
+#include "ui/plot_messages.h"
+#include "ui/window_language.h"
+
+namespace {
+
+QString ChartTitle(QCustomPlot& chart) {
+  const auto* title = qobject_cast<QCPTextElement*>(chart.plotLayout()->element(0, 0));
+  return title != nullptr ? title->text() : QString();
+}
+
+// Each language's switch comes through posted QEvent::LanguageChange events.
+void Switch(Language language) {
+  QVERIFY(UseLanguage(language));
+  QCoreApplication::processEvents();
+}
+
+QAction* LanguageAction(TForm1& window, const QString& name) {
+  auto* menu = window.MainMenu->findChild<QMenu*>(QStringLiteral("LanguageMenu"));
+  if (menu == nullptr) return nullptr;
+  for (QAction* action : menu->actions()) {
+    if (action->text() == name) return action;
+  }
+  return nullptr;
+}
+
+std::set<std::string> Parameters(const char* text) {
+  std::set<std::string> found;
+  const std::string s = text;
+  const std::regex parameter("%[1-9]");
+  for (auto it = std::sregex_iterator(s.begin(), s.end(), parameter); it != std::sregex_iterator();
+       ++it) {
+    found.insert(it->str());
+  }
+  return found;
+}
+
+}  // namespace
+
+class LanguageTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    ::unsetenv("CARRIER_LANG");
+    main_ = std::make_unique<TForm1>();
+    graph_ = std::make_unique<TForm2>();
+    main_->SetGraphWindow(graph_.get());
+  }
+
+  void cleanup() {
+    main_.reset();
+    graph_.reset();
+    UseLanguage(Language::Japanese);
+    QSettings(QStringLiteral("carrier"), QStringLiteral("carrier")).remove(QStringLiteral("language"));
+  }
+
+  // English at run time: every open window's texts change at once, what the user entered and
+  // computed stays; back in Japanese, every text is the program's own again.
+  void switchingRetranslatesTheOpenWindows() {
+    main_->Button1->click();
+    main_->Button4->click();
+    const QString table = main_->StringGrid1->model()->index(30, 2).data().toString();
+    QVERIFY(main_->ModelLine->text().startsWith(QStringLiteral("モデル: ")));
+
+    Switch(Language::English);
+    QCOMPARE(main_->windowTitle(), QStringLiteral("Carrier statistics"));
+    QCOMPARE(main_->Button1->text(), QStringLiteral("Calculate"));
+    QCOMPARE(main_->Button4->text(), QStringLiteral("Show graphs"));
+    QCOMPARE(main_->MainMenu->actions().at(0)->text(), QStringLiteral("&File"));
+    QVERIFY(main_->ModelLine->text().startsWith(QStringLiteral("Model: default")));
+    QCOMPARE(main_->Memo3->toPlainText(), QStringLiteral("39"));
+    QCOMPARE(main_->StringGrid1->model()->index(30, 2).data().toString(), table);
+    QCOMPARE(graph_->windowTitle(), QStringLiteral("Graphs"));
+    QCOMPARE(graph_->PageControl1->tabText(0), QStringLiteral("Fermi level"));
+    QCOMPARE(graph_->PageControl1->tabText(3), QStringLiteral("Ionization"));
+    QCOMPARE(graph_->PageControl1->tabText(5), QStringLiteral("Scan"));
+    QCOMPARE(ChartTitle(*graph_->Chart2), QStringLiteral("Electron density against temperature"));
+    QCOMPARE(graph_->Chart2->yAxis->label(), QStringLiteral("Density [cm-3]"));
+    QCOMPARE(ChartTitle(*graph_->Chart4), QStringLiteral("Ionized fraction against temperature"));
+    QCOMPARE(graph_->Analysis->Keep->text(), QStringLiteral("Keep for comparison"));
+    QVERIFY(graph_->Chart2->plottable(0)->name().startsWith(QStringLiteral("Current table: ")));
+
+    Switch(Language::Japanese);
+    QCOMPARE(main_->windowTitle(), QStringLiteral("Form1"));
+    QCOMPARE(main_->Button1->text(), QStringLiteral("計算開始"));
+    QCOMPARE(main_->MainMenu->actions().at(0)->text(), QStringLiteral("ファイル(&F)"));
+    QVERIFY(main_->ModelLine->text().startsWith(QStringLiteral("モデル: 既定")));
+    QCOMPARE(graph_->windowTitle(), QStringLiteral("Form2"));
+    QCOMPARE(graph_->PageControl1->tabText(0), QStringLiteral("TabSheet1"));
+    QCOMPARE(graph_->PageControl1->tabText(5), QStringLiteral("走査"));
+    QCOMPARE(ChartTitle(*graph_->Chart2), QStringLiteral("電子密度の温度依存性"));
+    QCOMPARE(graph_->Chart2->yAxis->label(), QStringLiteral("密度[cm-3]"));
+    QCOMPARE(graph_->Analysis->Keep->text(), QStringLiteral("比較用に保持"));
+  }
+
+  // The core's errors follow the window's language.
+  void errorBoxesSpeakTheChosenLanguage() {
+    RecordingPresenter boxes;
+    Switch(Language::English);
+    main_->Memo3->setPlainText(QStringLiteral("abc"));
+    main_->Button1->click();
+    QCOMPARE(boxes.boxes.size(), std::size_t{1});
+    QCOMPARE(boxes.boxes[0].text, QStringLiteral("'abc' is not a floating-point number."));
+  }
+
+  // 表示 → 言語: the choice applies at once and is remembered; --lang and then CARRIER_LANG
+  // win over it at the next start.
+  void theMenuChoosesAndRemembers() {
+    QAction* english = LanguageAction(*main_, QStringLiteral("English"));
+    QVERIFY(english != nullptr);
+    english->trigger();
+    QCoreApplication::processEvents();
+    QCOMPARE(CurrentLanguage(), Language::English);
+    QCOMPARE(main_->Button1->text(), QStringLiteral("Calculate"));
+    QVERIFY(english->isChecked());
+    QCOMPARE(StartUpLanguage(std::nullopt), Language::English);
+    QCOMPARE(StartUpLanguage(Language::Japanese), Language::Japanese);
+    ::setenv("CARRIER_LANG", "ja", 1);
+    QCOMPARE(StartUpLanguage(std::nullopt), Language::Japanese);
+    QCOMPARE(StartUpLanguage(Language::English), Language::English);
+    ::setenv("CARRIER_LANG", "fr", 1);  // ignored
+    QCOMPARE(StartUpLanguage(std::nullopt), Language::English);
+    ::unsetenv("CARRIER_LANG");
+
+    LanguageAction(*main_, QStringLiteral("日本語"))->trigger();
+    QCoreApplication::processEvents();
+    QCOMPARE(CurrentLanguage(), Language::Japanese);
+    QCOMPARE(main_->Button1->text(), QStringLiteral("計算開始"));
+    QCOMPARE(StartUpLanguage(std::nullopt), Language::Japanese);
+  }
+
+  // Every chart's Japanese title and axis title has its English text.
+  void everyChartTextHasItsEnglish() {
+    Switch(Language::English);
+    const QRegularExpression japanese(QStringLiteral("[\\x{3000}-\\x{9fff}\\x{ff00}-\\x{ffef}]"));
+    for (const ChartKindInfo& kind : kChartKinds) {
+      for (const char* text : {kind.title, kind.leftAxisTitle, kind.publicationLeftAxisTitle}) {
+        QVERIFY2(!ChartText(text).contains(japanese), text);
+      }
+    }
+  }
+
+  void plotMessagesHaveBothTextsWithTheSameParameters() {
+    for (const MessageKind& kind : kPlotMessages) {
+      QVERIFY(std::string(kind.japanese) != "" && std::string(kind.english) != "");
+      QVERIFY2(Parameters(kind.japanese) == Parameters(kind.english), kind.japanese);
+    }
+  }
+
+ private:
+  std::unique_ptr<TForm1> main_;
+  std::unique_ptr<TForm2> graph_;
+};
+
+#include "language_test.moc"
+
+int RunLanguageTests(int argc, char** argv) {
+  LanguageTest test;
+  return QTest::qExec(&test, argc, argv);
+}
