@@ -128,4 +128,32 @@ xdotool mousemove 519 303 click 1; sleep 1    # バンド端を表示
 import -window "$graph" docs/graph-band-diagram.png
 kill "$program"
 wait "$program" 2>/dev/null || true
+# In English (--lang en): the main window after 計算開始 (Calculate), the graph window, the model
+# dialog and an error box, then the two windows side by side. The menus are placed by their
+# English widths.
+build/ui/carrier --lang en 2>/dev/null &
+program=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Carrier statistics$' | head -1)
+click 72 340; sleep 1                          # Calculate
+import -window "$window" docs/english-main-window.png
+click 356 448                                  # Show graphs
+graph=$(timeout 20 xdotool search --sync --onlyvisible --name '^Graphs$' | head -1)
+sleep 1
+xdotool mousemove --window "$graph" 40 72 click 1; sleep 0.5
+import -window "$graph" docs/english-graph-window.png
+convert docs/english-main-window.png docs/english-graph-window.png -background white -gravity north \
+  +append docs/english-windows.png
+xdotool mousemove 62 9 click 1; sleep 0.5      # Model
+xdotool mousemove 90 30 click 1                # Model settings...
+dialog=$(timeout 20 xdotool search --sync --onlyvisible --name '^Model settings$' | head -1)
+sleep 0.5
+import -window "$dialog" docs/english-model-dialog.png
+xdotool key Escape; sleep 0.5
+click 72 67; xdotool key ctrl+a; xdotool type abc  # a ΔED1 that is not a number
+click 72 340                                   # Calculate
+box=$(timeout 20 xdotool search --sync --onlyvisible --name '^Carrier$' | head -1)
+sleep 0.5
+import -window "$box" docs/english-error-box.png
+kill "$program"
+wait "$program" 2>/dev/null || true
 ls docs/*.png
