@@ -31,18 +31,26 @@ inline constexpr const char* kTemperatureTitle = "T [K]";
 inline constexpr const char* kPublicationInverseTemperatureTitle = "1000/T [K⁻¹]";
 
 inline constexpr std::array<ChartKindInfo, 6> kChartKinds = {{
-    {ChartKind::FermiLevel, "fermi", QT_TRANSLATE_NOOP("ChartKind", "フェルミ順位の温度依存性"), QT_TRANSLATE_NOOP("ChartKind", "エネルギー準位[eV]"),
-     "EF − Ev [eV]", AxisLabelPattern::Grouped, "EF", false, 1},
-    {ChartKind::Electrons, "electrons", QT_TRANSLATE_NOOP("ChartKind", "電子密度の温度依存性"), QT_TRANSLATE_NOOP("ChartKind", "密度[cm-3]"), "n [cm⁻³]",
-     AxisLabelPattern::Scientific, "n", true, 2},
-    {ChartKind::Holes, "holes", QT_TRANSLATE_NOOP("ChartKind", "正孔の温度依存性"), QT_TRANSLATE_NOOP("ChartKind", "密度[cm-3]"), "p [cm⁻³]",
-     AxisLabelPattern::Scientific, "p", true, 3},
-    {ChartKind::Ionization, "ionization", QT_TRANSLATE_NOOP("ChartKind", "イオン化率の温度依存性"), QT_TRANSLATE_NOOP("ChartKind", "イオン化率"),
-     QT_TRANSLATE_NOOP("ChartKind", "イオン化率 ΣN⁺/ΣND, ΣN⁻/ΣNA"), AxisLabelPattern::Grouped, "", false, -1},
-    {ChartKind::Distribution, "distribution", QT_TRANSLATE_NOOP("ChartKind", "キャリアのエネルギー分布"), "g(E) f(E) [cm-3 eV-1]",
+    {ChartKind::FermiLevel, "fermi", QT_TRANSLATE_NOOP("ChartKind", "フェルミ順位の温度依存性"),
+     QT_TRANSLATE_NOOP("ChartKind", "エネルギー準位[eV]"), "EF − Ev [eV]",
+     AxisLabelPattern::Grouped, "EF", false, 1},
+    {ChartKind::Electrons, "electrons", QT_TRANSLATE_NOOP("ChartKind", "電子密度の温度依存性"),
+     QT_TRANSLATE_NOOP("ChartKind", "密度[cm-3]"), "n [cm⁻³]", AxisLabelPattern::Scientific, "n",
+     true, 2},
+    {ChartKind::Holes, "holes", QT_TRANSLATE_NOOP("ChartKind", "正孔の温度依存性"),
+     QT_TRANSLATE_NOOP("ChartKind", "密度[cm-3]"), "p [cm⁻³]", AxisLabelPattern::Scientific, "p",
+     true, 3},
+    {ChartKind::Ionization, "ionization", QT_TRANSLATE_NOOP("ChartKind", "イオン化率の温度依存性"),
+     QT_TRANSLATE_NOOP("ChartKind", "イオン化率"),
+     QT_TRANSLATE_NOOP("ChartKind", "イオン化率 ΣN⁺/ΣND, ΣN⁻/ΣNA"), AxisLabelPattern::Grouped, "",
+     false, -1},
+    {ChartKind::Distribution, "distribution",
+     QT_TRANSLATE_NOOP("ChartKind", "キャリアのエネルギー分布"), "g(E) f(E) [cm-3 eV-1]",
      "g(E) f(E) [cm⁻³ eV⁻¹]", AxisLabelPattern::Scientific, "", true, -1},
-    {ChartKind::ScanDensities, "densities", QT_TRANSLATE_NOOP("ChartKind", "キャリアとイオン化したドーパントの密度"), QT_TRANSLATE_NOOP("ChartKind", "密度[cm-3]"),
-     "n, p, N⁺, N⁻ [cm⁻³]", AxisLabelPattern::Scientific, "", true, -1},
+    {ChartKind::ScanDensities, "densities",
+     QT_TRANSLATE_NOOP("ChartKind", "キャリアとイオン化したドーパントの密度"),
+     QT_TRANSLATE_NOOP("ChartKind", "密度[cm-3]"), "n, p, N⁺, N⁻ [cm⁻³]",
+     AxisLabelPattern::Scientific, "", true, -1},
 }};
 
 const ChartKindInfo& ChartKindOf(ChartKind kind);

@@ -27,8 +27,8 @@
 #include "ui/menu_bar.h"
 #include "ui/message_boxes.h"
 #include "ui/model_dialog.h"
-#include "ui/regional_setting.h"
 #include "ui/plot_messages.h"
+#include "ui/regional_setting.h"
 #include "ui/result_file_dialog.h"
 #include "ui/window_language.h"
 #include "ui_Unit1.h"
@@ -129,10 +129,10 @@ void TForm1::SetUpMainMenu() {
   MainMenu = new QMenuBar(this);
   MainMenu->setObjectName(QStringLiteral("MainMenu"));
   QMenu* file = MainMenu->addMenu(QString());
-  QAction* saveCsv = file->addAction(QString(), this,
-                                     [this] { RunAction([this] { AskAndSaveCsv(); }); });
-  QAction* openMeasured = file->addAction(
-      QString(), this, [this] { RunAction([this] { AskAndOpenMeasuredData(); }); });
+  QAction* saveCsv =
+      file->addAction(QString(), this, [this] { RunAction([this] { AskAndSaveCsv(); }); });
+  QAction* openMeasured =
+      file->addAction(QString(), this, [this] { RunAction([this] { AskAndOpenMeasuredData(); }); });
   QMenu* model = MainMenu->addMenu(QString());
   QAction* settings =
       model->addAction(QString(), this, [this] { RunAction([this] { ShowModelDialog(); }); });
@@ -150,9 +150,8 @@ void TForm1::SetUpMainMenu() {
     choice->setCheckable(true);
     choice->setData(static_cast<int>(code));
     languages->addAction(choice);
-    connect(choice, &QAction::triggered, this, [this, code = code] {
-      RunAction([this, code] { ChooseLanguage(code); });
-    });
+    connect(choice, &QAction::triggered, this,
+            [this, code = code] { RunAction([this, code] { ChooseLanguage(code); }); });
   }
   QMenu* help = MainMenu->addMenu(QString());
   QAction* about =
@@ -214,8 +213,8 @@ void TForm1::CopyAll() {
 void TForm1::SaveCsv(const std::string& path) { WriteFileAtomically(path, TableCsvText(results_)); }
 
 void TForm1::AskAndSaveCsv() {
-  if (const std::optional<QString> path = ChooseExportFile(
-          this, tr("データを CSV で保存"), {tr("CSV ファイル (*.csv)")})) {
+  if (const std::optional<QString> path =
+          ChooseExportFile(this, tr("データを CSV で保存"), {tr("CSV ファイル (*.csv)")})) {
     SaveCsv(QFile::encodeName(*path).toStdString());
   }
 }
@@ -269,8 +268,7 @@ void TForm1::ApplyFittedModel(const CarrierModel& fitted) {
   Memo3->setPlainText(QString::fromStdString(energy(fitted.donors.at(0).ionizationEnergy)));
   Memo4->setPlainText(QString::fromStdString(concentration(fitted.donors.at(0).concentration)));
   Memo5->setPlainText(QString::fromStdString(energy(fitted.acceptors.at(0).ionizationEnergy)));
-  Memo6->setPlainText(
-      QString::fromStdString(concentration(fitted.acceptors.at(0).concentration)));
+  Memo6->setPlainText(QString::fromStdString(concentration(fitted.acceptors.at(0).concentration)));
   const auto further = [&](const std::vector<DopantSpecies>& species) {
     std::vector<std::string> texts;
     for (std::size_t i = 1; i < species.size(); ++i) {
@@ -332,9 +330,8 @@ void TForm1::Button1Click(QObject* /*Sender*/) {
                     .arg(Memo3->toPlainText().trimmed(), Memo4->toPlainText().trimmed(),
                          Memo5->toPlainText().trimmed(), Memo6->toPlainText().trimmed());
   if (modelTexts_.Given()) {
-    tableLabel_ += QStringLiteral(" (%1)").arg(
-        QString::fromStdString(result.model.material.name + ", " +
-                               std::string(StatisticsName(result.model.statistics))));
+    tableLabel_ += QStringLiteral(" (%1)").arg(QString::fromStdString(
+        result.model.material.name + ", " + std::string(StatisticsName(result.model.statistics))));
   }
   // A long name takes two lines in the legends, so that a legend stays inside its chart.
   constexpr int kLongestLegendLine = 40;
@@ -428,7 +425,8 @@ void TForm1::ShowModelLine() {
   } else {
     return;
   }
-  const QString shown = ModelLine->fontMetrics().elidedText(line, Qt::ElideRight, ModelLine->width());
+  const QString shown =
+      ModelLine->fontMetrics().elidedText(line, Qt::ElideRight, ModelLine->width());
   ModelLine->setText(shown);
   ModelLine->setToolTip(shown == line ? QString() : line);
 }

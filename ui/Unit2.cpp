@@ -263,8 +263,7 @@ void TForm2::KeepForComparison() {
                    .arg(ChartAnalysis::kMostOverlays));
     return;
   }
-  const QString label =
-      label_.isEmpty() ? tr("表 %1").arg(Analysis1->OverlayCount() + 1) : label_;
+  const QString label = label_.isEmpty() ? tr("表 %1").arg(Analysis1->OverlayCount() + 1) : label_;
   for (ChartAnalysis* analysis : analyses) analysis->KeepAsOverlay(label);
 }
 
@@ -313,10 +312,9 @@ void TForm2::SaveCurrentChartImage(const QString& path) {
 }
 
 void TForm2::AskAndSaveImage() {
-  if (const std::optional<QString> path =
-          ChooseExportFile(this, tr("画像として保存"),
-                           {tr("PNG 画像 (*.png)"), tr("SVG 画像 (*.svg)"),
-                            QStringLiteral("PDF (*.pdf)")})) {
+  if (const std::optional<QString> path = ChooseExportFile(
+          this, tr("画像として保存"),
+          {tr("PNG 画像 (*.png)"), tr("SVG 画像 (*.svg)"), QStringLiteral("PDF (*.pdf)")})) {
     SaveCurrentChartImage(*path);
   }
 }

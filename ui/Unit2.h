@@ -95,7 +95,6 @@ class TForm2 : public QWidget {
   // The page control and its charts grow with the window beyond its size at start-up.
   void resizeEvent(QResizeEvent* event) override;
 
-
  private:
   void SetUpAnalysis();
   void RetranslateUi();

@@ -15,5 +15,6 @@ QString AboutText() {
 }
 
 void ShowAboutBox(QWidget* parent) {
-  QMessageBox::about(parent, QCoreApplication::translate("AboutBox", "バージョン情報"), AboutText());
+  QMessageBox::about(parent, QCoreApplication::translate("AboutBox", "バージョン情報"),
+                     AboutText());
 }

@@ -63,8 +63,9 @@ AnalysisBar::AnalysisBar(QWidget* parent) : QWidget(parent) {
   KeepTranslated(this, [this, xAxisLabel, slopeLabel] {
     LogScale->setText(tr("対数目盛"));
     Publication->setText(tr("論文用の書式"));
-    Publication->setToolTip(tr("ひとつのゴシック体、印刷の大きさに合わせた文字と線、10 "
-                               "の累乗の目盛、上付きの単位で描きます"));
+    Publication->setToolTip(
+        tr("ひとつのゴシック体、印刷の大きさに合わせた文字と線、10 "
+           "の累乗の目盛、上付きの単位で描きます"));
     AutoUpdate->setText(tr("自動更新"));
     AutoUpdate->setToolTip(tr("計算開始のたびにグラフを描き直します"));
     BandEdges->setText(tr("バンド端を表示"));
@@ -78,11 +79,10 @@ AnalysisBar::AnalysisBar(QWidget* parent) : QWidget(parent) {
     for (int index = 0; index < PngScale->count(); ++index) {
       const QVariant printed = PngScale->itemData(index, kPrintedWidthRole);
       PngScale->setItemText(
-          index, printed.isValid()
-                     ? tr("%1 列 (%2 mm)")
-                           .arg(printed.toDouble() == kOneColumnMillimetres ? 1 : 2)
-                           .arg(printed.toDouble())
-                     : tr("PNG %1 倍").arg(PngScale->itemData(index).toInt()));
+          index, printed.isValid() ? tr("%1 列 (%2 mm)")
+                                         .arg(printed.toDouble() == kOneColumnMillimetres ? 1 : 2)
+                                         .arg(printed.toDouble())
+                                   : tr("PNG %1 倍").arg(PngScale->itemData(index).toInt()));
     }
     SaveImage->setText(tr("画像として保存"));
     xAxisLabel->setText(tr("横軸"));

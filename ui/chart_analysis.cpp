@@ -64,10 +64,9 @@ std::optional<double> ReadLogLowerLimit(const std::string& text) {
   if (QString::fromStdString(text).trimmed().isEmpty()) return std::nullopt;
   const long double value = ParseNumber(text, GetDecimalSeparator());
   if (!(value > 0) || !std::isfinite(static_cast<double>(value))) {
-    throw EInvalidModel(
-        ChartAnalysis::tr("対数目盛の下限は正の有限の値にしてください: %1")
-            .arg(QString::fromStdString(text))
-            .toStdString());
+    throw EInvalidModel(ChartAnalysis::tr("対数目盛の下限は正の有限の値にしてください: %1")
+                            .arg(QString::fromStdString(text))
+                            .toStdString());
   }
   return static_cast<double>(value);
 }
@@ -323,9 +322,7 @@ QString ChartAnalysis::NoticeText() const {
   std::size_t zeros = 0;
   for (const SeriesPoint& point : exact_.Points()) zeros += point.y > 0 ? 0 : 1;
   if (zeros == 0) return {};
-  return tr("%1 = 0 の %2 点は対数目盛に描けないため描いていません")
-      .arg(quantity_)
-      .arg(zeros);
+  return tr("%1 = 0 の %2 点は対数目盛に描けないため描いていません").arg(quantity_).arg(zeros);
 }
 
 std::optional<SlopeFit> ChartAnalysis::FitBetween(double lowT, double highT, double power) {
@@ -356,9 +353,7 @@ std::optional<SlopeFit> ChartAnalysis::FitBetween(double lowT, double highT, dou
   if (!std::isnan(fit->standardError)) {
     text += QStringLiteral(" ± %1").arg(TwoDecimals(fit->standardError * kMillielectronvolt));
   }
-  text += tr(" (ln(%1/T^%2) 対 1/kT, %3 点")
-              .arg(quantity_, PowerText(power))
-              .arg(fit->used);
+  text += tr(" (ln(%1/T^%2) 対 1/kT, %3 点").arg(quantity_, PowerText(power)).arg(fit->used);
   if (fit->leftOut > 0) text += tr(", 0 の %1 点を除く").arg(fit->leftOut);
   text += QStringLiteral(")");
   fitText_->setText(text);

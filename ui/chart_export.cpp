@@ -3,8 +3,8 @@
 #include <qcustomplot.h>
 
 #include <QBuffer>
-#include <QFile>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QFont>
 #include <QFontInfo>
@@ -19,7 +19,6 @@
 #include "ui/chart_style.h"
 
 namespace {
-
 
 int DotsPerInch(const ImageSize& size) {
   return size.dotsPerInch > 0 ? size.dotsPerInch : kDefaultDotsPerInch;
@@ -150,16 +149,20 @@ void SaveChartImage(QCustomPlot& chart, const QString& path, const ImageSize& si
   const QString format = QFileInfo(path).suffix().toLower();
   if (format != QStringLiteral("png") && format != QStringLiteral("svg") &&
       format != QStringLiteral("pdf")) {
-    throw EInOutError(QCoreApplication::translate("ChartExport", "'%1' の形式が分かりません (拡張子は .png, .svg, .pdf のどれかです)")
-                          .arg(path)
-                          .toStdString());
+    throw EInOutError(
+        QCoreApplication::translate(
+            "ChartExport", "'%1' の形式が分かりません (拡張子は .png, .svg, .pdf のどれかです)")
+            .arg(path)
+            .toStdString());
   }
   const QSize layout = LayoutSize(size);
   if (format == QStringLiteral("png") &&
       static_cast<double>(layout.width()) * layout.height() * size.scale * size.scale >
           kMostRasterPixels) {
     throw EInOutError(
-        QCoreApplication::translate("ChartExport", "'%1' の画像が大きすぎます (%2 x %3 x %4^2 ピクセル; %5 メガピクセルまで)")
+        QCoreApplication::translate(
+            "ChartExport",
+            "'%1' の画像が大きすぎます (%2 x %3 x %4^2 ピクセル; %5 メガピクセルまで)")
             .arg(path)
             .arg(layout.width())
             .arg(layout.height())
@@ -169,7 +172,9 @@ void SaveChartImage(QCustomPlot& chart, const QString& path, const ImageSize& si
   }
   const QByteArray bytes = ChartImage(chart, format, size);
   if (bytes.isEmpty()) {
-    throw EInOutError(QCoreApplication::translate("ChartExport", "'%1' の画像を作れませんでした").arg(path).toStdString());
+    throw EInOutError(QCoreApplication::translate("ChartExport", "'%1' の画像を作れませんでした")
+                          .arg(path)
+                          .toStdString());
   }
   WriteFileAtomically(QFile::encodeName(path).toStdString(),
                       std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));

@@ -46,13 +46,11 @@ void SetUpAxis(QCPAxis& axis, const QString& title, AxisLabelPattern pattern) {
 }  // namespace
 
 QString ValuesTooLargeText() {
-  return QCoreApplication::translate("ChartView",
-                                     "値が大きすぎるため、このグラフには描けません (絶対値 1E+250 以上)");
+  return QCoreApplication::translate(
+      "ChartView", "値が大きすぎるため、このグラフには描けません (絶対値 1E+250 以上)");
 }
 
-QString ChartText(const char* text) {
-  return QCoreApplication::translate("ChartKind", text);
-}
+QString ChartText(const char* text) { return QCoreApplication::translate("ChartKind", text); }
 
 ChartSettings ChartSettingsOf(ChartKind kind) {
   const ChartKindInfo& info = ChartKindOf(kind);

@@ -3,7 +3,6 @@
 #include <qcustomplot.h>
 
 #include <QCoreApplication>
-
 #include <algorithm>
 
 #include "chart/axis_label_format.h"
@@ -70,7 +69,8 @@ void ShowDistribution(QCustomPlot& chart, const CarrierModel& model, const Energ
                                  QString::fromStdString(ShortestText(d.T, GetDecimalSeparator())));
   SetChartTitle(chart, title);
   chart.xAxis->setLabel(QCoreApplication::translate("DistributionChart", "E [eV] (Ev から)"));
-  SetAxisTitle(*chart.yAxis, ChartText(kind.leftAxisTitle), ChartText(kind.publicationLeftAxisTitle));
+  SetAxisTitle(*chart.yAxis, ChartText(kind.leftAxisTitle),
+               ChartText(kind.publicationLeftAxisTitle));
   AddCurve(chart, d.electronEnergy, d.electrons, QColor(0x00, 0x72, 0xB2),
            QCoreApplication::translate("DistributionChart", "電子 g_c f (n = %1 cm-3)")
                .arg(Density(d.n)),

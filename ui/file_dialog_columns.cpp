@@ -32,8 +32,9 @@ QVariant JapaneseFileColumns::data(const QModelIndex& index, int role) const {
   }
   if (info.isDir()) return QCoreApplication::translate("FileDialogColumns", "フォルダー");
   const QString suffix = info.suffix().toUpper();
-  return suffix.isEmpty() ? QCoreApplication::translate("FileDialogColumns", "ファイル")
-                          : QCoreApplication::translate("FileDialogColumns", "%1 ファイル").arg(suffix);
+  return suffix.isEmpty()
+             ? QCoreApplication::translate("FileDialogColumns", "ファイル")
+             : QCoreApplication::translate("FileDialogColumns", "%1 ファイル").arg(suffix);
 }
 
 void ShowJapaneseFileColumns(QFileDialog& dialog) {

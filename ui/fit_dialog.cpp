@@ -2,25 +2,24 @@
 
 #include <qcustomplot.h>
 
-#include <atomic>
-#include <chrono>
-#include <future>
-
 #include <QCheckBox>
+#include <QEventLoop>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QEventLoop>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QTimer>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <atomic>
+#include <chrono>
+#include <future>
 
-#include "base/messages.h"
 #include "base/exceptions.h"
+#include "base/messages.h"
 #include "cli/calculation_options.h"
 #include "results/decimal_separator.h"
 #include "results/number_format.h"
@@ -61,13 +60,13 @@ FitDialog::FitDialog(FitRequest base, const QString& dataName, QWidget* parent)
     : QDialog(parent), base_(std::move(base)), start_(base_.model) {
   setWindowTitle(tr("フィッティング"));
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(new QLabel(tr("測定データ: %1 (%2 点, %3)")
-                                   .arg(dataName)
-                                   .arg(base_.data.T.size())
-                                   .arg(base_.data.carrier == MeasuredCarrier::Electrons
-                                            ? QStringLiteral("n")
-                                            : QStringLiteral("p")),
-                               this));
+  layout->addWidget(
+      new QLabel(tr("測定データ: %1 (%2 点, %3)")
+                     .arg(dataName)
+                     .arg(base_.data.T.size())
+                     .arg(base_.data.carrier == MeasuredCarrier::Electrons ? QStringLiteral("n")
+                                                                           : QStringLiteral("p")),
+                 this));
   auto* grid = new QGridLayout;
   int column = 0, row = 0;
   for (const std::string& name : ParameterNames(base_.model)) {
@@ -100,9 +99,8 @@ FitDialog::FitDialog(FitRequest base, const QString& dataName, QWidget* parent)
   layout->addLayout(controls);
 
   Result = new QTableWidget(0, 5, this);
-  Result->setHorizontalHeaderLabels({tr("パラメータ"), tr("値"),
-                                     tr("標準誤差"), tr("単位"),
-                                     tr("備考")});
+  Result->setHorizontalHeaderLabels(
+      {tr("パラメータ"), tr("値"), tr("標準誤差"), tr("単位"), tr("備考")});
   Result->verticalHeader()->setVisible(false);
   Result->horizontalHeader()->setStretchLastSection(true);
   Result->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -190,10 +188,10 @@ bool FitDialog::RunFit() {
   try {
     FitResult result = RunBesideTheWindow(Request(), this);
     if (!result.converged) {
-      ShowErrorMessage(result.reason == Say(kFitStopped)
-                           ? tr("当てはめを中止しました")
-                           : tr("当てはめが収束しません: %1")
-                                 .arg(QString::fromStdString(result.reason)));
+      ShowErrorMessage(
+          result.reason == Say(kFitStopped)
+              ? tr("当てはめを中止しました")
+              : tr("当てはめが収束しません: %1").arg(QString::fromStdString(result.reason)));
       return false;
     }
     result_ = std::move(result);
@@ -221,14 +219,13 @@ void FitDialog::ShowResult() {
   }
   Result->resizeColumnsToContents();
   const std::string_view separator = GetDecimalSeparator();
-  Summary->setText(
-      tr("chi2 = %1, 自由度 %2, RMS (ln) = %3, 反復 %4 回で収束")
-          .arg(QString::fromStdString(FormatNumber(NumberPattern::Scientific, result.chi2,
-                                                   separator)))
-          .arg(result.degreesOfFreedom)
-          .arg(QString::fromStdString(
-              FormatNumber(NumberPattern::FiveDecimals, result.rmsLogResidual, separator)))
-          .arg(result.iterations));
+  Summary->setText(tr("chi2 = %1, 自由度 %2, RMS (ln) = %3, 反復 %4 回で収束")
+                       .arg(QString::fromStdString(
+                           FormatNumber(NumberPattern::Scientific, result.chi2, separator)))
+                       .arg(result.degreesOfFreedom)
+                       .arg(QString::fromStdString(FormatNumber(NumberPattern::FiveDecimals,
+                                                                result.rmsLogResidual, separator)))
+                       .arg(result.iterations));
   QVector<double> x, y;
   for (const FitRow& row : result.rows) {
     x.append(1000 / row.T);

@@ -10,7 +10,6 @@
 
 namespace {
 
-
 QFont ChartFont() {
   QFont font(QStringLiteral("ＭＳ Ｐ明朝"));
   font.setPixelSize(12);

@@ -99,8 +99,8 @@ ModelDialog::ModelDialog(QWidget* parent) : QDialog(parent) {
   LastTemperature = new QLineEdit(kThousand, this);
 
   Species = new QTableWidget(0, 4, this);
-  Species->setHorizontalHeaderLabels({tr("種類"), QStringLiteral("ΔE[meV]"),
-                                      QStringLiteral("N[cm-3]"), QStringLiteral("g")});
+  Species->setHorizontalHeaderLabels(
+      {tr("種類"), QStringLiteral("ΔE[meV]"), QStringLiteral("N[cm-3]"), QStringLiteral("g")});
   Species->verticalHeader()->setVisible(false);
   Species->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   auto* add = new QPushButton(tr("追加"), this);
@@ -113,8 +113,7 @@ ModelDialog::ModelDialog(QWidget* parent) : QDialog(parent) {
   connect(Material, &QComboBox::activated, this, [this] { FollowMaterial(); });
   connect(GridKind, &QComboBox::currentIndexChanged, this, [this] { FollowGridKind(); });
   connect(CustomMaterial->Save, &QPushButton::clicked, this, [this] { SaveCustomMaterial(); });
-  connect(CustomMaterial->Remove, &QPushButton::clicked, this,
-          [this] { RemoveCustomMaterial(); });
+  connect(CustomMaterial->Remove, &QPushButton::clicked, this, [this] { RemoveCustomMaterial(); });
 
   auto* form = new QFormLayout;
   form->addRow(tr("材料"), Material);
@@ -157,8 +156,7 @@ void ModelDialog::FillMaterials() {
                       QString::fromStdString(material.name));
   }
   for (const UserMaterial& material : LoadUserMaterials()) {
-    Material->addItem(material.name + tr(" (ユーザー定義)"),
-                      kUserPrefix + material.name);
+    Material->addItem(material.name + tr(" (ユーザー定義)"), kUserPrefix + material.name);
   }
   Material->addItem(tr("ユーザー定義 (新しい材料)"), kCustom);
   Material->setCurrentIndex(std::max(0, Material->findData(selected)));
@@ -295,7 +293,8 @@ void ModelDialog::SetTexts(const ModelTexts& texts) {
   }
   StatisticsChoice->setCurrentIndex(
       std::max(0, StatisticsChoice->findData(textOf(texts.statistics, "boltzmann"))));
-  ConstantsChoice->setCurrentIndex(std::max(0, ConstantsChoice->findData(textOf(texts.constants, ""))));
+  ConstantsChoice->setCurrentIndex(
+      std::max(0, ConstantsChoice->findData(textOf(texts.constants, ""))));
   IonizationChoice->setCurrentIndex(
       std::max(0, IonizationChoice->findData(textOf(texts.ionization, "incomplete"))));
   DonorDegeneracy->setText(textOf(texts.gD, "1"));
@@ -335,9 +334,9 @@ bool ModelDialog::CheckCustomFigures() {
     }
     texts.*field.text = field.edit->text().toStdString();
     if (const std::optional<std::string> error = ModelError(texts)) {
-      ShowErrorMessage(tr("%1 の %2: %3")
-                           .arg(CustomMaterial->title(), field.label,
-                                QString::fromStdString(*error)));
+      ShowErrorMessage(
+          tr("%1 の %2: %3")
+              .arg(CustomMaterial->title(), field.label, QString::fromStdString(*error)));
       Mark(field.edit);
       return false;
     }

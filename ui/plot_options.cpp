@@ -35,9 +35,8 @@ CommandOption SideOption(std::string name, std::string help, PictureLength& fiel
                 break;
               }
             }
-            const std::string wrong =
-                Say(kPlotBadSide, {option, std::to_string(kSmallestSide),
-                                   std::to_string(kLargestSide), v});
+            const std::string wrong = Say(kPlotBadSide, {option, std::to_string(kSmallestSide),
+                                                         std::to_string(kLargestSide), v});
             if (perUnit == 0) {
               int pixels = 0;
               const auto [end, failure] =
@@ -93,8 +92,7 @@ OptionTable PlotOptionTable(PlotOptions& options) {
          options.openPath = v;
          return std::string();
        }},
-      {"compare-ND1", "LIST",
-       Say(kPlotHelpCompare, {std::to_string(kMostComparedCurves)}),
+      {"compare-ND1", "LIST", Say(kPlotHelpCompare, {std::to_string(kMostComparedCurves)}),
        [&options](const std::string& v) {
          options.compareND1 = v;
          return std::string();
@@ -117,8 +115,7 @@ OptionTable PlotOptionTable(PlotOptions& options) {
          options.dotsPerInch = dots;
          return std::string();
        }},
-      {"style", "STYLE",
-       Say(kPlotHelpStyle),
+      {"style", "STYLE", Say(kPlotHelpStyle),
        [&options](const std::string& v) {
          if (v != "default" && v != "publication") {
            return Say(kPlotBadStyle, {v});
@@ -135,8 +132,7 @@ OptionTable PlotOptionTable(PlotOptions& options) {
   for (CommandOption& option : CalculationOptionTable(options)) table.push_back(std::move(option));
   AppendFitOptions(table, options);
   table.push_back(ScanOption(options));
-  table.push_back(
-      TemperatureOption(options, Say(kPlotHelpTemperature)));
+  table.push_back(TemperatureOption(options, Say(kPlotHelpTemperature)));
   table.push_back(LanguageOption());
   return table;
 }
@@ -194,8 +190,9 @@ std::string ParsePlotOptions(const std::vector<std::string>& arguments, PlotOpti
     for (const double side : {options.width.value, options.height.value}) {
       const double pixels = std::round(side * dots / kMillimetresPerInch);
       if (pixels < kSmallestSide || pixels > kLargestSide) {
-        return Say(kPlotSideOutOfRange, {std::to_string(kSmallestSide), std::to_string(kLargestSide),
-                                         std::to_string(static_cast<long>(pixels))});
+        return Say(kPlotSideOutOfRange,
+                   {std::to_string(kSmallestSide), std::to_string(kLargestSide),
+                    std::to_string(static_cast<long>(pixels))});
       }
     }
   }
@@ -220,8 +217,8 @@ PlotNumbers ReadPlotNumbers(const PlotOptions& options, std::string_view separat
   if (options.compareND1) {
     numbers.compareND1 = SplitOptionList(*options.compareND1, separator);
     if (numbers.compareND1.size() > kMostComparedCurves) {
-      error = Say(kPlotTooManyCompared, {std::to_string(kMostComparedCurves),
-                                         std::to_string(numbers.compareND1.size())});
+      error = Say(kPlotTooManyCompared,
+                  {std::to_string(kMostComparedCurves), std::to_string(numbers.compareND1.size())});
       return numbers;
     }
   }

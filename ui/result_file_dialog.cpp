@@ -23,7 +23,8 @@ QFileDialog* MakeResultFileDialog(QWidget* parent, QFileDialog::AcceptMode mode)
   dialog->setFileMode(QFileDialog::AnyFile);
   dialog->setDefaultSuffix(QStringLiteral("txt"));
   KeepTranslated(dialog, [dialog] {
-    dialog->setNameFilter(QCoreApplication::translate("ResultFileDialog", "テキストファイル(*.txt)"));
+    dialog->setNameFilter(
+        QCoreApplication::translate("ResultFileDialog", "テキストファイル(*.txt)"));
   });
   dialog->setOption(QFileDialog::DontConfirmOverwrite);
   // Qt's own dialog, so that it looks and behaves the same on every desktop.

@@ -3,7 +3,6 @@
 #include <qcustomplot.h>
 
 #include <QCoreApplication>
-
 #include <cmath>
 
 #include "chart/chart_kinds.h"
@@ -106,10 +105,9 @@ void ShowScan(QCustomPlot& chart, const ScanLines& lines, const ScanRange& range
   const bool fermi = which == ScanChart::FermiLevel;
   const ChartKindInfo& densities = ChartKindOf(ChartKind::ScanDensities);
   SetChartTitle(
-      chart,
-      fermi ? QCoreApplication::translate("ScanChart", "フェルミ準位の %1 依存性 (T = %2 K)")
-                  .arg(name, temperature)
-            : QStringLiteral("%1 (T = %2 K)").arg(ChartText(densities.title), temperature));
+      chart, fermi ? QCoreApplication::translate("ScanChart", "フェルミ準位の %1 依存性 (T = %2 K)")
+                         .arg(name, temperature)
+                   : QStringLiteral("%1 (T = %2 K)").arg(ChartText(densities.title), temperature));
   chart.xAxis->setLabel(
       QStringLiteral("%1 [%2]").arg(name, QString::fromStdString(parameter.Unit())));
   chart.xAxis->setScaleType(logValues ? QCPAxis::stLogarithmic : QCPAxis::stLinear);

@@ -1,3 +1,5 @@
+#include "base/language.h"
+
 #include <qcustomplot.h>
 
 #include <QMenu>
@@ -9,7 +11,6 @@
 #include <regex>
 #include <set>
 
-#include "base/language.h"
 #include "recording_presenter.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
@@ -68,7 +69,8 @@ class LanguageTest : public QObject {
     main_.reset();
     graph_.reset();
     UseLanguage(Language::Japanese);
-    QSettings(QStringLiteral("carrier"), QStringLiteral("carrier")).remove(QStringLiteral("language"));
+    QSettings(QStringLiteral("carrier"), QStringLiteral("carrier"))
+        .remove(QStringLiteral("language"));
   }
 
   // English at run time: every open window's texts change at once, what the user entered and
