@@ -17,6 +17,7 @@
 #include "ui/band_line_drawing.h"
 #include "ui/chart_view.h"
 #include "ui/legend_placement.h"
+#include "ui/window_language.h"
 
 namespace {
 
@@ -93,6 +94,12 @@ ChartAnalysis::ChartAnalysis(QCustomPlot& chart, QCPCurve& current, const ChartK
   fitText_->setPositionAlignment(Qt::AlignBottom | Qt::AlignLeft);
   fitText_->setColor(QColor(0x00, 0x72, 0xB2));
   fitText_->setVisible(false);
+  // The labels in the chart follow a change of language.
+  KeepTranslated(this, [this] {
+    if (fitText_->visible() && fitLabel_) fitText_->setText(fitLabel_());
+    if (notice_->visible()) notice_->setText(NoticeText());
+    chart_.replot(QCustomPlot::rpQueuedReplot);
+  });
   connect(&chart_, &QCustomPlot::mouseMove, this, &ChartAnalysis::OnMouseMove);
   connect(&chart_, &QCustomPlot::mousePress, this, &ChartAnalysis::OnMousePress);
   // Once the chart knows its size and ranges, and again after each change of them.
@@ -349,14 +356,16 @@ std::optional<SlopeFit> ChartAnalysis::FitBetween(double lowT, double highT, dou
     line.append({order++, XOf(1000 / T[i]), y});
   }
   fitLine_->data()->set(line, true);
-  QString text = tr("傾き %1 meV").arg(TwoDecimals(fit->slope * kMillielectronvolt));
-  if (!std::isnan(fit->standardError)) {
-    text += QStringLiteral(" ± %1").arg(TwoDecimals(fit->standardError * kMillielectronvolt));
-  }
-  text += tr(" (ln(%1/T^%2) 対 1/kT, %3 点").arg(quantity_, PowerText(power)).arg(fit->used);
-  if (fit->leftOut > 0) text += tr(", 0 の %1 点を除く").arg(fit->leftOut);
-  text += QStringLiteral(")");
-  fitText_->setText(text);
+  fitLabel_ = [this, fit = *fit, power] {
+    QString text = tr("傾き %1 meV").arg(TwoDecimals(fit.slope * kMillielectronvolt));
+    if (!std::isnan(fit.standardError)) {
+      text += QStringLiteral(" ± %1").arg(TwoDecimals(fit.standardError * kMillielectronvolt));
+    }
+    text += tr(" (ln(%1/T^%2) 対 1/kT, %3 点").arg(quantity_, PowerText(power)).arg(fit.used);
+    if (fit.leftOut > 0) text += tr(", 0 の %1 点を除く").arg(fit.leftOut);
+    return text + QStringLiteral(")");
+  };
+  fitText_->setText(fitLabel_());
   fitText_->setVisible(true);
   chart_.replot();
   return fit;
@@ -406,7 +415,8 @@ void ChartAnalysis::OnMouseMove(QMouseEvent* event) {
 void ChartAnalysis::OnMousePress(QMouseEvent* event) {
   if (!(event->modifiers() & Qt::ShiftModifier) || !density_) return;
   if (!log_) {
-    fitText_->setText(tr("傾きの当てはめには対数目盛を選んでください"));
+    fitLabel_ = [] { return tr("傾きの当てはめには対数目盛を選んでください"); };
+    fitText_->setText(fitLabel_());
     fitText_->setVisible(true);
     chart_.replot();
     return;

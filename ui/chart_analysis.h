@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPen>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -129,6 +130,7 @@ class ChartAnalysis : public QObject {
   QCPCurve* fitLine_ = nullptr;
   QCPItemText* notice_ = nullptr;
   QCPItemText* fitText_ = nullptr;
+  std::function<QString()> fitLabel_;  // fitText_'s text in the language in force
 };
 
 // A lower limit for a logarithmic axis as the user types it, with the separator in force: empty

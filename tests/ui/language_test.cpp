@@ -79,6 +79,9 @@ class LanguageTest : public QObject {
     main_->Button1->click();
     main_->Button4->click();
     const QString table = main_->StringGrid1->model()->index(30, 2).data().toString();
+    graph_->Analysis2->SetLogScale(true);
+    QVERIFY(graph_->Analysis2->FitBetween(20, 50, 0.75).has_value());
+    QVERIFY(graph_->Analysis2->FitText().startsWith(QStringLiteral("傾き ")));
     QVERIFY(main_->ModelLine->text().startsWith(QStringLiteral("モデル: ")));
 
     Switch(Language::English);
@@ -98,6 +101,8 @@ class LanguageTest : public QObject {
     QCOMPARE(ChartTitle(*graph_->Chart4), QStringLiteral("Ionized fraction against temperature"));
     QCOMPARE(graph_->Analysis->Keep->text(), QStringLiteral("Keep for comparison"));
     QVERIFY(graph_->Chart2->plottable(0)->name().startsWith(QStringLiteral("Current table: ")));
+    QVERIFY(graph_->Analysis2->FitText().startsWith(QStringLiteral("Slope ")));
+    QVERIFY(graph_->Analysis2->FitText().contains(QStringLiteral("against 1/kT")));
 
     Switch(Language::Japanese);
     QCOMPARE(main_->windowTitle(), QStringLiteral("Form1"));
@@ -110,6 +115,7 @@ class LanguageTest : public QObject {
     QCOMPARE(ChartTitle(*graph_->Chart2), QStringLiteral("電子密度の温度依存性"));
     QCOMPARE(graph_->Chart2->yAxis->label(), QStringLiteral("密度[cm-3]"));
     QCOMPARE(graph_->Analysis->Keep->text(), QStringLiteral("比較用に保持"));
+    QVERIFY(graph_->Analysis2->FitText().startsWith(QStringLiteral("傾き ")));
   }
 
   // The core's errors follow the window's language.
