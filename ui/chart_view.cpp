@@ -70,7 +70,7 @@ QCPCurve* SetUpChart(QCustomPlot& chart, const ChartSettings& settings) {
       const ChartSettings now = ChartSettingsOf(kind);
       SetChartTitle(chart, now.title);
       SetAxisTitle(*chart.yAxis, now.leftAxisTitle, now.publicationLeftAxisTitle);
-      chart.replot();
+      chart.replot(QCustomPlot::rpQueuedReplot);
     });
   }
   chart.legend->setVisible(false);

@@ -57,7 +57,7 @@ void SetUpIonizationChart(QCustomPlot& chart) {
     notice->setText(QCoreApplication::translate(
         "IonizationChart",
         "イオン化率は計算した表にだけあります (ファイルから読み込んだ表にはありません)"));
-    chart.replot();
+    chart.replot(QCustomPlot::rpQueuedReplot);
   });
 }
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "base/messages.h"
+#include "base/message.h"
 #include "base/version.h"
 #include "carrier/gsl_error_handler.h"
 #include "cli/language_option.h"
@@ -57,10 +57,6 @@ int main(int argc, char** argv) {
   // --lang, then CARRIER_LANG: the language of the help, the messages and the picture.
   if (const std::string error = ChooseLanguage(table, words); !error.empty()) {
     std::fprintf(stderr, "carrier: %s\n", error.c_str());
-    return kExitUsage;
-  }
-  if (!words.empty() && words.back() == "--lang") {
-    std::fprintf(stderr, "carrier: %s\n", Say(kOptionWithoutValue, {"--lang"}).c_str());
     return kExitUsage;
   }
   const std::optional<Language> asked =

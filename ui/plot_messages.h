@@ -4,8 +4,9 @@
 
 #include "base/message.h"
 
-// carrier's own messages on the command line (carrier --plot, --help), in both languages: the
-// core's table (base/messages.h) holds what carrier-sweep shares.
+// carrier's own messages on the command line (carrier --plot, --help), and the one its window
+// shares (kTranslationMissing), in both languages: the core's table (base/messages.h) holds what
+// carrier-sweep shares.
 #define CARRIER_PLOT_MESSAGES(X)                                                                       \
   X(kPlotBadSide, "%1 は %2 から %3 までの整数 [px] (800, 800px) か、長さ 85mm, 8.5cm, 3.35in です: %4", \
     "%1 is a whole number of pixels from %2 to %3 (800, 800px) or a length 85mm, 8.5cm, 3.35in: %4") \

@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QSettings>
 #include <QTranslator>
+#include <memory>
 
 namespace {
 
@@ -73,30 +74,23 @@ Language StartUpLanguage(std::optional<Language> fromArguments) {
 bool UseLanguage(Language language) {
   if (inUse == language) return true;
   Changes();  // listening before the first change
-  auto english = std::make_unique<QTranslator>();
-  if (language == Language::English &&
-      !english->load(QStringLiteral("carrier_en"), TranslationsFolder())) {
-    return false;
-  }
+  // Each translator that comes or goes sends the change that retranslates the texts.
+  auto texts = std::make_unique<QTranslator>(QCoreApplication::instance());
+  const bool loaded =
+      language == Language::English
+          ? texts->load(QStringLiteral("carrier_en"), TranslationsFolder())
+          : texts->load(QLocale(QLocale::Japanese), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+  // Without its file English cannot be spoken; Japanese can, only Qt's own texts stay English.
+  if (!loaded && language == Language::English) return false;
   SetLanguage(language);
   inUse = language;
   Remove(programTexts);
   Remove(qtTexts);
-  if (language == Language::English) {
-    programTexts = english.release();
-    programTexts->setParent(QCoreApplication::instance());
-    QCoreApplication::installTranslator(programTexts);
-    return true;
-  }
-  auto japanese = std::make_unique<QTranslator>(QCoreApplication::instance());
-  if (japanese->load(QLocale(QLocale::Japanese), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-    qtTexts = japanese.release();
-    QCoreApplication::installTranslator(qtTexts);
-  } else {
-    // Even without Qt's Japanese texts, the texts kept in a language are made again.
-    QEvent change(QEvent::LanguageChange);
-    QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
+  if (loaded) {
+    QTranslator*& slot = language == Language::English ? programTexts : qtTexts;
+    slot = texts.release();
+    QCoreApplication::installTranslator(slot);
   }
   return true;
 }

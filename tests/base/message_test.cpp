@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <set>
 #include <string>
 
 #include "base/error_reason.h"
 #include "base/exceptions.h"
 #include "base/messages.h"
+#include "tests/message_parameters.h"
 
 namespace {
 
@@ -20,15 +20,6 @@ class SpokenLanguage {
   SpokenLanguage(const SpokenLanguage&) = delete;
   SpokenLanguage& operator=(const SpokenLanguage&) = delete;
 };
-
-// The parameters a text takes: the digits after each %.
-std::set<char> Parameters(const std::string& text) {
-  std::set<char> found;
-  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
-    if (text[i] == '%' && text[i + 1] >= '1' && text[i + 1] <= '9') found.insert(text[i + 1]);
-  }
-  return found;
-}
 
 }  // namespace
 
@@ -47,7 +38,7 @@ TEST(Message, EveryKindHasBothTextsWithTheSameParameters) {
   for (const MessageKind& kind : kCoreMessages) {
     ASSERT_NE(std::string(kind.japanese), "");
     ASSERT_NE(std::string(kind.english), "");
-    EXPECT_EQ(Parameters(kind.japanese), Parameters(kind.english)) << kind.japanese;
+    EXPECT_EQ(MessageParameters(kind.japanese), MessageParameters(kind.english)) << kind.japanese;
   }
 }
 

@@ -2,16 +2,17 @@
 
 #include <qcustomplot.h>
 
+#include <QDialogButtonBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSettings>
 #include <QTabWidget>
 #include <QtTest>
 #include <cstdlib>
-#include <regex>
-#include <set>
 
 #include "recording_presenter.h"
+#include "tests/message_parameters.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/analysis_bar.h"
@@ -39,17 +40,6 @@ QAction* LanguageAction(TForm1& window, const QString& name) {
     if (action->text() == name) return action;
   }
   return nullptr;
-}
-
-std::set<std::string> Parameters(const char* text) {
-  std::set<std::string> found;
-  const std::string s = text;
-  const std::regex parameter("%[1-9]");
-  for (auto it = std::sregex_iterator(s.begin(), s.end(), parameter); it != std::sregex_iterator();
-       ++it) {
-    found.insert(it->str());
-  }
-  return found;
 }
 
 }  // namespace
@@ -154,6 +144,18 @@ class LanguageTest : public QObject {
     QCOMPARE(StartUpLanguage(std::nullopt), Language::Japanese);
   }
 
+  // Qt's own texts (the standard buttons of every box and dialog) follow the choice: Japanese
+  // from Qt's translation, English as Qt is written.
+  void qtsOwnTextsFollowTheChoice() {
+    const auto cancel = [] {
+      QDialogButtonBox buttons(QDialogButtonBox::Cancel);
+      return buttons.button(QDialogButtonBox::Cancel)->text();
+    };
+    QVERIFY2(cancel().contains(QStringLiteral("キャンセル")), qPrintable(cancel()));
+    Switch(Language::English);
+    QVERIFY2(cancel().contains(QStringLiteral("Cancel")), qPrintable(cancel()));
+  }
+
   // Every chart's Japanese title and axis title has its English text.
   void everyChartTextHasItsEnglish() {
     Switch(Language::English);
@@ -168,7 +170,7 @@ class LanguageTest : public QObject {
   void plotMessagesHaveBothTextsWithTheSameParameters() {
     for (const MessageKind& kind : kPlotMessages) {
       QVERIFY(std::string(kind.japanese) != "" && std::string(kind.english) != "");
-      QVERIFY2(Parameters(kind.japanese) == Parameters(kind.english), kind.japanese);
+      QVERIFY2(MessageParameters(kind.japanese) == MessageParameters(kind.english), kind.japanese);
     }
   }
 
