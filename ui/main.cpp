@@ -19,17 +19,28 @@ namespace {
 
 constexpr int kExitUsage = 2;
 
-// The arguments without --lang and its value, to tell a request for the help or the version.
-std::vector<std::string> WithoutLanguage(const std::vector<std::string>& arguments) {
+// The arguments split into the --lang options with their values and the rest. The language is
+// read from the first alone, so that Qt's own options before it (-style, -platform) do not hide
+// it; the rest tells a request for the help or the version.
+struct SplitArguments {
+  std::vector<std::string> language;
   std::vector<std::string> rest;
+};
+
+SplitArguments SplitLanguage(const std::vector<std::string>& arguments) {
+  SplitArguments split;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
-    if (arguments[i] == "--lang") {
-      ++i;
-    } else if (arguments[i].rfind("--lang=", 0) != 0) {
-      rest.push_back(arguments[i]);
+    const std::string& word = arguments[i];
+    if (word == "--lang") {
+      split.language.push_back(word);
+      if (i + 1 < arguments.size()) split.language.push_back(arguments[++i]);
+    } else if (word.starts_with("--lang=")) {
+      split.language.push_back(word);
+    } else {
+      split.rest.push_back(word);
     }
   }
-  return rest;
+  return split;
 }
 
 int PrintHelp() {
@@ -51,18 +62,18 @@ int PrintVersion() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::vector<std::string> words(argv + 1, argv + argc);
+  const SplitArguments words = SplitLanguage({argv + 1, argv + argc});
   PlotOptions unread;
   const OptionTable table = PlotOptionTable(unread);
   // --lang, then CARRIER_LANG: the language of the help, the messages and the picture.
-  if (const std::string error = ChooseLanguage(table, words); !error.empty()) {
+  if (const std::string error = ChooseLanguage(table, words.language); !error.empty()) {
     std::fprintf(stderr, "carrier: %s\n", error.c_str());
     return kExitUsage;
   }
   const std::optional<Language> asked =
-      FindLanguage(FindOptionValue(table, words, "lang").value_or(""));
+      FindLanguage(FindOptionValue(table, words.language, "lang").value_or(""));
   // Answered before Qt starts, so that they work without a display.
-  const std::vector<std::string> rest = WithoutLanguage(words);
+  const std::vector<std::string>& rest = words.rest;
   if (rest.size() == 1 && rest[0] == "--help") return PrintHelp();
   if (rest.size() == 1 && rest[0] == "--version") return PrintVersion();
 

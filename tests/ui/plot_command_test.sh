@@ -172,5 +172,9 @@ for arguments in "--lang fr" "--lang fr --help" "--lang"; do
   [ "$status" -eq 2 ] || fail "'$arguments' exits with $status"
 done
 grep -q 'ja, en' <("$carrier" --lang fr 2>&1) || fail "--lang fr does not list the languages"
+# Qt's own options before it do not hide --lang from the window.
+status=0
+timeout 20 "$carrier" -platform offscreen --lang fr 2>/dev/null || status=$?
+[ "$status" -eq 2 ] || fail "--lang fr after a Qt option exits with $status"
 
 echo "carrier --plot: every chart and format, options and errors in order"
