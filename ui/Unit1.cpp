@@ -38,6 +38,7 @@ TForm1* Form1 = nullptr;
 namespace {
 constexpr int kColumnWidth = 80;
 constexpr int kRowHeight = 18;
+constexpr int kHeadingHeight = kRowHeight + 1;
 
 // The widest text a data cell commonly shows: a density with a three-digit exponent, as the
 // hole density has at low temperatures. Cut at the grid line it would read as another number.
@@ -108,6 +109,7 @@ QString InputTruncatedText() {
 }
 
 void TForm1::SetUpStringGrid1() {
+  model_.SetHeadingSectionSize({kColumnWidth, kHeadingHeight});
   StringGrid1->setModel(&model_);
   StringGrid1->setItemDelegate(new GridCellDelegate(StringGrid1));
   QHeaderView* heading = StringGrid1->horizontalHeader();
@@ -116,7 +118,7 @@ void TForm1::SetUpStringGrid1() {
   heading->setSectionsClickable(true);
   heading->setSectionsMovable(false);
   heading->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  heading->setFixedHeight(kRowHeight + 1);
+  heading->setFixedHeight(kHeadingHeight);
   for (int column = 0; column < ResultsTable::kColumnCount; ++column) {
     StringGrid1->setColumnWidth(column, kColumnWidth);
   }

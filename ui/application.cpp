@@ -1,6 +1,5 @@
 #include "ui/application.h"
 
-#include <QFont>
 #include <QWidget>
 
 #include "base/exceptions.h"
@@ -14,14 +13,6 @@ namespace {
 
 CarrierApplication* Instance() {
   return static_cast<CarrierApplication*>(QCoreApplication::instance());
-}
-
-// The window descriptions name the Windows Japanese faces; the IPA fonts have the same metrics.
-void SubstituteJapaneseFonts() {
-  QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐゴシック"),
-                             {QStringLiteral("IPAPGothic"), QStringLiteral("IPAPゴシック")});
-  QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐ明朝"),
-                             {QStringLiteral("IPAPMincho"), QStringLiteral("IPAP明朝")});
 }
 
 void CancelMouseCapture() {
@@ -49,7 +40,6 @@ CarrierApplication::CarrierApplication(int& argc, char** argv)
       programFileName_(::ProgramFileName(applicationFilePath())) {
   setStyle(new ApplicationStyle);
   setWindowIcon(MakeApplicationIcon());
-  SubstituteJapaneseFonts();
   // The program speaks Japanese whatever the desktop's language, and so do Qt's dialogs, unless
   // English was asked for before (--lang, CARRIER_LANG).
   UseLanguage(CurrentLanguage());

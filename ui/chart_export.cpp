@@ -48,9 +48,8 @@ QString GenericFamily(const QString& face) {
   return serif ? QStringLiteral("serif") : QStringLiteral("sans-serif");
 }
 
-// The chart names its faces as the window descriptions do ("ＭＳ Ｐ明朝"), which this system
-// substitutes and no SVG reader has: each is replaced by the face actually drawn, followed by a
-// generic family.
+// Each face the chart names is replaced by the face actually drawn (the one fontconfig chose when
+// the named face is missing), followed by a generic family for an SVG reader that has neither.
 QByteArray WithFacesUsed(const QByteArray& svg) {
   static const QRegularExpression kFamily(QStringLiteral("font-family=\"([^\"]*)\""));
   QString text = QString::fromUtf8(svg);

@@ -9,6 +9,7 @@
 
 #include "chart/chart_kinds.h"
 #include "results/decimal_separator.h"
+#include "ui/japanese_faces.h"
 #include "ui/legend_placement.h"
 
 namespace {
@@ -20,7 +21,7 @@ constexpr const char* kPublicationTitleProperty = "carrierPublicationTitle";
 constexpr const char* kTitleForProperty = "carrierPublicationTitleFor";
 
 // The face of every text: the sans-serif face the window's Gothic texts are drawn in.
-const QString kFace = QStringLiteral("IPAPGothic");
+const QString& kFace = kGothicFace;
 
 // Sizes at print, in points (1/72 inch), chosen for a figure printed one column (85 mm) wide and
 // still read at half that: journals ask for 6-8 pt at final size and lines of at least 0.5 pt.

@@ -7,6 +7,7 @@
 
 #include "results/decimal_separator.h"
 #include "ui/chart_style.h"
+#include "ui/japanese_faces.h"
 #include "ui/window_language.h"
 
 namespace {
@@ -29,7 +30,7 @@ class PatternTicker : public Ticker {
 };
 
 QFont AxisFont() {
-  QFont font(QStringLiteral("ＭＳ Ｐ明朝"));
+  QFont font(kMinchoFace);
   font.setPixelSize(12);
   return font;
 }
@@ -103,8 +104,7 @@ void SetChartTitle(QCustomPlot& chart, const QString& title) {
     return;
   }
   chart.plotLayout()->insertRow(0);
-  chart.plotLayout()->addElement(
-      0, 0, new QCPTextElement(&chart, title, QFont(QStringLiteral("ＭＳ Ｐゴシック"), 9)));
+  chart.plotLayout()->addElement(0, 0, new QCPTextElement(&chart, title, QFont(kGothicFace, 9)));
 }
 
 void ShowSeries(QCustomPlot& chart, QCPCurve& series, const SeriesPoints& points) {

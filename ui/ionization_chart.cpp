@@ -6,12 +6,13 @@
 #include "chart/chart_kinds.h"
 #include "ui/chart_style.h"
 #include "ui/chart_view.h"
+#include "ui/japanese_faces.h"
 #include "ui/window_language.h"
 
 namespace {
 
 QFont ChartFont() {
-  QFont font(QStringLiteral("ＭＳ Ｐ明朝"));
+  QFont font(kMinchoFace);
   font.setPixelSize(12);
   return font;
 }

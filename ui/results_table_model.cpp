@@ -34,6 +34,7 @@ QVariant ResultsTableModel::headerData(int section, Qt::Orientation orientation,
   if (orientation != Qt::Horizontal) return {};
   if (role == Qt::DisplayRole) return QString::fromStdString(table_.GetCellText(section, 0));
   if (role == Qt::TextAlignmentRole) return QVariant::fromValue(kCellAlignment);
+  if (role == Qt::SizeHintRole && headingSectionSize_.isValid()) return headingSectionSize_;
   return {};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QSize>
 
 #include "results/results_table.h"
 
@@ -21,8 +22,14 @@ class ResultsTableModel : public QAbstractTableModel {
                       int role = Qt::DisplayRole) const override;
   Qt::ItemFlags flags(const QModelIndex& index) const override;
 
+  // The size of every heading section, for a view whose sections have fixed sizes. Given as their
+  // size hint, the heading does not measure its texts in bold (as it does to leave room for a
+  // highlighted section), which would load a bold face before the window first shows.
+  void SetHeadingSectionSize(QSize size) { headingSectionSize_ = size; }
+
  private:
   void CellChanged(int column, int row);
 
   ResultsTable& table_;
+  QSize headingSectionSize_;  // invalid: measured by the view
 };

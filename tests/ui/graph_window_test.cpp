@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSvgRenderer>
@@ -106,6 +107,8 @@ class GraphWindowTest : public QObject {
   }
 
   void chartsCarryTheirTitlesAndAxes() {
+    // Faces named as installed: a face the system lacks costs a fallback query per script.
+    QVERIFY(QFontDatabase::hasFamily(graph_->font().family()));
     const QCustomPlot* charts[] = {graph_->Chart1, graph_->Chart2, graph_->Chart3};
     const QString titles[] = {"フェルミ順位の温度依存性", "電子密度の温度依存性",
                               "正孔の温度依存性"};
@@ -117,6 +120,8 @@ class GraphWindowTest : public QObject {
       QCOMPARE(charts[i]->xAxis->label(), QStringLiteral("1000/T"));
       QCOMPARE(charts[i]->yAxis->label(), leftTitles[i]);
       QCOMPARE(QFontInfo(charts[i]->xAxis->tickLabelFont()).family(), QStringLiteral("IPAPMincho"));
+      QVERIFY(QFontDatabase::hasFamily(charts[i]->xAxis->tickLabelFont().family()));
+      QVERIFY(QFontDatabase::hasFamily(title->font().family()));
       QCOMPARE(charts[i]->xAxis->tickLabelFont().pixelSize(), 12);
       QVERIFY(!charts[i]->legend->visible());
       QVERIFY(charts[i]->interactions().testFlag(QCP::iRangeZoom));

@@ -1,8 +1,11 @@
+#include <qcustomplot.h>
+
 #include <QAbstractItemModel>
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -18,21 +21,19 @@
 #include <functional>
 #include <memory>
 
-#include "base/version.h"
-#include <qcustomplot.h>
-
 #include "base/exceptions.h"
-#include "carrier/table_calculation.h"
+#include "base/version.h"
 #include "carrier/model_sweep.h"
-#include "ui/Unit2.h"
-#include "ui/chart_analysis.h"
-#include "ui/fit_dialog.h"
+#include "carrier/table_calculation.h"
 #include "recording_presenter.h"
 #include "results/decimal_separator.h"
 #include "results/number_format.h"
 #include "ui/Unit1.h"
+#include "ui/Unit2.h"
 #include "ui/application.h"
+#include "ui/chart_analysis.h"
 #include "ui/file_dialog_columns.h"
+#include "ui/fit_dialog.h"
 #include "ui/model_dialog.h"
 #include "ui/result_file_dialog.h"
 #include "ui/results_table_model.h"
@@ -277,7 +278,8 @@ class MainWindowTest : public QObject {
     dialog.FirstTemperature->setText(QStringLiteral("20"));
     dialog.LastTemperature->setText(QStringLiteral("800"));
     dialog.IonizationChoice->setCurrentIndex(1);
-    dialog.ConstantsChoice->setCurrentIndex(dialog.ConstantsChoice->findData(QStringLiteral("fixed")));
+    dialog.ConstantsChoice->setCurrentIndex(
+        dialog.ConstantsChoice->findData(QStringLiteral("fixed")));
     const ModelTexts texts = dialog.Texts();
     const CarrierModel model = ReadCarrierModel(StartUpInputTexts(), texts, ".");
     QCOMPARE(int(model.grid.kind), int(GridKind::Inverse));
@@ -355,8 +357,9 @@ class MainWindowTest : public QObject {
     QCOMPARE(boxes.boxes.size(), 1u);  // only the notice before
     dialog->close();
     // A file that cannot be read is an error, and the former data stay.
-    QVERIFY_THROWS_EXCEPTION(EInOutError, window_->OpenMeasuredData(
-                                                folder.filePath(QStringLiteral("hall.txt")).toStdString() + "x"));
+    QVERIFY_THROWS_EXCEPTION(
+        EInOutError,
+        window_->OpenMeasuredData(folder.filePath(QStringLiteral("hall.txt")).toStdString() + "x"));
     QVERIFY(window_->HasMeasuredData());
     window_->SetGraphWindow(nullptr);
   }
@@ -578,6 +581,8 @@ class MainWindowTest : public QObject {
   void usesTheJapaneseGothicFont() {
     QCOMPARE(QFontInfo(window_->font()).family(), QStringLiteral("IPAPGothic"));
     QCOMPARE(QFontInfo(window_->font()).pixelSize(), 12);
+    // Named as installed: a face the system lacks costs a fallback query per script and text.
+    QVERIFY(QFontDatabase::hasFamily(window_->font().family()));
   }
 
   void gridIsReadOnlyWithAFixedHeading() {
