@@ -2,7 +2,10 @@
 # Start-up time (process start to the main window on screen) and peak memory of the calculator,
 # beside the floor: a minimal Qt program built in the same tree that shows a window and keeps a
 # chart window hidden (and, the second floor, shows one Japanese caption as well). Runs them by
-# turns on a virtual X display and prints the medians and their ratios.
+# turns on a virtual X display and prints the medians and their ratios, then the instructions each
+# runs before its event loop: the window maps in show(), before the loop, so they are the work of
+# the start-up, and unlike the times they are the same on every run and show a change that the
+# timing noise of a virtual machine hides.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh display
@@ -26,6 +29,22 @@ report() {  # name, file, carrier figure column, floor file, what, unit, goal
                             what, c, unit, name, f, unit, c / f, goal }'
 }
 report "floor" floor 1 start-up ms 1.5
-report "floor with text" text 1 start-up ms 1.5
+report "floor with text" text 1 start-up ms 1.1
 report "floor" floor 2 "peak RSS" KB 1.3
-report "floor with text" text 2 "peak RSS" KB 1.3
+report "floor with text" text 2 "peak RSS" KB 1.1
+
+# Under callgrind, ended by the probe once the window maps; the loop's share is subtracted.
+instructions() {  # window title, program and arguments
+  local out="$runtime/callgrind.out"
+  rm -f "$out"
+  build/bench/startup_probe "$1" valgrind --tool=callgrind --callgrind-out-file="$out" \
+    "${@:2}" >/dev/null 2>&1
+  callgrind_annotate --inclusive=yes "$out" | awk '
+    /PROGRAM TOTALS/ { gsub(",", "", $1); total = $1 }
+    /QCoreApplication::exec\(\) \[/ { gsub(",", "", $1); loop = $1 }
+    END { if (total == "" || loop == "") exit 1; print total - loop }'
+}
+carrier=$(instructions Form1 build/ui/carrier)
+text=$(instructions Minimal build/bench/minimal_window --text)
+awk -v c="$carrier" -v f="$text" 'BEGIN { printf "before the event loop  carrier %6.1f M instructions   floor with text %6.1f M   ratio %.2f  (goal <= 1.1)\n",
+                                          c / 1e6, f / 1e6, c / f }'

@@ -20,6 +20,7 @@ packages=(
 )
 if [ "${1:-}" = display ]; then
   packages+=(xvfb xauth imagemagick xdotool)   # screenshots, start-up benchmark
+  packages+=(valgrind)                         # the start-up benchmark's instruction counts
   packages+=(librsvg2-bin poppler-utils)       # the paper figures as SVG and PDF readers draw them
 fi
 
