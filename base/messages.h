@@ -236,12 +236,12 @@
   X(kUnknownGrid, "不明な温度の格子です: %1 (linear, log, inverse)",                                                     \
     "Unknown temperature grid: %1 (linear, log, inverse)")                                                               \
   X(kSummaryModel, "モデル: ", "Model: ")                                                                                \
-  X(kSummaryBoltzmann, ", ボルツマン統計", ", Boltzmann")                                                     \
-  X(kSummaryFermiDirac, ", フェルミ・ディラック統計", ", Fermi-Dirac")                                        \
-  X(kSummarySpecies, ", ドナー %1 種, アクセプタ %2 種", ", donors %1, acceptors %2")                           \
+  X(kSummaryBoltzmann, ", ボルツマン統計", ", Boltzmann")                                                                \
+  X(kSummaryFermiDirac, ", フェルミ・ディラック統計", ", Fermi-Dirac")                                                   \
+  X(kSummarySpecies, ", ドナー %1 種, アクセプタ %2 種", ", donors %1, acceptors %2")                                    \
   X(kSummaryDegenerate, " (縮退度あり)", " (with degeneracies)")                                                         \
   X(kSummaryComplete, ", 完全電離", ", complete ionization")                                                             \
-  X(kSummaryLinearGrid, ", %1 K から %2 K 刻み", ", %2 K steps from %1 K")                                         \
+  X(kSummaryLinearGrid, ", %1 K から %2 K 刻み", ", %2 K steps from %1 K")                                               \
   X(kSummaryLogGrid, ", %1 K から %2 K まで 対数で等間隔に %3 点",                                                       \
     ", %3 points from %1 K to %2 K evenly in log T")                                                                     \
   X(kSummaryInverseGrid, ", %1 K から %2 K まで 1/T で等間隔に %3 点",                                                   \

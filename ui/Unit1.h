@@ -133,11 +133,9 @@ class TForm1 : public QWidget {
   QString measuredName_;
   ResultsTable results_;
   TForm2* graphWindow_ = nullptr;
-  QString tableLabel_;
-  QString loadedPath_;  // the result file the table was read from; empty after a calculation  //
-                        // how the graph window names the table's curves when they are kept
+  QString tableLabel_;  // how the graph window names the table's curves when they are kept
+  QString loadedPath_;  // the result file the table was read from; empty after a calculation
   ModelTexts modelTexts_;
-  // The ionized fractions of the last calculation; none once a file was loaded.
   // The last calculation, for the ionized fractions, the band diagram and 分布; none after 開く.
   std::optional<CalculationResult> lastResult_;
   ResultsTableModel model_;

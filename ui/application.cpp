@@ -7,7 +7,6 @@
 #include "ui/application_style.h"
 #include "ui/application_title.h"
 #include "ui/message_boxes.h"
-#include "ui/window_language.h"
 
 namespace {
 
@@ -40,9 +39,6 @@ CarrierApplication::CarrierApplication(int& argc, char** argv)
       programFileName_(::ProgramFileName(applicationFilePath())) {
   setStyle(new ApplicationStyle);
   setWindowIcon(MakeApplicationIcon());
-  // The program speaks Japanese whatever the desktop's language, and so do Qt's dialogs, unless
-  // English was asked for before (--lang, CARRIER_LANG).
-  UseLanguage(CurrentLanguage());
 }
 
 QString CarrierApplication::Title() { return Instance()->title_; }

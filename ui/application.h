@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <functional>
 
-// The application object: its title and icon, the fonts of the window descriptions, and the
-// one place where an error that leaves an event handler is caught and shown.
+// The application object: its title, icon and style, and the one place where an error that
+// leaves an event handler is caught and shown. Its language is chosen by UseLanguage.
 class CarrierApplication : public QApplication {
   Q_OBJECT
 

@@ -20,9 +20,6 @@ constexpr const char* kFollowedProperty = "carrierStyleFollowed";
 constexpr const char* kPublicationTitleProperty = "carrierPublicationTitle";
 constexpr const char* kTitleForProperty = "carrierPublicationTitleFor";
 
-// The face of every text: the sans-serif face the window's Gothic texts are drawn in.
-const QString& kFace = kGothicFace;
-
 // Sizes at print, in points (1/72 inch), chosen for a figure printed one column (85 mm) wide and
 // still read at half that: journals ask for 6-8 pt at final size and lines of at least 0.5 pt.
 constexpr double kTickLabelPoints = 7;
@@ -67,7 +64,7 @@ void Restyle(QObject& object, const char* name, bool publication, const T& curre
 }
 
 QFont Face(const Scale& scale, double points) {
-  QFont font(kFace);
+  QFont font(kGothicFace);  // every text in the face of the window's Gothic texts
   font.setPixelSize(scale.Pixels(points));
   return font;
 }

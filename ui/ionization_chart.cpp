@@ -35,10 +35,8 @@ void SetUpIonizationChart(QCustomPlot& chart) {
   chart.yAxis->setRange(0, 1.05);
   chart.setInteractions(QCP::iRangeDrag | QCP::iRangeZoom);
   QCPGraph* donors = chart.addGraph();
-
   donors->setPen(QPen(QColor(0x00, 0x72, 0xB2), 1.5));
   QCPGraph* acceptors = chart.addGraph();
-
   acceptors->setPen(QPen(QColor(0x00, 0x9E, 0x73), 1.5));
   chart.legend->setVisible(true);
   chart.legend->setFont(ChartFont());

@@ -89,7 +89,8 @@ int main(int argc, char** argv) {
   // A picture's options are ours alone: Qt would read --style as its widget style.
   int qtArgc = plot ? 1 : argc;
   CarrierApplication application(qtArgc, argv);
-  // A picture speaks as the command line asks; the window also remembers the menu's choice.
+  // Japanese, Qt's dialogs too, whatever the desktop's language, unless English is asked for: a
+  // picture speaks as the command line asks; the window also remembers the menu's choice.
   const Language language = plot ? CurrentLanguage() : StartUpLanguage(asked);
   if (!UseLanguage(language)) {
     std::fprintf(stderr, "carrier: %s\n", Say(kTranslationMissing).c_str());

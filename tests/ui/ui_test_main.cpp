@@ -5,6 +5,7 @@
 
 #include "carrier/gsl_error_handler.h"
 #include "ui/application.h"
+#include "ui/window_language.h"
 
 int RunMainWindowTests(int argc, char** argv);
 int RunApplicationTests(int argc, char** argv);
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
   ::setenv("XDG_CONFIG_HOME", configuration, 1);
   UseGslWithoutAbort();
   CarrierApplication application(argc, argv);
+  UseLanguage(CurrentLanguage());  // Japanese, with Qt's own texts, as the program starts
   const int status = RunMainWindowTests(argc, argv) | RunResultFileActionsTests(argc, argv) |
                      RunGraphWindowTests(argc, argv) | RunLanguageTests(argc, argv) |
                      RunApplicationTests(argc, argv);
