@@ -327,6 +327,8 @@
   X(kFitStopped, "中止しました", "Stopped")                                                                              \
   X(kFitIterations, "反復が %1 回で収束しません", "No convergence in %1 iterations")                                     \
   X(kFitNoProgress, "当てはめが進みません (%1)", "The fit makes no progress (%1)")                                       \
+  X(kFitUnsolvable, "モデルが解けない値で当てはめが止まりました",                                                        \
+    "The fit ended at values where the model cannot be solved")                                                          \
   /* carrier-sweep's reports. */                                                                                         \
   X(kFitReportHeading, "パラメータ\t値\t標準誤差\t単位\n",                                                               \
     "parameter\tvalue\tstandard error\tunit\n")                                                                          \
@@ -334,6 +336,7 @@
   X(kFitDegreesOfFreedom, "自由度", "degrees of freedom")                                                                \
   X(kFitIterationsHeading, "反復", "iterations")                                                                         \
   X(kFitNotConverging, "当てはめが収束しません: %1", "The fit does not converge: %1")                                    \
+  X(kFitLastValues, "最後に達した値:", "The last values reached:")                                                       \
   X(kCannotPrintFit, "carrier-sweep: 当てはめの結果を出力できませんでした",                                              \
     "carrier-sweep: the fit's results could not be printed")                                                             \
   X(kCannotPrintScan, "carrier-sweep: 走査の結果を出力できませんでした",                                                 \

@@ -47,7 +47,7 @@ std::string CsvRows(const FitResult& result) {
 
 std::string JsonReport(const FitResult& result) {
   std::string text = "{\"fit\": {\"converged\": ";
-  text += result.converged ? "true" : "false";
+  text += result.Converged() ? "true" : "false";
   text += ", \"iterations\": " + std::to_string(result.iterations) +
           ", \"chi2\": " + JsonNumber(result.chi2) +
           ", \"dof\": " + std::to_string(result.degreesOfFreedom) +
@@ -101,8 +101,11 @@ int RunFitCommand(const SweepOptions& options, std::string_view separator, std::
     err << ErrorBoxText(error.ShownMessage()) << '\n';
     return kExitFailure;
   }
-  if (!result.converged) {
-    err << Say(kFitNotConverging, {result.reason}) << '\n';
+  if (!result.Converged()) {
+    err << Say(kFitNotConverging, {FitStatusText(result)}) << '\n' << Say(kFitLastValues) << '\n';
+    for (const FitParameter& p : result.parameters) {
+      err << p.name << '\t' << ReportNumber(p, p.value, separator) << '\t' << p.unit << '\n';
+    }
     return kExitFailure;
   }
   switch (options.format) {

@@ -10,11 +10,10 @@
 #include "cli/fit_command.h"
 #include "cli/language_option.h"
 #include "cli/model_output.h"
-#include "cli/regional_separator.h"
 #include "cli/scan_command.h"
 #include "cli/sweep_options.h"
-#include "results/decimal_separator.h"
 #include "results/number_format.h"
+#include "results/regional_separator.h"
 #include "results/result_file.h"
 
 // The table as it stands, for --open: the heading row and the data rows, tab-separated.
@@ -59,10 +58,10 @@ int RunSweepCommand(const std::vector<std::string>& arguments,
   }
 
   UseGslWithoutAbort();
-  SetDecimalSeparator(options.separator.value_or(
-      RegionalDecimalSeparator(environment.lcAll, environment.lcNumeric, environment.lang)));
-  if (options.dataPath) return RunFitCommand(options, GetDecimalSeparator(), out, err);
-  if (options.scan) return RunScanCommand(options, GetDecimalSeparator(), out, err);
+  const std::string separator = options.separator.value_or(
+      RegionalDecimalSeparator(environment.lcAll, environment.lcNumeric, environment.lang));
+  if (options.dataPath) return RunFitCommand(options, separator, out, err);
+  if (options.scan) return RunScanCommand(options, separator, out, err);
   ResultsTable table;
   WriteHeadingRow(table);
   long overflows = 0;
@@ -82,18 +81,18 @@ int RunSweepCommand(const std::vector<std::string>& arguments,
   try {
     if (options.openPath) {
       if (const std::optional<ShortRead> shortRead =
-              OpenResultFile(*options.openPath, table, GetDecimalSeparator())) {
+              OpenResultFile(*options.openPath, table, separator)) {
         err << ShortReadMessage(*options.openPath, *shortRead) << '\n';
       }
       output = TableText(table);
     } else {
       const CalculationRequest request =
-          ReadCalculationRequest(options.inputs, options.model, GetDecimalSeparator());
+          ReadCalculationRequest(options.inputs, options.model, separator);
       const CalculationResult result = RunCalculation(request, report);
-      if (options.savePath) WriteResultIntoTable(result, table, GetDecimalSeparator());
-      output = ModelOutputText(result, options.format, GetDecimalSeparator());
+      if (options.savePath) WriteResultIntoTable(result, table, separator);
+      output = ModelOutputText(result, options.format, separator);
     }
-    if (options.savePath) SaveResultFile(table, *options.savePath, GetDecimalSeparator());
+    if (options.savePath) SaveResultFile(table, *options.savePath, separator);
   } catch (const Exception& error) {
     reportOverflowCount();
     err << ErrorBoxText(error.ShownMessage()) << '\n';

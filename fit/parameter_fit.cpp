@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
+#include <limits>
 #include <memory>
 
 #include "base/exceptions.h"
@@ -65,32 +67,40 @@ struct FitContext {
   const std::vector<ParameterRef>* refs;
   CarrierModel model;
   bool stopped = false;
+  std::exception_ptr failure;  // thrown while the model was evaluated, thrown again after GSL
 };
 
 double Sigma(const MeasuredData& data, std::size_t i) {
   return data.sigma.empty() ? 1.0 : data.sigma[i];
 }
 
-int Residuals(const gsl_vector* x, void* context, gsl_vector* f) {
+// Called from GSL's C code: nothing may unwind through it. The model's own errors make the step
+// unsolvable; any other exception stops the fit and is thrown again once GSL has returned.
+int Residuals(const gsl_vector* x, void* context, gsl_vector* f) noexcept {
   auto& fit = *static_cast<FitContext*>(context);
-  if (fit.request->keepGoing && !fit.request->keepGoing()) {
-    fit.stopped = true;
+  try {
+    if (fit.request->keepGoing && !fit.request->keepGoing()) {
+      fit.stopped = true;
+      return GSL_EBADFUNC;
+    }
+    const MeasuredData& data = fit.request->data;
+    for (std::size_t k = 0; k < fit.refs->size(); ++k) {
+      SetInternal(fit.model, (*fit.refs)[k], gsl_vector_get(x, k));
+    }
+    try {
+      const std::vector<double> model = ModelDensities(fit.model, data, fit.request->hallFactor);
+      for (std::size_t i = 0; i < data.T.size(); ++i) {
+        const double residual = (std::log(model[i]) - std::log(data.density[i])) / Sigma(data, i);
+        gsl_vector_set(f, i, std::isfinite(residual) ? residual : kUnsolvableResidual);
+      }
+    } catch (const Exception&) {
+      gsl_vector_set_all(f, kUnsolvableResidual);
+    }
+    return GSL_SUCCESS;
+  } catch (...) {
+    fit.failure = std::current_exception();
     return GSL_EBADFUNC;
   }
-  const MeasuredData& data = fit.request->data;
-  for (std::size_t k = 0; k < fit.refs->size(); ++k) {
-    SetInternal(fit.model, (*fit.refs)[k], gsl_vector_get(x, k));
-  }
-  try {
-    const std::vector<double> model = ModelDensities(fit.model, data, fit.request->hallFactor);
-    for (std::size_t i = 0; i < data.T.size(); ++i) {
-      const double residual = (std::log(model[i]) - std::log(data.density[i])) / Sigma(data, i);
-      gsl_vector_set(f, i, std::isfinite(residual) ? residual : kUnsolvableResidual);
-    }
-  } catch (const Exception&) {
-    gsl_vector_set_all(f, kUnsolvableResidual);
-  }
-  return GSL_SUCCESS;
 }
 
 struct WorkspaceDeleter {
@@ -193,7 +203,7 @@ FitResult FitModel(const FitRequest& request) {
   }
   ModelDensities(start, request.data, request.hallFactor);  // validated, and the start must solve
 
-  FitContext context{&request, &refs, start, false};
+  FitContext context{&request, &refs, start, false, nullptr};
   gsl_multifit_nlinear_parameters parameters = gsl_multifit_nlinear_default_parameters();
   parameters.trs = gsl_multifit_nlinear_trs_lmaccel;
   parameters.scale = gsl_multifit_nlinear_scale_more;
@@ -222,23 +232,40 @@ FitResult FitModel(const FitRequest& request) {
   result.iterations = static_cast<int>(gsl_multifit_nlinear_niter(workspace.get()));
   const gsl_vector* residuals = gsl_multifit_nlinear_residual(workspace.get());
   gsl_blas_ddot(residuals, residuals, &result.chi2);
-  // GSL_ENOPROG: no step lowers chi2 any more, which at the minimum is what the rounding of
-  // the model's numbers leaves.
-  // Data the model meets exactly (made by it, say) leave no step to take at all.
+  if (context.failure) std::rethrow_exception(context.failure);
+  result.gslStatus = status;
+  // GSL's driver ends with GSL_EMAXITER and `info` GSL_ENOPROG when its very first iteration finds
+  // no step that lowers chi2: the start is already the minimum (to the rounding of the model's
+  // numbers), a fit started at its own optimum. Data the model meets exactly leave no step either.
+  const bool atStart = status == GSL_EMAXITER && info == GSL_ENOPROG;
   const bool exact = result.chi2 <= 1e-24 * static_cast<double>(n);
-  result.converged = (status == GSL_SUCCESS || status == GSL_ENOPROG || exact) &&
-                     std::isfinite(result.chi2) && gsl_vector_max(residuals) < kUnsolvableResidual;
+  const bool solvable =
+      std::isfinite(result.chi2) && gsl_vector_max(residuals) < kUnsolvableResidual;
   if (context.stopped) {
-    result.converged = false;
-    result.reason = Say(kFitStopped);
-    return result;
-  }
-  if (!result.converged) {
-    result.reason = status == GSL_EMAXITER ? Say(kFitIterations, {std::to_string(kMostIterations)})
-                                           : Say(kFitNoProgress, {gsl_strerror(status)});
-    return result;
+    result.status = FitStatus::Stopped;
+  } else if (!solvable) {
+    result.status = FitStatus::Unsolvable;
+  } else if (status == GSL_SUCCESS || atStart || exact) {
+    result.status = FitStatus::Converged;
+  } else {
+    result.status = status == GSL_EMAXITER ? FitStatus::TooManyIterations : FitStatus::NoProgress;
   }
   const gsl_vector* fitted = gsl_multifit_nlinear_position(workspace.get());
+  if (!result.Converged()) {
+    // The values it last reached, for the report; none has a standard error.
+    for (std::size_t k = 0; k < p; ++k) {
+      SetInternal(result.model, refs[k], gsl_vector_get(fitted, k));
+      FitParameter parameter;
+      parameter.name = refs[k].name;
+      parameter.unit = refs[k].Unit();
+      parameter.pattern = refs[k].Pattern();
+      parameter.value = ParameterValue(result.model, refs[k]);
+      parameter.standardError = std::numeric_limits<double>::quiet_NaN();
+      parameter.determined = false;
+      result.parameters.push_back(parameter);
+    }
+    return result;
+  }
   for (std::size_t k = 0; k < p; ++k) SetInternal(result.model, refs[k], gsl_vector_get(fitted, k));
 
   gsl_multifit_nlinear_covar(gsl_multifit_nlinear_jac(workspace.get()), 1e-12, covariance.get());
@@ -283,4 +310,20 @@ FitResult FitModel(const FitRequest& request) {
   }
   result.rmsLogResidual = std::sqrt(squares / static_cast<double>(n));
   return result;
+}
+
+std::string FitStatusText(const FitResult& result) {
+  switch (result.status) {
+    case FitStatus::Converged:
+      return {};
+    case FitStatus::Stopped:
+      return Say(kFitStopped);
+    case FitStatus::TooManyIterations:
+      return Say(kFitIterations, {std::to_string(kMostIterations)});
+    case FitStatus::Unsolvable:
+      return Say(kFitUnsolvable);
+    case FitStatus::NoProgress:
+      break;
+  }
+  return Say(kFitNoProgress, {gsl_strerror(result.gslStatus)});
 }

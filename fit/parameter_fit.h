@@ -20,14 +20,14 @@ struct FitRequest {
   std::vector<std::string> parameters;  // the free ones, by name
   bool startFromData = false;  // estimate the start from the data instead of the model's values
   double hallFactor = 1;       // r_H: the data are Hall densities n_H = n / r_H
-  // Asked before each evaluation of the model; false stops the fit (not converged, "中止しました").
-  // It may be called from the thread the fit runs on.
+  // Asked before each evaluation of the model; false stops the fit (status Stopped). It is
+  // called on the thread the fit runs on.
   std::function<bool()> keepGoing;
 };
 
 struct FitParameter {
-  std::string name;  // "dED1", "ND1", ...
-  std::string unit;  // "meV" or "cm-3"
+  std::string name;                                   // "dED1", "ND1", ...
+  std::string unit;                                   // "meV" or "cm-3"
   NumberPattern pattern = NumberPattern::Scientific;  // how reports write its values
   double value = 0;
   double standardError = 0;
@@ -42,29 +42,46 @@ struct FitRow {
   double residual = 0;  // (ln model - ln data) / sigma
 };
 
+// How a fit ended, from GSL's status and its `info` together.
+enum class FitStatus {
+  Converged,          // the step or the gradient met its tolerance, or no step could lower chi2
+                      // from the start, which is then the minimum
+  Stopped,            // keepGoing() said to stop
+  TooManyIterations,  // still moving after the most iterations allowed
+  NoProgress,         // GSL could not go on for another reason (`gslStatus` says which)
+  Unsolvable,         // the model cannot be solved where the fit ended
+};
+
 struct FitResult {
-  bool converged = false;
-  std::string reason;  // why not, when it did not converge
+  FitStatus status = FitStatus::NoProgress;
+  int gslStatus = 0;  // GSL's own status, for NoProgress
+  bool Converged() const { return status == FitStatus::Converged; }
   int iterations = 0;
   double chi2 = 0;
   int degreesOfFreedom = 0;
   double rmsLogResidual = 0;  // of ln model - ln data, unweighted
+  // When the fit did not converge: the values it last reached, with no standard error (NaN),
+  // marked not determined.
   std::vector<FitParameter> parameters;
   std::vector<std::vector<double>> correlation;
-  CarrierModel model;  // with the fitted values (the start values when it did not converge)
+  CarrierModel model;  // with the fitted values (the last values reached when it did not converge)
   std::vector<FitRow> rows;
 };
 
 // What is wrong with the names for this model, or "": an unknown name, a species the model does
 // not have, a name given twice, no names.
-std::string FitParametersProblem(const CarrierModel& model,
-                                 const std::vector<std::string>& names);
+std::string FitParametersProblem(const CarrierModel& model, const std::vector<std::string>& names);
 
 // Runs the fit. Throws EInvalidModel for names as above, fewer points than free parameters + 1,
 // a free concentration given as 0 without the start from the data, a Hall factor that is not
 // positive, or a start where the model cannot be solved. A fit that does not converge is no
-// error: `converged` is false, with the reason, and `model` holds the start values.
+// error: `status` says why, and `model` holds the values it last reached. An exception other than
+// the model's own, thrown while the model is evaluated (out of memory, say), is caught before it
+// reaches GSL's C frames and thrown again once GSL has returned.
 FitResult FitModel(const FitRequest& request);
+
+// Why a fit that did not converge stopped, in a sentence of the language in force.
+std::string FitStatusText(const FitResult& result);
 
 // The start the data suggest: the donor (or, for holes, acceptor) energy from twice the steepest
 // slope of ln(density T^-3/4) against 1/kT, and its concentration from the plateau (the largest

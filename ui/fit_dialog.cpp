@@ -3,7 +3,6 @@
 #include <qcustomplot.h>
 
 #include <QCheckBox>
-#include <QEventLoop>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -12,11 +11,9 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTimer>
 #include <QVBoxLayout>
-#include <atomic>
-#include <chrono>
-#include <future>
+#include <QtConcurrent/QtConcurrentRun>
+#include <exception>
 
 #include "base/exceptions.h"
 #include "base/messages.h"
@@ -136,6 +133,7 @@ FitDialog::FitDialog(FitRequest base, const QString& dataName, QWidget* parent)
     if (result_) emit Apply(result_->model);
   });
   connect(close, &QPushButton::clicked, this, &QDialog::accept);
+  connect(&watcher_, &QFutureWatcher<FitOutcome>::finished, this, &FitDialog::FitEnded);
   ShowStartValues();
   resize(560, 640);
 }
@@ -158,49 +156,90 @@ FitRequest FitDialog::Request() const {
   return request;
 }
 
-namespace {
+FitDialog::~FitDialog() { StopFit(); }
 
-// The fit runs beside the event loop; past half a second a progress box offers 中止.
-FitResult RunBesideTheWindow(FitRequest request, QWidget* parent) {
-  std::atomic<bool> stop = false;
-  request.keepGoing = [&stop] { return !stop.load(); };
-  std::future<FitResult> fit =
-      std::async(std::launch::async, [&request] { return FitModel(request); });
-  QProgressDialog progress(FitDialog::tr("当てはめています..."), FitDialog::tr("中止"), 0, 0,
-                           parent);
-  progress.setWindowModality(Qt::WindowModal);
-  progress.setMinimumDuration(500);
-  progress.setValue(0);  // starts the clock of the minimum duration
-  QObject::connect(&progress, &QProgressDialog::canceled, [&stop] { stop = true; });
-  QEventLoop loop;
-  QTimer poll;
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    if (fit.wait_for(std::chrono::seconds(0)) == std::future_status::ready) loop.quit();
-  });
-  poll.start(10);
-  if (fit.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready) loop.exec();
-  return fit.get();
-}
-
-}  // namespace
+bool FitDialog::IsFitting() const { return fitting_; }
 
 bool FitDialog::RunFit() {
+  if (fitting_) return false;
+  FitRequest request;
   try {
-    FitResult result = RunBesideTheWindow(Request(), this);
-    if (!result.converged) {
-      ShowErrorMessage(
-          result.reason == Say(kFitStopped)
-              ? tr("当てはめを中止しました")
-              : tr("当てはめが収束しません: %1").arg(QString::fromStdString(result.reason)));
-      return false;
-    }
-    result_ = std::move(result);
+    request = Request();
   } catch (const Exception& error) {
     ShowErrorMessage(error);
     return false;
   }
-  ShowResult();
+  stop_ = false;
+  request.keepGoing = [this] { return !stop_.load(); };
+  SetFitting(true);
+  // Past half a second a progress box offers 中止.
+  progress_ = new QProgressDialog(tr("当てはめています..."), tr("中止"), 0, 0, this);
+  progress_->setWindowModality(Qt::WindowModal);
+  progress_->setMinimumDuration(500);
+  progress_->setValue(0);  // starts the clock of the minimum duration
+  connect(progress_, &QProgressDialog::canceled, this, [this] { stop_ = true; });
+  watcher_.setFuture(QtConcurrent::run([request = std::move(request)]() -> FitOutcome {
+    try {
+      return {FitModel(request), nullptr};
+    } catch (...) {
+      return {FitResult{}, std::current_exception()};
+    }
+  }));
   return true;
+}
+
+void FitDialog::SetFitting(bool fitting) {
+  fitting_ = fitting;
+  RunButton->setEnabled(!fitting);
+  EstimateButton->setEnabled(!fitting);
+  if (!fitting && progress_ != nullptr) {
+    progress_->hide();
+    progress_->deleteLater();
+    progress_ = nullptr;
+  }
+}
+
+// Closing the dialog (or the window that owns it) stops a running fit and waits for it, so that
+// no fit outlives the data it reads; its result is dropped without a word.
+void FitDialog::StopFit() {
+  if (!fitting_) return;
+  stop_ = true;
+  watcher_.waitForFinished();
+  SetFitting(false);
+}
+
+void FitDialog::done(int result) {
+  StopFit();
+  QDialog::done(result);
+}
+
+void FitDialog::FitEnded() {
+  if (!fitting_) return;  // stopped by closing: nothing to show
+  SetFitting(false);
+  FitOutcome outcome = watcher_.result();
+  try {
+    if (outcome.failure) std::rethrow_exception(outcome.failure);
+  } catch (const Exception& error) {
+    ShowErrorMessage(error);
+    emit FitFinished(false);
+    return;
+  } catch (const std::exception& error) {
+    ShowErrorMessage(QString::fromLocal8Bit(error.what()));
+    emit FitFinished(false);
+    return;
+  }
+  FitResult& result = outcome.result;
+  if (!result.Converged()) {
+    ShowErrorMessage(
+        result.status == FitStatus::Stopped
+            ? tr("当てはめを中止しました")
+            : tr("当てはめが収束しません: %1").arg(QString::fromStdString(FitStatusText(result))));
+    emit FitFinished(false);
+    return;
+  }
+  result_ = std::move(result);
+  ShowResult();
+  emit FitFinished(true);
 }
 
 void FitDialog::ShowResult() {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QDialog>
-#include <functional>
+#include <QFutureWatcher>
+#include <atomic>
+#include <exception>
 #include <optional>
 
 #include "fit/parameter_fit.h"
@@ -10,8 +12,15 @@ class QCheckBox;
 class QCustomPlot;
 class QLabel;
 class QLineEdit;
+class QProgressDialog;
 class QPushButton;
 class QTableWidget;
+
+// What a fit on its worker thread hands back: the result, or what it threw.
+struct FitOutcome {
+  FitResult result;
+  std::exception_ptr failure;
+};
 
 // フィッティング: fits the model of the inputs and モデル設定 to the measured data. Check boxes
 // choose the free parameters (each shows its start value), r_H is typed, データから推定 takes
@@ -26,6 +35,7 @@ class FitDialog : public QDialog {
   // `base` is the request without the free parameters: the model of the inputs (start values)
   // and the measured data.
   FitDialog(FitRequest base, const QString& dataName, QWidget* parent = nullptr);
+  ~FitDialog() override;
 
   std::vector<QCheckBox*> Parameters;  // one per parameter of the model, named as it is
   QLineEdit* HallFactor;
@@ -36,20 +46,30 @@ class FitDialog : public QDialog {
   QLabel* Summary;
   QCustomPlot* Residuals;
 
-  // Fits with the chosen parameters; false (and an error box) when it cannot run or does not
-  // converge, the result then left as it was.
+  // Starts the fit with the chosen parameters on a worker thread (実行 and データから推定 are
+  // disabled until it ends); false (and an error box) when it cannot start. FitFinished says how
+  // it ended; a fit that does not converge leaves the former result as it was, with an error box.
   bool RunFit();
-  const std::optional<FitResult>& LastResult() const { return result_; }
+  bool IsFitting() const;
+  void done(int result) override;
 
  signals:
   void Apply(const CarrierModel& fitted);
+  void FitFinished(bool converged);
 
  private:
   void ShowStartValues();
   void ShowResult();
   FitRequest Request() const;
+  void SetFitting(bool fitting);
+  void StopFit();
+  void FitEnded();
 
   FitRequest base_;
   CarrierModel start_;
   std::optional<FitResult> result_;
+  QFutureWatcher<FitOutcome> watcher_;
+  std::atomic<bool> stop_ = false;
+  bool fitting_ = false;
+  QProgressDialog* progress_ = nullptr;
 };

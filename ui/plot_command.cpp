@@ -12,6 +12,7 @@
 #include "chart/plot_points.h"
 #include "cli/fit_request.h"
 #include "results/decimal_separator.h"
+#include "results/regional_separator.h"
 #include "results/result_file.h"
 #include "ui/chart_analysis.h"
 #include "ui/chart_export.h"
@@ -21,7 +22,6 @@
 #include "ui/ionization_chart.h"
 #include "ui/plot_messages.h"
 #include "ui/plot_options.h"
-#include "ui/regional_setting.h"
 #include "ui/scan_chart.h"
 
 namespace {
@@ -55,7 +55,7 @@ void PlotIonization(QCustomPlot& chart, const PlotOptions& options) {
 // Its report goes to the chart's note.
 CarrierModel FittedModel(const FitRequest& request, QCustomPlot& chart) {
   const FitResult result = FitModel(request);
-  if (!result.converged) throw EInvalidModel(Say(kPlotFitNotConverged, {result.reason}));
+  if (!result.Converged()) throw EInvalidModel(Say(kPlotFitNotConverged, {FitStatusText(result)}));
   auto* note = new QCPItemText(&chart);
   note->setPositionAlignment(Qt::AlignLeft | Qt::AlignBottom);
   note->position->setType(QCPItemPosition::ptAxisRectRatio);
@@ -178,11 +178,8 @@ int RunPlotCommand(const QStringList& arguments) {
     std::fputs(PlotUsageText().c_str(), stdout);
     return std::fflush(stdout) == 0 ? 0 : 1;
   }
-  if (options.separator) {
-    SetDecimalSeparator(*options.separator);
-  } else {
-    ReadRegionalDecimalSeparator();
-  }
+  // The chart drawing it shares with the window reads the window's separator.
+  SetDecimalSeparator(options.separator.value_or(RegionalDecimalSeparator()));
   std::string error;
   const PlotNumbers numbers = ReadPlotNumbers(options, GetDecimalSeparator(), error);
   if (!error.empty()) {

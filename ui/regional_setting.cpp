@@ -1,11 +1,8 @@
 #include "ui/regional_setting.h"
 
-#include <QLocale>
-
 #include "results/decimal_separator.h"
+#include "results/regional_separator.h"
 
-void ReadRegionalDecimalSeparator() {
-  // A symbol outside the Basic Multilingual Plane is two UTF-16 units, and not taken.
-  const QString symbol = QLocale::system().decimalPoint();
-  SetDecimalSeparator(symbol.size() == 1 ? symbol.toStdString() : std::string("."));
-}
+// The same resolver as carrier-sweep's, so that both programs read a setting alike (also one
+// that is not installed, which Qt would take by its name).
+void ReadRegionalDecimalSeparator() { SetDecimalSeparator(RegionalDecimalSeparator()); }

@@ -1,29 +1,28 @@
 // carrier-sweep --data: the fit from the command line, its report and its errors.
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "results/number_format.h"
 #include "sweep_run.h"
 
 namespace {
 
-
 class FitCommand : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("fit_command_" + std::to_string(::getpid()));
+    folder_ =
+        std::filesystem::temp_directory_path() / ("fit_command_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder_);
     // The model's own n (Si, 45 meV, 1e16 with gD = 2, 1e14 acceptors) at 12 temperatures.
-    std::istringstream rows(RunCommand({"--material", "Si", "--gD", "2", "--gA", "4", "--dED1", "45",
-                                   "--ND1", "1e16", "--NA1", "1e14", "--temperatures",
-                                   "inverse:30:400:12", "--format", "csv"})
-                                .out);
+    std::istringstream rows(
+        RunCommand({"--material", "Si", "--gD", "2", "--gA", "4", "--dED1", "45", "--ND1", "1e16",
+                    "--NA1", "1e14", "--temperatures", "inverse:30:400:12", "--format", "csv"})
+            .out);
     std::string line, text = "# T, n\nT_K\tn_cm3\n";
     std::getline(rows, line);
     while (std::getline(rows, line)) {
@@ -44,9 +43,8 @@ class FitCommand : public ::testing::Test {
     return path;
   }
   std::vector<std::string> Fit(std::vector<std::string> more) const {
-    std::vector<std::string> arguments = {"--material", "Si",   "--gD",   "2",   "--gA",
-                                          "4",          "--dED1", "50", "--ND1", "2e16",
-                                          "--NA1",      "3e14"};
+    std::vector<std::string> arguments = {"--material", "Si", "--gD",  "2",    "--gA",  "4",
+                                          "--dED1",     "50", "--ND1", "2e16", "--NA1", "3e14"};
     arguments.insert(arguments.end(), more.begin(), more.end());
     return arguments;
   }
@@ -75,7 +73,8 @@ TEST_F(FitCommand, PrintsTheReportInEachFormat) {
   EXPECT_NE(json.out.find("\n \"model\": {\"material\": \"Si\""), std::string::npos);
   EXPECT_EQ(std::count(json.out.begin(), json.out.end(), '\n'), 16);  // fit, model, 12 rows, ], end
 
-  const CommandResult csv = RunCommand(Fit({"--data", data_, "--fit-params", "ND1", "--format", "csv"}));
+  const CommandResult csv =
+      RunCommand(Fit({"--data", data_, "--fit-params", "ND1", "--format", "csv"}));
   ASSERT_EQ(csv.status, kExitSuccess) << csv.err;
   EXPECT_EQ(csv.out.rfind("T_K,data_cm3,model_cm3,residual\n30,", 0), 0u) << csv.out;
   EXPECT_EQ(std::count(csv.out.begin(), csv.out.end(), '\n'), 13);
@@ -117,6 +116,38 @@ TEST_F(FitCommand, BadFilesExitOneNamingTheProblem) {
       RunCommand(Fit({"--data", data_, "--fit-params", "ND1", "--hall-factor", "-1"}));
   EXPECT_EQ(hall.status, kExitFailure);
   EXPECT_NE(hall.err.find("r_H"), std::string::npos) << hall.err;
+}
+
+// Started at its own fitted values, every digit of them as the JSON report gives them, a fit
+// converges at once and exits 0 (GSL finds no step that lowers chi2 there).
+TEST_F(FitCommand, StartedAtItsOwnOptimumConverges) {
+  std::ifstream exact(data_);
+  std::string line, noisy;
+  for (int i = 0; std::getline(exact, line); ++i) {
+    const std::size_t tab = line.find('\t');
+    if (i < 2 || tab == std::string::npos) {
+      noisy += line + '\n';
+      continue;
+    }
+    const double n = std::stod(line.substr(tab + 1)) * (i % 2 == 0 ? 1.03 : 0.97);
+    noisy += line.substr(0, tab) + '\t' + ShortestText(n) + '\n';
+  }
+  const std::string data = File("noisy.txt", noisy);
+  const CommandResult first =
+      RunCommand(Fit({"--data", data, "--fit-params", "dED1,ND1,NA1", "--format", "json"}));
+  ASSERT_EQ(first.status, kExitSuccess) << first.err;
+  std::vector<std::string> start = {"--material", "Si", "--gD", "2", "--gA", "4"};
+  for (const std::string name : {"dED1", "ND1", "NA1"}) {
+    const std::string key = "{\"name\": \"" + name + "\", \"unit\": ";
+    const std::size_t at = first.out.find("\"value\": ", first.out.find(key));
+    ASSERT_NE(at, std::string::npos) << first.out;
+    const std::size_t from = at + 9, to = first.out.find(',', from);
+    start.insert(start.end(), {"--" + name, first.out.substr(from, to - from)});
+  }
+  start.insert(start.end(), {"--data", data, "--fit-params", "dED1,ND1,NA1", "--format", "json"});
+  const CommandResult again = RunCommand(start);
+  EXPECT_EQ(again.status, kExitSuccess) << again.err;
+  EXPECT_EQ(again.out.rfind("{\"fit\": {\"converged\": true, ", 0), 0u) << again.out;
 }
 
 }  // namespace

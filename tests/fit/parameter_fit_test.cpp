@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <memory>
+#include <stdexcept>
 
 #include "base/exceptions.h"
 #include "carrier/model_sweep.h"
@@ -63,7 +64,7 @@ FitRequest OffStart(const MeasuredData& data) {
 TEST(FitModel, RecoversTheParametersOfNoisyData) {
   const MeasuredData data = Measure(Silicon(1e16, 1e14), 0.02, 7);
   const FitResult result = FitModel(OffStart(data));
-  ASSERT_TRUE(result.converged) << result.reason;
+  ASSERT_TRUE(result.Converged()) << FitStatusText(result);
   EXPECT_EQ(result.degreesOfFreedom, 37);
   const double truth[] = {45, 1e16, 1e14};
   for (std::size_t k = 0; k < 3; ++k) {
@@ -88,7 +89,7 @@ TEST(FitModel, StandardErrorsMatchTheSpreadOverNoiseSeeds) {
   double sum[3] = {}, squares[3] = {}, reported[3] = {};
   for (unsigned long seed = 1; seed <= kSeeds; ++seed) {
     const FitResult result = FitModel(OffStart(Measure(Silicon(1e16, 1e14), 0.02, seed)));
-    ASSERT_TRUE(result.converged) << seed << ": " << result.reason;
+    ASSERT_TRUE(result.Converged()) << seed << ": " << FitStatusText(result);
     for (std::size_t k = 0; k < 3; ++k) {
       // Concentrations in ln N, where their errors are symmetric.
       const FitParameter& p = result.parameters[k];
@@ -114,7 +115,7 @@ TEST(FitModel, NamesAParameterTheDataDoNotDetermine) {
   FitRequest request = OffStart(data);
   request.model.acceptors[0].concentration = 3e10;
   const FitResult result = FitModel(request);
-  ASSERT_TRUE(result.converged) << result.reason;
+  ASSERT_TRUE(result.Converged()) << FitStatusText(result);
   const FitParameter& NA1 = Named(result, "NA1");
   EXPECT_FALSE(NA1.determined);
   EXPECT_NE(NA1.note.find("NA1 はこのデータでは決まりません"), std::string::npos) << NA1.note;
@@ -130,8 +131,7 @@ TEST(FitModel, NamesAParameterTheDataDoNotDetermine) {
 TEST(FitModel, FitsASecondDonorTogether) {
   CarrierModel truth = Silicon(1e16, 1e13);
   truth.donors.push_back({120, 5e16, 2});
-  const MeasuredData data =
-      Measure(truth, 0.01, 11, SpacedGrid(GridKind::Inverse, 25, 600, 60));
+  const MeasuredData data = Measure(truth, 0.01, 11, SpacedGrid(GridKind::Inverse, 25, 600, 60));
   FitRequest request;
   request.model = truth;
   request.model.donors[0] = {40, 2e16, 2};
@@ -139,7 +139,7 @@ TEST(FitModel, FitsASecondDonorTogether) {
   request.data = data;
   request.parameters = {"dED1", "ND1", "dED2", "ND2"};
   const FitResult result = FitModel(request);
-  ASSERT_TRUE(result.converged) << result.reason;
+  ASSERT_TRUE(result.Converged()) << FitStatusText(result);
   const double want[] = {45, 1e16, 120, 5e16};
   for (std::size_t k = 0; k < 4; ++k) {
     const FitParameter& p = result.parameters[k];
@@ -159,19 +159,19 @@ TEST(FitModel, StartsFromTheData) {
   EXPECT_GT(start.donors[0].ionizationEnergy, 20);
   EXPECT_LT(start.donors[0].ionizationEnergy, 100);
   const FitResult result = FitModel(request);
-  ASSERT_TRUE(result.converged) << result.reason;
+  ASSERT_TRUE(result.Converged()) << FitStatusText(result);
   EXPECT_LT(std::abs(Named(result, "dED1").value - 45), 3 * Named(result, "dED1").standardError);
 }
 
 // Names and counts that cannot be fitted are errors before anything runs.
 TEST(FitModel, RefusesWhatCannotBeFitted) {
   const MeasuredData data = Measure(Silicon(1e16, 1e14), 0.02, 1);
-  for (const auto& [names, named] : std::vector<std::pair<std::vector<std::string>, std::string>>{
-           {{"dED1", "Nd1"}, "Nd1"},
-           {{"ND2"}, "ND2"},
-           {{"dEA3"}, "dEA3"},
-           {{"ND1", "ND1"}, "2 度"},
-           {{}, "指定"}}) {
+  for (const auto& [names, named] :
+       std::vector<std::pair<std::vector<std::string>, std::string>>{{{"dED1", "Nd1"}, "Nd1"},
+                                                                     {{"ND2"}, "ND2"},
+                                                                     {{"dEA3"}, "dEA3"},
+                                                                     {{"ND1", "ND1"}, "2 度"},
+                                                                     {{}, "指定"}}) {
     FitRequest request = OffStart(data);
     request.parameters = names;
     EXPECT_NE(FitParametersProblem(request.model, names).find(named), std::string::npos) << named;
@@ -190,7 +190,7 @@ TEST(FitModel, RefusesWhatCannotBeFitted) {
   zero.model.acceptors[0].concentration = 0;
   EXPECT_THROW(FitModel(zero), EInvalidModel);
   zero.startFromData = true;
-  EXPECT_TRUE(FitModel(zero).converged);
+  EXPECT_TRUE(FitModel(zero).Converged());
   FitRequest hall = OffStart(data);
   hall.hallFactor = 0;
   EXPECT_THROW(FitModel(hall), EInvalidModel);
@@ -204,25 +204,55 @@ TEST(FitModel, HallFactorTurnsHallDensitiesIntoDensities) {
   FitRequest request = OffStart(data);
   request.hallFactor = 1.2;
   const FitResult hall = FitModel(request);
-  ASSERT_TRUE(hall.converged) << hall.reason;
+  ASSERT_TRUE(hall.Converged()) << FitStatusText(hall);
   EXPECT_NEAR(Named(hall, "ND1").value / 1e16, 1, 0.01);
   EXPECT_NEAR(Named(hall, "dED1").value, 45, 0.3);
   request.hallFactor = 1;
   const FitResult plain = FitModel(request);
-  ASSERT_TRUE(plain.converged) << plain.reason;
+  ASSERT_TRUE(plain.Converged()) << FitStatusText(plain);
   EXPECT_LT(Named(plain, "ND1").value, 0.9e16);
 }
 
-// A fit that is stopped says so and keeps the start values.
+// A fit that is stopped says so and keeps the values it reached: here, stopped inside the first
+// iteration, the start.
 TEST(FitModel, StopsWhenAsked) {
   FitRequest request = OffStart(Measure(Silicon(1e16, 1e14), 0.02, 3));
   int evaluations = 0;
   request.keepGoing = [&evaluations] { return ++evaluations < 5; };
   const FitResult result = FitModel(request);
-  EXPECT_FALSE(result.converged);
-  EXPECT_EQ(result.reason, "中止しました");
+  EXPECT_EQ(result.status, FitStatus::Stopped);
+  EXPECT_EQ(FitStatusText(result), "中止しました");
   EXPECT_EQ(result.model.donors[0].ionizationEnergy, 55);
   EXPECT_LT(evaluations, 40);  // each later call returns at once
+}
+
+// A fit started at its own optimum, every digit of it, finds no step that lowers chi2 (GSL ends
+// its first iteration with no progress): that is convergence at once, with the same values.
+TEST(FitModel, StartedAtItsOptimumConvergesAtOnce) {
+  FitRequest request = OffStart(Measure(Silicon(1e16, 1e14), 0.02, 7));
+  const FitResult first = FitModel(request);
+  ASSERT_TRUE(first.Converged()) << FitStatusText(first);
+  request.model = first.model;
+  const FitResult again = FitModel(request);
+  ASSERT_TRUE(again.Converged()) << FitStatusText(again);
+  for (std::size_t k = 0; k < first.parameters.size(); ++k) {
+    EXPECT_NEAR(again.parameters[k].value / first.parameters[k].value, 1, 1e-9)
+        << first.parameters[k].name;
+    EXPECT_NEAR(again.parameters[k].standardError / first.parameters[k].standardError, 1, 1e-3)
+        << first.parameters[k].name;
+  }
+}
+
+// An exception other than the model's own never unwinds through GSL: the fit stops and the
+// exception comes out of FitModel as it was thrown.
+TEST(FitModel, AnExceptionInsideTheFitComesOutWhole) {
+  FitRequest request = OffStart(Measure(Silicon(1e16, 1e14), 0.02, 3));
+  int evaluations = 0;
+  request.keepGoing = [&evaluations] {
+    if (++evaluations == 3) throw std::length_error("from inside");
+    return true;
+  };
+  EXPECT_THROW(FitModel(request), std::length_error);
 }
 
 // Data the model meets exactly leave the fit nothing to do: it converges where it starts.
@@ -230,7 +260,7 @@ TEST(FitModel, ExactDataConvergeAtOnce) {
   FitRequest request = OffStart(Measure(Silicon(1e16, 1e14), 0.0, 1));
   request.model = Silicon(1e16, 1e14);
   const FitResult result = FitModel(request);
-  ASSERT_TRUE(result.converged) << result.reason;
+  ASSERT_TRUE(result.Converged()) << FitStatusText(result);
   EXPECT_NEAR(Named(result, "ND1").value / 1e16, 1, 1e-9);
   EXPECT_LT(result.rmsLogResidual, 1e-12);
 }

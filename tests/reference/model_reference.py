@@ -12,13 +12,20 @@ eV/K and C = 4.82e15, and the CODATA 2022 set from k_B, e, h and m_e with
 C = 2 (2 pi m_e k_B / h^2)^(3/2). Complete ionization takes N+ = N and N- = N.
 
 Usage: model_reference.py PROGRAM [MODELS] [SEED]
-Runs PROGRAM on MODELS random models (every material and custom ones given by masses or by Nc
+       model_reference.py PROGRAM --write FILE [MODELS] [SEED]
+       model_reference.py PROGRAM --stored FILE
+The first form computes the reference now (slow: mpmath at 40 digits); with fewer MODELS than
+fixed cases it runs the first fixed case and MODELS random ones, without the scan. --write runs
+that check and stores the cases' arguments with their 40-digit rows in FILE; --stored runs
+PROGRAM on the stored cases and compares with the stored rows, which takes seconds.
+The full check runs PROGRAM on MODELS random models (every material and custom ones given by masses or by Nc
 and Nv at 300 K, both statistics, both constant sets, both ionizations, 1 to 3 species of each
 kind with degeneracies, heavy doping, linear, logarithmic and 1/T grids from 1 K to 5000 K where
 the gap stays open) and on fixed cases, and a scan of ND1 at 300 K (--scan), and checks EF and Ei to 1e-10 eV and the densities and
 ionized fractions to 1e-9 relative. Prints "N passed, M failed" and exits non-zero on a
 mismatch.
 """
+import json
 import random
 import subprocess
 import sys
@@ -221,27 +228,53 @@ def closest_double(value):
     return float(value)
 
 
-def compare(program, model, grid):
-    run = subprocess.run([program] + arguments(model, grid), capture_output=True, text=True,
-                         env={"LC_ALL": "C"})
+def run_program(program, args):
+    """(keys, rows as dicts of floats) of PROGRAM's CSV, or (None, [the failure])."""
+    run = subprocess.run([program] + args, capture_output=True, text=True, env={"LC_ALL": "C"})
     if run.returncode != 0:
-        return ["exit %d: %s" % (run.returncode, run.stderr.strip())]
+        return None, ["exit %d: %s" % (run.returncode, run.stderr.strip())]
     lines = run.stdout.strip().split("\n")
     keys = lines[0].split(",")
+    return keys, [dict(zip(keys, map(float, line.split(",")))) for line in lines[1:]]
+
+
+def flat_interval(imbalance, EF):
+    """Where ln(Q- / Q+) is zero within a double's rounding around EF, when that reaches beyond
+    the tolerance of EF (equal donors and acceptors at a few kelvin): any level in it will do.
+    None where the condition is steep. The condition rises with EF."""
+    if (abs(imbalance(EF + EF_TOLERANCE)) > FLAT_TOLERANCE
+            and abs(imbalance(EF - EF_TOLERANCE)) > FLAT_TOLERANCE):
+        return None
+    width = mpf(EF_TOLERANCE)
+    return (bracketed_root(lambda x: imbalance(x) + FLAT_TOLERANCE, EF, width),
+            bracketed_root(lambda x: imbalance(x) - FLAT_TOLERANCE, EF, width))
+
+
+def reference_row(model, T):
+    """The 40-digit values at T, with the flat interval of the Fermi level where there is one."""
+    want = solve(model, T)
+    want["flat"] = flat_interval(solve.imbalance, want["EF_eV"])
+    return want
+
+
+def check_rows(keys, got_rows, want_rows, label):
+    """Compares the program's rows with the reference rows (same temperatures, same order)."""
+    if len(got_rows) != len(want_rows):
+        return ["%d rows, want %d" % (len(got_rows), len(want_rows))]
     problems = []
-    for line in lines[1:]:
-        got = dict(zip(keys, map(float, line.split(","))))
-        want = solve(model, got["T_K"])
-        # Where the condition is flat (equal donors and acceptors at a few kelvin), any level at
-        # which ln(Q- / Q+) is zero within the rounding of a double will do.
-        flat = abs(solve.imbalance(mpf(got["EF_eV"]))) <= FLAT_TOLERANCE
+    for got, want in zip(got_rows, want_rows):
+        if got["T_K"] != float(want["T_K"]):
+            problems.append("T=%r, want %r" % (got["T_K"], float(want["T_K"])))
+            continue
+        flat = want["flat"] is not None and want["flat"][0] <= mpf(got["EF_eV"]) <= want["flat"][1]
         if abs(mpf(got["EF_eV"]) - want["EF_eV"]) > EF_TOLERANCE and not flat:
-            problems.append("T=%g EF %r, want %s" % (got["T_K"], got["EF_eV"],
-                                                     mpmath.nstr(want["EF_eV"], 17)))
+            problems.append("%s EF %r, want %s" % (label(got), got["EF_eV"],
+                                                   mpmath.nstr(want["EF_eV"], 17)))
         if abs(mpf(got["Ei_eV"]) - want["Ei_eV"]) > EF_TOLERANCE:
-            problems.append("T=%g Ei %r, want %s" % (got["T_K"], got["Ei_eV"],
-                                                     mpmath.nstr(want["Ei_eV"], 17)))
-        if set(want) - {"EF_eV", "Ei_eV"} != set(keys) - {"T_K", "EF_eV", "Ei_eV"}:
+            problems.append("%s Ei %r, want %s" % (label(got), got["Ei_eV"],
+                                                   mpmath.nstr(want["Ei_eV"], 17)))
+        values = set(want) - {"T_K", "EF_eV", "Ei_eV", "flat"}
+        if values != set(keys) - {"T_K", "EF_eV", "Ei_eV"}:
             problems.append("columns %s" % ",".join(keys))
         fractions = [key for key in want if key[:2] in ("fD", "fA")]
         for key in ["Eg_eV", "ni_cm3", "Ec_eV", "ni_boltzmann_cm3"] + ([] if flat else [
@@ -253,9 +286,27 @@ def compare(program, model, grid):
             floor = mpf(2) ** -1022
             error = abs(mpf(got[key]) - exact) / max(abs(exact), floor)
             if error > DENSITY_TOLERANCE and abs(mpf(got[key]) - exact) > floor:
-                problems.append("T=%g %s %r, want %s" % (got["T_K"], key, got[key],
-                                                         mpmath.nstr(exact, 17)))
+                problems.append("%s %s %r, want %s" % (label(got), key, got[key],
+                                                       mpmath.nstr(exact, 17)))
     return problems
+
+
+def at_temperature(row):
+    return "T=%g" % row["T_K"]
+
+
+def compare(program, model, grid):
+    """Runs the program and checks it against the reference computed now."""
+    args = arguments(model, grid)
+    keys, got_rows = run_program(program, args)
+    if keys is None:
+        return got_rows
+    want_rows = []
+    for got in got_rows:
+        want = reference_row(model, got["T_K"])
+        want["T_K"] = got["T_K"]
+        want_rows.append(want)
+    return check_rows(keys, got_rows, want_rows, at_temperature)
 
 
 def random_species(rng, count, heavy):
@@ -350,22 +401,31 @@ SCAN_CASE = (("Si", "fermi-dirac", [(45.0, 1e16, 2.0)], [(45.0, 0.0, 4.0)], None
              "ND1=log:1e15:1e20:110", 300.0)
 
 
-def compare_scan(program, model, scan, T):
+def scan_arguments(model, scan, T):
     args = arguments(model, (T, T, 1.0))
     at = args.index("--temperatures")
     del args[at:at + 2]
-    run = subprocess.run([program] + args + ["--scan", scan, "--temperature", repr(T)],
-                         capture_output=True, text=True, env={"LC_ALL": "C"})
-    if run.returncode != 0:
-        return ["exit %d: %s" % (run.returncode, run.stderr.strip())]
-    lines = run.stdout.strip().split("\n")
-    keys = lines[0].split(",")
-    problems = [] if len(lines) == 111 else ["%d rows" % (len(lines) - 1)]
+    return args + ["--scan", scan, "--temperature", repr(T)]
+
+
+def scan_reference_rows(model, got_rows, T):
+    """The reference at each scanned ND1 the program printed (Fermi level and densities)."""
     material, statistics, donors, acceptors, constants, ionization = model
-    for line in lines[1:]:
-        got = dict(zip(keys, map(float, line.split(","))))
-        donors = [(donors[0][0], got["ND1_cm3"], donors[0][2])] + donors[1:]
-        want = solve((material, statistics, donors, acceptors, constants, ionization), T)
+    rows = []
+    for got in got_rows:
+        scanned = [(donors[0][0], got["ND1_cm3"], donors[0][2])] + donors[1:]
+        want = solve((material, statistics, scanned, acceptors, constants, ionization), T)
+        rows.append({"ND1_cm3": got["ND1_cm3"], "EF_eV": want["EF_eV"], "n_cm3": want["n_cm3"],
+                     "p_cm3": want["p_cm3"]})
+    return rows
+
+
+def check_scan_rows(got_rows, want_rows):
+    problems = [] if len(got_rows) == 110 else ["%d rows" % len(got_rows)]
+    for got, want in zip(got_rows, want_rows):
+        if got["ND1_cm3"] != float(want["ND1_cm3"]):
+            problems.append("ND1=%r, want %r" % (got["ND1_cm3"], float(want["ND1_cm3"])))
+            continue
         if abs(mpf(got["EF_eV"]) - want["EF_eV"]) > EF_TOLERANCE:
             problems.append("ND1=%g EF %r, want %s" % (got["ND1_cm3"], got["EF_eV"],
                                                        mpmath.nstr(want["EF_eV"], 17)))
@@ -376,29 +436,128 @@ def compare_scan(program, model, scan, T):
     return problems
 
 
+def compare_scan(program, model, scan, T):
+    keys, got_rows = run_program(program, scan_arguments(model, scan, T))
+    if keys is None:
+        return got_rows
+    return check_scan_rows(got_rows, scan_reference_rows(model, got_rows, T))
+
+
+# The stored reference: every case's arguments with its rows at 40 digits, written once by
+# --write and read by --stored, so that the everyday check needs no high-precision arithmetic.
+
+def stored_number(value):
+    if isinstance(value, float):
+        return repr(value)
+    return mpmath.nstr(value, 40, min_fixed=1, max_fixed=0)
+
+
+def stored_row(row):
+    out = {}
+    for key, value in row.items():
+        if key == "flat":
+            out[key] = None if value is None else [stored_number(v) for v in value]
+        else:
+            out[key] = stored_number(value)
+    return out
+
+
+def loaded_row(row):
+    out = {}
+    for key, value in row.items():
+        if key == "flat":
+            out[key] = None if value is None else [mpf(v) for v in value]
+        elif key in ("T_K", "ND1_cm3"):
+            out[key] = value
+        else:
+            out[key] = mpf(value)
+    return out
+
+
+def write_reference(program, path, cases):
+    """Runs the live check on every case and stores its reference rows."""
+    stored = {"cases": [], "scan": None}
+    failed = 0
+    for model, grid in cases:
+        args = arguments(model, grid)
+        keys, got_rows = run_program(program, args)
+        if keys is None:
+            raise SystemExit("cannot store %s: %s" % (" ".join(args), got_rows[0]))
+        rows = []
+        for got in got_rows:
+            want = reference_row(model, got["T_K"])
+            want["T_K"] = got["T_K"]
+            rows.append(want)
+        problems = check_rows(keys, got_rows, rows, at_temperature)
+        failed += report(args, problems)
+        stored["cases"].append({"args": args, "rows": [stored_row(row) for row in rows]})
+    model, scan, T = SCAN_CASE
+    args = scan_arguments(model, scan, T)
+    keys, got_rows = run_program(program, args)
+    rows = scan_reference_rows(model, got_rows, T)
+    failed += report(args, check_scan_rows(got_rows, rows))
+    stored["scan"] = {"args": args, "rows": [stored_row(row) for row in rows]}
+    with open(path, "w") as out:
+        json.dump(stored, out, indent=0)
+        out.write("\n")
+    return failed
+
+
+def check_stored(program, path):
+    with open(path) as source:
+        stored = json.load(source)
+    passed = failed = 0
+    for case in stored["cases"]:
+        keys, got_rows = run_program(program, case["args"])
+        problems = got_rows if keys is None else check_rows(
+            keys, got_rows, [loaded_row(row) for row in case["rows"]], at_temperature)
+        failed += report(case["args"], problems)
+        passed += not problems
+    scan = stored["scan"]
+    keys, got_rows = run_program(program, scan["args"])
+    problems = got_rows if keys is None else check_scan_rows(
+        got_rows, [loaded_row(row) for row in scan["rows"]])
+    failed += report(scan["args"], problems)
+    passed += not problems
+    return passed, failed
+
+
+def report(args, problems):
+    if problems:
+        print("MISMATCH %s" % " ".join(args))
+        for problem in problems[:5]:
+            print("  " + problem)
+    return 1 if problems else 0
+
+
 def main():
-    program = sys.argv[1]
-    count = int(sys.argv[2]) if len(sys.argv) > 2 else 20
-    rng = random.Random(int(sys.argv[3]) if len(sys.argv) > 3 else 11)
-    cases = FIXED_CASES + [random_case(rng) for _ in range(count)]
+    args = sys.argv[1:]
+    if len(args) >= 3 and args[1] in ("--stored", "--write"):
+        program, mode, path = args[:3]
+        if mode == "--write":
+            count = int(args[3]) if len(args) > 3 else 24
+            rng = random.Random(int(args[4]) if len(args) > 4 else 11)
+            cases = FIXED_CASES + [random_case(rng) for _ in range(count)]
+            failed = write_reference(program, path, cases)
+            print("stored %d cases and the scan in %s, %d failed" % (len(cases), path, failed))
+            return 1 if failed else 0
+        passed, failed = check_stored(program, path)
+        print("%d passed, %d failed" % (passed, failed))
+        return 1 if failed else 0
+    program = args[0]
+    count = int(args[1]) if len(args) > 1 else 20
+    rng = random.Random(int(args[2]) if len(args) > 2 else 11)
+    fixed = FIXED_CASES if count >= len(FIXED_CASES) else FIXED_CASES[:1]
+    cases = fixed + [random_case(rng) for _ in range(count)]
     passed = failed = 0
     for model, grid in cases:
         problems = compare(program, model, grid)
-        if problems:
-            failed += 1
-            print("MISMATCH %s" % " ".join(arguments(model, grid)))
-            for problem in problems[:5]:
-                print("  " + problem)
-        else:
-            passed += 1
-    problems = compare_scan(program, *SCAN_CASE)
-    if problems:
-        failed += 1
-        print("MISMATCH scan %s" % SCAN_CASE[1])
-        for problem in problems[:5]:
-            print("  " + problem)
-    else:
-        passed += 1
+        failed += report(arguments(model, grid), problems)
+        passed += not problems
+    if count >= len(FIXED_CASES):
+        problems = compare_scan(program, *SCAN_CASE)
+        failed += report(["scan", SCAN_CASE[1]], problems)
+        passed += not problems
     print("%d passed, %d failed" % (passed, failed))
     return 1 if failed else 0
 

@@ -345,7 +345,13 @@ class MainWindowTest : public QObject {
     FitDialog* dialog = window_->FitDialog1;
     QVERIFY(dialog != nullptr);
     QVERIFY(!dialog->ApplyButton->isEnabled());
+    QSignalSpy finished(dialog, &FitDialog::FitFinished);
     QVERIFY(dialog->RunFit());
+    QVERIFY(!dialog->RunButton->isEnabled());  // one fit at a time
+    QVERIFY(!dialog->RunFit());
+    QVERIFY(finished.wait(30000));
+    QCOMPARE(finished.at(0).at(0).toBool(), true);
+    QVERIFY(dialog->RunButton->isEnabled());
     QCOMPARE(dialog->Result->rowCount(), 3);
     QCOMPARE(dialog->Result->item(0, 0)->text(), QStringLiteral("dED1"));
     QVERIFY(dialog->Summary->text().contains(QStringLiteral("自由度 22")));
@@ -364,10 +370,7 @@ class MainWindowTest : public QObject {
     window_->SetGraphWindow(nullptr);
   }
 
-  // A fit that takes longer than half a second shows a progress box whose 中止 stops it: the
-  // dialog says so and offers nothing to apply.
-  void aLongFitCanBeStopped() {
-    RecordingPresenter boxes;
+  static FitRequest LongFit() {
     FitRequest request;
     request.model.material = *FindMaterial("Si");
     request.model.constants = ConstantSet::Codata;
@@ -378,7 +381,14 @@ class MainWindowTest : public QObject {
       request.data.T.push_back(30 + i * 0.01);
       request.data.density.push_back(1e15 * (1 + 1e-6 * i));
     }
-    FitDialog dialog(request, QStringLiteral("long.txt"));
+    return request;
+  }
+
+  // A fit that takes longer than half a second shows a progress box whose 中止 stops it: the
+  // dialog says so and offers nothing to apply.
+  void aLongFitCanBeStopped() {
+    RecordingPresenter boxes;
+    FitDialog dialog(LongFit(), QStringLiteral("long.txt"));
     bool progressShown = false;
     QTimer::singleShot(900, &dialog, [&progressShown, &dialog] {
       auto* progress = dialog.findChild<QProgressDialog*>();
@@ -387,11 +397,31 @@ class MainWindowTest : public QObject {
         progress->findChild<QPushButton*>()->click();  // 中止
       }
     });
-    QVERIFY(!dialog.RunFit());
+    QSignalSpy finished(&dialog, &FitDialog::FitFinished);
+    QVERIFY(dialog.RunFit());
+    QVERIFY(finished.wait(30000));
+    QCOMPARE(finished.at(0).at(0).toBool(), false);
     QVERIFY(progressShown);
     QCOMPARE(boxes.boxes.size(), 1u);
     QCOMPARE(boxes.boxes[0].text, QStringLiteral("当てはめを中止しました."));  // as error boxes end
     QVERIFY(!dialog.ApplyButton->isEnabled());
+  }
+
+  // Closing the dialog stops a running fit and waits for it: nothing is left running, and no
+  // box reports a fit the user walked away from.
+  void closingTheDialogStopsTheFit() {
+    RecordingPresenter boxes;
+    FitDialog dialog(LongFit(), QStringLiteral("long.txt"));
+    dialog.show();
+    QSignalSpy finished(&dialog, &FitDialog::FitFinished);
+    QVERIFY(dialog.RunFit());
+    QVERIFY(dialog.IsFitting());
+    dialog.close();
+    QVERIFY(!dialog.IsFitting());
+    QVERIFY(dialog.RunButton->isEnabled());
+    QTest::qWait(50);  // the finished signal, delivered late, is dropped
+    QCOMPARE(finished.size(), 0);
+    QCOMPARE(boxes.boxes.size(), 0u);
   }
 
   // OK checks the settings: a bad value keeps the dialog open, marked and named, nothing lost.

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # carrier --plot on Qt's offscreen platform: every chart in every format, the options, and the
-# errors. Usage: plot_command_test.sh CARRIER
+# errors. Usage: plot_command_test.sh CARRIER CARRIER_SWEEP
 set -euo pipefail
 carrier=$1
+sweep=$2
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM  # it must find its own way without a display
@@ -30,6 +31,17 @@ grep -q '<svg' "$folder/fermi.svg" || fail "fermi.svg is not SVG"
 "$carrier" --plot "$folder/fractions.svg" --chart ionization 2>/dev/null ||
   fail "the ionized fractions: exit $?"
 grep -q '>Σ<' "$folder/fractions.svg" || fail "fractions.svg has no legend"
+
+# Both programs read the regional setting alike, also one that is not installed (a French name
+# with no French setting here: the C library's "." is in force, so "1,5e16" is refused by both).
+for setting in fr_FR.UTF-8 de_DE.UTF-8 C; do
+  sweep_status=0 plot_status=0
+  LC_ALL=$setting "$sweep" --ND1 1,5e16 >/dev/null 2>&1 || sweep_status=$?
+  LC_ALL=$setting "$carrier" --plot "$folder/regional.png" --ND1 1,5e16 >/dev/null 2>&1 ||
+    plot_status=$?
+  [ "$sweep_status" = "$plot_status" ] ||
+    fail "under $setting carrier-sweep exits $sweep_status, carrier --plot $plot_status"
+done
 
 # Numbers with the separator in force: under de_DE "1,5e15" is one concentration.
 if locale -a | grep -qix 'de_DE.utf8'; then

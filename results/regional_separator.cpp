@@ -1,7 +1,9 @@
-#include "cli/regional_separator.h"
+#include "results/regional_separator.h"
 
 #include <langinfo.h>
 #include <locale.h>
+
+#include <cstdlib>
 
 #include "results/decimal_separator.h"
 
@@ -18,4 +20,9 @@ std::string RegionalDecimalSeparator(const char* lcAll, const char* lcNumeric, c
   std::string symbol = nl_langinfo_l(RADIXCHAR, locale);
   freelocale(locale);
   return IsSingleCharacter(symbol) ? symbol : ".";
+}
+
+std::string RegionalDecimalSeparator() {
+  return RegionalDecimalSeparator(std::getenv("LC_ALL"), std::getenv("LC_NUMERIC"),
+                                  std::getenv("LANG"));
 }

@@ -1,4 +1,4 @@
-#include "cli/regional_separator.h"
+#include "results/regional_separator.h"
 
 #include <gtest/gtest.h>
 #include <locale.h>
