@@ -139,9 +139,6 @@ struct Temperature {
     positive.Add(LogIonizedDonors(EF));
     return negative.Value() - positive.Value();
   }
-  // ln(n / p) of the material without dopants.
-  double IntrinsicImbalance(double EF) const { return LogElectrons(EF) - LogHoles(EF); }
-
   // The same with their slopes against EF, for Newton's method.
   Sloped OccupancyWithSlope(double eta) const {
     if (statistics == Statistics::Boltzmann) return {eta, 1};

@@ -7,7 +7,7 @@
 #include <QSvgGenerator>
 #include <cstdio>
 
-#include "ui/app_icon.h"
+#include "ui/app/app_icon.h"
 
 namespace {
 

@@ -17,6 +17,7 @@ packages=(
   libgsl-dev                                   # Fermi-Dirac integral, root finder
   desktop-file-utils appstream man-db          # checks of the installed desktop files and pages
   dpkg-dev file                                # the Debian package (dpkg-shlibdeps)
+  ccache                                       # rebuilds of the three test builds
 )
 if [ "${1:-}" = display ]; then
   packages+=(xvfb xauth imagemagick xdotool)   # screenshots, start-up benchmark

@@ -498,9 +498,17 @@ def write_reference(program, path, cases):
     failed += report(args, check_scan_rows(got_rows, rows))
     stored["scan"] = {"args": args, "rows": [stored_row(row) for row in rows]}
     with open(path, "w") as out:
-        json.dump(stored, out, indent=0)
-        out.write("\n")
+        out.write(stored_text(stored))
     return failed
+
+
+def stored_text(stored):
+    """The stored reference as JSON with one line per row, for readable diffs."""
+    def block(entry):
+        rows = ",\n".join("  " + json.dumps(row) for row in entry["rows"])
+        return '{"args": %s,\n "rows": [\n%s]}' % (json.dumps(entry["args"]), rows)
+    cases = ",\n".join(block(case) for case in stored["cases"])
+    return '{"cases": [\n%s],\n"scan": %s}\n' % (cases, block(stored["scan"]))
 
 
 def check_stored(program, path):

@@ -1,15 +1,15 @@
-#include "ui/application.h"
+#include "ui/app/application.h"
 
 #include <QTimer>
 #include <QtTest>
 
 #include "base/exceptions.h"
 #include "recording_presenter.h"
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
-#include "ui/application_style.h"
-#include "ui/application_title.h"
-#include "ui/startup.h"
+#include "ui/app/application_style.h"
+#include "ui/app/application_title.h"
+#include "ui/app/startup.h"
+#include "ui/graph_window/Unit2.h"
+#include "ui/main_window/Unit1.h"
 
 class ApplicationTest : public QObject {
   Q_OBJECT
@@ -75,9 +75,9 @@ class ApplicationTest : public QObject {
     QCOMPARE(QApplication::style()->metaObject()->className(), "ApplicationStyle");
     ApplicationStyle style;
     QStyle* base = style.baseStyle();
-    for (QStyle::StandardPixmap which : {QStyle::SP_ToolBarHorizontalExtensionButton,
-                                         QStyle::SP_ToolBarVerticalExtensionButton,
-                                         QStyle::SP_DialogOkButton}) {
+    for (QStyle::StandardPixmap which :
+         {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton,
+          QStyle::SP_DialogOkButton}) {
       const QIcon deferred = style.standardIcon(which);
       const QIcon own = base->standardIcon(which);
       QVERIFY(!deferred.isNull());

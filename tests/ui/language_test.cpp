@@ -11,14 +11,14 @@
 #include <QtTest>
 #include <cstdlib>
 
+#include "figures/chart_view.h"
+#include "figures/window_language.h"
+#include "plot/plot_messages.h"
 #include "recording_presenter.h"
 #include "tests/message_parameters.h"
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
-#include "ui/analysis_bar.h"
-#include "ui/chart_view.h"
-#include "ui/plot_messages.h"
-#include "ui/window_language.h"
+#include "ui/graph_window/Unit2.h"
+#include "ui/graph_window/analysis_bar.h"
+#include "ui/main_window/Unit1.h"
 
 namespace {
 

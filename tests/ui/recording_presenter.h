@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "ui/message_boxes.h"
+#include "ui/app/message_boxes.h"
 
 // Stands in for the message boxes: records every box instead of showing it, and can run a
 // look at the program's state at the moment each box would be up.

@@ -9,9 +9,9 @@
 
 #include "recording_presenter.h"
 #include "results/decimal_separator.h"
-#include "ui/Unit1.h"
-#include "ui/file_dialog_columns.h"
-#include "ui/result_file_dialog.h"
+#include "ui/main_window/Unit1.h"
+#include "ui/main_window/file_dialog_columns.h"
+#include "ui/main_window/result_file_dialog.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <filesystem>
 
 #include "carrier/gsl_error_handler.h"
-#include "ui/application.h"
-#include "ui/window_language.h"
+#include "figures/window_language.h"
+#include "ui/app/application.h"
 
 int RunMainWindowTests(int argc, char** argv);
 int RunApplicationTests(int argc, char** argv);

@@ -1,0 +1,144 @@
+#include "figures/chart_view.h"
+
+#include <qcustomplot.h>
+
+#include <QCoreApplication>
+#include <cmath>
+
+#include "figures/chart_style.h"
+#include "figures/japanese_faces.h"
+#include "figures/window_language.h"
+#include "results/decimal_separator.h"
+
+namespace {
+
+// Axis labels written by the chart's label patterns rather than by Qt's number formats, on a
+// linear ticker (QCPAxisTicker) or a logarithmic one (QCPAxisTickerLog).
+template <class Ticker>
+class PatternTicker : public Ticker {
+ public:
+  explicit PatternTicker(AxisLabelPattern pattern) : pattern_(pattern) {}
+
+ protected:
+  QString getTickLabel(double tick, const QLocale& /*locale*/, QChar /*format*/,
+                       int /*precision*/) override {
+    return QString::fromStdString(FormatAxisLabel(pattern_, tick, GetDecimalSeparator()));
+  }
+
+ private:
+  AxisLabelPattern pattern_;
+};
+
+QFont AxisFont() {
+  QFont font(kMinchoFace);
+  font.setPixelSize(12);
+  return font;
+}
+
+void SetUpAxis(QCPAxis& axis, const QString& title, AxisLabelPattern pattern) {
+  axis.setLabel(title);
+  axis.setTicker(MakeAxisTicker(pattern, false));
+  axis.setLabelFont(AxisFont());
+  axis.setTickLabelFont(AxisFont());
+  axis.setLabelColor(Qt::black);
+  axis.setTickLabelColor(Qt::black);
+}
+
+}  // namespace
+
+QString ValuesTooLargeText() {
+  return QCoreApplication::translate(
+      "ChartView", "値が大きすぎるため、このグラフには描けません (絶対値 1E+250 以上)");
+}
+
+QString ChartText(const char* text) { return QCoreApplication::translate("ChartKind", text); }
+
+ChartSettings ChartSettingsOf(ChartKind kind) {
+  const ChartKindInfo& info = ChartKindOf(kind);
+  return {ChartText(info.title), ChartText(info.leftAxisTitle), info.leftAxisPattern,
+          ChartText(info.publicationLeftAxisTitle), kind};
+}
+
+QCPCurve* SetUpChart(QCustomPlot& chart, const ChartSettings& settings) {
+  chart.plotLayout()->insertRow(0);
+  chart.plotLayout()->addElement(0, 0, new QCPTextElement(&chart, settings.title));
+  SetUpAxis(*chart.xAxis, QString::fromUtf8(kInverseTemperatureTitle), AxisLabelPattern::Grouped);
+  SetUpAxis(*chart.yAxis, settings.leftAxisTitle, settings.leftAxisPattern);
+  SetAxisTitle(*chart.yAxis, settings.leftAxisTitle, settings.publicationLeftAxisTitle);
+  // A chart of the table keeps its titles in the chosen language.
+  if (settings.kind) {
+    KeepTranslated(&chart, [&chart, kind = *settings.kind] {
+      const ChartSettings now = ChartSettingsOf(kind);
+      SetChartTitle(chart, now.title);
+      SetAxisTitle(*chart.yAxis, now.leftAxisTitle, now.publicationLeftAxisTitle);
+      chart.replot(QCustomPlot::rpQueuedReplot);
+    });
+  }
+  chart.legend->setVisible(false);
+  chart.axisRect()->setBackground(Qt::NoBrush);
+  chart.setInteractions(QCP::iRangeDrag | QCP::iRangeZoom);
+  QObject::connect(&chart, &QCustomPlot::mouseDoubleClick, &chart, [&chart] {
+    chart.rescaleAxes();
+    chart.replot();
+  });
+
+  // Said in the chart when its values lie beyond what it can draw; hidden otherwise.
+  auto* notice = new QCPItemText(&chart);
+  notice->setObjectName(QString::fromLatin1(kChartNoticeName));
+  notice->position->setType(QCPItemPosition::ptAxisRectRatio);
+  notice->position->setCoords(0.5, 0.5);
+  notice->setFont(AxisFont());
+  notice->setColor(Qt::darkRed);
+  notice->setVisible(false);
+
+  auto* series = new QCPCurve(chart.xAxis, chart.yAxis);
+  series->setPen(QPen(Qt::red));
+  series->setScatterStyle(QCPScatterStyle::ssNone);
+  series->removeFromLegend();
+  return series;
+}
+
+void SetChartTitle(QCustomPlot& chart, const QString& title) {
+  if (auto* element = qobject_cast<QCPTextElement*>(chart.plotLayout()->element(0, 0))) {
+    element->setText(title);
+    return;
+  }
+  chart.plotLayout()->insertRow(0);
+  chart.plotLayout()->addElement(0, 0, new QCPTextElement(&chart, title, QFont(kGothicFace, 9)));
+}
+
+void ShowSeries(QCustomPlot& chart, QCPCurve& series, const SeriesPoints& points) {
+  QVector<QCPCurveData> data;
+  data.reserve(static_cast<qsizetype>(points.Count()));
+  double order = 0;
+  QCPRange xs, ys;
+  for (const SeriesPoint& point : points.Points()) {
+    data.append({order++, point.x, point.y});
+    if (order == 1) {
+      xs = QCPRange(point.x, point.x);
+      ys = QCPRange(point.y, point.y);
+    } else {
+      xs.expand(point.x);
+      ys.expand(point.y);
+    }
+  }
+  series.data()->set(data, true);
+  chart.rescaleAxes();
+  // The chart draws values up to about 1e250 in size; beyond that its axes cannot hold them and
+  // it would show empty axes without a word.
+  const auto drawable = [](const QCPRange& range) {
+    return std::abs(range.lower) < QCPRange::maxRange && std::abs(range.upper) < QCPRange::maxRange;
+  };
+  auto* notice = chart.findChild<QCPItemText*>(QString::fromLatin1(kChartNoticeName));
+  const bool shown = data.isEmpty() || (drawable(xs) && drawable(ys));
+  notice->setText(shown ? QString() : ValuesTooLargeText());
+  notice->setVisible(!shown);
+  chart.replot();
+}
+
+QSharedPointer<QCPAxisTicker> MakeAxisTicker(AxisLabelPattern pattern, bool logarithmic) {
+  if (logarithmic) {
+    return QSharedPointer<QCPAxisTicker>(new PatternTicker<QCPAxisTickerLog>(pattern));
+  }
+  return QSharedPointer<QCPAxisTicker>(new PatternTicker<QCPAxisTicker>(pattern));
+}

@@ -1,0 +1,84 @@
+#include "figures/ionization_chart.h"
+
+#include <qcustomplot.h>
+
+#include "carrier/calculation_request.h"
+#include "chart/chart_kinds.h"
+#include "figures/chart_style.h"
+#include "figures/chart_view.h"
+#include "figures/japanese_faces.h"
+#include "figures/window_language.h"
+
+namespace {
+
+QFont ChartFont() {
+  QFont font(kMinchoFace);
+  font.setPixelSize(12);
+  return font;
+}
+
+QCPItemText* Notice(QCustomPlot& chart) {
+  return chart.findChild<QCPItemText*>(QStringLiteral("IonizationNotice"));
+}
+
+}  // namespace
+
+void SetUpIonizationChart(QCustomPlot& chart) {
+  const ChartKindInfo& info = ChartKindOf(ChartKind::Ionization);
+  chart.plotLayout()->insertRow(0);
+  chart.plotLayout()->addElement(0, 0, new QCPTextElement(&chart, QString()));
+  chart.xAxis->setLabel(QString::fromUtf8(kInverseTemperatureTitle));
+  for (QCPAxis* axis : {chart.xAxis, chart.yAxis}) {
+    axis->setLabelFont(ChartFont());
+    axis->setTickLabelFont(ChartFont());
+  }
+  chart.yAxis->setRange(0, 1.05);
+  chart.setInteractions(QCP::iRangeDrag | QCP::iRangeZoom);
+  QCPGraph* donors = chart.addGraph();
+  donors->setPen(QPen(QColor(0x00, 0x72, 0xB2), 1.5));
+  QCPGraph* acceptors = chart.addGraph();
+  acceptors->setPen(QPen(QColor(0x00, 0x9E, 0x73), 1.5));
+  chart.legend->setVisible(true);
+  chart.legend->setFont(ChartFont());
+  chart.axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignBottom | Qt::AlignRight);
+  auto* notice = new QCPItemText(&chart);
+  notice->setObjectName(QStringLiteral("IonizationNotice"));
+  notice->position->setType(QCPItemPosition::ptAxisRectRatio);
+  notice->position->setCoords(0.5, 0.5);
+  notice->setFont(ChartFont());
+  notice->setVisible(false);
+  KeepTranslated(&chart, [&chart, &info, donors, acceptors, notice] {
+    SetChartTitle(chart, ChartText(info.title));
+    SetAxisTitle(*chart.yAxis, ChartText(info.leftAxisTitle),
+                 ChartText(info.publicationLeftAxisTitle));
+    donors->setName(QCoreApplication::translate("IonizationChart", "ΣN⁺/ΣND (ドナー)"));
+    acceptors->setName(QCoreApplication::translate("IonizationChart", "ΣN⁻/ΣNA (アクセプタ)"));
+    notice->setText(QCoreApplication::translate(
+        "IonizationChart",
+        "イオン化率は計算した表にだけあります (ファイルから読み込んだ表にはありません)"));
+    chart.replot(QCustomPlot::rpQueuedReplot);
+  });
+}
+
+void ShowIonization(QCustomPlot& chart, const IonizedFractions* fractions) {
+  const auto toVector = [](const std::vector<double>& values) {
+    return QVector<double>(values.begin(), values.end());
+  };
+  QCPGraph* donors = chart.graph(0);
+  QCPGraph* acceptors = chart.graph(1);
+  if (fractions == nullptr) {
+    donors->data()->clear();
+    acceptors->data()->clear();
+  } else {
+    const QVector<double> x = toVector(fractions->x);
+    donors->setData(fractions->hasDonors ? x : QVector<double>(),
+                    fractions->hasDonors ? toVector(fractions->donors) : QVector<double>());
+    acceptors->setData(
+        fractions->hasAcceptors ? x : QVector<double>(),
+        fractions->hasAcceptors ? toVector(fractions->acceptors) : QVector<double>());
+    chart.xAxis->rescale();
+  }
+  Notice(chart)->setVisible(fractions == nullptr);
+  chart.yAxis->setRange(0, 1.05);
+  chart.replot();
+}

@@ -1,0 +1,218 @@
+#include "plot/plot_command.h"
+
+#include <qcustomplot.h>
+
+#include <QFileInfo>
+#include <cstdio>
+#include <optional>
+
+#include "base/error_text.h"
+#include "base/exceptions.h"
+#include "carrier/calculation_request.h"
+#include "chart/plot_points.h"
+#include "cli/fit_request.h"
+#include "figures/chart_analysis.h"
+#include "figures/chart_export.h"
+#include "figures/chart_style.h"
+#include "figures/chart_view.h"
+#include "figures/distribution_chart.h"
+#include "figures/ionization_chart.h"
+#include "figures/scan_chart.h"
+#include "plot/plot_messages.h"
+#include "plot/plot_options.h"
+#include "results/decimal_separator.h"
+#include "results/regional_separator.h"
+#include "results/result_file.h"
+
+namespace {
+
+constexpr int kExitUsage = 2;
+
+void PrintError(const std::string& text) { std::fprintf(stderr, "carrier: %s\n", text.c_str()); }
+
+const SeriesPoints& ChosenSeries(const PlotPoints& points, ChartKind chart) {
+  if (chart == ChartKind::FermiLevel) return points.fermiLevel;
+  if (chart == ChartKind::Holes) return points.holes;
+  return points.electrons;
+}
+
+CalculationResult Calculate(const PlotOptions& options, const InputTexts& inputs) {
+  const CalculationRequest request =
+      ReadCalculationRequest(inputs, options.model, GetDecimalSeparator());
+  return RunCalculation(request, [] { std::fputs("exp: OVERFLOW error\n", stderr); });
+}
+
+void PlotIonization(QCustomPlot& chart, const PlotOptions& options) {
+  if (options.openPath) {
+    throw EInvalidModel(Say(kPlotNoIonizationInFile));
+  }
+  SetUpIonizationChart(chart);
+  const IonizedFractions fractions = IonizedFractionsOf(Calculate(options, options.inputs));
+  ShowIonization(chart, &fractions);
+}
+
+// With --fit-params: the model fitted to the data, or an error when the fit does not converge.
+// Its report goes to the chart's note.
+CarrierModel FittedModel(const FitRequest& request, QCustomPlot& chart) {
+  const FitResult result = FitModel(request);
+  if (!result.Converged()) throw EInvalidModel(Say(kPlotFitNotConverged, {FitStatusText(result)}));
+  auto* note = new QCPItemText(&chart);
+  note->setPositionAlignment(Qt::AlignLeft | Qt::AlignBottom);
+  note->position->setType(QCPItemPosition::ptAxisRectRatio);
+  note->position->setCoords(0.02, 0.98);
+  note->setTextAlignment(Qt::AlignLeft);
+  note->setPadding(QMargins(4, 2, 4, 2));
+  note->setBrush(QBrush(QColor(255, 255, 255, 220)));
+  note->setText(QString::fromStdString(FitNoteText(result, GetDecimalSeparator())));
+  return result.model;
+}
+
+// The distributions in energy at --temperature, at the level the model gives there.
+void PlotDistribution(QCustomPlot& chart, const PlotOptions& options) {
+  const double T = options.temperature
+                       ? ReadOptionNumber(*options.temperature, GetDecimalSeparator())
+                       : kDefaultOneTemperature;
+  CarrierModel model =
+      ReadCalculationRequest(options.inputs, options.model, GetDecimalSeparator()).model;
+  model.grid = ListGrid({T});
+  ValidateModel(model);
+  const ModelRow row = SolveGeneralModel(T, model, 0.5 * BandGap(model.material, T));
+  ShowDistribution(chart, model, DistributionAt(model, T, row.EF), options.log);
+}
+
+// The model at --temperature for each value of the scan, against that value.
+void PlotScan(QCustomPlot& chart, const PlotOptions& options, const ScanRange& range) {
+  const double T = options.temperature
+                       ? ReadOptionNumber(*options.temperature, GetDecimalSeparator())
+                       : kDefaultOneTemperature;
+  const CarrierModel model =
+      ReadCalculationRequest(options.inputs, options.model, GetDecimalSeparator()).model;
+  ShowScan(
+      chart, ScanLinesOf(model, range, RunScan(model, range, T)), range, T,
+      options.chart->kind == ChartKind::FermiLevel ? ScanChart::FermiLevel : ScanChart::Densities,
+      range.logarithmic);
+}
+
+void PlotSeries(QCustomPlot& chart, const PlotOptions& options, const PlotNumbers& numbers) {
+  const ChartKindInfo& kind = *options.chart;
+  PlotPoints points;
+  std::optional<FitRequest> measured;
+  if (options.dataPath) {
+    measured = ReadFitRequest(options, options, GetDecimalSeparator());
+    const bool electrons = measured->data.carrier == MeasuredCarrier::Electrons;
+    if (electrons != (kind.kind == ChartKind::Electrons)) {
+      throw EInvalidModel(
+          Say(kPlotDataOnOtherChart, {electrons ? "n" : "p", electrons ? "electrons" : "holes"}));
+    }
+  }
+  if (measured && !options.fitParameters.empty()) {
+    if (const std::string problem = FitParametersProblem(measured->model, measured->parameters);
+        !problem.empty()) {
+      throw EInvalidModel(problem);
+    }
+    CalculationRequest fitted =
+        ReadCalculationRequest(options.inputs, options.model, GetDecimalSeparator());
+    fitted.model = FittedModel(*measured, chart);
+    fitted.fixedModel = false;
+    points = PlotPointsOf(
+        RunCalculation(fitted, [] { std::fputs("exp: OVERFLOW error\n", stderr); }).rows);
+  } else if (options.openPath) {
+    ResultsTable table;
+    if (const std::optional<ShortRead> shortRead =
+            OpenResultFile(*options.openPath, table, GetDecimalSeparator())) {
+      PrintError(ShortReadMessage(*options.openPath, *shortRead));
+    }
+    points = ReadExactPlotPoints(table);
+  } else {
+    points = PlotPointsOf(Calculate(options, options.inputs).rows);
+  }
+  QCPCurve* current = SetUpChart(chart, ChartSettingsOf(kind.kind));
+  ChartAnalysis analysis(chart, *current, kind);
+  analysis.SetLogScale(options.log);
+  analysis.SetXAxis(options.temperatureAxis ? XAxisMode::Temperature
+                                            : XAxisMode::InverseTemperature);
+  for (const std::string& concentration : numbers.compareND1) {
+    InputTexts inputs = options.inputs;
+    inputs.ND1 = concentration;
+    analysis.SetCurrent(ChosenSeries(PlotPointsOf(Calculate(options, inputs).rows), kind.kind));
+    analysis.KeepAsOverlay(
+        QStringLiteral("ND1 = %1").arg(QString::fromStdString(concentration).trimmed()));
+  }
+  analysis.SetCurrent(ChosenSeries(points, kind.kind));
+  if (measured && !options.fitParameters.empty()) {
+    analysis.SetCurrentName(QCoreApplication::translate("PlotCommand", "当てはめたモデル"));
+  } else if (!options.openPath) {
+    analysis.SetCurrentName(
+        QStringLiteral("ND1 = %1").arg(QString::fromStdString(options.inputs.ND1).trimmed()));
+  }
+  if (measured) {
+    analysis.ShowMeasured(QFileInfo(QString::fromStdString(*options.dataPath)).fileName(),
+                          MeasuredPlotPoints(measured->data));
+  }
+  if (numbers.fitFrom &&
+      !analysis.FitBetween(*numbers.fitFrom, *numbers.fitTo, *numbers.fitPower)) {
+    throw EInOutError(Say(kPlotFitRange));
+  }
+  chart.replot();
+}
+
+}  // namespace
+
+bool IsPlotCommand(const QStringList& arguments) {
+  for (const QString& argument : arguments) {
+    if (argument == QStringLiteral("--plot") || argument.startsWith(QStringLiteral("--plot=")))
+      return true;
+  }
+  return false;
+}
+
+int RunPlotCommand(const QStringList& arguments) {
+  std::vector<std::string> words;
+  for (const QString& argument : arguments) words.push_back(argument.toStdString());
+  PlotOptions options;
+  if (const std::string error = ParsePlotOptions(words, options); !error.empty()) {
+    PrintError(error);
+    return kExitUsage;
+  }
+  if (options.help) {
+    std::fputs(PlotUsageText().c_str(), stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
+  }
+  // The chart drawing it shares with the window reads the window's separator.
+  SetDecimalSeparator(options.separator.value_or(RegionalDecimalSeparator()));
+  std::string error;
+  const PlotNumbers numbers = ReadPlotNumbers(options, GetDecimalSeparator(), error);
+  if (!error.empty()) {
+    PrintError(error);
+    return kExitUsage;
+  }
+  try {
+    const QString file = QString::fromStdString(options.file);
+    ImageSize size;
+    if (options.width.millimetres) {
+      size.millimetres = QSizeF(options.width.value, options.height.value);
+      size.dotsPerInch = options.dotsPerInch.value_or(kDefaultDotsPerInch);
+    } else {
+      size.width = static_cast<int>(options.width.value);
+      size.height = static_cast<int>(options.height.value);
+      size.dotsPerInch = options.dotsPerInch.value_or(0);
+    }
+    QCustomPlot chart;
+    chart.resize(LayoutSize(size));
+    if (options.publication) SetChartStyle(chart, ChartStyle::Publication);
+    if (numbers.scan) {
+      PlotScan(chart, options, *numbers.scan);
+    } else if (options.chart->kind == ChartKind::Ionization) {
+      PlotIonization(chart, options);
+    } else if (options.chart->kind == ChartKind::Distribution) {
+      PlotDistribution(chart, options);
+    } else {
+      PlotSeries(chart, options, numbers);
+    }
+    SaveChartImage(chart, file, size);
+  } catch (const Exception& failure) {
+    PrintError(ErrorBoxText(failure.ShownMessage()));
+    return 1;
+  }
+  return 0;
+}

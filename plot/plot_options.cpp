@@ -1,0 +1,259 @@
+#include "plot/plot_options.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "base/exceptions.h"
+#include "cli/language_option.h"
+#include "figures/picture_size.h"
+#include "plot/plot_messages.h"
+
+namespace {
+
+constexpr int kSmallestSide = 16;
+constexpr int kLargestSide = 20000;
+constexpr double kLargestMillimetres = 2000;
+constexpr int kLargestDotsPerInch = 2400;
+
+// "800" or "800px": pixels; "85mm", "8.5cm", "3.35in": a printed length.
+CommandOption SideOption(std::string name, std::string help, PictureLength& field) {
+  const std::string option = "--" + name;
+  return {std::move(name), "LENGTH", std::move(help), [&field, option](const std::string& v) {
+            struct Unit {
+              const char* suffix;
+              double millimetres;  // per unit; 0 for pixels
+            };
+            static constexpr Unit kUnits[] = {{"mm", 1}, {"cm", 10}, {"in", 25.4}, {"px", 0}};
+            std::string number = v;
+            double perUnit = 0;
+            for (const Unit& unit : kUnits) {
+              const std::string suffix = unit.suffix;
+              if (v.size() > suffix.size() &&
+                  v.compare(v.size() - suffix.size(), suffix.size(), suffix) == 0) {
+                number = v.substr(0, v.size() - suffix.size());
+                perUnit = unit.millimetres;
+                break;
+              }
+            }
+            const std::string wrong = Say(kPlotBadSide, {option, std::to_string(kSmallestSide),
+                                                         std::to_string(kLargestSide), v});
+            if (perUnit == 0) {
+              int pixels = 0;
+              const auto [end, failure] =
+                  std::from_chars(number.data(), number.data() + number.size(), pixels);
+              if (failure != std::errc() || end != number.data() + number.size() ||
+                  pixels < kSmallestSide || pixels > kLargestSide) {
+                return wrong;
+              }
+              field = {static_cast<double>(pixels), false, true};
+              return std::string();
+            }
+            double length = 0;
+            const auto [end, failure] =
+                std::from_chars(number.data(), number.data() + number.size(), length);
+            if (failure != std::errc() || end != number.data() + number.size() ||
+                !std::isfinite(length) || !(length > 0) || length * perUnit > kLargestMillimetres) {
+              return wrong;
+            }
+            field = {length * perUnit, true, true};
+            return std::string();
+          }};
+}
+
+}  // namespace
+
+OptionTable PlotOptionTable(PlotOptions& options) {
+  OptionTable table = {
+      {"plot", "FILE", Say(kPlotHelpPlot),
+       [&options](const std::string& v) {
+         options.file = v;
+         return std::string();
+       }},
+      {"chart", "NAME", Say(kPlotHelpChart, {ChartKindNames()}),
+       [&options](const std::string& v) {
+         options.chart = FindChartKind(v);
+         options.chartGiven = true;
+         if (options.chart != nullptr) return std::string();
+         return Say(kPlotBadChart, {ChartKindNames(), v});
+       }},
+      {"log", "", Say(kPlotHelpLog),
+       [&options](const std::string&) {
+         options.log = true;
+         return std::string();
+       }},
+      {"x", "AXIS", Say(kPlotHelpX),
+       [&options](const std::string& v) {
+         if (v != "T" && v != "1000/T") return Say(kPlotBadX, {v});
+         options.temperatureAxis = v == "T";
+         return std::string();
+       }},
+      {"open", "FILE", Say(kPlotHelpOpen),
+       [&options](const std::string& v) {
+         options.openPath = v;
+         return std::string();
+       }},
+      {"compare-ND1", "LIST", Say(kPlotHelpCompare, {std::to_string(kMostComparedCurves)}),
+       [&options](const std::string& v) {
+         options.compareND1 = v;
+         return std::string();
+       }},
+      {"fit", "FROM:TO:A", Say(kPlotHelpFit),
+       [&options](const std::string& v) {
+         options.fit = v;
+         return std::string();
+       }},
+      SideOption("width", Say(kPlotHelpWidth), options.width),
+      SideOption("height", Say(kPlotHelpHeight), options.height),
+      {"dpi", "N", Say(kPlotHelpDpi),
+       [&options](const std::string& v) {
+         int dots = 0;
+         const auto [end, failure] = std::from_chars(v.data(), v.data() + v.size(), dots);
+         if (failure != std::errc() || end != v.data() + v.size() || dots < 1 ||
+             dots > kLargestDotsPerInch) {
+           return Say(kPlotBadDpi, {std::to_string(kLargestDotsPerInch), v});
+         }
+         options.dotsPerInch = dots;
+         return std::string();
+       }},
+      {"style", "STYLE", Say(kPlotHelpStyle),
+       [&options](const std::string& v) {
+         if (v != "default" && v != "publication") {
+           return Say(kPlotBadStyle, {v});
+         }
+         options.publication = v == "publication";
+         return std::string();
+       }},
+      {"help", "", Say(kPlotHelpHelp),
+       [&options](const std::string&) {
+         options.help = true;
+         return std::string();
+       }},
+  };
+  for (CommandOption& option : CalculationOptionTable(options)) table.push_back(std::move(option));
+  AppendFitOptions(table, options);
+  table.push_back(ScanOption(options));
+  table.push_back(TemperatureOption(options, Say(kPlotHelpTemperature)));
+  table.push_back(LanguageOption());
+  return table;
+}
+
+std::string ParsePlotOptions(const std::vector<std::string>& arguments, PlotOptions& options) {
+  std::string error = ParseCommandLine(PlotOptionTable(options), arguments);
+  if (!error.empty() || options.help) return error;
+  if (std::string problem = ModelTextsProblem(options.model); !problem.empty()) return problem;
+  if (std::string problem = FitOptionsProblem(options, false); !problem.empty()) return problem;
+  if (options.dataPath && options.chart->kind != ChartKind::Electrons &&
+      options.chart->kind != ChartKind::Holes) {
+    return Say(kPlotDataChart);
+  }
+  if (std::string problem = ScanOptionsProblem(options, options.model); !problem.empty()) {
+    return problem;
+  }
+  if (options.scan) {
+    if (!options.chartGiven) options.chart = &ChartKindOf(ChartKind::ScanDensities);
+    if (options.chart->kind != ChartKind::FermiLevel &&
+        options.chart->kind != ChartKind::ScanDensities) {
+      return Say(kPlotScanChart);
+    }
+    if (options.openPath || options.dataPath || options.compareND1 || options.fit ||
+        options.temperatureAxis || options.log) {
+      return Say(kPlotScanAlone);
+    }
+  } else if (options.chart->kind == ChartKind::ScanDensities) {
+    return Say(kPlotDensitiesNeedScan);
+  }
+  const bool distribution = options.chart->kind == ChartKind::Distribution;
+  if (options.temperature && !distribution && !options.scan) {
+    return Say(kPlotTemperatureUse);
+  }
+  if (distribution && (options.openPath || options.dataPath || options.compareND1 || options.fit ||
+                       options.temperatureAxis)) {
+    return Say(kPlotDistributionAlone);
+  }
+  if (options.dataPath && (options.openPath || options.compareND1)) {
+    return Say(kPlotDataAlone);
+  }
+  if (options.file.empty()) return Say(kPlotNoFile);
+  if (options.width.given && options.height.given &&
+      options.width.millimetres != options.height.millimetres) {
+    return Say(kPlotMixedSides);
+  }
+  // One side as a length: the other in the default proportion 4:3.
+  if (options.width.millimetres && !options.height.given) {
+    options.height = {options.width.value * 3 / 4, true, false};
+  }
+  if (options.height.millimetres && !options.width.given) {
+    options.width = {options.height.value * 4 / 3, true, false};
+  }
+  if (options.width.millimetres) {
+    const int dots = options.dotsPerInch.value_or(kDefaultDotsPerInch);
+    for (const double side : {options.width.value, options.height.value}) {
+      const double pixels = std::round(side * dots / kMillimetresPerInch);
+      if (pixels < kSmallestSide || pixels > kLargestSide) {
+        return Say(kPlotSideOutOfRange,
+                   {std::to_string(kSmallestSide), std::to_string(kLargestSide),
+                    std::to_string(static_cast<long>(pixels))});
+      }
+    }
+  }
+  if (options.openPath && (options.inputGiven || options.model.Given() || options.compareND1)) {
+    return Say(kPlotOpenAlone);
+  }
+  if (options.chart->kind == ChartKind::Ionization &&
+      (options.log || options.temperatureAxis || options.compareND1 || options.fit)) {
+    return Say(kPlotIonizationAlone);
+  }
+  return {};
+}
+
+std::string PlotUsageText() {
+  PlotOptions unused;
+  return Say(kPlotUsage) + OptionHelpText(PlotOptionTable(unused)) + Say(kPlotUsageTail);
+}
+
+PlotNumbers ReadPlotNumbers(const PlotOptions& options, std::string_view separator,
+                            std::string& error) {
+  PlotNumbers numbers;
+  if (options.compareND1) {
+    numbers.compareND1 = SplitOptionList(*options.compareND1, separator);
+    if (numbers.compareND1.size() > kMostComparedCurves) {
+      error = Say(kPlotTooManyCompared,
+                  {std::to_string(kMostComparedCurves), std::to_string(numbers.compareND1.size())});
+      return numbers;
+    }
+  }
+  if (options.scan) {
+    try {
+      numbers.scan = ReadScanRange(*options.scan, separator);
+    } catch (const Exception& failure) {
+      error = "--scan: " + failure.ShownMessage();
+      return numbers;
+    }
+  }
+  if (options.fit) {
+    std::vector<std::string> fields(1);
+    for (char c : *options.fit) {
+      if (c == ':') {
+        fields.emplace_back();
+      } else {
+        fields.back() += c;
+      }
+    }
+    try {
+      if (fields.size() != 3) throw EConvertError("");
+      const double from = ReadOptionNumber(fields[0], separator);
+      const double to = ReadOptionNumber(fields[1], separator);
+      const double power = ReadOptionNumber(fields[2], separator);
+      if (!std::isfinite(from) || !std::isfinite(to) || !std::isfinite(power) || !(from > 0) ||
+          !(to > 0)) {
+        throw EConvertError("");
+      }
+      numbers.fitFrom = from;
+      numbers.fitTo = to;
+      numbers.fitPower = power;
+    } catch (const Exception&) {
+      error = Say(kPlotBadFit, {*options.fit});
+    }
+  }
+  return numbers;
+}

@@ -1,0 +1,280 @@
+#include "ui/dialogs/fit_dialog.h"
+
+#include <qcustomplot.h>
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
+#include <exception>
+
+#include "base/exceptions.h"
+#include "base/messages.h"
+#include "cli/calculation_options.h"
+#include "results/decimal_separator.h"
+#include "results/number_format.h"
+#include "ui/app/message_boxes.h"
+
+namespace {
+
+// Every parameter of the model by name: dED1, ND1, dEA1, NA1, dED2, ND2, ...
+std::vector<std::string> ParameterNames(const CarrierModel& model) {
+  std::vector<std::string> names;
+  const std::size_t species = std::max(model.donors.size(), model.acceptors.size());
+  for (std::size_t i = 1; i <= species; ++i) {
+    const std::string n = std::to_string(i);
+    if (i <= model.donors.size()) names.insert(names.end(), {"dED" + n, "ND" + n});
+    if (i <= model.acceptors.size()) names.insert(names.end(), {"dEA" + n, "NA" + n});
+  }
+  return names;
+}
+
+// The value of a named parameter in the model, as the dialog shows it.
+QString StartText(const CarrierModel& model, const std::string& name) {
+  const bool energy = name.rfind("dE", 0) == 0;
+  const bool donor = name[energy ? 2 : 1] == 'D';
+  const std::size_t index = std::stoul(name.substr(energy ? 3 : 2)) - 1;
+  const DopantSpecies& s = (donor ? model.donors : model.acceptors).at(index);
+  return QString::fromStdString(
+      energy ? ShortestText(s.ionizationEnergy, GetDecimalSeparator()) + " meV"
+             : ShortestText(s.concentration, GetDecimalSeparator()) + " cm-3");
+}
+
+QString Number(const FitParameter& p, double value) {
+  return QString::fromStdString(FormatNumber(p.pattern, value, GetDecimalSeparator()));
+}
+
+}  // namespace
+
+FitDialog::FitDialog(FitRequest base, const QString& dataName, QWidget* parent)
+    : QDialog(parent), base_(std::move(base)), start_(base_.model) {
+  setWindowTitle(tr("フィッティング"));
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(
+      new QLabel(tr("測定データ: %1 (%2 点, %3)")
+                     .arg(dataName)
+                     .arg(base_.data.T.size())
+                     .arg(base_.data.carrier == MeasuredCarrier::Electrons ? QStringLiteral("n")
+                                                                           : QStringLiteral("p")),
+                 this));
+  auto* grid = new QGridLayout;
+  int column = 0, row = 0;
+  for (const std::string& name : ParameterNames(base_.model)) {
+    auto* box = new QCheckBox(this);
+    box->setObjectName(QString::fromStdString(name));
+    // The first donor and the compensating acceptor are what a Hall curve usually decides.
+    box->setChecked(name == "dED1" || name == "ND1" || name == "NA1");
+    Parameters.push_back(box);
+    grid->addWidget(box, row, column);
+    if (++column == 2) {
+      column = 0;
+      ++row;
+    }
+  }
+  layout->addWidget(new QLabel(tr("当てはめるパラメータ (初期値)"), this));
+  layout->addLayout(grid);
+  auto* controls = new QHBoxLayout;
+  controls->addWidget(new QLabel(tr("ホール係数 r_H"), this));
+  HallFactor = new QLineEdit(QStringLiteral("1"), this);
+  HallFactor->setMaximumWidth(80);
+  controls->addWidget(HallFactor);
+  EstimateButton = new QPushButton(tr("データから推定"), this);
+  RunButton = new QPushButton(tr("実行"), this);
+  ApplyButton = new QPushButton(tr("入力に反映"), this);
+  ApplyButton->setEnabled(false);
+  auto* close = new QPushButton(tr("閉じる"), this);
+  controls->addWidget(EstimateButton);
+  controls->addWidget(RunButton);
+  controls->addStretch();
+  layout->addLayout(controls);
+
+  Result = new QTableWidget(0, 5, this);
+  Result->setHorizontalHeaderLabels(
+      {tr("パラメータ"), tr("値"), tr("標準誤差"), tr("単位"), tr("備考")});
+  Result->verticalHeader()->setVisible(false);
+  Result->horizontalHeader()->setStretchLastSection(true);
+  Result->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  layout->addWidget(Result);
+  Summary = new QLabel(this);
+  Summary->setWordWrap(true);
+  layout->addWidget(Summary);
+  Residuals = new QCustomPlot(this);
+  Residuals->setMinimumHeight(170);
+  Residuals->xAxis->setLabel(QStringLiteral("1000/T"));
+  Residuals->yAxis->setLabel(tr("ln モデル - ln データ"));
+  Residuals->addGraph();
+  Residuals->graph(0)->setLineStyle(QCPGraph::lsNone);
+  Residuals->graph(0)->setScatterStyle(
+      QCPScatterStyle(QCPScatterStyle::ssCircle, QPen(Qt::black, 1.2), Qt::white, 5));
+  layout->addWidget(Residuals);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(ApplyButton);
+  buttons->addWidget(close);
+  layout->addLayout(buttons);
+
+  connect(EstimateButton, &QPushButton::clicked, this, [this] {
+    try {
+      start_ = EstimateStartFromData(Request());
+      ShowStartValues();
+    } catch (const Exception& error) {
+      ShowErrorMessage(error);
+    }
+  });
+  connect(RunButton, &QPushButton::clicked, this, [this] { RunFit(); });
+  connect(ApplyButton, &QPushButton::clicked, this, [this] {
+    if (result_) emit Apply(result_->model);
+  });
+  connect(close, &QPushButton::clicked, this, &QDialog::accept);
+  connect(&watcher_, &QFutureWatcher<FitOutcome>::finished, this, &FitDialog::FitEnded);
+  ShowStartValues();
+  resize(560, 640);
+}
+
+void FitDialog::ShowStartValues() {
+  for (QCheckBox* box : Parameters) {
+    const std::string name = box->objectName().toStdString();
+    box->setText(QStringLiteral("%1 (%2)").arg(box->objectName(), StartText(start_, name)));
+  }
+}
+
+FitRequest FitDialog::Request() const {
+  FitRequest request = base_;
+  request.model = start_;
+  request.parameters.clear();
+  for (const QCheckBox* box : Parameters) {
+    if (box->isChecked()) request.parameters.push_back(box->objectName().toStdString());
+  }
+  request.hallFactor = ReadOptionNumber(HallFactor->text().toStdString(), GetDecimalSeparator());
+  return request;
+}
+
+FitDialog::~FitDialog() { StopFit(); }
+
+bool FitDialog::IsFitting() const { return fitting_; }
+
+bool FitDialog::RunFit() {
+  if (fitting_) return false;
+  FitRequest request;
+  try {
+    request = Request();
+  } catch (const Exception& error) {
+    ShowErrorMessage(error);
+    return false;
+  }
+  stop_ = false;
+  request.keepGoing = [this] { return !stop_.load(); };
+  SetFitting(true);
+  // Past half a second a progress box offers 中止.
+  progress_ = new QProgressDialog(tr("当てはめています..."), tr("中止"), 0, 0, this);
+  progress_->setWindowModality(Qt::WindowModal);
+  progress_->setMinimumDuration(500);
+  progress_->setValue(0);  // starts the clock of the minimum duration
+  connect(progress_, &QProgressDialog::canceled, this, [this] { stop_ = true; });
+  watcher_.setFuture(QtConcurrent::run([request = std::move(request)]() -> FitOutcome {
+    try {
+      return {FitModel(request), nullptr};
+    } catch (...) {
+      return {FitResult{}, std::current_exception()};
+    }
+  }));
+  return true;
+}
+
+void FitDialog::SetFitting(bool fitting) {
+  fitting_ = fitting;
+  RunButton->setEnabled(!fitting);
+  EstimateButton->setEnabled(!fitting);
+  if (!fitting && progress_ != nullptr) {
+    progress_->hide();
+    progress_->deleteLater();
+    progress_ = nullptr;
+  }
+}
+
+// Closing the dialog (or the window that owns it) stops a running fit and waits for it, so that
+// no fit outlives the data it reads; its result is dropped without a word.
+void FitDialog::StopFit() {
+  if (!fitting_) return;
+  stop_ = true;
+  watcher_.waitForFinished();
+  SetFitting(false);
+}
+
+void FitDialog::done(int result) {
+  StopFit();
+  QDialog::done(result);
+}
+
+void FitDialog::FitEnded() {
+  if (!fitting_) return;  // stopped by closing: nothing to show
+  SetFitting(false);
+  FitOutcome outcome = watcher_.result();
+  try {
+    if (outcome.failure) std::rethrow_exception(outcome.failure);
+  } catch (const Exception& error) {
+    ShowErrorMessage(error);
+    emit FitFinished(false);
+    return;
+  } catch (const std::exception& error) {
+    ShowErrorMessage(QString::fromLocal8Bit(error.what()));
+    emit FitFinished(false);
+    return;
+  }
+  FitResult& result = outcome.result;
+  if (!result.Converged()) {
+    ShowErrorMessage(
+        result.status == FitStatus::Stopped
+            ? tr("当てはめを中止しました")
+            : tr("当てはめが収束しません: %1").arg(QString::fromStdString(FitStatusText(result))));
+    emit FitFinished(false);
+    return;
+  }
+  result_ = std::move(result);
+  ShowResult();
+  emit FitFinished(true);
+}
+
+void FitDialog::ShowResult() {
+  const FitResult& result = *result_;
+  Result->setRowCount(static_cast<int>(result.parameters.size()));
+  for (int row = 0; row < Result->rowCount(); ++row) {
+    const FitParameter& p = result.parameters[static_cast<std::size_t>(row)];
+    const QString cells[] = {QString::fromStdString(p.name), Number(p, p.value),
+                             Number(p, p.standardError), QString::fromStdString(p.unit),
+                             p.determined ? QString() : QString::fromStdString(p.note)};
+    for (int column = 0; column < 5; ++column) {
+      auto* item = new QTableWidgetItem(cells[column]);
+      if (!p.determined) item->setForeground(QColor(0xB0, 0x00, 0x00));
+      Result->setItem(row, column, item);
+    }
+  }
+  Result->resizeColumnsToContents();
+  const std::string_view separator = GetDecimalSeparator();
+  Summary->setText(tr("chi2 = %1, 自由度 %2, RMS (ln) = %3, 反復 %4 回で収束")
+                       .arg(QString::fromStdString(
+                           FormatNumber(NumberPattern::Scientific, result.chi2, separator)))
+                       .arg(result.degreesOfFreedom)
+                       .arg(QString::fromStdString(FormatNumber(NumberPattern::FiveDecimals,
+                                                                result.rmsLogResidual, separator)))
+                       .arg(result.iterations));
+  QVector<double> x, y;
+  for (const FitRow& row : result.rows) {
+    x.append(1000 / row.T);
+    y.append(std::log(row.model) - std::log(row.data));
+  }
+  Residuals->graph(0)->setData(x, y);
+  Residuals->rescaleAxes();
+  const double reach = std::max(std::abs(Residuals->yAxis->range().lower),
+                                std::abs(Residuals->yAxis->range().upper));
+  Residuals->yAxis->setRange(-1.2 * reach, 1.2 * reach);
+  Residuals->replot();
+  ApplyButton->setEnabled(true);
+}

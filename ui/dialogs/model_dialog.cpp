@@ -1,0 +1,430 @@
+#include "ui/dialogs/model_dialog.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <functional>
+
+#include "base/exceptions.h"
+#include "carrier/calculation_request.h"
+#include "results/decimal_separator.h"
+#include "ui/app/message_boxes.h"
+#include "ui/dialogs/user_materials.h"
+
+namespace {
+
+const char* const kInvalid = "invalid";
+const QColor kInvalidBackground(0xFF, 0xD6, 0xD6);
+
+const QString kOne = QStringLiteral("1");
+const QString kTen = QStringLiteral("10");
+const QString kThousand = QStringLiteral("1000");
+const QString kCustom = QStringLiteral("custom");
+const QString kUserPrefix = QStringLiteral("user:");
+
+// Valid figures of a custom material, for checking one figure at a time.
+void SetValidCustomFigures(ModelTexts& texts) {
+  texts.material = std::string(kCustomMaterialName);
+  texts.Eg0 = std::string("1.17");
+  texts.alpha = std::string("4.73e-4");
+  texts.beta = std::string("636");
+  texts.me = std::string("1.18");
+  texts.mh = std::string("0.81");
+}
+
+void Mark(QLineEdit* edit) {
+  edit->setProperty(kInvalid, true);
+  edit->setStyleSheet(QStringLiteral("background-color: %1;").arg(kInvalidBackground.name()));
+  edit->setFocus();
+  edit->selectAll();
+}
+
+std::optional<std::string> UnlessDefault(const QString& text, const QString& fallback) {
+  const QString trimmed = text.trimmed();
+  if (trimmed == fallback) return std::nullopt;
+  return text.toStdString();
+}
+
+QString CellText(const QTableWidget& table, int row, int column) {
+  const QTableWidgetItem* item = table.item(row, column);
+  return item != nullptr ? item->text() : QString();
+}
+
+// Whether the settings in `texts` can be calculated with the start-up inputs: nothing when they
+// can, else the error.
+std::optional<std::string> ModelError(const ModelTexts& texts) {
+  try {
+    ReadCalculationRequest(StartUpInputTexts(), texts, GetDecimalSeparator());
+  } catch (const Exception& error) {
+    return error.ShownMessage();
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+ModelDialog::ModelDialog(QWidget* parent) : QDialog(parent) {
+  setWindowTitle(tr("モデル設定"));
+  Material = new QComboBox(this);
+  CustomMaterial = new CustomMaterialBox(this);
+  FillMaterials();
+  StatisticsChoice = new QComboBox(this);
+  StatisticsChoice->addItem(tr("ボルツマン"), QStringLiteral("boltzmann"));
+  StatisticsChoice->addItem(tr("フェルミ・ディラック"), QStringLiteral("fermi-dirac"));
+  ConstantsChoice = new QComboBox(this);
+  ConstantsChoice->addItem(tr("材料の既定"));
+  ConstantsChoice->setToolTip(
+      tr("材料の既定: 既定の材料は従来値, ほかの材料は CODATA 2022 の推奨値"));
+  ConstantsChoice->addItem(QStringLiteral("CODATA 2022"), QStringLiteral("codata"));
+  ConstantsChoice->addItem(tr("従来値 (k = 1.38e-23/1.602e-19, C = 4.82e15)"),
+                           QStringLiteral("fixed"));
+  IonizationChoice = new QComboBox(this);
+  IonizationChoice->addItem(tr("不完全電離"), QStringLiteral("incomplete"));
+  IonizationChoice->addItem(tr("完全電離"), QStringLiteral("complete"));
+  DonorDegeneracy = new QLineEdit(kOne, this);
+  AcceptorDegeneracy = new QLineEdit(kOne, this);
+  GridKind = new QComboBox(this);
+  GridKind->addItem(tr("等間隔 (刻み)"), QStringLiteral("linear"));
+  GridKind->addItem(tr("対数で等間隔"), QStringLiteral("log"));
+  GridKind->addItem(tr("1/T で等間隔"), QStringLiteral("inverse"));
+  FirstTemperature = new QLineEdit(kTen, this);
+  TemperatureStep = new QLineEdit(kTen, this);
+  LastTemperature = new QLineEdit(kThousand, this);
+
+  Species = new QTableWidget(0, 4, this);
+  Species->setHorizontalHeaderLabels(
+      {tr("種類"), QStringLiteral("ΔE[meV]"), QStringLiteral("N[cm-3]"), QStringLiteral("g")});
+  Species->verticalHeader()->setVisible(false);
+  Species->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  auto* add = new QPushButton(tr("追加"), this);
+  auto* remove = new QPushButton(tr("削除"), this);
+  connect(add, &QPushButton::clicked, this,
+          [this] { AddSpecies(true, QStringLiteral("45"), QStringLiteral("1e15"), kOne); });
+  connect(remove, &QPushButton::clicked, this, [this] {
+    if (Species->currentRow() >= 0) Species->removeRow(Species->currentRow());
+  });
+  connect(Material, &QComboBox::activated, this, [this] { FollowMaterial(); });
+  connect(GridKind, &QComboBox::currentIndexChanged, this, [this] { FollowGridKind(); });
+  connect(CustomMaterial->Save, &QPushButton::clicked, this, [this] { SaveCustomMaterial(); });
+  connect(CustomMaterial->Remove, &QPushButton::clicked, this, [this] { RemoveCustomMaterial(); });
+
+  auto* form = new QFormLayout;
+  form->addRow(tr("材料"), Material);
+  form->addRow(tr("統計"), StatisticsChoice);
+  form->addRow(tr("物理定数"), ConstantsChoice);
+  form->addRow(tr("電離"), IonizationChoice);
+  form->addRow(tr("ドナー 1 の縮退度 gD"), DonorDegeneracy);
+  form->addRow(tr("アクセプタ 1 の縮退度 gA"), AcceptorDegeneracy);
+  form->addRow(tr("温度の格子 (100 点)"), GridKind);
+  form->addRow(tr("最初の温度 [K]"), FirstTemperature);
+  form->addRow(tr("温度の刻み [K] (100 点)"), TemperatureStep);
+  form->addRow(tr("最後の温度 [K]"), LastTemperature);
+  auto* speciesButtons = new QHBoxLayout;
+  speciesButtons->addWidget(add);
+  speciesButtons->addWidget(remove);
+  speciesButtons->addStretch();
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  buttons->button(QDialogButtonBox::Cancel)->setText(tr("キャンセル"));
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(form);
+  layout->addWidget(CustomMaterial);
+  layout->addWidget(new QLabel(tr("そのほかのドナー・アクセプタ"), this));
+  layout->addWidget(Species);
+  layout->addLayout(speciesButtons);
+  layout->addWidget(buttons);
+  FollowMaterial();
+  FollowGridKind();
+  resize(500, 720);
+}
+
+// The built-in materials, the user's kept ones ("名前 (ユーザー定義)") and ユーザー定義.
+void ModelDialog::FillMaterials() {
+  const QString selected = Material->currentData().toString();
+  Material->clear();
+  for (const ::Material& material : Materials()) {
+    Material->addItem(QString::fromStdString(MaterialLabel(material)),
+                      QString::fromStdString(material.name));
+  }
+  for (const UserMaterial& material : LoadUserMaterials()) {
+    Material->addItem(material.name + tr(" (ユーザー定義)"), kUserPrefix + material.name);
+  }
+  Material->addItem(tr("ユーザー定義 (新しい材料)"), kCustom);
+  Material->setCurrentIndex(std::max(0, Material->findData(selected)));
+}
+
+void ModelDialog::SelectMaterial(const QString& key) {
+  Material->setCurrentIndex(std::max(0, Material->findData(key)));
+  FollowMaterial();
+}
+
+bool ModelDialog::CustomSelected() const {
+  const QString key = Material->currentData().toString();
+  return key == kCustom || key.startsWith(kUserPrefix);
+}
+
+// The custom figures are editable for a material of the user's; a kept one shows its figures.
+void ModelDialog::FollowMaterial() {
+  const QString key = Material->currentData().toString();
+  if (key.startsWith(kUserPrefix)) {
+    for (const UserMaterial& material : LoadUserMaterials()) {
+      if (kUserPrefix + material.name == key) CustomMaterial->SetFigures(material);
+    }
+  }
+  CustomMaterial->setEnabled(CustomSelected());
+  CustomMaterial->Remove->setEnabled(key.startsWith(kUserPrefix));
+}
+
+void ModelDialog::FollowGridKind() {
+  const bool linear = GridKind->currentIndex() == 0;
+  TemperatureStep->setEnabled(linear);
+  LastTemperature->setEnabled(!linear);
+}
+
+void ModelDialog::SaveCustomMaterial() {
+  const UserMaterial figures = CustomMaterial->Figures();
+  if (figures.name.isEmpty()) {
+    CustomMaterial->Name->setFocus();
+    ShowErrorMessage(tr("保存する材料の名前を入れてください"));
+    return;
+  }
+  if (!CheckCustomFigures()) return;
+  SaveUserMaterial(figures);
+  FillMaterials();
+  SelectMaterial(kUserPrefix + figures.name);
+}
+
+void ModelDialog::RemoveCustomMaterial() {
+  const QString key = Material->currentData().toString();
+  if (!key.startsWith(kUserPrefix)) return;
+  RemoveUserMaterial(key.mid(kUserPrefix.size()));
+  FillMaterials();
+  SelectMaterial(kCustom);
+}
+
+void ModelDialog::AddSpecies(bool donor, const QString& energy, const QString& concentration,
+                             const QString& degeneracy) {
+  const int row = Species->rowCount();
+  Species->insertRow(row);
+  auto* kind = new QComboBox(Species);
+  kind->addItems({tr("ドナー"), tr("アクセプタ")});
+  kind->setCurrentIndex(donor ? 0 : 1);
+  Species->setCellWidget(row, 0, kind);
+  Species->setItem(row, 1, new QTableWidgetItem(energy));
+  Species->setItem(row, 2, new QTableWidgetItem(concentration));
+  Species->setItem(row, 3, new QTableWidgetItem(degeneracy));
+}
+
+ModelTexts ModelDialog::Texts() const {
+  ModelTexts texts;
+  if (CustomSelected()) {
+    CustomMaterial->WriteTexts(texts);
+  } else if (Material->currentIndex() > 0) {
+    texts.material = Material->currentData().toString().toStdString();
+  }
+  if (StatisticsChoice->currentIndex() > 0) {
+    texts.statistics = StatisticsChoice->currentData().toString().toStdString();
+  }
+  if (ConstantsChoice->currentIndex() > 0) {
+    texts.constants = ConstantsChoice->currentData().toString().toStdString();
+  }
+  if (IonizationChoice->currentIndex() > 0) {
+    texts.ionization = IonizationChoice->currentData().toString().toStdString();
+  }
+  texts.gD = UnlessDefault(DonorDegeneracy->text(), kOne);
+  texts.gA = UnlessDefault(AcceptorDegeneracy->text(), kOne);
+  if (GridKind->currentIndex() == 0) {
+    texts.firstTemperature = UnlessDefault(FirstTemperature->text(), kTen);
+    texts.temperatureStep = UnlessDefault(TemperatureStep->text(), kTen);
+    if (texts.firstTemperature || texts.temperatureStep) {
+      texts.firstTemperature = FirstTemperature->text().toStdString();
+      texts.temperatureStep = TemperatureStep->text().toStdString();
+    }
+  } else {
+    texts.gridKind = GridKind->currentData().toString().toStdString();
+    texts.firstTemperature = FirstTemperature->text().toStdString();
+    texts.lastTemperature = LastTemperature->text().toStdString();
+  }
+  for (int row = 0; row < Species->rowCount(); ++row) {
+    const auto* kind = qobject_cast<const QComboBox*>(Species->cellWidget(row, 0));
+    const std::string species = (CellText(*Species, row, 1) + ':' + CellText(*Species, row, 2) +
+                                 ':' + CellText(*Species, row, 3))
+                                    .toStdString();
+    (kind != nullptr && kind->currentIndex() == 1 ? texts.acceptors : texts.donors)
+        .push_back(species);
+  }
+  return texts;
+}
+
+void ModelDialog::SetTexts(const ModelTexts& texts) {
+  const auto textOf = [](const std::optional<std::string>& value, const char* fallback) {
+    return QString::fromStdString(value.value_or(fallback));
+  };
+  if (texts.material == kCustomMaterialName) {
+    UserMaterial figures;
+    figures.name = textOf(texts.materialName, "");
+    figures.Eg0 = textOf(texts.Eg0, "");
+    figures.alpha = textOf(texts.alpha, "");
+    figures.beta = textOf(texts.beta, "");
+    figures.byStates = texts.Nc300.has_value();
+    figures.me = textOf(texts.me, "");
+    figures.mh = textOf(texts.mh, "");
+    figures.Nc300 = textOf(texts.Nc300, "");
+    figures.Nv300 = textOf(texts.Nv300, "");
+    // A kept material whose figures are these is shown as itself.
+    QString key = kCustom;
+    for (const UserMaterial& kept : LoadUserMaterials()) {
+      if (kept == figures) key = kUserPrefix + kept.name;
+    }
+    Material->setCurrentIndex(std::max(0, Material->findData(key)));
+    CustomMaterial->SetFigures(figures);
+    FollowMaterial();
+  } else {
+    SelectMaterial(textOf(texts.material, "default"));
+  }
+  StatisticsChoice->setCurrentIndex(
+      std::max(0, StatisticsChoice->findData(textOf(texts.statistics, "boltzmann"))));
+  ConstantsChoice->setCurrentIndex(
+      std::max(0, ConstantsChoice->findData(textOf(texts.constants, ""))));
+  IonizationChoice->setCurrentIndex(
+      std::max(0, IonizationChoice->findData(textOf(texts.ionization, "incomplete"))));
+  DonorDegeneracy->setText(textOf(texts.gD, "1"));
+  AcceptorDegeneracy->setText(textOf(texts.gA, "1"));
+  GridKind->setCurrentIndex(std::max(0, GridKind->findData(textOf(texts.gridKind, "linear"))));
+  FirstTemperature->setText(textOf(texts.firstTemperature, "10"));
+  TemperatureStep->setText(textOf(texts.temperatureStep, "10"));
+  LastTemperature->setText(textOf(texts.lastTemperature, "1000"));
+  Species->setRowCount(0);
+  const auto add = [this](bool donor, const std::string& text) {
+    QStringList fields = QString::fromStdString(text).split(QLatin1Char(':'));
+    while (fields.size() < 3) fields << kOne;
+    AddSpecies(donor, fields[0], fields[1], fields[2]);
+  };
+  for (const std::string& text : texts.donors) add(true, text);
+  for (const std::string& text : texts.acceptors) add(false, text);
+}
+
+// A further species' text with `cell` in that column and valid values in the others, so that an
+// error names the column.
+QString ModelDialog::SpeciesText(int column, const QString& cell) {
+  QStringList fields;
+  const QString defaults[] = {QString(), QStringLiteral("45"), QStringLiteral("1e15"), kOne};
+  for (int other = 1; other <= 3; ++other) fields << (other == column ? cell : defaults[other]);
+  return fields.join(QLatin1Char(':'));
+}
+
+bool ModelDialog::CheckCustomFigures() {
+  for (const CustomMaterialBox::Field& field : CustomMaterial->Fields()) {
+    ModelTexts texts;
+    SetValidCustomFigures(texts);
+    if (field.text == &ModelTexts::Nc300 || field.text == &ModelTexts::Nv300) {
+      texts.me.reset();
+      texts.mh.reset();
+      texts.Nc300 = std::string("2.8e19");
+      texts.Nv300 = std::string("1.04e19");
+    }
+    texts.*field.text = field.edit->text().toStdString();
+    if (const std::optional<std::string> error = ModelError(texts)) {
+      ShowErrorMessage(
+          tr("%1 の %2: %3")
+              .arg(CustomMaterial->title(), field.label, QString::fromStdString(*error)));
+      Mark(field.edit);
+      return false;
+    }
+  }
+  return true;
+}
+
+bool ModelDialog::CheckSettings() {
+  std::vector<QLineEdit*> edits = {DonorDegeneracy, AcceptorDegeneracy, FirstTemperature,
+                                   TemperatureStep, LastTemperature};
+  for (const CustomMaterialBox::Field& field : CustomMaterial->Fields()) {
+    edits.push_back(field.edit);
+  }
+  for (QLineEdit* edit : edits) {
+    edit->setProperty(kInvalid, false);
+    edit->setStyleSheet(QString());
+  }
+  for (int row = 0; row < Species->rowCount(); ++row) {
+    for (int column = 1; column <= 3; ++column) {
+      if (QTableWidgetItem* item = Species->item(row, column))
+        item->setData(Qt::BackgroundRole, {});
+    }
+  }
+  // Each field alone first, the others at their defaults, so that the box names the field.
+  const auto fails = [](const QString& name, const ModelTexts& texts) {
+    const std::optional<std::string> error = ModelError(texts);
+    if (error) ShowErrorMessage(name + QStringLiteral(": ") + QString::fromStdString(*error));
+    return error.has_value();
+  };
+  const auto form = qobject_cast<QFormLayout*>(layout()->itemAt(0)->layout());
+  const auto label = [form](QWidget* field) {
+    const auto* text = qobject_cast<QLabel*>(form->labelForField(field));
+    return text != nullptr ? text->text() : QString();
+  };
+  const std::optional<std::string> gridKind =
+      GridKind->currentIndex() == 0
+          ? std::nullopt
+          : std::optional<std::string>(GridKind->currentData().toString().toStdString());
+  std::vector<std::pair<QLineEdit*, std::function<void(ModelTexts&, std::string)>>> fields = {
+      {DonorDegeneracy, [](ModelTexts& t, std::string v) { t.gD = std::move(v); }},
+      {AcceptorDegeneracy, [](ModelTexts& t, std::string v) { t.gA = std::move(v); }},
+      {FirstTemperature, [gridKind](ModelTexts& t, std::string v) {
+         t.firstTemperature = std::move(v);
+         t.gridKind = gridKind;
+       }}};
+  if (gridKind) {
+    fields.push_back({LastTemperature, [gridKind](ModelTexts& t, std::string v) {
+                        t.gridKind = gridKind;
+                        t.lastTemperature = std::move(v);
+                      }});
+  } else {
+    fields.push_back({TemperatureStep, [](ModelTexts& t, std::string v) {
+                        t.firstTemperature = std::string("10");
+                        t.temperatureStep = std::move(v);
+                      }});
+  }
+  for (const auto& [edit, set] : fields) {
+    ModelTexts texts;
+    set(texts, edit->text().toStdString());
+    if (fails(label(edit), texts)) {
+      Mark(edit);
+      return false;
+    }
+  }
+  if (CustomSelected() && !CheckCustomFigures()) return false;
+  for (int row = 0; row < Species->rowCount(); ++row) {
+    const auto* kind = qobject_cast<const QComboBox*>(Species->cellWidget(row, 0));
+    const bool acceptor = kind != nullptr && kind->currentIndex() == 1;
+    for (int column = 1; column <= 3; ++column) {
+      ModelTexts texts;
+      (acceptor ? texts.acceptors : texts.donors)
+          .push_back(SpeciesText(column, CellText(*Species, row, column)).toStdString());
+      const QString name = tr("そのほかのドナー・アクセプタ %1 行目の %2")
+                               .arg(row + 1)
+                               .arg(Species->horizontalHeaderItem(column)->text());
+      if (fails(name, texts)) {
+        if (Species->item(row, column) == nullptr)
+          Species->setItem(row, column, new QTableWidgetItem);
+        Species->item(row, column)->setBackground(kInvalidBackground);
+        Species->setCurrentCell(row, column);
+        return false;
+      }
+    }
+  }
+  // Then everything together (the number of species, the gap over the grid).
+  return !fails(windowTitle(), Texts());
+}
+
+void ModelDialog::accept() {
+  if (CheckSettings()) QDialog::accept();
+}

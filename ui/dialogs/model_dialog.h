@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QDialog>
+
+#include "carrier/model_calculation.h"
+#include "ui/dialogs/custom_material_box.h"
+
+class QComboBox;
+class QLineEdit;
+class QTableWidget;
+
+// モデル設定: the material (built-in, one of the user's kept ones, or ユーザー定義), the
+// statistics, the constants, the ionization, the degeneracy factors of the first donor and
+// acceptor, further species, and the temperature grid (evenly spaced from its first value by a
+// step, or from the first to the last value evenly in log T or in 1/T; the table keeps its 100
+// rows). It edits texts. OK checks them as 計算開始 would read them, with the separator in
+// force: a bad value keeps the dialog open with every value as typed, the field marked (its
+// "invalid" property, a red background) and named in the error box.
+class ModelDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit ModelDialog(QWidget* parent = nullptr);
+
+  // The settings as the calculation takes them: only what differs from the fixed model is set,
+  // so that the default settings give the fixed model's calculation itself.
+  ModelTexts Texts() const;
+  // Shows these settings in the dialog.
+  void SetTexts(const ModelTexts& texts);
+
+  QComboBox* Material;  // built-in names, "user:NAME" for the user's, "custom"
+  CustomMaterialBox* CustomMaterial;
+  QComboBox* StatisticsChoice;
+  QComboBox* ConstantsChoice;   // the material's own, CODATA 2022, the fixed model's
+  QComboBox* IonizationChoice;  // incomplete, complete
+  QLineEdit* DonorDegeneracy;
+  QLineEdit* AcceptorDegeneracy;
+  QTableWidget* Species;  // 種類, ΔE[meV], N[cm-3], g
+  QComboBox* GridKind;    // linear, log, inverse
+  QLineEdit* FirstTemperature;
+  QLineEdit* TemperatureStep;
+  QLineEdit* LastTemperature;
+
+  // Selects the material of that key ("Si", "user:NAME", "custom").
+  void SelectMaterial(const QString& key);
+
+  void AddSpecies(bool donor, const QString& energy, const QString& concentration,
+                  const QString& degeneracy);
+
+  void accept() override;
+
+ private:
+  // Whether the settings can be calculated; shows the error box and marks the field if not.
+  bool CheckSettings();
+  // Whether the custom material's figures can be calculated, each alone, marking as above.
+  bool CheckCustomFigures();
+  static QString SpeciesText(int column, const QString& cell);
+  bool CustomSelected() const;
+  void FillMaterials();
+  void FollowMaterial();
+  void FollowGridKind();
+  void SaveCustomMaterial();
+  void RemoveCustomMaterial();
+};

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+#include "chart/plot_points.h"
+#include "figures/chart_analysis.h"
+
+class AnalysisBar;
+class QCPCurve;
+class QCustomPlot;
+class QTabWidget;
+namespace Ui {
+class TForm2;
+}
+
+// The graph window: a page control whose first three tabs hold one chart each, the Fermi level,
+// the electron density and the hole density against 1000/T, followed by the analysis tabs
+// (ionized fractions, the carriers in energy, scans). It is created hidden at start-up;
+// closing it only hides it, and it keeps its charts and the tab in front.
+class TForm2 : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TForm2(QWidget* parent = nullptr);
+  ~TForm2() override;
+
+  // Shows these points in the three charts in place of the former ones. `label` names them
+  // when they are kept for comparison.
+  void ShowPoints(PlotPoints points, QString label = QString());
+  // The same with the points of the numbers behind the texts, which the analysis tools use.
+  void ShowPoints(PlotPoints points, PlotPoints exact, QString label);
+  // The ionized fractions of the last calculation on the fourth tab; nullptr when the table
+  // came from a file, which holds none.
+  void ShowIonizedFractions(const struct IonizedFractions* fractions);
+  // Measured points as markers on the electron or the hole chart (as the data are), named
+  // `name` in its legend until クリア; that chart comes to the front.
+  void ShowMeasured(const QString& name, const struct MeasuredData& data);
+  // The band diagram the Fermi level chart draws under バンド端を表示; none (after 開く) greys
+  // the choice out.
+  void ShowBandLines(const std::vector<struct BandLine>& lines);
+  // The calculation whose distributions in energy 分布 shows and whose model 走査 scans;
+  // nothing after 開く.
+  void ShowCalculationSource(const struct CalculationResult* result);
+  const PlotPoints& Points() const { return points_; }
+
+  // Builds the tabs, the charts and the tools (nullptr until then): the window is created empty
+  // at start-up, and built on its first show, points or export. Nothing after the first call.
+  void Build();
+  void setVisible(bool visible) override;
+
+  QTabWidget* PageControl1 = nullptr;
+  QWidget* TabSheet1 = nullptr;
+  QWidget* TabSheet2 = nullptr;
+  QWidget* TabSheet3 = nullptr;
+  QCustomPlot* Chart1 = nullptr;
+  QCustomPlot* Chart2 = nullptr;
+  QCustomPlot* Chart3 = nullptr;
+  QCPCurve* Series1 = nullptr;
+  QCPCurve* Series2 = nullptr;
+  QCPCurve* Series3 = nullptr;
+  QWidget* TabSheet4 = nullptr;   // イオン化率
+  QCustomPlot* Chart4 = nullptr;  // sum N+ / sum ND and sum N- / sum NA against 1000/T
+  QWidget* TabSheet5 = nullptr;   // 分布
+  class DistributionView* Distribution = nullptr;
+  QWidget* TabSheet6 = nullptr;  // 走査
+  class ScanView* Scan = nullptr;
+
+  // The analysis tools: the row above the tabs, and the tools of each of the three charts.
+  AnalysisBar* Analysis = nullptr;
+  ChartAnalysis* Analysis1 = nullptr;
+  ChartAnalysis* Analysis2 = nullptr;
+  ChartAnalysis* Analysis3 = nullptr;
+
+  // 比較用に保持: the current curves of all three charts as one named overlay each; クリア.
+  void KeepForComparison();
+  void ClearComparison();
+  // The chart in front, or nullptr when the ionized fractions are in front.
+  QCustomPlot* CurrentChart() const;
+  // The chart of the tab in front, whichever it is; and every chart of the window.
+  QCustomPlot* ChartInFront() const;
+  std::vector<QCustomPlot*> Charts() const;
+  ChartAnalysis* CurrentAnalysis() const;
+  // 画像として保存 of the chart in front to `path` (.png, .svg, .pdf), at the chart's size (PNG
+  // at the chosen scale) or at the chosen column's width.
+  void SaveCurrentChartImage(const QString& path);
+  // Where the window opens first: beside `mainWindow` where it covers it least (right, left,
+  // below), so that グラフを表示 stays in view; after that where the user last put it.
+  void PlaceBeside(const QWidget& mainWindow);
+  // Whether 自動更新 is on: each calculation redraws the charts.
+  bool FollowsCalculations() const;
+
+ protected:
+  void changeEvent(QEvent* event) override;
+  // The page control and its charts grow with the window beyond its size at start-up.
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void SetUpAnalysis();
+  void RetranslateUi();
+  // The legends' name of the table's curves: 現在の表, with the inputs they were drawn from.
+  void NameCurrentCurves();
+  void SyncBarWithChartInFront();
+  void AskAndSaveImage();
+  void AskLogLowerLimit(ChartAnalysis& analysis);
+  void ShowInPublicationStyle(bool on);
+
+  std::unique_ptr<Ui::TForm2> ui_;
+  PlotPoints points_;
+  QString label_;
+  bool placed_ = false;
+  QSize startSize_;  // the window's, the page control's and the charts' sizes at start-up
+  QSize startPageSize_;
+  QSize startChartSize_;
+};
+
+// The graph window, from its creation at start-up until the program ends.
+extern TForm2* Form2;

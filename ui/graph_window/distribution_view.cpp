@@ -1,0 +1,110 @@
+#include "ui/graph_window/distribution_view.h"
+
+#include <qcustomplot.h>
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSlider>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "base/exceptions.h"
+#include "carrier/energy_distribution.h"
+#include "carrier/model_sweep.h"
+#include "cli/calculation_options.h"
+#include "figures/distribution_chart.h"
+#include "figures/window_language.h"
+#include "results/decimal_separator.h"
+#include "results/number_format.h"
+#include "ui/app/message_boxes.h"
+
+DistributionView::DistributionView(QWidget* parent) : QWidget(parent) {
+  Temperature = new QSlider(Qt::Horizontal, this);
+  TemperatureText = new QLineEdit(this);
+  TemperatureText->setMaximumWidth(90);
+  LogScale = new QCheckBox(this);
+  LogScale->setChecked(true);
+  Chart = new QCustomPlot(this);
+  Notice = new QLabel(this);
+  auto* controls = new QHBoxLayout;
+  auto* temperatureLabel = new QLabel(this);
+  controls->addWidget(temperatureLabel);
+  controls->addWidget(Temperature, 1);
+  controls->addWidget(TemperatureText);
+  controls->addWidget(new QLabel(QStringLiteral("K"), this));
+  controls->addWidget(LogScale);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(4, 4, 4, 4);
+  layout->addLayout(controls);
+  layout->addWidget(Notice);
+  layout->addWidget(Chart, 1);
+  connect(Temperature, &QSlider::valueChanged, this, [this](int index) { ShowRow(index); });
+  connect(TemperatureText, &QLineEdit::editingFinished, this, [this] {
+    if (!model_) return;
+    try {
+      ShowAt(ReadOptionNumber(TemperatureText->text().toStdString(), GetDecimalSeparator()));
+    } catch (const Exception& error) {
+      ShowErrorMessage(error);
+    }
+  });
+  connect(LogScale, &QCheckBox::toggled, this, &DistributionView::Redraw);
+  SetCalculation(std::nullopt, {});
+  KeepTranslated(this, [this, temperatureLabel] {
+    LogScale->setText(tr("対数目盛"));
+    Notice->setText(tr("計算開始で計算した表の、ひとつの温度での分布を示します"));
+    temperatureLabel->setText(tr("温度"));
+    Redraw();
+  });
+}
+
+void DistributionView::SetCalculation(std::optional<CarrierModel> model,
+                                      std::vector<Level> levels) {
+  model_ = std::move(model);
+  levels_ = std::move(levels);
+  const bool shown = model_ && !levels_.empty();
+  for (QWidget* control :
+       {static_cast<QWidget*>(Temperature), static_cast<QWidget*>(TemperatureText),
+        static_cast<QWidget*>(LogScale)}) {
+    control->setEnabled(shown);
+  }
+  Notice->setVisible(!shown);
+  Chart->setVisible(shown);
+  if (!shown) return;
+  const QSignalBlocker quiet(Temperature);
+  Temperature->setRange(0, static_cast<int>(levels_.size()) - 1);
+  // Room temperature where the grid has it, else the middle of the grid.
+  int start = static_cast<int>(levels_.size()) / 2;
+  for (int i = 0; i < static_cast<int>(levels_.size()); ++i) {
+    if (std::abs(levels_[static_cast<std::size_t>(i)].T - 300) <
+        std::abs(levels_[static_cast<std::size_t>(start)].T - 300)) {
+      start = i;
+    }
+  }
+  Temperature->setValue(start);
+  ShowRow(start);
+}
+
+void DistributionView::ShowRow(int index) {
+  if (!model_ || index < 0 || index >= static_cast<int>(levels_.size())) return;
+  const Level& level = levels_[static_cast<std::size_t>(index)];
+  shownT_ = level.T;
+  TemperatureText->setText(QString::fromStdString(ShortestText(level.T, GetDecimalSeparator())));
+  ShowDistribution(*Chart, *model_, DistributionAt(*model_, level.T, level.EF),
+                   LogScale->isChecked());
+}
+
+void DistributionView::ShowAt(double T) {
+  if (!model_) return;
+  CarrierModel at = *model_;
+  at.grid = ListGrid({T});
+  ValidateModel(at);
+  const ModelRow row = SolveGeneralModel(T, at, 0.5 * BandGap(at.material, T));
+  shownT_ = T;
+  ShowDistribution(*Chart, at, DistributionAt(at, T, row.EF), LogScale->isChecked());
+}
+
+void DistributionView::Redraw() {
+  if (model_ && shownT_ > 0) ShowAt(shownT_);
+}

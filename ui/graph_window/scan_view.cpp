@@ -1,0 +1,211 @@
+#include "ui/graph_window/scan_view.h"
+
+#include <qcustomplot.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "base/exceptions.h"
+#include "carrier/model_parameter.h"
+#include "cli/calculation_options.h"
+#include "cli/scan_options.h"
+#include "figures/scan_chart.h"
+#include "figures/window_language.h"
+#include "results/decimal_separator.h"
+#include "ui/app/message_boxes.h"
+
+namespace {
+
+QString NoCalculationText() {
+  return ScanView::tr("計算開始で計算したモデルの入力のひとつを、ひとつの温度で走査します");
+}
+
+QLineEdit* NumberBox(QWidget* parent, int width) {
+  auto* box = new QLineEdit(parent);
+  box->setMaximumWidth(width);
+  return box;
+}
+
+QString Decimal(const char* text) {
+  // Texts of the boxes in the separator in force, as the input boxes read them.
+  return QString::fromUtf8(text).replace(
+      QLatin1Char('.'), QString::fromUtf8(GetDecimalSeparator().data(),
+                                          static_cast<qsizetype>(GetDecimalSeparator().size())));
+}
+
+}  // namespace
+
+ScanView::ScanView(QWidget* parent) : QWidget(parent) {
+  Parameter = new QComboBox(this);
+  Spacing = new QComboBox(this);
+  Spacing->addItems({QString(), QString()});
+  From = NumberBox(this, 80);
+  To = NumberBox(this, 80);
+  Count = NumberBox(this, 50);
+  Count->setText(QStringLiteral("51"));
+  TemperatureText = NumberBox(this, 70);
+  TemperatureText->setText(QStringLiteral("300"));
+  Chart = new QComboBox(this);
+  Chart->addItems({QString(), QString()});
+  LogValues = new QCheckBox(this);
+  Run = new QPushButton(this);
+  Plot = new QCustomPlot(this);
+  Notice = new QLabel(this);
+  Notice->setWordWrap(true);
+
+  auto* range = new QHBoxLayout;
+  range->addWidget(Parameter);
+  range->addWidget(Spacing);
+  range->addWidget(From);
+  auto* fromLabel = new QLabel(this);
+  range->addWidget(fromLabel);
+  range->addWidget(To);
+  auto* toLabel = new QLabel(this);
+  range->addWidget(toLabel);
+  range->addWidget(Count);
+  auto* countLabel = new QLabel(this);
+  range->addWidget(countLabel);
+  range->addSpacing(8);
+  auto* temperatureLabel = new QLabel(this);
+  range->addWidget(temperatureLabel);
+  range->addWidget(TemperatureText);
+  range->addWidget(new QLabel(QStringLiteral("K"), this));
+  range->addStretch(1);
+  auto* view = new QHBoxLayout;
+  auto* chartLabel = new QLabel(this);
+  view->addWidget(chartLabel);
+  view->addWidget(Chart);
+  view->addWidget(LogValues);
+  view->addStretch(1);
+  view->addWidget(Run);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(4, 4, 4, 4);
+  layout->setSpacing(2);
+  layout->addLayout(range);
+  layout->addLayout(view);
+  layout->addWidget(Notice);
+  layout->addWidget(Plot, 1);
+
+  connect(Parameter, &QComboBox::textActivated, this, [this](const QString& name) {
+    SetRangeFor(name);
+    RunAsked();
+  });
+  connect(Spacing, &QComboBox::activated, this,
+          [this](int index) { LogValues->setChecked(index == 1); });
+  connect(Chart, &QComboBox::currentIndexChanged, this, &ScanView::Redraw);
+  connect(LogValues, &QCheckBox::toggled, this, &ScanView::Redraw);
+  connect(Run, &QPushButton::clicked, this, &ScanView::RunAsked);
+  for (QLineEdit* box : {From, To, Count, TemperatureText}) {
+    connect(box, &QLineEdit::returnPressed, this, &ScanView::RunAsked);
+  }
+  SetRangeFor(QStringLiteral("ND1"));
+  SetModel(std::nullopt);
+  KeepTranslated(this, [=, this] {
+    Spacing->setItemText(0, tr("等間隔"));
+    Spacing->setItemText(1, tr("等比"));
+    Chart->setItemText(0, tr("フェルミ準位"));
+    Chart->setItemText(1, tr("密度"));
+    LogValues->setText(tr("横軸を対数目盛"));
+    Run->setText(tr("走査"));
+    fromLabel->setText(tr("から"));
+    toLabel->setText(tr("まで"));
+    countLabel->setText(tr("点"));
+    temperatureLabel->setText(tr("温度"));
+    chartLabel->setText(tr("グラフ"));
+    if (!model_) ShowNoticeInstead(NoCalculationText());
+    Redraw();
+  });
+}
+
+void ScanView::RunAsked() {
+  try {
+    RunScanShown();
+  } catch (const Exception& error) {
+    ShowErrorMessage(error);
+  }
+}
+
+// A concentration from 1E+14 to 1E+19 cm-3 geometrically, an energy from 5 to 200 meV evenly.
+void ScanView::SetRangeFor(const QString& name) {
+  const std::optional<ModelParameter> parameter = FindModelParameter(name.toStdString());
+  const bool energy = parameter && parameter->energy;
+  Spacing->setCurrentIndex(energy ? 0 : 1);
+  From->setText(energy ? QStringLiteral("5") : Decimal("1E+14"));
+  To->setText(energy ? QStringLiteral("200") : Decimal("1E+19"));
+  LogValues->setChecked(!energy);
+}
+
+void ScanView::SetModel(std::optional<CarrierModel> model) {
+  model_ = std::move(model);
+  lines_.reset();
+  const bool shown = model_.has_value();
+  for (QWidget* control : std::initializer_list<QWidget*>{Parameter, Spacing, From, To, Count,
+                                                          TemperatureText, Chart, LogValues, Run}) {
+    control->setEnabled(shown);
+  }
+  if (!shown) {
+    ShowNoticeInstead(NoCalculationText());
+    return;
+  }
+  // The inputs of this model: the first species' of each kind first, as the window names them.
+  const QString chosen = Parameter->currentText();
+  const QSignalBlocker quiet(Parameter);
+  Parameter->clear();
+  for (std::size_t i = 0; i < std::max(model_->donors.size(), model_->acceptors.size()); ++i) {
+    const QString number = QString::number(i + 1);
+    if (i < model_->donors.size()) Parameter->addItem(QStringLiteral("ND") + number);
+    if (i < model_->acceptors.size()) Parameter->addItem(QStringLiteral("NA") + number);
+    if (i < model_->donors.size()) Parameter->addItem(QStringLiteral("dED") + number);
+    if (i < model_->acceptors.size()) Parameter->addItem(QStringLiteral("dEA") + number);
+  }
+  const int index = Parameter->findText(chosen);
+  if (index >= 0) {
+    Parameter->setCurrentIndex(index);
+  } else if (Parameter->count() > 0) {
+    SetRangeFor(Parameter->itemText(0));
+  }
+  // A new calculation: the scan shown again for it; what cannot be scanned is said in place of
+  // the chart rather than in a box over the calculation.
+  try {
+    RunScanShown();
+  } catch (const Exception& error) {
+    ShowNoticeInstead(QString::fromStdString(error.ShownMessage()));
+  }
+}
+
+void ScanView::RunScanShown() {
+  if (!model_) return;
+  const std::string_view separator = GetDecimalSeparator();
+  const std::string text = Parameter->currentText().toStdString() + '=' +
+                           (Spacing->currentIndex() == 1 ? "log" : "lin") + ':' +
+                           From->text().toStdString() + ':' + To->text().toStdString() + ':' +
+                           Count->text().toStdString();
+  const ScanRange range = ReadScanRange(text, separator);
+  const double T = TemperatureText->text().trimmed().isEmpty()
+                       ? kDefaultOneTemperature
+                       : ReadOptionNumber(TemperatureText->text().toStdString(), separator);
+  lines_ = ScanLinesOf(*model_, range, RunScan(*model_, range, T));
+  range_ = range;
+  T_ = T;
+  Notice->setVisible(false);
+  Plot->setVisible(true);
+  Redraw();
+}
+
+void ScanView::Redraw() {
+  if (!lines_) return;
+  ShowScan(*Plot, *lines_, range_, T_,
+           Chart->currentIndex() == 1 ? ScanChart::Densities : ScanChart::FermiLevel,
+           LogValues->isChecked());
+}
+
+void ScanView::ShowNoticeInstead(const QString& text) {
+  Notice->setText(text);
+  Notice->setVisible(true);
+  Plot->setVisible(false);
+}

@@ -1,0 +1,442 @@
+#include "ui/main_window/Unit1.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QClipboard>
+#include <QEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QHeaderView>
+#include <QToolTip>
+
+#include "carrier/table_calculation.h"
+#include "chart/plot_points.h"
+#include "figures/window_language.h"
+#include "plot/plot_messages.h"
+#include "results/atomic_file_write.h"
+#include "results/decimal_separator.h"
+#include "results/number_format.h"
+#include "results/result_file.h"
+#include "results/table_export.h"
+#include "ui/app/application.h"
+#include "ui/app/menu_bar.h"
+#include "ui/app/message_boxes.h"
+#include "ui/app/regional_setting.h"
+#include "ui/dialogs/about_box.h"
+#include "ui/dialogs/fit_dialog.h"
+#include "ui/dialogs/model_dialog.h"
+#include "ui/graph_window/Unit2.h"
+#include "ui/main_window/export_file_dialog.h"
+#include "ui/main_window/file_dialog_columns.h"
+#include "ui/main_window/grid_cell_delegate.h"
+#include "ui/main_window/result_file_dialog.h"
+#include "ui_Unit1.h"
+
+TForm1* Form1 = nullptr;
+
+namespace {
+constexpr int kColumnWidth = 80;
+constexpr int kRowHeight = 18;
+constexpr int kHeadingHeight = kRowHeight + 1;
+
+// The widest text a data cell commonly shows: a density with a three-digit exponent, as the
+// hole density has at low temperatures. Cut at the grid line it would read as another number.
+const QString kWidestCommonText = QStringLiteral("0.00000E-100");
+
+// The IPA font that stands in for the Japanese Windows face draws digits about a pixel wider,
+// so a density would run into the grid line. Tightening the letter spacing of the grid's font just
+// enough keeps the column width and the text's 2-pixel offset, and shows every digit whole.
+void FitWidestTextIntoColumn(QTableView& grid) {
+  QFont font = grid.font();
+  const qreal room = kColumnWidth - GridCellDelegate::kTextOffset - 2;  // a gap before the line
+  const qreal width = QFontMetricsF(font).horizontalAdvance(kWidestCommonText);
+  if (width <= room) return;
+  font.setLetterSpacing(QFont::AbsoluteSpacing,
+                        (room - width) / static_cast<qreal>(kWidestCommonText.size()));
+  grid.setFont(font);
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent), ui_(std::make_unique<Ui::TForm1>()), model_(results_, this) {
+  ui_->setupUi(this);
+  Panel1 = ui_->Panel1;
+  Panel2 = ui_->Panel2;
+  Panel3 = ui_->Panel3;
+  Panel4 = ui_->Panel4;
+  Panel5 = ui_->Panel5;
+  Panel6 = ui_->Panel6;
+  Panel7 = ui_->Panel7;
+  Memo3 = ui_->Memo3;
+  Memo4 = ui_->Memo4;
+  Memo5 = ui_->Memo5;
+  Memo6 = ui_->Memo6;
+  StringGrid1 = ui_->StringGrid1;
+  Button1 = ui_->Button1;
+  Button2 = ui_->Button2;
+  Button3 = ui_->Button3;
+  Button4 = ui_->Button4;
+  SetUpStringGrid1();
+  SetUpMainMenu();
+  SetUpModelLine();
+  SetUpCopying();
+  // Return and Enter press the focused button, as Space does.
+  for (QPushButton* button : {Button1, Button2, Button3, Button4}) button->setAutoDefault(true);
+  for (InputBox* box : {Memo3, Memo4, Memo5, Memo6}) {
+    connect(box, &InputBox::Truncated, this, [box] {
+      QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), InputTruncatedText(), box);
+    });
+  }
+  connect(Button1, &QPushButton::clicked, this,
+          [this] { RunAction([this] { Button1Click(this); }); });
+  connect(Button2, &QPushButton::clicked, this,
+          [this] { RunAction([this] { Button2Click(this); }); });
+  connect(Button3, &QPushButton::clicked, this,
+          [this] { RunAction([this] { Button3Click(this); }); });
+  connect(Button4, &QPushButton::clicked, this,
+          [this] { RunAction([this] { Button4Click(this); }); });
+  // Errors in FormCreate are shown like those of any handler, and the creation goes on.
+  RunAction([this] { FormCreate(this); });
+}
+
+TForm1::~TForm1() = default;
+
+QString InputTruncatedText() {
+  return TForm1::tr("入力は %1 文字までです。それ以降は切り捨てました。")
+      .arg(InputBox::kMaximumLength);
+}
+
+void TForm1::SetUpStringGrid1() {
+  model_.SetHeadingSectionSize({kColumnWidth, kHeadingHeight});
+  StringGrid1->setModel(&model_);
+  StringGrid1->setItemDelegate(new GridCellDelegate(StringGrid1));
+  QHeaderView* heading = StringGrid1->horizontalHeader();
+  heading->setSectionResizeMode(QHeaderView::Fixed);
+  // A click on a heading selects its column, for copying.
+  heading->setSectionsClickable(true);
+  heading->setSectionsMovable(false);
+  heading->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  heading->setFixedHeight(kHeadingHeight);
+  for (int column = 0; column < ResultsTable::kColumnCount; ++column) {
+    StringGrid1->setColumnWidth(column, kColumnWidth);
+  }
+  StringGrid1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  StringGrid1->verticalHeader()->setDefaultSectionSize(kRowHeight);
+  FitWidestTextIntoColumn(*StringGrid1);
+}
+
+void TForm1::SetUpMainMenu() {
+  MainMenu = new QMenuBar(this);
+  MainMenu->setObjectName(QStringLiteral("MainMenu"));
+  QMenu* file = MainMenu->addMenu(QString());
+  QAction* saveCsv =
+      file->addAction(QString(), this, [this] { RunAction([this] { AskAndSaveCsv(); }); });
+  QAction* openMeasured =
+      file->addAction(QString(), this, [this] { RunAction([this] { AskAndOpenMeasuredData(); }); });
+  QMenu* model = MainMenu->addMenu(QString());
+  QAction* settings =
+      model->addAction(QString(), this, [this] { RunAction([this] { ShowModelDialog(); }); });
+  QAction* fit =
+      model->addAction(QString(), this, [this] { RunAction([this] { ShowFitDialog(); }); });
+  QMenu* view = MainMenu->addMenu(QString());
+  view->setObjectName(QStringLiteral("ViewMenu"));
+  QMenu* language = view->addMenu(QString());
+  language->setObjectName(QStringLiteral("LanguageMenu"));
+  auto* languages = new QActionGroup(language);
+  // Each language is named in itself, so that a user who cannot read the other finds it.
+  for (const auto& [code, name] : {std::pair{Language::Japanese, QStringLiteral("日本語")},
+                                   std::pair{Language::English, QStringLiteral("English")}}) {
+    QAction* choice = language->addAction(name);
+    choice->setCheckable(true);
+    choice->setData(static_cast<int>(code));
+    languages->addAction(choice);
+    connect(choice, &QAction::triggered, this,
+            [this, code = code] { RunAction([this, code] { ChooseLanguage(code); }); });
+  }
+  QMenu* help = MainMenu->addMenu(QString());
+  QAction* about =
+      help->addAction(QString(), this, [this] { RunAction([this] { ShowAboutBox(this); }); });
+  KeepTranslated(MainMenu, [=] {
+    file->setTitle(tr("ファイル(&F)"));
+    saveCsv->setText(tr("データを CSV で保存(&C)..."));
+    openMeasured->setText(tr("測定データを開く(&M)..."));
+    model->setTitle(tr("モデル(&M)"));
+    settings->setText(tr("モデル設定(&S)..."));
+    fit->setText(tr("フィッティング(&F)..."));
+    view->setTitle(tr("表示(&V)"));
+    language->setTitle(tr("言語 / Language(&L)"));
+    help->setTitle(tr("ヘルプ(&H)"));
+    about->setText(tr("バージョン情報(&A)..."));
+    for (QAction* choice : languages->actions()) {
+      choice->setChecked(choice->data().toInt() == static_cast<int>(CurrentLanguage()));
+    }
+  });
+  PlaceBarAbove(*this, *MainMenu);
+}
+
+void TForm1::SetUpCopying() {
+  auto* copy = new QAction(StringGrid1);
+  copy->setShortcut(QKeySequence::Copy);
+  copy->setShortcutContext(Qt::WidgetShortcut);
+  connect(copy, &QAction::triggered, this, [this] { RunAction([this] { CopySelection(); }); });
+  auto* copyAll = new QAction(StringGrid1);
+  KeepTranslated(copyAll, [copy, copyAll] {
+    copy->setText(tr("コピー"));
+    copyAll->setText(tr("すべてコピー"));
+  });
+  connect(copyAll, &QAction::triggered, this, [this] { RunAction([this] { CopyAll(); }); });
+  StringGrid1->addAction(copy);
+  StringGrid1->addAction(copyAll);
+  StringGrid1->setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+// The selected cells as tab-separated text; a whole column selected brings its heading along.
+void TForm1::CopySelection() {
+  std::vector<TableCell> cells;
+  const QModelIndexList selected = StringGrid1->selectionModel()->selectedIndexes();
+  for (const QModelIndex& index : selected) cells.push_back({index.column(), index.row() + 1});
+  for (int column = 0; column < ResultsTable::kColumnCount; ++column) {
+    if (StringGrid1->selectionModel()->isColumnSelected(column)) cells.push_back({column, 0});
+  }
+  QApplication::clipboard()->setText(QString::fromStdString(TableSelectionText(results_, cells)));
+}
+
+void TForm1::CopyAll() {
+  std::vector<TableCell> cells;
+  for (int row = 0; row < ResultsTable::kRowCount; ++row) {
+    for (int column = 0; column < ResultsTable::kColumnCount; ++column)
+      cells.push_back({column, row});
+  }
+  QApplication::clipboard()->setText(QString::fromStdString(TableSelectionText(results_, cells)));
+}
+
+void TForm1::SaveCsv(const std::string& path) { WriteFileAtomically(path, TableCsvText(results_)); }
+
+void TForm1::AskAndSaveCsv() {
+  if (const std::optional<QString> path =
+          ChooseExportFile(this, tr("データを CSV で保存"), {tr("CSV ファイル (*.csv)")})) {
+    SaveCsv(QFile::encodeName(*path).toStdString());
+  }
+}
+
+void TForm1::AskAndOpenMeasuredData() {
+  QFileDialog dialog(this, tr("測定データを開く"));
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setNameFilters({tr("測定データ (*.txt *.csv *.tsv *.dat)"), tr("すべてのファイル (*)")});
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  ShowJapaneseFileColumns(dialog);
+  if (!RunFileDialog(dialog) || dialog.selectedFiles().isEmpty()) return;
+  OpenMeasuredData(QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString());
+}
+
+void TForm1::OpenMeasuredData(const std::string& path) {
+  measured_ = ReadMeasuredData(path, GetDecimalSeparator());
+  measuredName_ = QFileInfo(QFile::decodeName(path.c_str())).fileName();
+  if (graphWindow_ == nullptr) return;
+  graphWindow_->ShowMeasured(measuredName_, *measured_);
+  graphWindow_->PlaceBeside(*this);
+  graphWindow_->show();
+  graphWindow_->raise();
+}
+
+void TForm1::ShowFitDialog() {
+  if (!measured_) {
+    ShowNotice(tr("先に ファイル → 測定データを開く... で測定データを読み込んでください"));
+    return;
+  }
+  FitRequest base;
+  base.model = ReadCalculationRequest(ReadInputTexts(), modelTexts_, GetDecimalSeparator()).model;
+  base.data = *measured_;
+  delete FitDialog1;
+  FitDialog1 = new FitDialog(std::move(base), measuredName_, this);
+  connect(FitDialog1, &FitDialog::Apply, this,
+          [this](const CarrierModel& fitted) { RunAction([&] { ApplyFittedModel(fitted); }); });
+  FitDialog1->open();
+}
+
+// The fitted values with six significant digits, as the report shows them: far finer than their
+// standard errors, and short enough to read in the boxes and the legend.
+void TForm1::ApplyFittedModel(const CarrierModel& fitted) {
+  const std::string_view separator = GetDecimalSeparator();
+  const auto energy = [separator](double value) {
+    return FormatNumber(NumberPattern::FiveDecimals, value, separator);
+  };
+  const auto concentration = [separator](double value) {
+    return FormatNumber(NumberPattern::Scientific, value, separator);
+  };
+  Memo3->setPlainText(QString::fromStdString(energy(fitted.donors.at(0).ionizationEnergy)));
+  Memo4->setPlainText(QString::fromStdString(concentration(fitted.donors.at(0).concentration)));
+  Memo5->setPlainText(QString::fromStdString(energy(fitted.acceptors.at(0).ionizationEnergy)));
+  Memo6->setPlainText(QString::fromStdString(concentration(fitted.acceptors.at(0).concentration)));
+  const auto further = [&](const std::vector<DopantSpecies>& species) {
+    std::vector<std::string> texts;
+    for (std::size_t i = 1; i < species.size(); ++i) {
+      texts.push_back(energy(species[i].ionizationEnergy) + ':' +
+                      concentration(species[i].concentration) + ':' +
+                      ShortestText(species[i].degeneracy, separator));
+    }
+    return texts;
+  };
+  modelTexts_.donors = further(fitted.donors);
+  modelTexts_.acceptors = further(fitted.acceptors);
+}
+
+void TForm1::SetUpModelLine() {
+  constexpr int kLineHeight = 20;
+  ModelLine = new QLabel(this);
+  ModelLine->setObjectName(QStringLiteral("ModelLine"));
+  const int top = height();
+  ModelLine->setGeometry(8, top, width() - 16, kLineHeight - 2);
+  resize(width(), top + kLineHeight);
+}
+
+void TForm1::ShowModelDialog() {
+  if (ModelDialog1 == nullptr) ModelDialog1 = new ModelDialog(this);
+  ModelDialog1->SetTexts(modelTexts_);
+  if (ModelDialog1->exec() == QDialog::Accepted) modelTexts_ = ModelDialog1->Texts();
+}
+
+void TForm1::FormCreate(QObject* /*Sender*/) {
+  const InputTexts startUp = StartUpInputTexts();
+  Memo3->setPlainText(QString::fromStdString(startUp.dED1));
+  Memo4->setPlainText(QString::fromStdString(startUp.ND1));
+  Memo5->setPlainText(QString::fromStdString(startUp.dEA1));
+  Memo6->setPlainText(QString::fromStdString(startUp.NA1));
+  WriteHeadingRow(results_);
+}
+
+InputTexts TForm1::ReadInputTexts() const {
+  return {Memo3->toPlainText().toStdString(), Memo4->toPlainText().toStdString(),
+          Memo5->toPlainText().toStdString(), Memo6->toPlainText().toStdString()};
+}
+
+void TForm1::Button1Click(QObject* /*Sender*/) {
+  const InputTexts inputs = ReadInputTexts();
+  const CalculationRequest request =
+      ReadCalculationRequest(inputs, modelTexts_, GetDecimalSeparator());
+  MathErrorBoxes mathErrors;
+  const OverflowReport report = [&mathErrors] { mathErrors.Report(); };
+  CalculationResult result;
+  try {
+    result = CalculateIntoTable(request, results_, report, GetDecimalSeparator());
+  } catch (...) {
+    mathErrors.Finish();
+    throw;
+  }
+  mathErrors.Finish();
+  loadedPath_.clear();
+  tableLabel_ = QStringLiteral("ΔED1=%1 ND1=%2 ΔEA1=%3 NA1=%4")
+                    .arg(Memo3->toPlainText().trimmed(), Memo4->toPlainText().trimmed(),
+                         Memo5->toPlainText().trimmed(), Memo6->toPlainText().trimmed());
+  if (modelTexts_.Given()) {
+    tableLabel_ += QStringLiteral(" (%1)").arg(QString::fromStdString(
+        result.model.material.name + ", " + std::string(StatisticsName(result.model.statistics))));
+  }
+  // A long name takes two lines in the legends, so that a legend stays inside its chart.
+  constexpr int kLongestLegendLine = 40;
+  if (tableLabel_.size() > kLongestLegendLine) {
+    tableLabel_.replace(QStringLiteral(" ΔEA1="), QStringLiteral("\nΔEA1="));
+  }
+  lastResult_ = result;
+  ShowModelLine();
+  if (graphWindow_ != nullptr && graphWindow_->FollowsCalculations()) SendTableToGraphWindow();
+}
+
+void TForm1::Button2Click(QObject* /*Sender*/) {
+  if (SaveDialog1 == nullptr) SaveDialog1 = MakeResultFileDialog(this, QFileDialog::AcceptSave);
+  if (const std::optional<std::string> path = ChooseFile(*SaveDialog1)) {
+    SaveResultFile(results_, *path, GetDecimalSeparator());
+  }
+}
+
+void TForm1::Button3Click(QObject* /*Sender*/) {
+  if (OpenDialog1 == nullptr) OpenDialog1 = MakeResultFileDialog(this, QFileDialog::AcceptOpen);
+  if (const std::optional<std::string> path = ChooseFile(*OpenDialog1)) {
+    const std::optional<ShortRead> shortRead =
+        OpenResultFile(*path, results_, GetDecimalSeparator());
+    lastResult_.reset();
+    tableLabel_ = QFileInfo(QFile::decodeName(path->c_str())).fileName();
+    loadedPath_ = QFile::decodeName(path->c_str());
+    ShowModelLine();
+    if (shortRead) ShowNotice(QString::fromStdString(ShortReadMessage(*path, *shortRead)));
+  }
+}
+
+// Every row is read before a chart changes: a press that fails leaves the charts and the
+// graph window as they were.
+void TForm1::Button4Click(QObject* /*Sender*/) {
+  if (!SendTableToGraphWindow()) return;
+  graphWindow_->PlaceBeside(*this);
+  graphWindow_->show();
+  graphWindow_->raise();
+  graphWindow_->activateWindow();
+}
+
+bool TForm1::SendTableToGraphWindow() {
+  PlotPoints points = ReadPlotPoints(results_, GetDecimalSeparator());
+  PlotPoints exact = ReadExactPlotPoints(results_);
+  if (graphWindow_ == nullptr) return false;
+  graphWindow_->ShowPoints(std::move(points), std::move(exact), tableLabel_);
+  if (lastResult_) {
+    const IonizedFractions fractions = IonizedFractionsOf(*lastResult_);
+    graphWindow_->ShowIonizedFractions(&fractions);
+    graphWindow_->ShowBandLines(BandLinesOf(*lastResult_));
+    graphWindow_->ShowCalculationSource(&*lastResult_);
+  } else {
+    graphWindow_->ShowIonizedFractions(nullptr);
+    graphWindow_->ShowBandLines({});
+    graphWindow_->ShowCalculationSource(nullptr);
+  }
+  return true;
+}
+
+// Closing the main window ends the program, also while a box is up (which would otherwise keep
+// the program waiting for an answer that nobody gives).
+void TForm1::closeEvent(QCloseEvent* event) {
+  if (MessageBoxIsUp()) QuitFromMessageBox();
+  QWidget::closeEvent(event);
+}
+
+void TForm1::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LocaleChange) ReadRegionalDecimalSeparator();
+  if (event->type() == QEvent::LanguageChange) RetranslateUi();
+  QWidget::changeEvent(event);
+}
+
+// The texts of the description, and those made from the core's messages, in the language now
+// chosen; what the user entered and the table stay as they are.
+void TForm1::RetranslateUi() {
+  ui_->retranslateUi(this);
+  ShowModelLine();
+  // The dialog is made again in the new language when next shown; it keeps no settings itself.
+  delete ModelDialog1;
+  ModelDialog1 = nullptr;
+}
+
+// A line longer than the window (a long file name, many settings) ends in "…", the whole of
+// it in the tooltip.
+void TForm1::ShowModelLine() {
+  QString line;
+  if (!loadedPath_.isEmpty()) {
+    line = tr("表はファイル '%1' から読み込みました").arg(loadedPath_);
+  } else if (lastResult_) {
+    line = QString::fromStdString(ModelSummary(lastResult_->model));
+  } else {
+    return;
+  }
+  const QString shown =
+      ModelLine->fontMetrics().elidedText(line, Qt::ElideRight, ModelLine->width());
+  ModelLine->setText(shown);
+  ModelLine->setToolTip(shown == line ? QString() : line);
+}
+
+void TForm1::ChooseLanguage(Language language) {
+  if (!UseLanguage(language)) {
+    ShowNotice(QString::fromStdString(Say(kTranslationMissing)));
+    return;
+  }
+  RememberLanguage(language);
+}
