@@ -22,3 +22,15 @@ SweepInputs ReadSweepInputs(const InputTexts& texts, std::string_view separator)
   inputs.EA = NarrowToDouble(kMilliToElectronVolt * ParseNumber(texts.dEA1, separator));
   return inputs;
 }
+
+SweepInputs SweepInputsOf(const CarrierModel& model) {
+  SweepInputs inputs;
+  inputs.ND1 = model.donors.at(0).concentration;
+  inputs.NA1 = model.acceptors.at(0).concentration;
+  inputs.ED =
+      NarrowToDouble(kGapFromText - kMilliToElectronVolt *
+                                        static_cast<long double>(model.donors[0].ionizationEnergy));
+  inputs.EA = NarrowToDouble(kMilliToElectronVolt *
+                             static_cast<long double>(model.acceptors[0].ionizationEnergy));
+  return inputs;
+}

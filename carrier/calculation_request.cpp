@@ -18,7 +18,6 @@ CarrierModel FixedModelOf(const SweepInputs& inputs) {
 CalculationRequest ReadCalculationRequest(const InputTexts& inputs, const ModelTexts& texts,
                                           std::string_view separator) {
   CalculationRequest request;
-  request.inputs = inputs;
   if (!texts.Given()) {
     request.fixedInputs = ReadSweepInputs(inputs, separator);
     // The fixed model accepts energies whose level is a double although the energy in meV is
@@ -38,6 +37,19 @@ CalculationRequest ReadCalculationRequest(const InputTexts& inputs, const ModelT
     }
   }
   request.temperatures = GridTemperatures(request.model.grid);
+  return request;
+}
+
+CalculationRequest CalculationRequestOf(const CarrierModel& model) {
+  CalculationRequest request;
+  request.model = model;
+  request.fixedModel = IsFixedModel(model);
+  if (request.fixedModel) {
+    request.fixedInputs = SweepInputsOf(model);
+  } else {
+    ValidateModel(model);
+  }
+  request.temperatures = GridTemperatures(model.grid);
   return request;
 }
 

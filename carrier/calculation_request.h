@@ -13,14 +13,13 @@
 // One calculation, as every front end asks for it: the window, carrier-sweep and carrier --plot
 // read their inputs into a request and run it; none of them chooses how it is solved.
 struct CalculationRequest {
-  InputTexts inputs;  // the four input texts, as given
   CarrierModel model;
   // The fixed model (default material, Boltzmann statistics, one donor and one acceptor without
   // degeneracy) keeps its own bisection and its own reading of the inputs, whose levels are
   // formed in extended precision.
   bool fixedModel = true;
   SweepInputs fixedInputs;
-  std::vector<double> temperatures;        // the grid, in order
+  std::vector<double> temperatures;                // the grid, in order
   RootFinder rootFinder = FindRisingRootByNewton;  // the general model's
 };
 
@@ -29,6 +28,10 @@ struct CalculationRequest {
 // model that is not the fixed one is validated (EInvalidModel naming the value).
 CalculationRequest ReadCalculationRequest(const InputTexts& inputs, const ModelTexts& texts,
                                           std::string_view separator);
+
+// The request for a model held as numbers (a fitted one, say), with no text read: the fixed
+// model keeps its bisection, any other is validated (EInvalidModel naming the value).
+CalculationRequest CalculationRequestOf(const CarrierModel& model);
 
 // What a calculation gives: a row of numbers for each temperature of the grid, the one line that
 // names the model, and how many overflows of the exponential were reported.

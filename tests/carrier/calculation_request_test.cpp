@@ -17,6 +17,28 @@ ModelTexts WindowGrid(const char* first, const char* step) {
   return texts;
 }
 
+// A model held as numbers asks for the same calculation as the texts that are exactly those
+// numbers: the fixed model (its levels formed in extended precision either way) and a general one.
+TEST(CalculationRequestOf, EqualsTheRequestReadFromTexts) {
+  ModelTexts silicon;
+  silicon.material = "Si";
+  silicon.statistics = "fermi-dirac";
+  silicon.gD = "2";
+  for (const ModelTexts& texts : {ModelTexts{}, silicon}) {
+    const InputTexts inputs{"39.25", "1.5e16", "45", "3e14"};
+    const CalculationRequest read = ReadCalculationRequest(inputs, texts, ".");
+    const CalculationRequest typed = CalculationRequestOf(read.model);
+    EXPECT_EQ(typed.fixedModel, read.fixedModel);
+    const CalculationResult a = RunCalculation(read, {}), b = RunCalculation(typed, {});
+    ASSERT_EQ(a.rows.size(), b.rows.size());
+    for (std::size_t i = 0; i < a.rows.size(); ++i) {
+      EXPECT_EQ(a.rows[i].EF, b.rows[i].EF) << a.rows[i].T;
+      EXPECT_EQ(a.rows[i].n, b.rows[i].n) << a.rows[i].T;
+      EXPECT_EQ(a.rows[i].p, b.rows[i].p) << a.rows[i].T;
+    }
+  }
+}
+
 // The fixed model through the request gives its sweep's rows bit for bit, with the columns the
 // general model adds.
 TEST(RunCalculation, FixedModelIsItsSweepBitForBit) {

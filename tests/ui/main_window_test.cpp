@@ -23,6 +23,7 @@
 
 #include "base/exceptions.h"
 #include "base/version.h"
+#include "carrier/calculation_request.h"
 #include "carrier/model_sweep.h"
 #include "carrier/table_calculation.h"
 #include "figures/chart_analysis.h"
@@ -356,11 +357,26 @@ class MainWindowTest : public QObject {
     QCOMPARE(dialog->Result->item(0, 0)->text(), QStringLiteral("dED1"));
     QVERIFY(dialog->Summary->text().contains(QStringLiteral("自由度 22")));
     QCOMPARE(dialog->Residuals->graph(0)->dataCount(), 25);
+    std::optional<CarrierModel> applied;
+    connect(dialog, &FitDialog::Apply, this, [&applied](const CarrierModel& m) { applied = m; });
     dialog->ApplyButton->click();
+    QVERIFY(applied.has_value());
     QVERIFY(std::abs(window_->Memo3->toPlainText().toDouble() - 45) < 1e-4);
     QVERIFY(std::abs(window_->Memo4->toPlainText().toDouble() / 1e16 - 1) < 1e-6);
     QTest::mouseClick(window_->Button1, Qt::LeftButton);
     QCOMPARE(boxes.boxes.size(), 1u);  // only the notice before
+    // The boxes show six digits, but 計算開始 computes the fitted model itself, every digit.
+    const CalculationResult fitted = RunCalculation(CalculationRequestOf(*applied), {});
+    QCOMPARE(fitted.rows.size(), std::size_t{100});
+    for (std::size_t r = 0; r < fitted.rows.size(); ++r) {
+      const int row = static_cast<int>(r) + 1;
+      QVERIFY(window_->Results().GetCellNumber(1, row) == fitted.rows[r].EF);
+      QVERIFY(window_->Results().GetCellNumber(2, row) == fitted.rows[r].n);
+    }
+    // Until a box is edited: then its text counts again.
+    QVERIFY(window_->HoldsAppliedModel());
+    window_->Memo3->setPlainText(QStringLiteral("45"));
+    QVERIFY(!window_->HoldsAppliedModel());
     dialog->close();
     // A file that cannot be read is an error, and the former data stay.
     QVERIFY_THROWS_EXCEPTION(
@@ -405,6 +421,59 @@ class MainWindowTest : public QObject {
     QCOMPARE(boxes.boxes.size(), 1u);
     QCOMPARE(boxes.boxes[0].text, QStringLiteral("当てはめを中止しました."));  // as error boxes end
     QVERIFY(!dialog.ApplyButton->isEnabled());
+  }
+
+  // A Hall curve of Si (45 meV, 1e16 donors with gD = 2, 1e10 acceptors) at 25 temperatures,
+  // with alternating errors of `noise`, and a fit request starting at dED1 = `dED1`,
+  // NA1 = `NA1`.
+  static FitRequest SiliconCurve(double noise, double dED1, double NA1) {
+    FitRequest request;
+    request.model.material = *FindMaterial("Si");
+    request.model.constants = ConstantSet::Codata;
+    request.model.donors = {{45, 1e16, 2}};
+    request.model.acceptors = {{45, 1e10, 4}};
+    std::vector<double> temperatures;
+    for (int i = 0; i < 25; ++i) temperatures.push_back(40 + 10 * i);
+    CarrierModel truth = request.model;
+    truth.grid = ListGrid(temperatures);
+    int i = 0;
+    RunGeneralModelSweep(truth, [&](const ModelRow& row) {
+      request.data.T.push_back(row.T);
+      request.data.density.push_back(row.n * (1 + (i++ % 2 == 0 ? noise : -noise)));
+    });
+    request.model.donors[0].ionizationEnergy = dED1;
+    request.model.acceptors[0].concentration = NA1;
+    return request;
+  }
+
+  // 入力に反映 applies only what the data determine; the rest keeps the value it had, and with
+  // nothing determined there is nothing to apply.
+  void applyTakesOnlyWhatTheDataDetermine() {
+    RecordingPresenter boxes;
+    FitDialog dialog(SiliconCurve(0.02, 50, 1e12), QStringLiteral("hall.txt"));
+    std::optional<CarrierModel> applied;
+    connect(&dialog, &FitDialog::Apply, this, [&applied](const CarrierModel& m) { applied = m; });
+    QSignalSpy finished(&dialog, &FitDialog::FitFinished);
+    QVERIFY(dialog.RunFit());
+    QVERIFY(finished.wait(30000));
+    QCOMPARE(finished.at(0).at(0).toBool(), true);
+    QCOMPARE(dialog.Result->item(2, 0)->text(), QStringLiteral("NA1"));
+    QVERIFY(!dialog.Result->item(2, 4)->text().isEmpty());  // not determined, and why
+    QVERIFY(dialog.Result->item(0, 4)->text().isEmpty());   // dED1 is
+    QVERIFY(dialog.ApplyButton->isEnabled());
+    dialog.ApplyButton->click();
+    QVERIFY(applied.has_value());
+    QCOMPARE(applied->acceptors[0].concentration, 1e12);
+    QVERIFY(std::abs(applied->donors[0].ionizationEnergy - 45) < 1);
+
+    // Data the model meets exactly from the start: converged, nothing determined.
+    FitDialog exact(SiliconCurve(0, 45, 1e10), QStringLiteral("exact.txt"));
+    QSignalSpy exactFinished(&exact, &FitDialog::FitFinished);
+    QVERIFY(exact.RunFit());
+    QVERIFY(exactFinished.wait(30000));
+    QCOMPARE(exactFinished.at(0).at(0).toBool(), true);
+    QVERIFY(!exact.ApplyButton->isEnabled());
+    QCOMPARE(boxes.boxes.size(), 0u);
   }
 
   // Closing the dialog stops a running fit and waits for it: nothing is left running, and no

@@ -13,10 +13,12 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
+#include <algorithm>
 #include <exception>
 
 #include "base/exceptions.h"
 #include "base/messages.h"
+#include "carrier/model_parameter.h"
 #include "cli/calculation_options.h"
 #include "results/decimal_separator.h"
 #include "results/number_format.h"
@@ -130,7 +132,7 @@ FitDialog::FitDialog(FitRequest base, const QString& dataName, QWidget* parent)
   });
   connect(RunButton, &QPushButton::clicked, this, [this] { RunFit(); });
   connect(ApplyButton, &QPushButton::clicked, this, [this] {
-    if (result_) emit Apply(result_->model);
+    if (result_) emit Apply(DeterminedModel());
   });
   connect(close, &QPushButton::clicked, this, &QDialog::accept);
   connect(&watcher_, &QFutureWatcher<FitOutcome>::finished, this, &FitDialog::FitEnded);
@@ -276,5 +278,17 @@ void FitDialog::ShowResult() {
                                 std::abs(Residuals->yAxis->range().upper));
   Residuals->yAxis->setRange(-1.2 * reach, 1.2 * reach);
   Residuals->replot();
-  ApplyButton->setEnabled(true);
+  ApplyButton->setEnabled(std::any_of(result.parameters.begin(), result.parameters.end(),
+                                      [](const FitParameter& p) { return p.determined; }));
+}
+
+// The model of the inputs with each parameter the data determine at its fitted value; one they do
+// not determine keeps the value it had (a fitted value there can be anything, even one the model
+// refuses).
+CarrierModel FitDialog::DeterminedModel() const {
+  CarrierModel model = base_.model;
+  for (const FitParameter& p : result_->parameters) {
+    if (p.determined) SetParameterValue(model, *FindModelParameter(p.name), p.value);
+  }
+  return model;
 }

@@ -26,8 +26,9 @@ struct FitOutcome {
 // choose the free parameters (each shows its start value), r_H is typed, データから推定 takes
 // the start from the data, 実行 fits; the result shows as a table (value ± standard error, the
 // ones the data do not determine marked and named), a line with chi2, the degrees of freedom,
-// the RMS and the iterations, and the residuals against 1000/T. 入力に反映 hands the fitted
-// model on (the caller puts it into the input boxes and モデル設定).
+// the RMS and the iterations, and the residuals against 1000/T. 入力に反映 (enabled when the data
+// determine at least one parameter) hands the model on with the determined parameters fitted (the
+// caller puts it into the input boxes and モデル設定).
 class FitDialog : public QDialog {
   Q_OBJECT
 
@@ -61,6 +62,7 @@ class FitDialog : public QDialog {
   void ShowStartValues();
   void ShowResult();
   FitRequest Request() const;
+  CarrierModel DeterminedModel() const;
   void SetFitting(bool fitting);
   void StopFit();
   void FitEnded();

@@ -88,6 +88,8 @@ TForm1::TForm1(QWidget* parent)
     connect(box, &InputBox::Truncated, this, [box] {
       QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), InputTruncatedText(), box);
     });
+    // An edited box is read as its text again.
+    connect(box, &QPlainTextEdit::textChanged, this, [this] { appliedModel_.reset(); });
   }
   connect(Button1, &QPushButton::clicked, this,
           [this] { RunAction([this] { Button1Click(this); }); });
@@ -248,7 +250,7 @@ void TForm1::ShowFitDialog() {
     return;
   }
   FitRequest base;
-  base.model = ReadCalculationRequest(ReadInputTexts(), modelTexts_, GetDecimalSeparator()).model;
+  base.model = CurrentRequest().model;
   base.data = *measured_;
   delete FitDialog1;
   FitDialog1 = new FitDialog(std::move(base), measuredName_, this);
@@ -282,6 +284,12 @@ void TForm1::ApplyFittedModel(const CarrierModel& fitted) {
   };
   modelTexts_.donors = further(fitted.donors);
   modelTexts_.acceptors = further(fitted.acceptors);
+  appliedModel_ = fitted;  // after the texts, whose change drops it
+}
+
+CalculationRequest TForm1::CurrentRequest() const {
+  if (appliedModel_) return CalculationRequestOf(*appliedModel_);
+  return ReadCalculationRequest(ReadInputTexts(), modelTexts_, GetDecimalSeparator());
 }
 
 void TForm1::SetUpModelLine() {
@@ -296,7 +304,7 @@ void TForm1::SetUpModelLine() {
 void TForm1::ShowModelDialog() {
   if (ModelDialog1 == nullptr) ModelDialog1 = new ModelDialog(this);
   ModelDialog1->SetTexts(modelTexts_);
-  if (ModelDialog1->exec() == QDialog::Accepted) modelTexts_ = ModelDialog1->Texts();
+  if (ModelDialog1->exec() == QDialog::Accepted) SetModelSettings(ModelDialog1->Texts());
 }
 
 void TForm1::FormCreate(QObject* /*Sender*/) {
@@ -314,9 +322,7 @@ InputTexts TForm1::ReadInputTexts() const {
 }
 
 void TForm1::Button1Click(QObject* /*Sender*/) {
-  const InputTexts inputs = ReadInputTexts();
-  const CalculationRequest request =
-      ReadCalculationRequest(inputs, modelTexts_, GetDecimalSeparator());
+  const CalculationRequest request = CurrentRequest();
   MathErrorBoxes mathErrors;
   const OverflowReport report = [&mathErrors] { mathErrors.Report(); };
   CalculationResult result;

@@ -78,7 +78,10 @@ class TForm1 : public QWidget {
   // モデル設定; made when first needed. The settings it gave last are used by 計算開始.
   class ModelDialog* ModelDialog1 = nullptr;
   void ShowModelDialog();
-  void SetModelSettings(const ModelTexts& texts) { modelTexts_ = texts; }
+  void SetModelSettings(const ModelTexts& texts) {
+    modelTexts_ = texts;
+    appliedModel_.reset();
+  }
 
   // 測定データを開く: the measured curve, shown as markers in the graph window and fitted by
   // フィッティング. Errors (a file that cannot be read, a bad line) leave the former data.
@@ -89,8 +92,10 @@ class TForm1 : public QWidget {
   class FitDialog* FitDialog1 = nullptr;
   void ShowFitDialog();
   // The fitted values into the input boxes (the first donor and acceptor) and モデル設定 (the
-  // further species); 計算開始 then shows the fitted model.
+  // further species), six digits each; the window keeps the fitted model itself beside those
+  // texts, so that 計算開始 computes it with every digit until a box or モデル設定 changes.
   void ApplyFittedModel(const CarrierModel& fitted);
+  bool HoldsAppliedModel() const { return appliedModel_.has_value(); }
 
   // The graph window that グラフを表示 fills, handed in at start-up.
   void SetGraphWindow(TForm2* window) { graphWindow_ = window; }
@@ -106,6 +111,9 @@ class TForm1 : public QWidget {
 
   // The whole texts of the four input boxes, line breaks included.
   InputTexts ReadInputTexts() const;
+  // What 計算開始 computes: the model 入力に反映 applied while no box has changed since, else
+  // the boxes and モデル設定 read as texts.
+  CalculationRequest CurrentRequest() const;
 
  protected:
   void changeEvent(QEvent* event) override;
@@ -135,6 +143,8 @@ class TForm1 : public QWidget {
   QString tableLabel_;  // how the graph window names the table's curves when they are kept
   QString loadedPath_;  // the result file the table was read from; empty after a calculation
   ModelTexts modelTexts_;
+  // The model 入力に反映 put into the boxes, as numbers; dropped when a box or モデル設定 changes.
+  std::optional<CarrierModel> appliedModel_;
   // The last calculation, for the ionized fractions, the band diagram and 分布; none after 開く.
   std::optional<CalculationResult> lastResult_;
   ResultsTableModel model_;
