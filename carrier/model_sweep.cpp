@@ -314,10 +314,12 @@ ModelRow FixedModelRow(const SweepRow& row, const SweepInputs& inputs,
   return full;
 }
 
-// The grid the side-by-side sweep computes: 10 K to 1000 K in steps of 10 K.
+// The grid the side-by-side sweep computes: 10 K to 1000 K in steps of 10 K. A logarithmic, 1/T
+// or listed grid keeps the default from, to and step beside its own figures: only the kind tells.
 bool IsStandardGrid(const TemperatureGrid& grid) {
   using namespace fermi_level;
-  return grid.from == kFirstTemperature && grid.step == kTemperatureStep &&
+  return grid.kind == GridKind::Linear && grid.from == kFirstTemperature &&
+         grid.step == kTemperatureStep &&
          grid.to == kFirstTemperature + (kTemperatureCount - 1) * kTemperatureStep;
 }
 

@@ -39,6 +39,25 @@ TEST(CalculationRequestOf, EqualsTheRequestReadFromTexts) {
   }
 }
 
+// The fixed model computes the grid it is given, whatever its kind: a logarithmic, 1/T or listed
+// grid is not the standard 10-1000-10 K one although its from, to and step are the defaults.
+TEST(RunCalculation, FixedModelTakesEveryKindOfGrid) {
+  CarrierModel model = ReadCalculationRequest(StartUpInputTexts(), ModelTexts{}, ".").model;
+  for (const TemperatureGrid& grid :
+       {SpacedGrid(GridKind::Logarithmic, 10, 1000, 5), SpacedGrid(GridKind::Inverse, 10, 1000, 5),
+        ListGrid({15, 300, 2.5})}) {
+    model.grid = grid;
+    const CalculationRequest request = CalculationRequestOf(model);
+    ASSERT_TRUE(request.fixedModel);
+    const CalculationResult result = RunCalculation(request, {});
+    const std::vector<double> temperatures = GridTemperatures(grid);
+    ASSERT_EQ(result.rows.size(), temperatures.size());
+    for (std::size_t i = 0; i < temperatures.size(); ++i) {
+      EXPECT_EQ(result.rows[i].T, temperatures[i]);
+    }
+  }
+}
+
 // The fixed model through the request gives its sweep's rows bit for bit, with the columns the
 // general model adds.
 TEST(RunCalculation, FixedModelIsItsSweepBitForBit) {
