@@ -14,11 +14,11 @@
 #include "carrier/fermi_level_kernel.h"
 #include "carrier/gsl_error_handler.h"
 #include "carrier/model_sweep.h"
-#include "carrier/table_calculation.h"
 #include "fit/parameter_fit.h"
 #include "results/decimal_separator.h"
 #include "results/number_format.h"
 #include "results/number_parse.h"
+#include "table/table_calculation.h"
 
 namespace {
 

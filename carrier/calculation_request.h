@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "carrier/bounded_exp.h"
-#include "carrier/calculation.h"
 #include "carrier/carrier_model.h"
-#include "carrier/model_calculation.h"
+#include "carrier/input_texts.h"
 #include "carrier/model_sweep.h"
+#include "carrier/model_texts.h"
 
 // One calculation, as every front end asks for it: the window, carrier-sweep and carrier --plot
 // read their inputs into a request and run it; none of them chooses how it is solved.

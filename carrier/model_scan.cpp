@@ -5,7 +5,7 @@
 #include "base/checked_float.h"
 #include "base/exceptions.h"
 #include "base/messages.h"
-#include "carrier/model_calculation.h"
+#include "carrier/model_texts.h"
 #include "results/number_format.h"
 #include "results/number_parse.h"
 

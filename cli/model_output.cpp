@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstdio>
 
-#include "carrier/table_calculation.h"
 #include "results/number_format.h"
 #include "results/result_columns.h"
+#include "table/table_calculation.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include "base/version.h"
 #include "carrier/calculation_request.h"
 #include "carrier/gsl_error_handler.h"
-#include "carrier/table_calculation.h"
 #include "cli/fit_command.h"
 #include "cli/language_option.h"
 #include "cli/model_output.h"
@@ -15,9 +14,10 @@
 #include "results/number_format.h"
 #include "results/regional_separator.h"
 #include "results/result_file.h"
+#include "table/table_calculation.h"
 
 // The table as it stands, for --open: the heading row and the data rows, tab-separated.
-std::string TableText(const ResultsTable& table) {
+std::string ResultsTableText(const ResultsTable& table) {
   std::string text;
   text.reserve(static_cast<std::size_t>(ResultsTable::kRowCount) * 48);
   for (int row = 0; row < ResultsTable::kRowCount; ++row) {
@@ -84,7 +84,7 @@ int RunSweepCommand(const std::vector<std::string>& arguments,
               OpenResultFile(*options.openPath, table, separator)) {
         err << ShortReadMessage(*options.openPath, *shortRead) << '\n';
       }
-      output = TableText(table);
+      output = ResultsTableText(table);
     } else {
       const CalculationRequest request =
           ReadCalculationRequest(options.inputs, options.model, separator);

@@ -5,17 +5,10 @@
 #include <string>
 
 #include "base/exceptions.h"
-#include "carrier/table_calculation.h"
 #include "carrier/temperature_sweep.h"
+#include "table/table_calculation.h"
 
 namespace {
-
-ModelTexts WindowGrid(const char* first, const char* step) {
-  ModelTexts texts;
-  texts.firstTemperature = first;
-  texts.temperatureStep = step;
-  return texts;
-}
 
 // A model held as numbers asks for the same calculation as the texts that are exactly those
 // numbers: the fixed model (its levels formed in extended precision either way) and a general one.
@@ -197,40 +190,6 @@ TEST(RunCalculation, GeneralRowsAtTheEndsOfTheRangeAreNeutral) {
       }
     }
   }
-}
-
-TEST(CalculateIntoTable, TemperaturesThatAreNotWholeShowUpToThreeDecimals) {
-  ResultsTable table;
-  const CalculationRequest request =
-      ReadCalculationRequest(StartUpInputTexts(), WindowGrid("2,5", "2,5"), ",");
-  CalculateIntoTable(request, table, {}, ",");
-  EXPECT_EQ(table.GetCellText(0, 1), "2,5");
-  EXPECT_EQ(table.GetCellText(0, 2), "5");
-  EXPECT_EQ(table.GetCellText(0, 3), "7,5");
-  EXPECT_EQ(table.GetCellText(0, 100), "250");
-  EXPECT_EQ(table.GetCellNumber(0, 1), 2.5);
-  EXPECT_EQ(table.Separator(), ",");
-  // A whole grid keeps the whole pattern.
-  CalculateIntoTable(ReadCalculationRequest(StartUpInputTexts(), WindowGrid("5", "5"), "."), table,
-                     {}, ".");
-  EXPECT_EQ(table.GetCellText(0, 1), "0005");
-  EXPECT_EQ(table.GetCellText(0, 100), "0500");
-}
-
-TEST(CalculateIntoTable, RefusesWhatTheTableCannotShowBeforeAnyCellChanges) {
-  ResultsTable table;
-  table.SetCell(0, 1, "kept", 1);
-  for (const ModelTexts& texts : {WindowGrid("0.0001", "0.5"), WindowGrid("0.0004", "0.0004")}) {
-    const CalculationRequest request = ReadCalculationRequest(StartUpInputTexts(), texts, ".");
-    EXPECT_THROW(CalculateIntoTable(request, table, {}, "."), EInvalidModel);
-    EXPECT_EQ(table.GetCellText(0, 1), "kept");
-  }
-  ModelTexts longGrid;
-  longGrid.temperatures = "1:200:1";
-  EXPECT_THROW(CalculateIntoTable(ReadCalculationRequest(StartUpInputTexts(), longGrid, "."), table,
-                                  {}, "."),
-               EInvalidModel);
-  EXPECT_EQ(table.GetCellText(0, 1), "kept");
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "base/exceptions.h"
 #include "base/language.h"
 #include "carrier/fermi_dirac.h"
-#include "carrier/model_calculation.h"
+#include "carrier/model_texts.h"
 #include "carrier/sweep_types.h"
 
 namespace {

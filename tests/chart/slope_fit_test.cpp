@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "carrier/table_calculation.h"
 #include "chart/plot_points.h"
+#include "table/table_calculation.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <QGroupBox>
 
-#include "carrier/model_calculation.h"
+#include "carrier/model_texts.h"
 #include "ui/dialogs/user_materials.h"
 
 class QComboBox;

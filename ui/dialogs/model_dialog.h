@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "carrier/model_calculation.h"
+#include "carrier/model_texts.h"
 #include "ui/dialogs/custom_material_box.h"
 
 class QComboBox;

@@ -10,7 +10,6 @@
 #include <QHeaderView>
 #include <QToolTip>
 
-#include "carrier/table_calculation.h"
 #include "chart/plot_points.h"
 #include "figures/window_language.h"
 #include "plot/plot_messages.h"
@@ -19,6 +18,7 @@
 #include "results/number_format.h"
 #include "results/result_file.h"
 #include "results/table_export.h"
+#include "table/table_calculation.h"
 #include "ui/app/application.h"
 #include "ui/app/menu_bar.h"
 #include "ui/app/message_boxes.h"

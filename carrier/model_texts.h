@@ -5,11 +5,15 @@
 #include <string_view>
 #include <vector>
 
-#include "carrier/calculation.h"
 #include "carrier/carrier_model.h"
+#include "carrier/input_texts.h"
 
 // The settings of the general model as texts, as the window's model dialog and carrier-sweep's
 // options hold them: numbers are read once the separator is known, as the input boxes are read.
+// How many temperatures the window's grid has: one for each data row of the window's table (the
+// table's calculation checks that they agree).
+inline constexpr std::size_t kWindowGridTemperatures = 100;
+
 struct ModelTexts {
   std::optional<std::string> material;  // a built-in material's name, or "custom"
   // A custom material's figures: Eg0 [eV], alpha [eV/K], beta [K] (both 0 unless given), and the
@@ -17,15 +21,15 @@ struct ModelTexts {
   // given.
   std::optional<std::string> Eg0, alpha, beta, me, mh, Nc300, Nv300, materialName;
   std::optional<std::string> statistics;
-  std::optional<std::string> constants;   // "codata" or "fixed"
-  std::optional<std::string> ionization;  // "incomplete" or "complete"
+  std::optional<std::string> constants;        // "codata" or "fixed"
+  std::optional<std::string> ionization;       // "incomplete" or "complete"
   std::optional<std::string> gD, gA;           // degeneracies of the first donor and acceptor
   std::vector<std::string> donors, acceptors;  // further species, "DE:N" or "DE:N:G"
   // "FROM:TO:STEP", "log:FROM:TO:COUNT" or "inverse:FROM:TO:COUNT"
   std::optional<std::string> temperatures;
   std::optional<std::string> temperatureList;  // a file of temperatures, one a line
-  // The window's grid instead: 100 temperatures from the first, a step apart ("linear"), or from
-  // the first to the last ("log", "inverse").
+  // The window's grid instead: kWindowGridTemperatures from the first, a step apart ("linear"),
+  // or from the first to the last ("log", "inverse").
   std::optional<std::string> gridKind;
   std::optional<std::string> firstTemperature, temperatureStep, lastTemperature;
 

@@ -1,4 +1,4 @@
-#include "carrier/table_calculation.h"
+#include "table/table_calculation.h"
 
 #include <cmath>
 
@@ -6,6 +6,10 @@
 #include "base/messages.h"
 #include "results/number_format.h"
 #include "results/result_columns.h"
+
+static_assert(kWindowGridTemperatures ==
+                  ResultsTable::kLastDataRow - ResultsTable::kFirstDataRow + 1,
+              "the window's grid fills the table's data rows");
 
 namespace {
 

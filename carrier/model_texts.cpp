@@ -1,4 +1,4 @@
-#include "carrier/model_calculation.h"
+#include "carrier/model_texts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,11 +10,10 @@
 #include "results/number_format.h"
 #include "results/number_parse.h"
 #include "results/regular_file.h"
-#include "results/results_table.h"
 
 namespace {
 
-constexpr int kTableRows = ResultsTable::kLastDataRow - ResultsTable::kFirstDataRow + 1;
+constexpr int kTableRows = static_cast<int>(kWindowGridTemperatures);
 constexpr double kWindowFirstTemperature = fermi_level::kFirstTemperature;
 constexpr double kWindowTemperatureStep = fermi_level::kTemperatureStep;
 constexpr double kWindowLastTemperature =

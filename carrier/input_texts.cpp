@@ -1,4 +1,4 @@
-#include "carrier/calculation.h"
+#include "carrier/input_texts.h"
 
 #include "base/checked_float.h"
 #include "carrier/sweep_types.h"
