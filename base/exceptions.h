@@ -68,3 +68,23 @@ class EInvalidModel : public Exception {
  public:
   using Exception::Exception;
 };
+
+// A value typed for something other than the model that is out of its range (a chart's axis
+// limit). The message names the value.
+class EInvalidInput : public Exception {
+ public:
+  using Exception::Exception;
+};
+
+// Memory that could not be had for a piece of work (a fit's workspace).
+class EOutOfMemory : public Exception {
+ public:
+  using Exception::Exception;
+};
+
+// A command line that asks for something it cannot mean, found only once the work has begun (a
+// fit range that holds no point): a usage error, exit status 2.
+class EUsageError : public Exception {
+ public:
+  using Exception::Exception;
+};

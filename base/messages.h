@@ -190,6 +190,8 @@
   X(kTemperatureOutOfRange, "温度は 0.0001 K から 100000 K までにしてください: %1 K",                                    \
     "Temperatures must lie between 0.0001 K and 100000 K: %1 K")                                                         \
   X(kTooManySpecies, "%1は %2 種までです (%3 種)", "At most %2 %1 species (%3 given)")                                   \
+  X(kSpeciesFields, "種は ΔE:N か ΔE:N:g で与えてください: '%1'",                                                        \
+    "A species is dE:N or dE:N:g: '%1'")                                                                                 \
   X(kBetaAtTemperature, "%1 の beta は温度 %2 K で T + beta が正になる値にしてください: %3",                             \
     "beta of %1 must make T + beta positive at %2 K: %3")                                                                \
   X(kGapCloses, "%1 のバンドギャップが %2 K で閉じます (Eg = %3 eV)",                                                    \

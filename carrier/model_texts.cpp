@@ -72,7 +72,7 @@ Material ReadCustomMaterial(const ModelTexts& texts, std::string_view separator)
 
 DopantSpecies ReadSpecies(const std::string& text, std::string_view separator) {
   const std::vector<std::string> fields = ColonFields(text);
-  if (fields.size() < 2 || fields.size() > 3) throw EConvertError::NotAFloat(text);
+  if (fields.size() < 2 || fields.size() > 3) throw EInvalidModel(Say(kSpeciesFields, {text}));
   DopantSpecies species;
   species.ionizationEnergy = ReadNumber(fields.at(0), separator);
   species.concentration = ReadNumber(fields.at(1), separator);

@@ -65,7 +65,7 @@ std::optional<double> ReadLogLowerLimit(const std::string& text) {
   if (QString::fromStdString(text).trimmed().isEmpty()) return std::nullopt;
   const long double value = ParseNumber(text, GetDecimalSeparator());
   if (!(value > 0) || !std::isfinite(static_cast<double>(value))) {
-    throw EInvalidModel(ChartAnalysis::tr("対数目盛の下限は正の有限の値にしてください: %1")
+    throw EInvalidInput(ChartAnalysis::tr("対数目盛の下限は正の有限の値にしてください: %1")
                             .arg(QString::fromStdString(text))
                             .toStdString());
   }

@@ -211,7 +211,7 @@ FitResult FitModel(const FitRequest& request) {
       gsl_multifit_nlinear_alloc(gsl_multifit_nlinear_trust, &parameters, n, p));
   const std::unique_ptr<gsl_vector, VectorDeleter> x(gsl_vector_alloc(p));
   const std::unique_ptr<gsl_matrix, MatrixDeleter> covariance(gsl_matrix_alloc(p, p));
-  if (!workspace || !x || !covariance) throw EInvalidModel(Say(kNoFitWorkspace));
+  if (!workspace || !x || !covariance) throw EOutOfMemory(Say(kNoFitWorkspace));
   for (std::size_t k = 0; k < p; ++k) gsl_vector_set(x.get(), k, Internal(start, refs[k]));
   gsl_multifit_nlinear_fdf fdf{};
   fdf.f = Residuals;

@@ -151,7 +151,7 @@ void PlotSeries(QCustomPlot& chart, const PlotOptions& options, const PlotNumber
   }
   if (numbers.fitFrom &&
       !analysis.FitBetween(*numbers.fitFrom, *numbers.fitTo, *numbers.fitPower)) {
-    throw EInOutError(Say(kPlotFitRange));
+    throw EUsageError(Say(kPlotFitRange));
   }
   chart.replot();
 }
@@ -210,6 +210,9 @@ int RunPlotCommand(const QStringList& arguments) {
       PlotSeries(chart, options, numbers);
     }
     SaveChartImage(chart, file, size);
+  } catch (const EUsageError& misuse) {
+    PrintError(misuse.Message());
+    return kExitUsage;
   } catch (const Exception& failure) {
     PrintError(ErrorBoxText(failure.ShownMessage()));
     return 1;

@@ -156,6 +156,20 @@ TEST(ReadCalculationRequest, RefusesTemperaturesOutsideTheirRange) {
   }
 }
 
+// A species of another number of fields than two or three is a bad model, named as such (not a
+// number that is not a number).
+TEST(ReadCalculationRequest, RefusesASpeciesOfFourFields) {
+  ModelTexts texts;
+  texts.donors = {"45:1e15:2:7"};
+  try {
+    ReadCalculationRequest(StartUpInputTexts(), texts, ".");
+    FAIL() << "no error";
+  } catch (const EInvalidModel& error) {
+    EXPECT_NE(error.Message().find("ΔE:N:g"), std::string::npos) << error.Message();
+    EXPECT_NE(error.Message().find("45:1e15:2:7"), std::string::npos) << error.Message();
+  }
+}
+
 // The number of species is bounded, so that no input makes a sweep run for minutes.
 TEST(ReadCalculationRequest, RefusesMoreSpeciesThanTheLimit) {
   ModelTexts texts;
