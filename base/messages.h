@@ -7,353 +7,305 @@
 // The core's messages in both languages: one table that carrier-sweep, carrier --plot and the
 // window share. The Japanese texts are the program's own and stay as they are; a new message is
 // one line here, with both texts and the same parameters (%1 ... %9).
-#define CARRIER_CORE_MESSAGES(X)                                                                                         \
-  /* Numbers and floating-point errors. */                                                                               \
-  X(kNotAFloat, "'%1' は浮動小数点数ではありません", "'%1' is not a floating-point number")                              \
-  X(kZeroDivide, "0 による浮動小数点数除算", "Floating-point division by zero")                                          \
-  X(kOverflow, "浮動小数点数のオーバーフロー", "Floating-point overflow")                                                \
-  X(kInvalidOperation, "不正な浮動小数点数演算命令", "Invalid floating-point operation")                                 \
-  /* Why a file operation failed (the C library's English text for any other). */                                        \
-  X(kReasonNotPermitted, "操作が許可されていません", "Operation not permitted")                                          \
-  X(kReasonNoSuchFile, "ファイルまたはフォルダーがありません", "No such file or folder")                                 \
-  X(kReasonInterrupted, "システムコールが割り込まれました", "Interrupted system call")                                   \
-  X(kReasonInputOutput, "入出力エラーです", "Input/output error")                                                        \
-  X(kReasonNoDeviceOrAddress, "デバイスまたはアドレスがありません", "No such device or address")                         \
-  X(kReasonTryAgain, "リソースが一時的に使えません", "Resource temporarily unavailable")                                 \
-  X(kReasonNoMemory, "メモリーが足りません", "Out of memory")                                                            \
-  X(kReasonAccessDenied, "アクセスが拒否されました", "Permission denied")                                                \
-  X(kReasonBusy, "デバイスまたはリソースが使用中です", "Device or resource busy")                                        \
-  X(kReasonExists, "ファイルがすでにあります", "File exists")                                                            \
-  X(kReasonCrossDevice, "別のデバイスをまたぐ操作です", "Operation across devices")                                      \
-  X(kReasonNoDevice, "デバイスがありません", "No such device")                                                           \
-  X(kReasonNotAFolder, "フォルダーではありません", "Not a folder")                                                       \
-  X(kReasonIsAFolder, "フォルダーです", "Is a folder")                                                                   \
-  X(kReasonInvalidArgument, "引数が正しくありません", "Invalid argument")                                                \
-  X(kReasonSystemFileTable, "システム全体で開いているファイルが多すぎます",                                              \
-    "Too many open files in the system")                                                                                 \
-  X(kReasonTooManyOpenFiles, "開いているファイルが多すぎます", "Too many open files")                                    \
-  X(kReasonTextBusy, "ファイルが使用中です", "File in use")                                                              \
-  X(kReasonFileTooLarge, "ファイルが大きすぎます", "File too large")                                                     \
-  X(kReasonNoSpace, "デバイスに空き領域がありません", "No space left on device")                                         \
-  X(kReasonReadOnlyFileSystem, "読み取り専用のファイルシステムです", "Read-only file system")                            \
-  X(kReasonTooManyLinks, "リンクが多すぎます", "Too many links")                                                         \
-  X(kReasonNameTooLong, "ファイル名が長すぎます", "File name too long")                                                  \
-  X(kReasonSymbolicLinkLoop, "シンボリックリンクの階層が多すぎます",                                                     \
-    "Too many levels of symbolic links")                                                                                 \
-  X(kReasonQuotaExceeded, "ディスク使用量の上限を超えました", "Disk quota exceeded")                                     \
-  X(kReasonStaleHandle, "ファイルハンドルが古くなっています", "Stale file handle")                                       \
-  X(kReasonValueTooLarge, "値が大きすぎます", "Value too large")                                                         \
-  /* The options of carrier-sweep and carrier --plot. */                                                                 \
-  X(kUnknownArgument, "不明な引数です: %1", "Not an option: %1")                                                         \
-  X(kUnknownOption, "不明なオプションです: --%1", "Unknown option: --%1")                                                \
-  X(kOptionTakesNoValue, "--%1 は値をとりません", "--%1 takes no value")                                                 \
-  X(kOptionWithoutValue, "値がありません: %1", "No value for %1")                                                        \
-  X(kSpeciesForm, "%1 は DE:N または DE:N:G の形で指定してください: %2",                                                 \
-    "%1 takes DE:N or DE:N:G: %2")                                                                                       \
-  X(kHelpDonorEnergy, "ドナーのイオン化エネルギー ΔED1[meV] (既定 39)",                                                  \
-    "donor ionization energy ΔED1 [meV] (default 39)")                                                                   \
-  X(kHelpDonorConcentration, "ドナー濃度 ND1[cm-3] (既定 1e16)",                                                         \
-    "donor concentration ND1 [cm-3] (default 1e16)")                                                                     \
-  X(kHelpAcceptorEnergy, "アクセプタのイオン化エネルギー ΔEA1[meV] (既定 45)",                                           \
-    "acceptor ionization energy ΔEA1 [meV] (default 45)")                                                                \
-  X(kHelpAcceptorConcentration, "アクセプタ濃度 NA1[cm-3] (既定 1e10)",                                                  \
-    "acceptor concentration NA1 [cm-3] (default 1e10)")                                                                  \
-  X(kHelpSeparator, "小数点の文字 (既定は地域の設定: LC_ALL, LC_NUMERIC, LANG)",                                         \
-    "the decimal separator (default: the regional setting of LC_ALL, LC_NUMERIC, LANG)")                                 \
-  X(kUnusableSeparator, "小数点には数字・符号・E・空白・;・: 以外の 1 文字を指定してください: %1",                       \
-    "The decimal separator is one character other than a digit, a sign, E, a space, \";\" or "                           \
-    "\":\": %1")                                                                                                         \
-  X(kHelpMaterial, "材料 %1, custom (既定 default)", "material %1, custom (default default)")                            \
-  X(kHelpEg0, "custom の 0 K のバンドギャップ [eV]", "custom: the band gap at 0 K [eV]")                                 \
-  X(kHelpAlpha, "custom の Varshni の alpha [eV/K] (既定 0)",                                                            \
-    "custom: Varshni's alpha [eV/K] (default 0)")                                                                        \
-  X(kHelpBeta, "custom の Varshni の beta [K] (既定 0)", "custom: Varshni's beta [K] (default 0)")                       \
-  X(kHelpElectronMass, "custom の電子の状態密度有効質量比",                                                              \
-    "custom: the electrons' density-of-states effective mass ratio")                                                     \
-  X(kHelpHoleMass, "custom の正孔の状態密度有効質量比",                                                                  \
-    "custom: the holes' density-of-states effective mass ratio")                                                         \
-  X(kHelpNc300, "custom の 300 K の Nc [cm-3] (--me/--mh の代わり)",                                                     \
-    "custom: Nc at 300 K [cm-3] (instead of --me/--mh)")                                                                 \
-  X(kHelpNv300, "custom の 300 K の Nv [cm-3]", "custom: Nv at 300 K [cm-3]")                                            \
-  X(kHelpStatistics, "boltzmann または fermi-dirac (既定 boltzmann)",                                                    \
-    "boltzmann or fermi-dirac (default boltzmann)")                                                                      \
-  X(kHelpConstants,                                                                                                      \
-    "物理定数 codata (CODATA 2022) または fixed (既定: default は fixed, ほかは codata)",                                \
-    "physical constants codata (CODATA 2022) or fixed (default: fixed for default, codata for "                          \
-    "the others)")                                                                                                       \
-  X(kHelpIonization, "incomplete または complete (既定 incomplete)",                                                     \
-    "incomplete or complete (default incomplete)")                                                                       \
-  X(kHelpDonorDegeneracy, "--dED1/--ND1 のドナーの縮退度 (既定 1)",                                                      \
-    "degeneracy of the donor of --dED1/--ND1 (default 1)")                                                               \
-  X(kHelpAcceptorDegeneracy, "--dEA1/--NA1 のアクセプタの縮退度 (既定 1)",                                               \
-    "degeneracy of the acceptor of --dEA1/--NA1 (default 1)")                                                            \
-  X(kHelpDonor, "ドナーをもう 1 種 (meV, cm-3, 縮退度 既定 1); 繰り返し可",                                              \
-    "one more donor (meV, cm-3, degeneracy default 1); may be repeated")                                                 \
-  X(kHelpAcceptor, "アクセプタをもう 1 種; 繰り返し可", "one more acceptor; may be repeated")                            \
-  X(kHelpTemperatures,                                                                                                   \
-    "温度の格子 [K]: FROM:TO:STEP, log:FROM:TO:COUNT, inverse:FROM:TO:COUNT (既定 10:1000:10)",                          \
-    "the temperature grid [K]: FROM:TO:STEP, log:FROM:TO:COUNT, inverse:FROM:TO:COUNT (default "                         \
-    "10:1000:10)")                                                                                                       \
-  X(kHelpTemperatureList, "温度の一覧のファイル (1 行に 1 つ, # 以降は注釈)",                                            \
-    "a file listing the temperatures (one a line, # starts a comment)")                                                  \
-  X(kHelpOpen, "計算せずに結果ファイルを読み込んで表にする",                                                             \
-    "read a result file into the table instead of calculating")                                                          \
-  X(kHelpSave, "表を結果ファイルに保存する", "save the table as a result file")                                          \
-  X(kHelpQuietOverflow, "exp のオーバーフローを 1 回ずつ報告せず、回数を 1 行で示す",                                    \
-    "report exp overflows as one line with their count instead of one by one")                                           \
-  X(kHelpFormat, "table, csv (%1), json (既定 table)", "table, csv (%1), json (default table)")                          \
-  X(kUnknownFormat, "--format は table, csv, json のどれかです: %1",                                                     \
-    "--format is one of table, csv, json: %1")                                                                           \
-  X(kHelpScanTemperature, "走査の温度 [K] (既定 300)", "the scan's temperature [K] (default 300)")                       \
-  X(kHelpHelp, "この使い方を表示する", "show this usage")                                                                \
-  X(kHelpVersion, "版を表示する", "show the version")                                                                    \
-  X(kSweepUsageHead,                                                                                                     \
-    "使い方: carrier-sweep [OPTION]...\n       carrier-sweep --open FILE [--separator C] [--save "                    \
-    "FILE]\n10 K から 1000 K までの T, EF, n, p の表をタブ区切りで出力します。\nモデルの指定 " \
-    "(--material から --temperatures) が既定と異なる場合は一般のソルバーで解きます。\n",                                 \
-    "Usage: carrier-sweep [OPTION]...\n       carrier-sweep --open FILE [--separator C] [--save "                        \
-    "FILE]\nPrints the table of T, EF, n and p from 10 K to 1000 K, tab-separated.\nWhen the "                           \
-    "model (--material to --temperatures) differs from the default, the general solver solves "                          \
-    "it.\n")                                                                                                             \
-  X(kUsageTail, "--name=TEXT の形も使えます。オプションの次の語は常にその値です。\n",                                    \
-    "--name=TEXT works too. The word after an option is always its value.\n")                                            \
-  X(kTemperatureWithoutScan, "--temperature は --scan と使います",                                                       \
-    "--temperature goes with --scan")                                                                                    \
-  X(kScanWithOpenOrData, "--scan は --open, --data と同時に使えません",                                                  \
-    "--scan does not go with --open or --data")                                                                          \
-  X(kOpenWithData, "--open と --data は同時に使えません", "--open and --data do not go together")                        \
-  X(kOpenOnlyAsTable, "--open の表は table の形でだけ出力できます",                                                      \
-    "A table from --open is printed as a table only")                                                                    \
-  X(kOpenWithInputs,                                                                                                     \
-    "--open は計算の入力 (--dED1, --ND1, --dEA1, --NA1 とモデルの指定) と同時に使えません",                              \
-    "--open does not go with the inputs of a calculation (--dED1, --ND1, --dEA1, --NA1 and the "                         \
-    "model)")                                                                                                            \
-  X(kHelpData, "測定データ (T_K と n_cm3 または p_cm3) の曲線",                                                          \
-    "a measured curve (T_K and n_cm3 or p_cm3)")                                                                         \
-  X(kHelpFitParams,                                                                                                      \
-    "測定データに当てはめるパラメータ dED1, ND1, dEA1, NA1, dED2, ... (\",\" か \";\" で区切る)",                        \
-    "the parameters fitted to the measured data: dED1, ND1, dEA1, NA1, dED2, ... (separated by "                         \
-    "\",\" or \";\")")                                                                                                   \
-  X(kNoFitParameters, "--fit-params にパラメータの名前を指定してください: %1",                                           \
-    "--fit-params takes the names of parameters: %1")                                                                    \
-  X(kHelpFitStart, "当てはめの初期値: given (入力の値) または data (データから推定)",                                    \
-    "where the fit starts: given (the inputs) or data (estimated from the data)")                                        \
-  X(kUnknownFitStart, "--fit-start は given か data です: %1", "--fit-start is given or data: %1")                       \
-  X(kHelpHallFactor, "ホール係数 r_H: データは n / r_H (既定 1)",                                                        \
-    "the Hall factor r_H: the data are n / r_H (default 1)")                                                             \
-  X(kDataWithoutFitParams, "--data には --fit-params で当てはめるパラメータを指定してください",                          \
-    "--data needs the parameters to fit in --fit-params")                                                                \
-  X(kFitParamsWithoutData, "--fit-params と --hall-factor は --data と使います",                                         \
-    "--fit-params and --hall-factor go with --data")                                                                     \
-  X(kHelpScan,                                                                                                           \
-    "ひとつの温度で入力 NAME (ND1, dED1, NA1, dEA1, ND2, ...) を lin (等間隔) か log (等比) "            \
-    "で走査する",                                                                                                        \
-    "scan the input NAME (ND1, dED1, NA1, dEA1, ND2, ...) at one temperature, lin (evenly) or "                          \
-    "log (geometrically) spaced")                                                                                        \
-  X(kScanForm,                                                                                                           \
-    "--scan は NAME=lin:FROM:TO:COUNT の形で, NAME は dED1, ND1, dEA1, NA1, dED2, ... です: %1",                         \
-    "--scan takes NAME=lin:FROM:TO:COUNT, NAME being dED1, ND1, dEA1, NA1, dED2, ...: %1")                               \
-  X(kScanWithGrid, "--scan は温度の格子 (--temperatures, --temperature-list) と同時に使えません",                        \
-    "--scan does not go with a temperature grid (--temperatures, --temperature-list)")                                   \
-  /* The model, its grids, solver and scans. */                                                                          \
-  X(kDonorWord, "ドナー", "donor")                                                                                       \
-  X(kAcceptorWord, "アクセプタ", "acceptor")                                                                             \
-  X(kSpeciesEnergyNotFinite, "%1 のイオン化エネルギーが有限の値ではありません: %2",                                      \
-    "The ionization energy of %1 is not finite: %2")                                                                     \
-  X(kSpeciesConcentration, "%1 の濃度は 0 以上の有限の値にしてください: %2",                                             \
-    "The concentration of %1 must be finite and at least 0: %2")                                                         \
-  X(kSpeciesDegeneracy, "%1 の縮退度は正の有限の値にしてください: %2",                                                   \
-    "The degeneracy of %1 must be positive and finite: %2")                                                              \
-  X(kMaterialEg0, "%1 の Eg0 は正の有限の値にしてください: %2",                                                          \
-    "Eg0 of %1 must be positive and finite: %2")                                                                         \
-  X(kMaterialVarshni, "%1 の alpha と beta は有限の値にしてください: %2, %3",                                            \
-    "alpha and beta of %1 must be finite: %2, %3")                                                                       \
-  X(kMaterialFigure, "%1 の %2 は正の有限の値にしてください: %3",                                                        \
-    "%2 of %1 must be positive and finite: %3")                                                                          \
-  X(kTooManyTemperatures, "温度の数が多すぎます: %1 (%2 まで)",                                                          \
-    "Too many temperatures: %1 (at most %2)")                                                                            \
-  X(kBadFirstTemperature, "最初の温度は正の有限の値にしてください: %1",                                                  \
-    "The first temperature must be positive and finite: %1")                                                             \
-  X(kLastTemperature, "最後の温度が有限の値ではありません: %1",                                                          \
-    "The last temperature is not finite: %1")                                                                            \
-  X(kGridNotRising, "最初の温度 %1 が最後の温度 %2 より低くなっていません",                                              \
-    "The first temperature %1 is not below the last temperature %2")                                                     \
-  X(kGridFalling, "最初の温度 %1 が最後の温度 %2 より高くなっています",                                                  \
-    "The first temperature %1 is above the last temperature %2")                                                         \
-  X(kBadTemperatureStep, "温度の刻みは正の有限の値にしてください: %1",                                                   \
-    "The temperature step must be positive and finite: %1")                                                              \
-  X(kTooFewTemperatures, "温度の数は 2 以上にしてください: %1",                                                          \
-    "At least 2 temperatures are needed: %1")                                                                            \
-  X(kEmptyTemperatureList, "温度の一覧が空です", "The list of temperatures is empty")                                    \
-  X(kTemperatureNotPositive, "温度は正の有限の値にしてください: %1",                                                     \
-    "A temperature must be positive and finite: %1")                                                                     \
-  X(kTemperatureOutOfRange, "温度は 0.0001 K から 100000 K までにしてください: %1 K",                                    \
-    "Temperatures must lie between 0.0001 K and 100000 K: %1 K")                                                         \
-  X(kTooManySpecies, "%1は %2 種までです (%3 種)", "At most %2 %1 species (%3 given)")                                   \
-  X(kSpeciesFields, "種は ΔE:N か ΔE:N:g で与えてください: '%1'",                                                        \
-    "A species is dE:N or dE:N:g: '%1'")                                                                                 \
-  X(kBetaAtTemperature, "%1 の beta は温度 %2 K で T + beta が正になる値にしてください: %3",                             \
-    "beta of %1 must make T + beta positive at %2 K: %3")                                                                \
-  X(kGapCloses, "%1 のバンドギャップが %2 K で閉じます (Eg = %3 eV)",                                                    \
-    "The band gap of %1 closes at %2 K (Eg = %3 eV)")                                                                    \
-  X(kNoIntegrationWorkspace, "積分の作業領域を確保できません",                                                           \
-    "No memory for the integration's workspace")                                                                         \
-  X(kIntegralNotConverging, "分布の積分が収束しません",                                                                  \
-    "The integral of the distribution does not converge")                                                                \
-  X(kDefaultMaterialLabel, "既定 (Eg %1 eV)", "default (Eg %1 eV)")                                                      \
-  X(kGridCount, "温度の数は 2 以上の整数にしてください: %1",                                                             \
-    "The number of temperatures must be a whole number of at least 2: %1")                                               \
-  X(kCustomFiguresWithoutCustom,                                                                                         \
-    "--Eg0, --alpha, --beta, --me, --mh, --Nc300, --Nv300 は --material custom と使います",                              \
-    "--Eg0, --alpha, --beta, --me, --mh, --Nc300, --Nv300 go with --material custom")                                    \
-  X(kCustomWithoutEg0, "--material custom には --Eg0 を指定してください",                                                \
-    "--material custom needs --Eg0")                                                                                     \
-  X(kMassesAndStates, "--me/--mh と --Nc300/--Nv300 は同時に使えません",                                                 \
-    "--me/--mh and --Nc300/--Nv300 do not go together")                                                                  \
-  X(kCustomWithoutStates,                                                                                                \
-    "--material custom には --me と --mh (または --Nc300 と --Nv300) を指定してください",                                \
-    "--material custom needs --me and --mh (or --Nc300 and --Nv300)")                                                    \
-  X(kHalfTheMasses, "--me と --mh は 2 つとも指定してください", "--me and --mh go together")                             \
-  X(kHalfTheStates, "--Nc300 と --Nv300は 2 つとも指定してください",                                                     \
-    "--Nc300 and --Nv300 go together")                                                                                   \
-  X(kGridAndList, "--temperatures と --temperature-list は同時に使えません",                                             \
-    "--temperatures and --temperature-list do not go together")                                                          \
-  X(kGridForm,                                                                                                           \
-    "--temperatures は FROM:TO:STEP, log:FROM:TO:COUNT, inverse:FROM:TO:COUNT "                                         \
-    "の形で指定してください: %1",                                                                                        \
-    "--temperatures takes FROM:TO:STEP, log:FROM:TO:COUNT or inverse:FROM:TO:COUNT: %1")                                 \
-  X(kListTooLong, "温度の一覧 '%1' の温度が多すぎます (%2 まで)",                                                        \
-    "The list of temperatures '%1' has too many (at most %2)")                                                           \
-  X(kListLineNotATemperature, "温度の一覧 '%1' の %2 行目が温度として読めません: %3",                                    \
-    "Line %2 of the list of temperatures '%1' is not a temperature: %3")                                                 \
-  X(kListWithoutTemperatures, "温度の一覧 '%1' に温度がありません",                                                      \
-    "The list of temperatures '%1' holds no temperature")                                                                \
-  X(kUnknownMaterial, "不明な材料です: %1 (%2)", "Unknown material: %1 (%2)")                                            \
-  X(kUnknownConstants, "不明な定数の組です: %1 (codata, fixed)",                                                         \
-    "Unknown set of constants: %1 (codata, fixed)")                                                                      \
-  X(kUnknownIonization, "不明なイオン化の扱いです: %1 (incomplete, complete)",                                           \
-    "Unknown ionization: %1 (incomplete, complete)")                                                                     \
-  X(kUnknownStatistics, "不明な統計です: %1 (boltzmann, fermi-dirac)",                                                   \
-    "Unknown statistics: %1 (boltzmann, fermi-dirac)")                                                                   \
-  X(kUnknownGrid, "不明な温度の格子です: %1 (linear, log, inverse)",                                                     \
-    "Unknown temperature grid: %1 (linear, log, inverse)")                                                               \
-  X(kSummaryModel, "モデル: ", "Model: ")                                                                                \
-  X(kSummaryBoltzmann, ", ボルツマン統計", ", Boltzmann")                                                                \
-  X(kSummaryFermiDirac, ", フェルミ・ディラック統計", ", Fermi-Dirac")                                                   \
-  X(kSummarySpecies, ", ドナー %1 種, アクセプタ %2 種", ", donors %1, acceptors %2")                                    \
-  X(kSummaryDegenerate, " (縮退度あり)", " (with degeneracies)")                                                         \
-  X(kSummaryComplete, ", 完全電離", ", complete ionization")                                                             \
-  X(kSummaryLinearGrid, ", %1 K から %2 K 刻み", ", %2 K steps from %1 K")                                               \
-  X(kSummaryLogGrid, ", %1 K から %2 K まで 対数で等間隔に %3 点",                                                       \
-    ", %3 points from %1 K to %2 K evenly in log T")                                                                     \
-  X(kSummaryInverseGrid, ", %1 K から %2 K まで 1/T で等間隔に %3 点",                                                   \
-    ", %3 points from %1 K to %2 K evenly in 1/T")                                                                       \
-  X(kSummaryList, ", 一覧の %1 点", ", %1 listed points")                                                                \
-  X(kSummaryCodata, ", 定数 CODATA 2022", ", constants CODATA 2022")                                                     \
-  X(kSummaryFixed, ", 定数 従来値", ", traditional constants")                                                           \
-  X(kUnknownParameter, "不明なパラメータです: %1 (dED1, ND1, dEA1, NA1, dED2, ...)",                                     \
-    "Unknown parameter: %1 (dED1, ND1, dEA1, NA1, dED2, ...)")                                                           \
-  X(kNoSuchSpecies, "%1 の%2はありません (%3 種)", "%1: no such %2 (%3 species)")                                        \
-  X(kScanForm2, "走査は NAME=lin:FROM:TO:COUNT か NAME=log:FROM:TO:COUNT の形です: %1",                                  \
-    "A scan takes NAME=lin:FROM:TO:COUNT or NAME=log:FROM:TO:COUNT: %1")                                                 \
-  X(kUnknownScanParameter, "不明なパラメータです: %1", "Unknown parameter: %1")                                          \
-  X(kScanCount, "走査の点の数は 2 から %1 までの整数です: %2",                                                           \
-    "The number of points of a scan is a whole number from 2 to %1: %2")                                                 \
-  X(kScanNotFinite, "走査の範囲が有限の値ではありません: %1",                                                            \
-    "The range of the scan is not finite: %1")                                                                           \
-  X(kLogScanNotPositive, "対数の走査には正の値の範囲が要ります: %1",                                                     \
-    "A log scan needs a range of positive values: %1")                                                                   \
-  X(kRootNotFound, "%1が %2 K で求まりません (%3)", "%1 cannot be found at %2 K (%3)")                                   \
-  X(kIterationNotConverging, "反復が収束しません", "the iteration does not converge")                                    \
-  X(kNoBracket, "根を挟む区間が見つかりません", "no interval brackets the root")                                         \
-  X(kIntrinsicDensityWord, "真性キャリア密度", "The intrinsic carrier density")                                          \
-  X(kFermiLevelWord, "フェルミ準位", "The Fermi level")                                                                  \
-  X(kRowNotFinite, "温度 %1 K の結果が有限の値になりません", "The results at %1 K are not finite")                       \
-  X(kRowNotNeutral, "温度 %1 K で電荷の中性が保てません (ln(Q-/Q+) = %2)",                                               \
-    "Charge neutrality does not hold at %1 K (ln(Q-/Q+) = %2)")                                                          \
-  X(kNoRootWorkspace, "求根法の作業領域を確保できません",                                                                \
-    "No memory for the root finder's workspace")                                                                         \
-  X(kTableRowsOnly, "結果ファイルと表には 100 行の表だけを書けます (温度は %1 点)",                                      \
-    "Result files and the table hold tables of 100 rows only (%1 temperatures)")                                         \
-  X(kTemperatureShownAsZero,                                                                                             \
-    "温度 %1 K は表に 0 と示されてしまいます (0.0005 K 以上にしてください)",                                             \
-    "The temperature %1 K would show as 0 in the table (0.0005 K or more, please)")                                      \
-  /* Files, measured data and fits. */                                                                                   \
-  X(kCannotSave, "'%1' に保存できません: %2", "Cannot save '%1': %2")                                                    \
-  X(kWriteFailed, "'%1' への書き込みに失敗しました: %2", "Writing '%1' failed: %2")                                      \
-  X(kNotARegularFile, "'%1' は通常のファイルではありません", "'%1' is not a regular file")                               \
-  X(kDanglingLink, "'%1' はリンク先のないシンボリックリンクです",                                                        \
-    "'%1' is a symbolic link to nothing")                                                                                \
-  X(kCannotOpen, "'%1' を開けません: %2", "Cannot open '%1': %2")                                                        \
-  X(kFileTooLarge, "'%1' が大きすぎます (%2 バイトまで)", "'%1' is too large (at most %2 bytes)")                        \
-  X(kCannotRead, "'%1' を読めません: %2", "Cannot read '%1': %2")                                                        \
-  X(kNotAText, "'%1' はテキストのファイルではありません", "'%1' is not a text file")                                     \
-  X(kShortReadFailed,                                                                                                    \
-    "'%1' の %2 行目 %3 から読み取れませんでした。以降の行は直前の値の繰り返しです。",                                   \
-    "'%1' could not be read from row %2, %3, on. The rows after it repeat the values before.")                           \
-  X(kShortReadCut,                                                                                                       \
-    "'%1' は %2 行目 %3 の数値の直後で終わっています。この数値は途中で切れているかもしれません。",                       \
-    "'%1' ends right after the number in row %2, %3. That number may have been cut.")                                    \
-  X(kCannotLoad, "'%1' を読み込めません: %2", "Cannot load '%1': %2")                                                    \
-  X(kNoFirstRow, "'%1' の先頭から T, EF(T), n(T), p(T) の 4 つの数値を読み取れません",                                   \
-    "The four numbers T, EF(T), n(T), p(T) cannot be read from the start of '%1'")                                       \
-  X(kMeasuredDataLine, "測定データ '%1' の %2 行目: %3", "Measured data '%1', line %2: %3")                              \
-  X(kMeasuredHeading, "見出しには T_K と n_cm3 (または p_cm3) の列が要ります",                                           \
-    "The heading needs the columns T_K and n_cm3 (or p_cm3)")                                                            \
-  X(kMeasuredTwoOrThree, "列は 2 つか 3 つです", "A line has 2 or 3 columns")                                            \
-  X(kMeasuredColumnCount, "列の数が %1 です (%2 列のはず)", "%1 columns (%2 expected)")                                  \
-  X(kMeasuredTooManyRows, "行が多すぎます (%1 行まで)", "Too many lines (at most %1)")                                   \
-  X(kMeasuredNotANumber, "数として読めません: %1", "Not a number: %1")                                                   \
-  X(kMeasuredTemperature, "温度は正にしてください: %1", "The temperature must be positive: %1")                          \
-  X(kMeasuredDensity, "密度は正の有限の値にしてください: %1",                                                            \
-    "The density must be positive and finite: %1")                                                                       \
-  X(kMeasuredSigma, "sigma_rel は正にしてください: %1", "sigma_rel must be positive: %1")                                \
-  X(kMeasuredEmpty, "測定データ '%1' に測定点がありません", "Measured data '%1' hold no point")                          \
-  X(kNotDeterminedCompensating,                                                                                          \
-    "%1 はこのデータでは決まりません: %2 が %1 に近づく測定点がありません",                                              \
-    "The data do not determine %1: no point has %2 near %1")                                                             \
-  X(kNotDeterminedError, "%1 はこのデータでは決まりません: 標準誤差が値を超えます",                                      \
-    "The data do not determine %1: its standard error exceeds its value")                                                \
-  X(kNoParametersToFit, "当てはめるパラメータを指定してください (dED1, ND1, dEA1, NA1, ...)",                            \
-    "Name the parameters to fit (dED1, ND1, dEA1, NA1, ...)")                                                            \
-  X(kParameterTwice, "%1 が 2 度指定されています", "%1 is given twice")                                                  \
-  X(kHallFactor, "ホール係数 r_H は正の値にしてください: %1",                                                            \
-    "The Hall factor r_H must be positive: %1")                                                                          \
-  X(kTooFewPoints,                                                                                                       \
-    "測定点が %1 点では %2 個のパラメータを当てはめられません (%3 点以上が要ります)",                                    \
-    "%1 points cannot fit %2 parameters (%3 or more are needed)")                                                        \
-  X(kStartAboveZero,                                                                                                     \
-    "%1 を当てはめるには 0 より大きい初期値が要ります (データから推定もできます)",                                       \
-    "Fitting %1 needs a start above 0 (or a start estimated from the data)")                                             \
-  X(kNoFitWorkspace, "当てはめの作業領域を確保できません", "No memory for the fit's workspace")                          \
-  X(kFitStopped, "中止しました", "Stopped")                                                                              \
-  X(kFitIterations, "反復が %1 回で収束しません", "No convergence in %1 iterations")                                     \
-  X(kFitNoProgress, "当てはめが進みません (%1)", "The fit makes no progress (%1)")                                       \
-  X(kFitUnsolvable, "モデルが解けない値で当てはめが止まりました",                                                        \
-    "The fit ended at values where the model cannot be solved")                                                          \
-  /* carrier-sweep's reports. */                                                                                         \
-  X(kFitReportHeading, "パラメータ\t値\t標準誤差\t単位\n",                                                               \
-    "parameter\tvalue\tstandard error\tunit\n")                                                                          \
-  X(kFitNotDetermined, "決まりません", "not determined")                                                                 \
-  X(kFitDegreesOfFreedom, "自由度", "degrees of freedom")                                                                \
-  X(kFitIterationsHeading, "反復", "iterations")                                                                         \
-  X(kFitNotConverging, "当てはめが収束しません: %1", "The fit does not converge: %1")                                    \
-  X(kFitLastValues, "最後に達した値:", "The last values reached:")                                                       \
-  X(kCannotPrintFit, "carrier-sweep: 当てはめの結果を出力できませんでした",                                              \
-    "carrier-sweep: the fit's results could not be printed")                                                             \
-  X(kCannotPrintScan, "carrier-sweep: 走査の結果を出力できませんでした",                                                 \
-    "carrier-sweep: the scan's results could not be printed")                                                            \
-  X(kCannotPrintUsage, "carrier-sweep: 使い方を出力できませんでした",                                                    \
-    "carrier-sweep: the usage could not be printed")                                                                     \
-  X(kCannotPrintVersion, "carrier-sweep: 版を出力できませんでした",                                                      \
-    "carrier-sweep: the version could not be printed")                                                                   \
-  X(kOverflowCount, " (%1 回)", " (%1 times)")                                                                           \
-  X(kCannotPrintTable, "carrier-sweep: 表を出力できませんでした",                                                        \
-    "carrier-sweep: the table could not be printed")                                                                     \
-  /* The language option. */                                                                                             \
-  X(kHelpLanguage, "表示の言語: ja (日本語、既定) か en (英語); 環境変数 CARRIER_LANG も同じ",                           \
-    "the language shown: ja (Japanese, the default) or en (English); so does the environment "                           \
-    "variable CARRIER_LANG")                                                                                             \
+#define CARRIER_CORE_MESSAGES(X)                                                                              \
+  /* Numbers and floating-point errors. */                                                                    \
+  X(kNotAFloat, "'%1' は浮動小数点数ではありません", "'%1' is not a floating-point number")                   \
+  X(kZeroDivide, "0 による浮動小数点数除算", "Floating-point division by zero")                               \
+  X(kOverflow, "浮動小数点数のオーバーフロー", "Floating-point overflow")                                     \
+  X(kInvalidOperation, "不正な浮動小数点数演算命令", "Invalid floating-point operation")                      \
+  /* Why a file operation failed (the C library's English text for any other). */                             \
+  X(kReasonNotPermitted, "操作が許可されていません", "Operation not permitted")                               \
+  X(kReasonNoSuchFile, "ファイルまたはフォルダーがありません", "No such file or folder")                      \
+  X(kReasonInterrupted, "システムコールが割り込まれました", "Interrupted system call")                        \
+  X(kReasonInputOutput, "入出力エラーです", "Input/output error")                                             \
+  X(kReasonNoDeviceOrAddress, "デバイスまたはアドレスがありません", "No such device or address")              \
+  X(kReasonTryAgain, "リソースが一時的に使えません", "Resource temporarily unavailable")                      \
+  X(kReasonNoMemory, "メモリーが足りません", "Out of memory")                                                 \
+  X(kReasonAccessDenied, "アクセスが拒否されました", "Permission denied")                                     \
+  X(kReasonBusy, "デバイスまたはリソースが使用中です", "Device or resource busy")                             \
+  X(kReasonExists, "ファイルがすでにあります", "File exists")                                                 \
+  X(kReasonCrossDevice, "別のデバイスをまたぐ操作です", "Operation across devices")                           \
+  X(kReasonNoDevice, "デバイスがありません", "No such device")                                                \
+  X(kReasonNotAFolder, "フォルダーではありません", "Not a folder")                                            \
+  X(kReasonIsAFolder, "フォルダーです", "Is a folder")                                                        \
+  X(kReasonInvalidArgument, "引数が正しくありません", "Invalid argument")                                     \
+  X(kReasonSystemFileTable, "システム全体で開いているファイルが多すぎます",                                   \
+    "Too many open files in the system")                                                                      \
+  X(kReasonTooManyOpenFiles, "開いているファイルが多すぎます", "Too many open files")                         \
+  X(kReasonTextBusy, "ファイルが使用中です", "File in use")                                                   \
+  X(kReasonFileTooLarge, "ファイルが大きすぎます", "File too large")                                          \
+  X(kReasonNoSpace, "デバイスに空き領域がありません", "No space left on device")                              \
+  X(kReasonReadOnlyFileSystem, "読み取り専用のファイルシステムです", "Read-only file system")                 \
+  X(kReasonTooManyLinks, "リンクが多すぎます", "Too many links")                                              \
+  X(kReasonNameTooLong, "ファイル名が長すぎます", "File name too long")                                       \
+  X(kReasonSymbolicLinkLoop, "シンボリックリンクの階層が多すぎます",                                          \
+    "Too many levels of symbolic links")                                                                      \
+  X(kReasonQuotaExceeded, "ディスク使用量の上限を超えました", "Disk quota exceeded")                          \
+  X(kReasonStaleHandle, "ファイルハンドルが古くなっています", "Stale file handle")                            \
+  X(kReasonValueTooLarge, "値が大きすぎます", "Value too large")                                              \
+  /* The options of carrier-sweep and carrier --plot. */                                                      \
+  X(kUnknownArgument, "不明な引数です: %1", "Not an option: %1")                                              \
+  X(kUnknownOption, "不明なオプションです: --%1", "Unknown option: --%1")                                     \
+  X(kOptionTakesNoValue, "--%1 は値をとりません", "--%1 takes no value")                                      \
+  X(kOptionWithoutValue, "値がありません: %1", "No value for %1")                                             \
+  X(kSpeciesForm, "%1 は DE:N または DE:N:G の形で指定してください: %2",                                      \
+    "%1 takes DE:N or DE:N:G: %2")                                                                            \
+  X(kHelpDonorEnergy, "ドナーのイオン化エネルギー ΔED1[meV] (既定 39)",                                       \
+    "donor ionization energy ΔED1 [meV] (default 39)")                                                        \
+  X(kHelpDonorConcentration, "ドナー濃度 ND1[cm-3] (既定 1e16)",                                              \
+    "donor concentration ND1 [cm-3] (default 1e16)")                                                          \
+  X(kHelpAcceptorEnergy, "アクセプタのイオン化エネルギー ΔEA1[meV] (既定 45)",                                \
+    "acceptor ionization energy ΔEA1 [meV] (default 45)")                                                     \
+  X(kHelpAcceptorConcentration, "アクセプタ濃度 NA1[cm-3] (既定 1e10)",                                       \
+    "acceptor concentration NA1 [cm-3] (default 1e10)")                                                       \
+  X(kHelpSeparator, "小数点の文字 (既定は地域の設定: LC_ALL, LC_NUMERIC, LANG)",                              \
+    "the decimal separator (default: the regional setting of LC_ALL, LC_NUMERIC, LANG)")                      \
+  X(kUnusableSeparator, "小数点には数字・符号・E・空白・;・: 以外の 1 文字を指定してください: %1",            \
+    "The decimal separator is one character other than a digit, a sign, E, a space, \";\" or "                \
+    "\":\": %1")                                                                                              \
+  X(kHelpMaterial, "材料 %1, custom (既定 default)", "material %1, custom (default default)")                 \
+  X(kHelpEg0, "custom の 0 K のバンドギャップ [eV]", "custom: the band gap at 0 K [eV]")                      \
+  X(kHelpAlpha, "custom の Varshni の alpha [eV/K] (既定 0)",                                                 \
+    "custom: Varshni's alpha [eV/K] (default 0)")                                                             \
+  X(kHelpBeta, "custom の Varshni の beta [K] (既定 0)", "custom: Varshni's beta [K] (default 0)")            \
+  X(kHelpElectronMass, "custom の電子の状態密度有効質量比",                                                   \
+    "custom: the electrons' density-of-states effective mass ratio")                                          \
+  X(kHelpHoleMass, "custom の正孔の状態密度有効質量比",                                                       \
+    "custom: the holes' density-of-states effective mass ratio")                                              \
+  X(kHelpNc300, "custom の 300 K の Nc [cm-3] (--me/--mh の代わり)",                                          \
+    "custom: Nc at 300 K [cm-3] (instead of --me/--mh)")                                                      \
+  X(kHelpNv300, "custom の 300 K の Nv [cm-3]", "custom: Nv at 300 K [cm-3]")                                 \
+  X(kHelpStatistics, "boltzmann または fermi-dirac (既定 boltzmann)",                                         \
+    "boltzmann or fermi-dirac (default boltzmann)")                                                           \
+  X(kHelpConstants,                                                                                           \
+    "物理定数 codata (CODATA 2022) または fixed (既定: default は fixed, ほかは codata)",                     \
+    "physical constants codata (CODATA 2022) or fixed (default: fixed for default, codata for "               \
+    "the others)")                                                                                            \
+  X(kHelpIonization, "incomplete または complete (既定 incomplete)",                                          \
+    "incomplete or complete (default incomplete)")                                                            \
+  X(kHelpDonorDegeneracy, "--dED1/--ND1 のドナーの縮退度 (既定 1)",                                           \
+    "degeneracy of the donor of --dED1/--ND1 (default 1)")                                                    \
+  X(kHelpAcceptorDegeneracy, "--dEA1/--NA1 のアクセプタの縮退度 (既定 1)",                                    \
+    "degeneracy of the acceptor of --dEA1/--NA1 (default 1)")                                                 \
+  X(kHelpDonor, "ドナーをもう 1 種 (meV, cm-3, 縮退度 既定 1); 繰り返し可",                                   \
+    "one more donor (meV, cm-3, degeneracy default 1); may be repeated")                                      \
+  X(kHelpAcceptor, "アクセプタをもう 1 種; 繰り返し可", "one more acceptor; may be repeated")                 \
+  X(kHelpTemperatures,                                                                                        \
+    "温度の格子 [K]: FROM:TO:STEP, log:FROM:TO:COUNT, inverse:FROM:TO:COUNT (既定 10:1000:10)",               \
+    "the temperature grid [K]: FROM:TO:STEP, log:FROM:TO:COUNT, inverse:FROM:TO:COUNT (default "              \
+    "10:1000:10)")                                                                                            \
+  X(kHelpTemperatureList, "温度の一覧のファイル (1 行に 1 つ, # 以降は注釈)",                                 \
+    "a file listing the temperatures (one a line, # starts a comment)")                                       \
+  X(kHelpData, "測定データ (T_K と n_cm3 または p_cm3) の曲線",                                               \
+    "a measured curve (T_K and n_cm3 or p_cm3)")                                                              \
+  X(kHelpFitParams,                                                                                           \
+    "測定データに当てはめるパラメータ dED1, ND1, dEA1, NA1, dED2, ... (\",\" か \";\" で区切る)",             \
+    "the parameters fitted to the measured data: dED1, ND1, dEA1, NA1, dED2, ... (separated by "              \
+    "\",\" or \";\")")                                                                                        \
+  X(kNoFitParameters, "--fit-params にパラメータの名前を指定してください: %1",                                \
+    "--fit-params takes the names of parameters: %1")                                                         \
+  X(kHelpFitStart, "当てはめの初期値: given (入力の値) または data (データから推定)",                         \
+    "where the fit starts: given (the inputs) or data (estimated from the data)")                             \
+  X(kUnknownFitStart, "--fit-start は given か data です: %1", "--fit-start is given or data: %1")            \
+  X(kHelpHallFactor, "ホール係数 r_H: データは n / r_H (既定 1)",                                             \
+    "the Hall factor r_H: the data are n / r_H (default 1)")                                                  \
+  X(kDataWithoutFitParams, "--data には --fit-params で当てはめるパラメータを指定してください",               \
+    "--data needs the parameters to fit in --fit-params")                                                     \
+  X(kFitParamsWithoutData, "--fit-params と --hall-factor は --data と使います",                              \
+    "--fit-params and --hall-factor go with --data")                                                          \
+  X(kHelpScan,                                                                                                \
+    "ひとつの温度で入力 NAME (ND1, dED1, NA1, dEA1, ND2, ...) を lin (等間隔) か log (等比) " \
+    "で走査する",                                                                                             \
+    "scan the input NAME (ND1, dED1, NA1, dEA1, ND2, ...) at one temperature, lin (evenly) or "               \
+    "log (geometrically) spaced")                                                                             \
+  X(kScanForm,                                                                                                \
+    "--scan は NAME=lin:FROM:TO:COUNT の形で, NAME は dED1, ND1, dEA1, NA1, dED2, ... です: %1",              \
+    "--scan takes NAME=lin:FROM:TO:COUNT, NAME being dED1, ND1, dEA1, NA1, dED2, ...: %1")                    \
+  X(kScanWithGrid, "--scan は温度の格子 (--temperatures, --temperature-list) と同時に使えません",             \
+    "--scan does not go with a temperature grid (--temperatures, --temperature-list)")                        \
+  /* The model, its grids, solver and scans. */                                                               \
+  X(kDonorWord, "ドナー", "donor")                                                                            \
+  X(kAcceptorWord, "アクセプタ", "acceptor")                                                                  \
+  X(kSpeciesEnergyNotFinite, "%1 のイオン化エネルギーが有限の値ではありません: %2",                           \
+    "The ionization energy of %1 is not finite: %2")                                                          \
+  X(kSpeciesConcentration, "%1 の濃度は 0 以上の有限の値にしてください: %2",                                  \
+    "The concentration of %1 must be finite and at least 0: %2")                                              \
+  X(kSpeciesDegeneracy, "%1 の縮退度は正の有限の値にしてください: %2",                                        \
+    "The degeneracy of %1 must be positive and finite: %2")                                                   \
+  X(kMaterialEg0, "%1 の Eg0 は正の有限の値にしてください: %2",                                               \
+    "Eg0 of %1 must be positive and finite: %2")                                                              \
+  X(kMaterialVarshni, "%1 の alpha と beta は有限の値にしてください: %2, %3",                                 \
+    "alpha and beta of %1 must be finite: %2, %3")                                                            \
+  X(kMaterialFigure, "%1 の %2 は正の有限の値にしてください: %3",                                             \
+    "%2 of %1 must be positive and finite: %3")                                                               \
+  X(kTooManyTemperatures, "温度の数が多すぎます: %1 (%2 まで)",                                               \
+    "Too many temperatures: %1 (at most %2)")                                                                 \
+  X(kBadFirstTemperature, "最初の温度は正の有限の値にしてください: %1",                                       \
+    "The first temperature must be positive and finite: %1")                                                  \
+  X(kLastTemperature, "最後の温度が有限の値ではありません: %1",                                               \
+    "The last temperature is not finite: %1")                                                                 \
+  X(kGridNotRising, "最初の温度 %1 が最後の温度 %2 より低くなっていません",                                   \
+    "The first temperature %1 is not below the last temperature %2")                                          \
+  X(kGridFalling, "最初の温度 %1 が最後の温度 %2 より高くなっています",                                       \
+    "The first temperature %1 is above the last temperature %2")                                              \
+  X(kBadTemperatureStep, "温度の刻みは正の有限の値にしてください: %1",                                        \
+    "The temperature step must be positive and finite: %1")                                                   \
+  X(kTooFewTemperatures, "温度の数は 2 以上にしてください: %1",                                               \
+    "At least 2 temperatures are needed: %1")                                                                 \
+  X(kEmptyTemperatureList, "温度の一覧が空です", "The list of temperatures is empty")                         \
+  X(kTemperatureNotPositive, "温度は正の有限の値にしてください: %1",                                          \
+    "A temperature must be positive and finite: %1")                                                          \
+  X(kTemperatureOutOfRange, "温度は 0.0001 K から 100000 K までにしてください: %1 K",                         \
+    "Temperatures must lie between 0.0001 K and 100000 K: %1 K")                                              \
+  X(kTooManySpecies, "%1は %2 種までです (%3 種)", "At most %2 %1 species (%3 given)")                        \
+  X(kSpeciesFields, "種は ΔE:N か ΔE:N:g で与えてください: '%1'",                                             \
+    "A species is dE:N or dE:N:g: '%1'")                                                                      \
+  X(kBetaAtTemperature, "%1 の beta は温度 %2 K で T + beta が正になる値にしてください: %3",                  \
+    "beta of %1 must make T + beta positive at %2 K: %3")                                                     \
+  X(kGapCloses, "%1 のバンドギャップが %2 K で閉じます (Eg = %3 eV)",                                         \
+    "The band gap of %1 closes at %2 K (Eg = %3 eV)")                                                         \
+  X(kNoIntegrationWorkspace, "積分の作業領域を確保できません",                                                \
+    "No memory for the integration's workspace")                                                              \
+  X(kIntegralNotConverging, "分布の積分が収束しません",                                                       \
+    "The integral of the distribution does not converge")                                                     \
+  X(kDefaultMaterialLabel, "既定 (Eg %1 eV)", "default (Eg %1 eV)")                                           \
+  X(kGridCount, "温度の数は 2 以上の整数にしてください: %1",                                                  \
+    "The number of temperatures must be a whole number of at least 2: %1")                                    \
+  X(kCustomFiguresWithoutCustom,                                                                              \
+    "--Eg0, --alpha, --beta, --me, --mh, --Nc300, --Nv300 は --material custom と使います",                   \
+    "--Eg0, --alpha, --beta, --me, --mh, --Nc300, --Nv300 go with --material custom")                         \
+  X(kCustomWithoutEg0, "--material custom には --Eg0 を指定してください",                                     \
+    "--material custom needs --Eg0")                                                                          \
+  X(kMassesAndStates, "--me/--mh と --Nc300/--Nv300 は同時に使えません",                                      \
+    "--me/--mh and --Nc300/--Nv300 do not go together")                                                       \
+  X(kCustomWithoutStates,                                                                                     \
+    "--material custom には --me と --mh (または --Nc300 と --Nv300) を指定してください",                     \
+    "--material custom needs --me and --mh (or --Nc300 and --Nv300)")                                         \
+  X(kHalfTheMasses, "--me と --mh は 2 つとも指定してください", "--me and --mh go together")                  \
+  X(kHalfTheStates, "--Nc300 と --Nv300は 2 つとも指定してください",                                          \
+    "--Nc300 and --Nv300 go together")                                                                        \
+  X(kGridAndList, "--temperatures と --temperature-list は同時に使えません",                                  \
+    "--temperatures and --temperature-list do not go together")                                               \
+  X(kGridForm,                                                                                                \
+    "--temperatures は FROM:TO:STEP, log:FROM:TO:COUNT, inverse:FROM:TO:COUNT "                              \
+    "の形で指定してください: %1",                                                                             \
+    "--temperatures takes FROM:TO:STEP, log:FROM:TO:COUNT or inverse:FROM:TO:COUNT: %1")                      \
+  X(kListTooLong, "温度の一覧 '%1' の温度が多すぎます (%2 まで)",                                             \
+    "The list of temperatures '%1' has too many (at most %2)")                                                \
+  X(kListLineNotATemperature, "温度の一覧 '%1' の %2 行目が温度として読めません: %3",                         \
+    "Line %2 of the list of temperatures '%1' is not a temperature: %3")                                      \
+  X(kListWithoutTemperatures, "温度の一覧 '%1' に温度がありません",                                           \
+    "The list of temperatures '%1' holds no temperature")                                                     \
+  X(kUnknownMaterial, "不明な材料です: %1 (%2)", "Unknown material: %1 (%2)")                                 \
+  X(kUnknownConstants, "不明な定数の組です: %1 (codata, fixed)",                                              \
+    "Unknown set of constants: %1 (codata, fixed)")                                                           \
+  X(kUnknownIonization, "不明なイオン化の扱いです: %1 (incomplete, complete)",                                \
+    "Unknown ionization: %1 (incomplete, complete)")                                                          \
+  X(kUnknownStatistics, "不明な統計です: %1 (boltzmann, fermi-dirac)",                                        \
+    "Unknown statistics: %1 (boltzmann, fermi-dirac)")                                                        \
+  X(kUnknownGrid, "不明な温度の格子です: %1 (linear, log, inverse)",                                          \
+    "Unknown temperature grid: %1 (linear, log, inverse)")                                                    \
+  X(kSummaryModel, "モデル: ", "Model: ")                                                                     \
+  X(kSummaryBoltzmann, ", ボルツマン統計", ", Boltzmann")                                                     \
+  X(kSummaryFermiDirac, ", フェルミ・ディラック統計", ", Fermi-Dirac")                                        \
+  X(kSummarySpecies, ", ドナー %1 種, アクセプタ %2 種", ", donors %1, acceptors %2")                         \
+  X(kSummaryDegenerate, " (縮退度あり)", " (with degeneracies)")                                              \
+  X(kSummaryComplete, ", 完全電離", ", complete ionization")                                                  \
+  X(kSummaryLinearGrid, ", %1 K から %2 K 刻み", ", %2 K steps from %1 K")                                    \
+  X(kSummaryLogGrid, ", %1 K から %2 K まで 対数で等間隔に %3 点",                                            \
+    ", %3 points from %1 K to %2 K evenly in log T")                                                          \
+  X(kSummaryInverseGrid, ", %1 K から %2 K まで 1/T で等間隔に %3 点",                                        \
+    ", %3 points from %1 K to %2 K evenly in 1/T")                                                            \
+  X(kSummaryList, ", 一覧の %1 点", ", %1 listed points")                                                     \
+  X(kSummaryCodata, ", 定数 CODATA 2022", ", constants CODATA 2022")                                          \
+  X(kSummaryFixed, ", 定数 従来値", ", traditional constants")                                                \
+  X(kUnknownParameter, "不明なパラメータです: %1 (dED1, ND1, dEA1, NA1, dED2, ...)",                          \
+    "Unknown parameter: %1 (dED1, ND1, dEA1, NA1, dED2, ...)")                                                \
+  X(kNoSuchSpecies, "%1 の%2はありません (%3 種)", "%1: no such %2 (%3 species)")                             \
+  X(kScanForm2, "走査は NAME=lin:FROM:TO:COUNT か NAME=log:FROM:TO:COUNT の形です: %1",                       \
+    "A scan takes NAME=lin:FROM:TO:COUNT or NAME=log:FROM:TO:COUNT: %1")                                      \
+  X(kUnknownScanParameter, "不明なパラメータです: %1", "Unknown parameter: %1")                               \
+  X(kScanCount, "走査の点の数は 2 から %1 までの整数です: %2",                                                \
+    "The number of points of a scan is a whole number from 2 to %1: %2")                                      \
+  X(kScanNotFinite, "走査の範囲が有限の値ではありません: %1",                                                 \
+    "The range of the scan is not finite: %1")                                                                \
+  X(kLogScanNotPositive, "対数の走査には正の値の範囲が要ります: %1",                                          \
+    "A log scan needs a range of positive values: %1")                                                        \
+  X(kRootNotFound, "%1が %2 K で求まりません (%3)", "%1 cannot be found at %2 K (%3)")                        \
+  X(kIterationNotConverging, "反復が収束しません", "the iteration does not converge")                         \
+  X(kNoBracket, "根を挟む区間が見つかりません", "no interval brackets the root")                              \
+  X(kIntrinsicDensityWord, "真性キャリア密度", "The intrinsic carrier density")                               \
+  X(kFermiLevelWord, "フェルミ準位", "The Fermi level")                                                       \
+  X(kRowNotFinite, "温度 %1 K の結果が有限の値になりません", "The results at %1 K are not finite")            \
+  X(kRowNotNeutral, "温度 %1 K で電荷の中性が保てません (ln(Q-/Q+) = %2)",                                    \
+    "Charge neutrality does not hold at %1 K (ln(Q-/Q+) = %2)")                                               \
+  X(kNoRootWorkspace, "求根法の作業領域を確保できません",                                                     \
+    "No memory for the root finder's workspace")                                                              \
+  X(kTableRowsOnly, "結果ファイルと表には 100 行の表だけを書けます (温度は %1 点)",                           \
+    "Result files and the table hold tables of 100 rows only (%1 temperatures)")                              \
+  X(kTemperatureShownAsZero,                                                                                  \
+    "温度 %1 K は表に 0 と示されてしまいます (0.0005 K 以上にしてください)",                                  \
+    "The temperature %1 K would show as 0 in the table (0.0005 K or more, please)")                           \
+  /* Files, measured data and fits. */                                                                        \
+  X(kCannotSave, "'%1' に保存できません: %2", "Cannot save '%1': %2")                                         \
+  X(kWriteFailed, "'%1' への書き込みに失敗しました: %2", "Writing '%1' failed: %2")                           \
+  X(kNotARegularFile, "'%1' は通常のファイルではありません", "'%1' is not a regular file")                    \
+  X(kDanglingLink, "'%1' はリンク先のないシンボリックリンクです",                                             \
+    "'%1' is a symbolic link to nothing")                                                                     \
+  X(kCannotOpen, "'%1' を開けません: %2", "Cannot open '%1': %2")                                             \
+  X(kFileTooLarge, "'%1' が大きすぎます (%2 バイトまで)", "'%1' is too large (at most %2 bytes)")             \
+  X(kCannotRead, "'%1' を読めません: %2", "Cannot read '%1': %2")                                             \
+  X(kNotAText, "'%1' はテキストのファイルではありません", "'%1' is not a text file")                          \
+  X(kShortReadFailed,                                                                                         \
+    "'%1' の %2 行目 %3 から読み取れませんでした。以降の行は直前の値の繰り返しです。",                        \
+    "'%1' could not be read from row %2, %3, on. The rows after it repeat the values before.")                \
+  X(kShortReadCut,                                                                                            \
+    "'%1' は %2 行目 %3 の数値の直後で終わっています。この数値は途中で切れているかもしれません。",            \
+    "'%1' ends right after the number in row %2, %3. That number may have been cut.")                         \
+  X(kCannotLoad, "'%1' を読み込めません: %2", "Cannot load '%1': %2")                                         \
+  X(kNoFirstRow, "'%1' の先頭から T, EF(T), n(T), p(T) の 4 つの数値を読み取れません",                        \
+    "The four numbers T, EF(T), n(T), p(T) cannot be read from the start of '%1'")                            \
+  X(kMeasuredDataLine, "測定データ '%1' の %2 行目: %3", "Measured data '%1', line %2: %3")                   \
+  X(kMeasuredHeading, "見出しには T_K と n_cm3 (または p_cm3) の列が要ります",                                \
+    "The heading needs the columns T_K and n_cm3 (or p_cm3)")                                                 \
+  X(kMeasuredTwoOrThree, "列は 2 つか 3 つです", "A line has 2 or 3 columns")                                 \
+  X(kMeasuredColumnCount, "列の数が %1 です (%2 列のはず)", "%1 columns (%2 expected)")                       \
+  X(kMeasuredTooManyRows, "行が多すぎます (%1 行まで)", "Too many lines (at most %1)")                        \
+  X(kMeasuredNotANumber, "数として読めません: %1", "Not a number: %1")                                        \
+  X(kMeasuredTemperature, "温度は正にしてください: %1", "The temperature must be positive: %1")               \
+  X(kMeasuredDensity, "密度は正の有限の値にしてください: %1",                                                 \
+    "The density must be positive and finite: %1")                                                            \
+  X(kMeasuredSigma, "sigma_rel は正にしてください: %1", "sigma_rel must be positive: %1")                     \
+  X(kMeasuredEmpty, "測定データ '%1' に測定点がありません", "Measured data '%1' hold no point")               \
+  X(kNotDeterminedCompensating,                                                                               \
+    "%1 はこのデータでは決まりません: %2 が %1 に近づく測定点がありません",                                   \
+    "The data do not determine %1: no point has %2 near %1")                                                  \
+  X(kNotDeterminedError, "%1 はこのデータでは決まりません: 標準誤差が値を超えます",                           \
+    "The data do not determine %1: its standard error exceeds its value")                                     \
+  X(kNoParametersToFit, "当てはめるパラメータを指定してください (dED1, ND1, dEA1, NA1, ...)",                 \
+    "Name the parameters to fit (dED1, ND1, dEA1, NA1, ...)")                                                 \
+  X(kParameterTwice, "%1 が 2 度指定されています", "%1 is given twice")                                       \
+  X(kHallFactor, "ホール係数 r_H は正の値にしてください: %1",                                                 \
+    "The Hall factor r_H must be positive: %1")                                                               \
+  X(kTooFewPoints,                                                                                            \
+    "測定点が %1 点では %2 個のパラメータを当てはめられません (%3 点以上が要ります)",                         \
+    "%1 points cannot fit %2 parameters (%3 or more are needed)")                                             \
+  X(kStartAboveZero,                                                                                          \
+    "%1 を当てはめるには 0 より大きい初期値が要ります (データから推定もできます)",                            \
+    "Fitting %1 needs a start above 0 (or a start estimated from the data)")                                  \
+  X(kNoFitWorkspace, "当てはめの作業領域を確保できません", "No memory for the fit's workspace")               \
+  X(kFitStopped, "中止しました", "Stopped")                                                                   \
+  X(kFitIterations, "反復が %1 回で収束しません", "No convergence in %1 iterations")                          \
+  X(kFitNoProgress, "当てはめが進みません (%1)", "The fit makes no progress (%1)")                            \
+  X(kFitUnsolvable, "モデルが解けない値で当てはめが止まりました",                                             \
+    "The fit ended at values where the model cannot be solved")                                               \
+  /* carrier-sweep's reports. */                                                                              \
+  X(kFitNotDetermined, "決まりません", "not determined")                                                      \
+  X(kFitDegreesOfFreedom, "自由度", "degrees of freedom")                                                     \
+  /* The language option. */                                                                                  \
+  X(kHelpLanguage, "表示の言語: ja (日本語、既定) か en (英語); 環境変数 CARRIER_LANG も同じ",                \
+    "the language shown: ja (Japanese, the default) or en (English); so does the environment "                \
+    "variable CARRIER_LANG")                                                                                  \
   X(kUnknownLanguage, "--lang は %2 のどれかです: %1", "--lang is one of %2: %1")
 
 #define CARRIER_DEFINE_MESSAGE(name, japanese, english) \

@@ -7,6 +7,7 @@
 #include "cli/fit_request.h"
 #include "cli/model_output.h"
 #include "cli/sweep_command.h"
+#include "cli/sweep_messages.h"
 #include "fit/parameter_fit.h"
 #include "results/number_format.h"
 

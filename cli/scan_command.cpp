@@ -7,6 +7,7 @@
 #include "carrier/model_scan.h"
 #include "cli/model_output.h"
 #include "cli/sweep_command.h"
+#include "cli/sweep_messages.h"
 #include "results/number_format.h"
 
 namespace {

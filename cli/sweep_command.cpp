@@ -10,6 +10,7 @@
 #include "cli/language_option.h"
 #include "cli/model_output.h"
 #include "cli/scan_command.h"
+#include "cli/sweep_messages.h"
 #include "cli/sweep_options.h"
 #include "results/number_format.h"
 #include "results/regional_separator.h"

@@ -2,6 +2,7 @@
 
 #include "base/messages.h"
 #include "cli/language_option.h"
+#include "cli/sweep_messages.h"
 
 namespace {
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "base/language.h"
+#include "cli/sweep_messages.h"
+#include "tests/message_parameters.h"
 
 TEST(ParseSweepOptions, DefaultsAreTheStartUpTexts) {
   const ParsedSweepOptions parsed = ParseSweepOptions({});
@@ -101,3 +103,16 @@ TEST(SweepUsageText, SpeaksTheChosenLanguage) {
   EXPECT_EQ(ParseSweepOptions({"--bogus"}).error, "不明なオプションです: --bogus");
   EXPECT_TRUE(hasJapanese(SweepUsageText()));
 }
+
+// carrier-sweep's own messages: each has both texts, with the same parameters.
+namespace {
+
+TEST(SweepMessages, EveryKindHasBothTextsWithTheSameParameters) {
+  for (const MessageKind& kind : kSweepMessages) {
+    ASSERT_NE(std::string(kind.japanese), "");
+    ASSERT_NE(std::string(kind.english), "");
+    EXPECT_EQ(MessageParameters(kind.japanese), MessageParameters(kind.english)) << kind.japanese;
+  }
+}
+
+}  // namespace
