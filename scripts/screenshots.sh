@@ -141,8 +141,10 @@ graph=$(timeout 20 xdotool search --sync --onlyvisible --name '^Graphs$' | head 
 sleep 1
 xdotool mousemove --window "$graph" 40 72 click 1; sleep 0.5
 import -window "$graph" docs/english-graph-window.png
+# Without the date chunks convert would copy from the files' times, so that the picture is the
+# same bytes each time it is made.
 convert docs/english-main-window.png docs/english-graph-window.png -background white -gravity north \
-  +append docs/english-windows.png
+  +append -define png:exclude-chunks=date,time docs/english-windows.png
 xdotool mousemove 62 9 click 1; sleep 0.5      # Model
 xdotool mousemove 90 30 click 1                # Model settings...
 dialog=$(timeout 20 xdotool search --sync --onlyvisible --name '^Model settings$' | head -1)

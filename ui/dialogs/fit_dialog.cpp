@@ -192,8 +192,11 @@ bool FitDialog::RunFit() {
 
 void FitDialog::SetFitting(bool fitting) {
   fitting_ = fitting;
+  // A disabled 実行 gives its focus away; it takes it back when the fit ends.
+  if (fitting) runHadFocus_ = RunButton->hasFocus();
   RunButton->setEnabled(!fitting);
   EstimateButton->setEnabled(!fitting);
+  if (!fitting && runHadFocus_) RunButton->setFocus();
   if (!fitting && progress_ != nullptr) {
     progress_->hide();
     progress_->deleteLater();

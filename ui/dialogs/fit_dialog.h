@@ -73,5 +73,6 @@ class FitDialog : public QDialog {
   QFutureWatcher<FitOutcome> watcher_;
   std::atomic<bool> stop_ = false;
   bool fitting_ = false;
+  bool runHadFocus_ = false;
   QProgressDialog* progress_ = nullptr;
 };
