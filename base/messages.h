@@ -111,8 +111,8 @@
     "the Hall factor r_H: the data are n / r_H (default 1)")                                                  \
   X(kDataWithoutFitParams, "--data には --fit-params で当てはめるパラメータを指定してください",               \
     "--data needs the parameters to fit in --fit-params")                                                     \
-  X(kFitParamsWithoutData, "--fit-params と --hall-factor は --data と使います",                              \
-    "--fit-params and --hall-factor go with --data")                                                          \
+  X(kFitParamsWithoutData, "--fit-params, --fit-start と --hall-factor は --data と使います",                 \
+    "--fit-params, --fit-start and --hall-factor go with --data")                                             \
   X(kHelpScan,                                                                                                \
     "ひとつの温度で入力 NAME (ND1, dED1, NA1, dEA1, ND2, ...) を lin (等間隔) か log (等比) " \
     "で走査する",                                                                                             \

@@ -25,6 +25,7 @@ void AppendFitOptions(OptionTable& table, FitOptions& options) {
                        return Say(kUnknownFitStart, {v});
                      }
                      options.fitStartFromData = v == "data";
+                     options.fitStartGiven = true;
                      return std::string();
                    }});
   table.push_back({"hall-factor", "R", Say(kHelpHallFactor), [&options](const std::string& v) {
@@ -37,7 +38,8 @@ std::string FitOptionsProblem(const FitOptions& options, bool fitRequired) {
   if (fitRequired && options.dataPath && options.fitParameters.empty()) {
     return Say(kDataWithoutFitParams);
   }
-  if (!options.dataPath && (!options.fitParameters.empty() || options.hallFactor)) {
+  if (!options.dataPath &&
+      (!options.fitParameters.empty() || options.fitStartGiven || options.hallFactor)) {
     return Say(kFitParamsWithoutData);
   }
   return {};

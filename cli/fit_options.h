@@ -12,6 +12,7 @@ struct FitOptions {
   std::optional<std::string> dataPath;
   std::vector<std::string> fitParameters;  // dED1, ND1, ... as named
   bool fitStartFromData = false;
+  bool fitStartGiven = false;             // --fit-start was given (either way)
   std::optional<std::string> hallFactor;  // r_H, read with the separator in force
 };
 

@@ -74,6 +74,8 @@
     "--open は計算の入力 (--dED1 などとモデルの指定, --compare-ND1) と同時に使えません",                                          \
     "--open cannot be used with the calculation's inputs (--dED1 and the others, the model, "                                     \
     "--compare-ND1)")                                                                                                             \
+  X(kPlotFermiLinear, "--log と --fit は密度のグラフに使います (--chart fermi には使えません)",                                   \
+    "--log and --fit are for density charts, not --chart fermi")                                                                  \
   X(kPlotIonizationAlone, "--chart ionization は --log, --x T, --compare-ND1, --fit と使えません",                                \
     "--chart ionization cannot be used with --log, --x T, --compare-ND1, --fit")                                                  \
   X(kPlotUsage,                                                                                                                   \
@@ -92,8 +94,11 @@
     "(--separator, by default the regional setting).\n")                                                                          \
   X(kPlotTooManyCompared, "--compare-ND1 には %1 個までの値を指定できます (%2 個)",                                               \
     "--compare-ND1 takes at most %1 values (%2 given)")                                                                           \
-  X(kPlotBadFit, "--fit は FROM:TO:A の形で、FROM と TO は正の温度 [K]、A は有限の数です: %1",                                    \
-    "--fit is FROM:TO:A, with FROM and TO positive temperatures [K] and A a finite number: %1")                                   \
+  X(kPlotBadFit,                                                                                                                  \
+    "--fit は FROM:TO:A の形で、FROM と TO は正の温度 [K]、A は -5 から 5 までの数 (0, 0.75, 1.5 "             \
+    "など) です: %1",                                                                                                             \
+    "--fit is FROM:TO:A, with FROM and TO positive temperatures [K] and A a number from -5 to 5 "                                 \
+    "(0, 0.75, 1.5, ...): %1")                                                                                                    \
   X(kPlotNoIonizationInFile, "ファイルから読み込んだ表にはイオン化率がありません",                                                \
     "a table read from a file has no ionized fractions")                                                                          \
   X(kPlotFitNotConverged, "当てはめが収束しません: %1", "the fit does not converge: %1")                                          \

@@ -203,6 +203,10 @@ std::string ParsePlotOptions(const std::vector<std::string>& arguments, PlotOpti
       (options.log || options.temperatureAxis || options.compareND1 || options.fit)) {
     return Say(kPlotIonizationAlone);
   }
+  if (options.chart->kind == ChartKind::FermiLevel && !options.scan &&
+      (options.log || options.fit)) {
+    return Say(kPlotFermiLinear);
+  }
   return {};
 }
 
@@ -244,8 +248,10 @@ PlotNumbers ReadPlotNumbers(const PlotOptions& options, std::string_view separat
       const double from = ReadOptionNumber(fields[0], separator);
       const double to = ReadOptionNumber(fields[1], separator);
       const double power = ReadOptionNumber(fields[2], separator);
-      if (!std::isfinite(from) || !std::isfinite(to) || !std::isfinite(power) || !(from > 0) ||
-          !(to > 0)) {
+      // The prefactor's power: 0, 3/4 or 3/2 as a rule, a few units at most.
+      constexpr double kMostPower = 5;
+      if (!std::isfinite(from) || !std::isfinite(to) || !(std::abs(power) <= kMostPower) ||
+          !(from > 0) || !(to > 0)) {
         throw EConvertError("");
       }
       numbers.fitFrom = from;

@@ -86,6 +86,8 @@ TEST_F(FitCommand, UsageErrorsExitTwo) {
            Fit({"--data", data_, "--fit-params", "ND2"}),
            Fit({"--data", data_}),
            Fit({"--fit-params", "ND1"}),
+           Fit({"--fit-start", "data"}),
+           Fit({"--fit-start", "given"}),
            Fit({"--data", data_, "--fit-params", "ND1", "--fit-start", "guess"}),
            {"--open", data_, "--data", data_, "--fit-params", "ND1"}}) {
     const CommandResult result = RunCommand(arguments);

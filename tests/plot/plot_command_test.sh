@@ -125,7 +125,8 @@ for arguments in "--compare-ND1 1;2;3;4;5;6;7;8;9" "--fit 0:inf:nan" "--fit 10:1
                  "--scan ND1=lin:1:2:3 --chart holes" "--scan ND1=lin:1:2:3 --temperatures 1:2:1" \
                  "--scan ND1=lin:1:2:3 --log" "--style fancy" "--width 85furlong" "--width 85mm --height 600" \
                  "--dpi 0" "--dpi -300" "--dpi 2401" "--dpi 3e2" "--width 0mm" "--width 2000mm" \
-                 "--log --fit 2000:3000:0"; do
+                 "--log --fit 2000:3000:0" "--log --fit 20:50:1e300" "--chart fermi --log" \
+                 "--chart fermi --fit 20:50:0.75"; do
   status=0
   # shellcheck disable=SC2086
   "$carrier" --plot "$folder/u.png" $arguments 2>"$folder/err" || status=$?
