@@ -59,5 +59,7 @@ std::string ReadTextFile(const std::string& path, std::size_t mostBytes) {
   if (text.find('\0') != std::string::npos) {
     throw EInOutError(Say(kNotAText, {path}));
   }
+  // The byte-order mark some editors put before UTF-8 text is no part of it.
+  if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
   return text;
 }

@@ -85,6 +85,15 @@ class NumberReader {
     return true;
   }
 
+  // Passes over the byte-order mark some editors put before UTF-8 text. Anything else is left to
+  // be read: a lone 0xEF, which cannot begin a number, still ends the reading where it stands.
+  void SkipByteOrderMark() {
+    if (Peek() != 0xEF) return;
+    peeked_ = kNone;
+    if (getc_unlocked(file_) == 0xBB && getc_unlocked(file_) == 0xBF) return;
+    peeked_ = 0xEF;
+  }
+
   bool ReadError() const { return std::ferror(file_) != 0; }
   // Whether the text ends right after what was read, with no line end or space.
   bool AtEnd() { return Peek() == EOF; }
@@ -188,6 +197,7 @@ std::optional<ShortRead> OpenResultFile(const std::string& path, ResultsTable& t
 std::optional<ShortRead> ReadResultFile(std::FILE* file, const std::string& name,
                                         ResultsTable& table, std::string_view separator) {
   NumberReader reader(file);
+  reader.SkipByteOrderMark();
   // T, EF, n and p, as the reads leave them: a failed read keeps the former value.
   using Values = std::array<double, ResultsTable::kColumnCount>;
   int rowBeingRead = kFirstRow;

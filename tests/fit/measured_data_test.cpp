@@ -1,9 +1,8 @@
 #include "fit/measured_data.h"
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
@@ -44,16 +43,16 @@ TEST(MeasuredData, ReadsEverySeparatorAndHeading) {
 }
 
 TEST(MeasuredData, NamesTheBadLine) {
-  for (const auto& [text, named] : std::vector<std::pair<std::string, std::string>>{
-           {"T_K\tsigma_rel\n30\t0.1\n", "n_cm3"},
-           {"30 1e14\n77 -5e15\n", "2 行目"},
-           {"30 1e14\n# x\n77 abc\n", "3 行目"},
-           {"30 1e14\n0 5e15\n", "温度"},
-           {"30 1e14 0.1\n77 5e15 0\n", "sigma_rel"},
-           {"30 1e14\n77 5e15 0.1\n", "列の数"},
-           {"30\n", "列は"},
-           {"# nothing\n\n", "測定点がありません"},
-           {"", "測定点がありません"}}) {
+  for (const auto& [text, named] :
+       std::vector<std::pair<std::string, std::string>>{{"T_K\tsigma_rel\n30\t0.1\n", "n_cm3"},
+                                                        {"30 1e14\n77 -5e15\n", "2 行目"},
+                                                        {"30 1e14\n# x\n77 abc\n", "3 行目"},
+                                                        {"30 1e14\n0 5e15\n", "温度"},
+                                                        {"30 1e14 0.1\n77 5e15 0\n", "sigma_rel"},
+                                                        {"30 1e14\n77 5e15 0.1\n", "列の数"},
+                                                        {"30\n", "列は"},
+                                                        {"# nothing\n\n", "測定点がありません"},
+                                                        {"", "測定点がありません"}}) {
     try {
       Parse(text);
       ADD_FAILURE() << "no error for " << text;
@@ -73,6 +72,10 @@ TEST(MeasuredData, OpensOnlyRegularTextFiles) {
   const std::string good = (folder / "good.txt").string();
   std::ofstream(good) << "30 1e14\n77 5e15\n";
   EXPECT_EQ(ReadMeasuredData(good, ".").T.size(), 2u);
+  // An editor's byte-order mark before the heading is no part of it.
+  const std::string marked = (folder / "marked.txt").string();
+  std::ofstream(marked) << "\xEF\xBB\xBFT_K\tn_cm3\n30\t1e14\n77\t5e15\n";
+  EXPECT_EQ(ReadMeasuredData(marked, ".").T.size(), 2u);
   for (const std::string& path : {fifo, (folder / "none.txt").string(), folder.string()}) {
     EXPECT_THROW(ReadMeasuredData(path, "."), EInOutError) << path;
   }

@@ -404,6 +404,10 @@ INSTANTIATE_TEST_SUITE_P(
         ReaderCase{"tabs_and_form_feeds_separate",
                    "10\t0.5\v1\f2",
                    {{1, {"0010", "0.50000", "1.00000E+00", "2.00000E+00"}}}},
+        ReaderCase{"byte_order_mark_passed_over",
+                   "\xEF\xBB\xBF"
+                   "10 0.5 1 2\r\n",
+                   {{1, {"0010", "0.50000", "1.00000E+00", "2.00000E+00"}}}},
         ReaderCase{"underflow_reads_as_zero_or_subnormal",
                    "10 1e-400 -1e-400 4.9e-324",
                    {{1, {"0010", "0.00000", "0.00000E+00", "4.94066E-324"}}}}));
