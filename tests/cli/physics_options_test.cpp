@@ -83,6 +83,8 @@ TEST(PhysicsOptions, BadValuesAreErrorsNamingThem) {
   for (const auto& [arguments, named] : std::vector<std::pair<std::vector<std::string>, std::string>>{
            {{"--material", "custom", "--Eg0", "-1", "--me", "1", "--mh", "1"}, "Eg0"},
            {{"--material", "custom", "--Eg0", "1", "--me", "0", "--mh", "1"}, "me"},
+           {{"--material", "custom", "--Eg0", "1", "--Nc300", "0", "--Nv300", "1e19"}, "Nc300"},
+           {{"--material", "custom", "--Eg0", "1", "--Nc300", "1e19", "--Nv300", "-1"}, "Nv300"},
            {With(kCustomSilicon, {"--beta", "-20"}), "beta"},
            {{"--constants", "si"}, "codata, fixed"},
            {{"--ionization", "partial"}, "incomplete, complete"},
