@@ -66,6 +66,7 @@ std::vector<ScanRow> RunScan(const CarrierModel& model, const ScanRange& range, 
   }
   CarrierModel at = model;
   at.grid = ListGrid({T});
+  GridTemperatures(at.grid);  // a temperature out of range is the scan's, not the first value's
   std::vector<ScanRow> rows;
   double guess = 0.5 * BandGap(model.material, T);
   for (double value : ScanValues(range)) {

@@ -51,6 +51,11 @@ TEST(ScanCommand, UsageErrorsExitTwo) {
   const CommandResult negative = RunCommand({"--scan", "ND1=lin:-1e16:1e16:3", "--gD", "2"});
   EXPECT_EQ(negative.status, kExitFailure);
   EXPECT_NE(negative.err.find("ND1 = -1e+16"), std::string::npos) << negative.err;
+  // A temperature out of range is the scan's own fault, not that of its first value.
+  const CommandResult frozen = RunCommand({"--scan", "ND1=log:1e10:1e12:3", "--temperature", "0"});
+  EXPECT_EQ(frozen.status, kExitFailure);
+  EXPECT_EQ(frozen.err.find("ND1 ="), std::string::npos) << frozen.err;
+  EXPECT_NE(frozen.err.find(": 0"), std::string::npos) << frozen.err;
 }
 
 }  // namespace
