@@ -297,6 +297,8 @@
   X(kFitStopped, "中止しました", "Stopped")                                                                   \
   X(kFitIterations, "反復が %1 回で収束しません", "No convergence in %1 iterations")                          \
   X(kFitNoProgress, "当てはめが進みません (%1)", "The fit makes no progress (%1)")                            \
+  X(kFitOutOfRange, "%1 = %2 %3 は物理的にありうる範囲の外です",                                              \
+    "%1 = %2 %3 lies outside what it can physically be")                                                      \
   X(kFitUnsolvable, "モデルが解けない値で当てはめが止まりました",                                             \
     "The fit ended at values where the model cannot be solved")                                               \
   /* carrier-sweep's reports. */                                                                              \

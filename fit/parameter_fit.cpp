@@ -8,6 +8,7 @@
 #include <exception>
 #include <limits>
 #include <memory>
+#include <optional>
 
 #include "base/exceptions.h"
 #include "base/messages.h"
@@ -25,6 +26,8 @@ constexpr double kUnsolvableResidual = 1e6;
 // Not determined: a concentration whose ln N has a standard error above 1 (a factor e), an
 // energy whose standard error passes its value.
 constexpr double kMostLogConcentrationError = 1;
+// Beyond the density of atoms in a solid (some 5e22 cm^-3) no dopant concentration can go.
+constexpr double kMostConcentration = 1e23;
 
 using ParameterRef = ModelParameter;
 
@@ -112,6 +115,19 @@ struct VectorDeleter {
 struct MatrixDeleter {
   void operator()(gsl_matrix* m) const { gsl_matrix_free(m); }
 };
+
+// The first parameter whose value lies outside what it can physically be: an ionization energy
+// below 0 or beyond the gap at 0 K, a concentration above kMostConcentration.
+std::optional<std::size_t> OutsideItsRange(const CarrierModel& model,
+                                           const std::vector<ParameterRef>& refs) {
+  for (std::size_t k = 0; k < refs.size(); ++k) {
+    const double value = ParameterValue(model, refs[k]);
+    const bool inside = refs[k].energy ? value >= 0 && value <= 1000 * model.material.Eg0
+                                       : value <= kMostConcentration;
+    if (!inside) return k;
+  }
+  return std::nullopt;
+}
 
 // Why the data do not determine a parameter, in a sentence.
 std::string NotDeterminedNote(const FitRequest& request, const ParameterRef& ref, double value) {
@@ -239,22 +255,36 @@ FitResult FitModel(const FitRequest& request) {
   // numbers), a fit started at its own optimum. Data the model meets exactly leave no step either.
   const bool atStart = status == GSL_EMAXITER && info == GSL_ENOPROG;
   const bool exact = result.chi2 <= 1e-24 * static_cast<double>(n);
-  const bool solvable =
-      std::isfinite(result.chi2) && gsl_vector_max(residuals) < kUnsolvableResidual;
+  const gsl_vector* fitted = gsl_multifit_nlinear_position(workspace.get());
+  CarrierModel reached = start;
+  for (std::size_t k = 0; k < p; ++k) SetInternal(reached, refs[k], gsl_vector_get(fitted, k));
+  // Whether the model can be solved where the fit ended, asked of the model itself: a large
+  // residual may as well come from a small sigma.
+  bool solvable = std::isfinite(result.chi2);
+  try {
+    for (double density : ModelDensities(reached, request.data, request.hallFactor)) {
+      solvable = solvable && std::isfinite(std::log(density));
+    }
+  } catch (const Exception&) {
+    solvable = false;
+  }
+  const std::optional<std::size_t> outside = OutsideItsRange(reached, refs);
   if (context.stopped) {
     result.status = FitStatus::Stopped;
   } else if (!solvable) {
     result.status = FitStatus::Unsolvable;
+  } else if (outside) {
+    result.status = FitStatus::OutOfRange;
+    result.outsideParameter = refs[*outside].name;
   } else if (status == GSL_SUCCESS || atStart || exact) {
     result.status = FitStatus::Converged;
   } else {
     result.status = status == GSL_EMAXITER ? FitStatus::TooManyIterations : FitStatus::NoProgress;
   }
-  const gsl_vector* fitted = gsl_multifit_nlinear_position(workspace.get());
+  result.model = reached;
   if (!result.Converged()) {
     // The values it last reached, for the report; none has a standard error.
     for (std::size_t k = 0; k < p; ++k) {
-      SetInternal(result.model, refs[k], gsl_vector_get(fitted, k));
       FitParameter parameter;
       parameter.name = refs[k].name;
       parameter.unit = refs[k].Unit();
@@ -266,7 +296,6 @@ FitResult FitModel(const FitRequest& request) {
     }
     return result;
   }
-  for (std::size_t k = 0; k < p; ++k) SetInternal(result.model, refs[k], gsl_vector_get(fitted, k));
 
   gsl_multifit_nlinear_covar(gsl_multifit_nlinear_jac(workspace.get()), 1e-12, covariance.get());
   const double scale =
@@ -322,6 +351,13 @@ std::string FitStatusText(const FitResult& result) {
       return Say(kFitIterations, {std::to_string(kMostIterations)});
     case FitStatus::Unsolvable:
       return Say(kFitUnsolvable);
+    case FitStatus::OutOfRange:
+      for (const FitParameter& p : result.parameters) {
+        if (p.name == result.outsideParameter) {
+          return Say(kFitOutOfRange, {p.name, FormatNumber(p.pattern, p.value, "."), p.unit});
+        }
+      }
+      return Say(kFitOutOfRange, {result.outsideParameter, "?", ""});
     case FitStatus::NoProgress:
       break;
   }

@@ -50,11 +50,13 @@ enum class FitStatus {
   TooManyIterations,  // still moving after the most iterations allowed
   NoProgress,         // GSL could not go on for another reason (`gslStatus` says which)
   Unsolvable,         // the model cannot be solved where the fit ended
+  OutOfRange,         // it ended with a parameter beyond what it can physically be
 };
 
 struct FitResult {
   FitStatus status = FitStatus::NoProgress;
-  int gslStatus = 0;  // GSL's own status, for NoProgress
+  int gslStatus = 0;             // GSL's own status, for NoProgress
+  std::string outsideParameter;  // for OutOfRange: the parameter's name
   bool Converged() const { return status == FitStatus::Converged; }
   int iterations = 0;
   double chi2 = 0;

@@ -213,6 +213,22 @@ TEST(FitModel, HallFactorTurnsHallDensitiesIntoDensities) {
   EXPECT_LT(Named(plain, "ND1").value, 0.9e16);
 }
 
+// A fit that can only meet the data with a value no sample can have fails, naming the parameter,
+// instead of reporting it as determined: a Hall factor of 1e300, densities of 1e30 cm^-3.
+TEST(FitModel, ValuesBeyondTheirPhysicalRangeEndTheFit) {
+  FitRequest hall = OffStart(Measure(Silicon(1e16, 1e14), 0.02, 5));
+  hall.hallFactor = 1e300;
+  FitRequest dense = OffStart(Measure(Silicon(1e16, 1e14), 0.02, 5));
+  for (double& density : dense.data.density) density *= 1e14;
+  for (const FitRequest& request : {hall, dense}) {
+    const FitResult result = FitModel(request);
+    ASSERT_EQ(result.status, FitStatus::OutOfRange) << FitStatusText(result);
+    EXPECT_NE(FitStatusText(result).find(result.outsideParameter + " = "), std::string::npos)
+        << FitStatusText(result);
+    EXPECT_FALSE(result.parameters.empty());
+  }
+}
+
 // A fit that is stopped says so and keeps the values it reached: here, stopped inside the first
 // iteration, the start.
 TEST(FitModel, StopsWhenAsked) {
