@@ -144,8 +144,14 @@ std::vector<double> ReadTemperatureList(const std::string& text, const std::stri
       if (temperatures.size() >= kMostTemperatures) {
         throw EInvalidModel(Say(kListTooLong, {name, std::to_string(kMostTemperatures)}));
       }
+      // A file is data: "." always reads, as in data files, beside the separator in force.
       try {
-        temperatures.push_back(ReadNumber(value, separator));
+        try {
+          temperatures.push_back(ReadNumber(value, separator));
+        } catch (const Exception&) {
+          if (separator == ".") throw;
+          temperatures.push_back(ReadNumber(value, "."));
+        }
       } catch (const Exception&) {
         throw EInvalidModel(
             Say(kListLineNotATemperature, {name, std::to_string(lineNumber), value}));

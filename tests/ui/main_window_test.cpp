@@ -18,13 +18,16 @@
 #include <QTimer>
 #include <QtTest>
 #include <array>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <sstream>
 
 #include "base/exceptions.h"
 #include "base/version.h"
 #include "carrier/calculation_request.h"
 #include "carrier/model_sweep.h"
+#include "cli/sweep_command.h"
 #include "figures/chart_analysis.h"
 #include "recording_presenter.h"
 #include "results/decimal_separator.h"
@@ -421,6 +424,65 @@ class MainWindowTest : public QObject {
     QCOMPARE(boxes.boxes.size(), 1u);
     QCOMPARE(boxes.boxes[0].text, QStringLiteral("当てはめを中止しました."));  // as error boxes end
     QVERIFY(!dialog.ApplyButton->isEnabled());
+  }
+
+  // The window and carrier-sweep compute the same numbers for the same model, whatever the
+  // separator: the fixed model, Si under Fermi-Dirac statistics, and a listed grid.
+  void windowAndCarrierSweepAgree_data() {
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("model");
+    for (const char* separator : {".", ","}) {
+      for (const char* model : {"fixed", "silicon", "list"}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(model, separator)))
+            << QString::fromLatin1(separator) << QString::fromLatin1(model);
+      }
+    }
+  }
+  void windowAndCarrierSweepAgree() {
+    QFETCH(QString, separator);
+    QFETCH(QString, model);
+    RecordingPresenter boxes;
+    QTemporaryDir folder;
+    const std::string sep = separator.toStdString();
+    const std::string dED1 = "39" + sep + "5";
+    std::vector<std::string> arguments = {"--dED1", dED1, "--separator", sep, "--format", "csv"};
+    ModelTexts texts;
+    if (model == QStringLiteral("silicon")) {
+      texts.material = std::string("Si");
+      texts.statistics = std::string("fermi-dirac");
+      arguments.insert(arguments.end(), {"--material", "Si", "--statistics", "fermi-dirac"});
+    } else if (model == QStringLiteral("list")) {
+      const std::string list = folder.filePath(QStringLiteral("list.txt")).toStdString();
+      std::ofstream file(list);
+      for (int i = 1; i <= 100; ++i) file << 7.5 * i << '\n';  // the file's "." is always read
+      texts.temperatureList = list;
+      arguments.insert(arguments.end(), {"--temperature-list", list});
+    }
+    SetDecimalSeparator(sep);
+    window_->SetModelSettings(texts);
+    window_->Memo3->setPlainText(QString::fromStdString(dED1));
+    QTest::mouseClick(window_->Button1, Qt::LeftButton);
+    QCOMPARE(boxes.boxes.size(), 0u);
+
+    std::ostringstream out, err;
+    QVERIFY2(RunSweepCommand(arguments, {}, out, err) == 0, err.str().c_str());
+    std::istringstream csv(out.str());
+    std::string line;
+    std::getline(csv, line);  // the heading
+    for (int row = 1; std::getline(csv, line); ++row) {
+      std::istringstream fields(line);
+      std::string T, EF, n, p;
+      std::getline(fields, T, ',');
+      std::getline(fields, EF, ',');
+      std::getline(fields, n, ',');
+      std::getline(fields, p, ',');
+      QVERIFY2(row <= 100, line.c_str());
+      QVERIFY(window_->Results().GetCellNumber(0, row) == std::stod(T));
+      QVERIFY(window_->Results().GetCellNumber(1, row) == std::stod(EF));
+      QVERIFY(window_->Results().GetCellNumber(2, row) == std::stod(n));
+      QVERIFY(window_->Results().GetCellNumber(3, row) == std::stod(p));
+    }
+    SetDecimalSeparator(".");
   }
 
   // A Hall curve of Si (45 meV, 1e16 donors with gD = 2, 1e10 acceptors) at 25 temperatures,
