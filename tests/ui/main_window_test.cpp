@@ -520,6 +520,14 @@ class MainWindowTest : public QObject {
     QVERIFY(finished.wait(30000));
     QCOMPARE(finished.at(0).at(0).toBool(), true);
     QCOMPARE(dialog.Result->item(2, 0)->text(), QStringLiteral("NA1"));
+    // A start estimated from the data is labelled with six significant digits at most.
+    dialog.EstimateButton->click();
+    const QString label = dialog.Parameters[0]->text();
+    const QRegularExpressionMatch start =
+        QRegularExpression(QStringLiteral("^dED1 \\(([0-9.]+) meV\\)$")).match(label);
+    QVERIFY2(start.hasMatch(), qPrintable(label));
+    QVERIFY2(start.captured(1).count(QRegularExpression(QStringLiteral("[0-9]"))) <= 6,
+             qPrintable(label));
     QVERIFY(!dialog.Result->item(2, 4)->text().isEmpty());  // not determined, and why
     QVERIFY(dialog.Result->item(0, 4)->text().isEmpty());   // dED1 is
     QVERIFY(dialog.ApplyButton->isEnabled());
