@@ -145,17 +145,20 @@ std::vector<double> ReadTemperatureList(const std::string& text, const std::stri
         throw EInvalidModel(Say(kListTooLong, {name, std::to_string(kMostTemperatures)}));
       }
       // A file is data: "." always reads, as in data files, beside the separator in force.
-      try {
+      const auto readsWith = [&value](std::string_view point) -> std::optional<double> {
         try {
-          temperatures.push_back(ReadNumber(value, separator));
+          return ReadNumber(value, point);
         } catch (const Exception&) {
-          if (separator == ".") throw;
-          temperatures.push_back(ReadNumber(value, "."));
+          return std::nullopt;
         }
-      } catch (const Exception&) {
+      };
+      std::optional<double> T = readsWith(separator);
+      if (!T && separator != ".") T = readsWith(".");
+      if (!T) {
         throw EInvalidModel(
             Say(kListLineNotATemperature, {name, std::to_string(lineNumber), value}));
       }
+      temperatures.push_back(*T);
     }
     start = end + 1;
   }

@@ -116,6 +116,15 @@ struct MatrixDeleter {
   void operator()(gsl_matrix* m) const { gsl_matrix_free(m); }
 };
 
+// A parameter of the report, named, with its unit and pattern; its figures are filled in later.
+FitParameter NamedParameter(const ParameterRef& ref) {
+  FitParameter parameter;
+  parameter.name = ref.name;
+  parameter.unit = ref.Unit();
+  parameter.pattern = ref.Pattern();
+  return parameter;
+}
+
 // The first parameter whose value lies outside what it can physically be: an ionization energy
 // below 0 or beyond the gap at 0 K, a concentration above kMostConcentration.
 std::optional<std::size_t> OutsideItsRange(const CarrierModel& model,
@@ -259,14 +268,16 @@ FitResult FitModel(const FitRequest& request) {
   CarrierModel reached = start;
   for (std::size_t k = 0; k < p; ++k) SetInternal(reached, refs[k], gsl_vector_get(fitted, k));
   // Whether the model can be solved where the fit ended, asked of the model itself: a large
-  // residual may as well come from a small sigma.
+  // residual may as well come from a small sigma. Its densities there are the report's rows.
+  std::vector<double> densities;
   bool solvable = std::isfinite(result.chi2);
-  try {
-    for (double density : ModelDensities(reached, request.data, request.hallFactor)) {
-      solvable = solvable && std::isfinite(std::log(density));
+  if (!context.stopped) {
+    try {
+      densities = ModelDensities(reached, request.data, request.hallFactor);
+      for (double density : densities) solvable = solvable && std::isfinite(std::log(density));
+    } catch (const Exception&) {
+      solvable = false;
     }
-  } catch (const Exception&) {
-    solvable = false;
   }
   const std::optional<std::size_t> outside = OutsideItsRange(reached, refs);
   if (context.stopped) {
@@ -285,10 +296,7 @@ FitResult FitModel(const FitRequest& request) {
   if (!result.Converged()) {
     // The values it last reached, for the report; none has a standard error.
     for (std::size_t k = 0; k < p; ++k) {
-      FitParameter parameter;
-      parameter.name = refs[k].name;
-      parameter.unit = refs[k].Unit();
-      parameter.pattern = refs[k].Pattern();
+      FitParameter parameter = NamedParameter(refs[k]);
       parameter.value = ParameterValue(result.model, refs[k]);
       parameter.standardError = std::numeric_limits<double>::quiet_NaN();
       parameter.determined = false;
@@ -306,10 +314,7 @@ FitResult FitModel(const FitRequest& request) {
     const double variance = scale * gsl_matrix_get(covariance.get(), k, k);
     const double internalError = std::sqrt(variance);
     const double internal = gsl_vector_get(fitted, k);
-    FitParameter parameter;
-    parameter.name = ref.name;
-    parameter.unit = ref.Unit();
-    parameter.pattern = ref.Pattern();
+    FitParameter parameter = NamedParameter(ref);
     if (ref.energy) {
       parameter.value = internal;
       parameter.standardError = internalError;
@@ -329,12 +334,11 @@ FitResult FitModel(const FitRequest& request) {
           vk > 0 && vj > 0 ? gsl_matrix_get(covariance.get(), k, j) / std::sqrt(vk * vj) : 0;
     }
   }
-  const std::vector<double> model = ModelDensities(result.model, request.data, request.hallFactor);
   double squares = 0;
   for (std::size_t i = 0; i < n; ++i) {
-    const double logResidual = std::log(model[i]) - std::log(request.data.density[i]);
+    const double logResidual = std::log(densities[i]) - std::log(request.data.density[i]);
     squares += logResidual * logResidual;
-    result.rows.push_back({request.data.T[i], request.data.density[i], model[i],
+    result.rows.push_back({request.data.T[i], request.data.density[i], densities[i],
                            logResidual / Sigma(request.data, i)});
   }
   result.rmsLogResidual = std::sqrt(squares / static_cast<double>(n));

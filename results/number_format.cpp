@@ -127,10 +127,24 @@ std::string ShortestText(double value) {
   return std::string(text, written.ptr);
 }
 
-std::string ShortestText(double value, std::string_view separator) {
-  std::string text = ShortestText(value);
+namespace {
+
+std::string WithSeparator(std::string text, std::string_view separator) {
   if (const std::size_t point = text.find('.'); point != std::string::npos && separator != ".") {
     text.replace(point, 1, separator);
   }
   return text;
+}
+
+}  // namespace
+
+std::string ShortestText(double value, std::string_view separator) {
+  return WithSeparator(ShortestText(value), separator);
+}
+
+std::string SignificantText(double value, int digits, std::string_view separator) {
+  char text[32];
+  const auto written =
+      std::to_chars(text, text + sizeof text, value, std::chars_format::general, digits);
+  return WithSeparator(std::string(text, written.ptr), separator);
 }

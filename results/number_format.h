@@ -23,3 +23,5 @@ std::string FormatNumber(NumberPattern pattern, long double value, std::string_v
 std::string ShortestText(double value);
 // The same with `separator` in place of the point, for texts pasted where that separator holds.
 std::string ShortestText(double value, std::string_view separator);
+// At most `digits` significant digits in the same form ("39", "1e+16", "45.1235"), for a label.
+std::string SignificantText(double value, int digits, std::string_view separator);

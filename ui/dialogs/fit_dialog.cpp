@@ -14,8 +14,6 @@
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <exception>
 
 #include "base/exceptions.h"
@@ -40,27 +38,16 @@ std::vector<std::string> ParameterNames(const CarrierModel& model) {
   return names;
 }
 
-// A start value as a label shows it: at most six significant digits ("39", "1e+16", "45.1235"),
-// however many an estimate from the data carries.
-std::string LabelNumber(double value) {
-  std::array<char, 32> text{};
-  const auto written =
-      std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::general, 6);
-  std::string label(text.data(), written.ptr);
-  if (const std::size_t point = label.find('.'); point != std::string::npos) {
-    label.replace(point, 1, GetDecimalSeparator());
-  }
-  return label;
-}
-
 // The value of a named parameter in the model, as the dialog shows it.
 QString StartText(const CarrierModel& model, const std::string& name) {
   const bool energy = name.rfind("dE", 0) == 0;
   const bool donor = name[energy ? 2 : 1] == 'D';
   const std::size_t index = std::stoul(name.substr(energy ? 3 : 2)) - 1;
   const DopantSpecies& s = (donor ? model.donors : model.acceptors).at(index);
-  return QString::fromStdString(energy ? LabelNumber(s.ionizationEnergy) + " meV"
-                                       : LabelNumber(s.concentration) + " cm-3");
+  // At most six significant digits, however many an estimate from the data carries.
+  const double value = energy ? s.ionizationEnergy : s.concentration;
+  return QString::fromStdString(SignificantText(value, 6, GetDecimalSeparator()) +
+                                (energy ? " meV" : " cm-3"));
 }
 
 QString Number(const FitParameter& p, double value) {
