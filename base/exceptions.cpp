@@ -4,22 +4,6 @@
 
 #include "base/messages.h"
 
-namespace {
-
-// The byte length of the first `characters` UTF-8 characters of `text` (all of it if shorter).
-std::size_t PrefixOfCharacters(std::string_view text, std::size_t characters) {
-  std::size_t position = 0;
-  for (std::size_t count = 0; position < text.size() && count < characters; ++count) {
-    ++position;
-    while (position < text.size() && (static_cast<unsigned char>(text[position]) & 0xC0) == 0x80) {
-      ++position;
-    }
-  }
-  return position;
-}
-
-}  // namespace
-
 std::string Exception::ShownMessage() const {
   const std::string_view quote = std::string_view(message_).substr(quoteBegin_, quoteLength_);
   const std::size_t shown = PrefixOfCharacters(quote, kShownQuoteLength);

@@ -3,6 +3,8 @@
 #include <exception>
 #include <string>
 
+#include "base/message.h"
+
 // The errors an action can end with. Each carries the message the error box shows.
 class Exception : public std::exception {
  public:
@@ -14,7 +16,7 @@ class Exception : public std::exception {
   // kShownQuoteLength characters and followed by "…", so that a huge input does not flood the
   // screen. Message() itself stays whole.
   std::string ShownMessage() const;
-  static constexpr std::size_t kShownQuoteLength = 256;
+  static constexpr std::size_t kShownQuoteLength = kLongestQuote;
 
  protected:
   // A message that quotes the `quoteLength` bytes starting at byte `quoteBegin`.

@@ -19,8 +19,17 @@ struct MessageKind {
   }
 };
 
-// The message in the current language with its parameters put in. `firstParameterAt`, when
-// given, receives the byte offset at which the first parameter begins (or npos).
+// A parameter longer than this many characters is quoted as its beginning and "…", so that a huge
+// input (a 100 KB material name, a five-million-digit number) does not flood a message.
+inline constexpr std::size_t kLongestQuote = 256;
+
+// The byte length of the first `characters` UTF-8 characters of `text` (all of it if shorter).
+std::size_t PrefixOfCharacters(std::string_view text, std::size_t characters);
+
+// The message in the current language with its parameters put in, each cut after kLongestQuote
+// characters. `firstParameterAt`, when given, receives the byte offset at which the first
+// parameter begins (or npos); the parameters are then put in whole, for a caller that cuts the
+// quote where it is shown.
 std::string Say(const MessageKind& kind, std::initializer_list<std::string_view> parameters = {},
                 std::size_t* firstParameterAt = nullptr);
 

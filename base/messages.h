@@ -259,6 +259,16 @@
   X(kShortReadFailed,                                                                                         \
     "'%1' の %2 行目 %3 から読み取れませんでした。以降の行は直前の値の繰り返しです。",                        \
     "'%1' could not be read from row %2, %3, on. The rows after it repeat the values before.")                \
+  X(kNotChargeNeutral,                                                                                        \
+    "電荷中性 (p + N⁺ = n + N⁻) を満たさない行があります (最初は T = %1 K)。"         \
+    "濃度と準位を確かめてください。",                                                                         \
+    "Some rows are not charge-neutral (p + N⁺ differs from n + N⁻), the first at T = %1 K. "              \
+    "Check the concentrations and levels.")                                                                   \
+  X(kShortReadRunOn,                                                                                          \
+    "'%1' の %2 行目 %3 の数値の後に、空白も改行もなく文字が続いています。"       \
+    "以降の列はずれているかもしれません。",                                                                   \
+    "'%1' has characters right after the number in row %2, %3, with no space or line end. "                   \
+    "The columns after it may be shifted.")                                                                   \
   X(kShortReadCut,                                                                                            \
     "'%1' は %2 行目 %3 の数値の直後で終わっています。この数値は途中で切れているかもしれません。",            \
     "'%1' ends right after the number in row %2, %3. That number may have been cut.")                         \
@@ -276,6 +286,11 @@
   X(kMeasuredDensity, "密度は正の有限の値にしてください: %1",                                                 \
     "The density must be positive and finite: %1")                                                            \
   X(kMeasuredSigma, "sigma_rel は正にしてください: %1", "sigma_rel must be positive: %1")                     \
+  X(kMeasuredSigmaTooSmall,                                                                                   \
+    "sigma_rel %1 は小さすぎます: 密度をこれより精しく測ることはできず、"           \
+    "モデルの計算の精度も超えます (%2 以上)",                                                                 \
+    "sigma_rel %1 is too small: no density is measured, nor the model computed, that closely "                \
+    "(at least %2)")                                                                                          \
   X(kMeasuredEmpty, "測定データ '%1' に測定点がありません", "Measured data '%1' hold no point")               \
   X(kNotDeterminedCompensating,                                                                               \
     "%1 はこのデータでは決まりません: %2 が %1 に近づく測定点がありません",                                   \

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "carrier/fermi_level_kernel.h"
+#include "chart/plot_points.h"
 #include "carrier/gsl_error_handler.h"
 #include "carrier/model_sweep.h"
 #include "fit/parameter_fit.h"
@@ -184,6 +185,17 @@ void BM_Calculate(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Calculate)->ComputeStatistics("min", Fastest);
+
+// A chart's points of 100,000 temperatures: the rows come in rising T, so in falling 1000/T.
+void BM_PlotPoints100000(benchmark::State& state) {
+  std::vector<ModelRow> rows(100000);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    rows[i].T = 1 + static_cast<double>(i) * 0.01;
+    rows[i].n = rows[i].p = rows[i].T;
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(PlotPointsOf(rows));
+}
+BENCHMARK(BM_PlotPoints100000)->ComputeStatistics("min", Fastest)->Unit(benchmark::kMillisecond);
 
 void BM_FormatNumber(benchmark::State& state) {
   for (auto _ : state) {

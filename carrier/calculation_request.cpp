@@ -1,5 +1,8 @@
 #include "carrier/calculation_request.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "base/exceptions.h"
 #include "carrier/sweep_types.h"
 
@@ -79,7 +82,18 @@ CalculationResult RunCalculation(const CalculationRequest& request, const Overfl
       for (const ModelRow& row : result.rows) onRow(row);
     }
   }
+  const auto nonNeutral = std::find_if_not(result.rows.begin(), result.rows.end(), IsChargeNeutral);
+  if (nonNeutral != result.rows.end()) result.firstNonNeutralT = nonNeutral->T;
   return result;
+}
+
+bool IsChargeNeutral(const ModelRow& row) {
+  constexpr double kTolerance = 1e-6;
+  const double positive = row.p + row.ionizedDonors;
+  const double negative = row.n + row.ionizedAcceptors;
+  const double charges = std::abs(row.p) + std::abs(row.ionizedDonors) + std::abs(row.n) +
+                         std::abs(row.ionizedAcceptors);
+  return std::abs(positive - negative) <= kTolerance * charges;
 }
 
 IonizedFractions IonizedFractionsOf(const CalculationResult& result) {

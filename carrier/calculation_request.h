@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,14 +35,20 @@ CalculationRequest ReadCalculationRequest(const InputTexts& inputs, const ModelT
 CalculationRequest CalculationRequestOf(const CarrierModel& model);
 
 // What a calculation gives: a row of numbers for each temperature of the grid, the one line that
-// names the model, and how many overflows of the exponential were reported.
+// names the model, how many overflows of the exponential were reported, and the first temperature
+// whose row is not charge-neutral (a negative concentration, say, leaves no level where
+// p + N+ = n + N-; the row keeps the level the solver ended at).
 struct CalculationResult {
   CarrierModel model;
   std::vector<ModelRow> rows;
   std::string summary;
-  std::vector<std::string> warnings;
   long overflowReports = 0;
+  std::optional<double> firstNonNeutralT;
 };
+
+// Whether a row's positive charge p + N+ and negative charge n + N- agree to a part in a
+// million of the charges there are.
+bool IsChargeNeutral(const ModelRow& row);
 
 // Runs the request. The fixed model reports each overflow of its exponential through `report` and
 // hands each row to `onRow` as soon as it is computed, as its sweep always has; the general model

@@ -24,6 +24,10 @@ class SeriesPoints {
   // point goes right after the first point whose X is at most its own, or to the front.
   std::size_t AddPoint(double x, double y, std::string label, std::uint32_t color);
 
+  // The same as adding each point in turn, in time that grows as n log n also when the points
+  // come in falling X (a sweep's 1000/T): they are sorted once, stably.
+  void AddPoints(std::vector<SeriesPoint> points);
+
   const std::vector<SeriesPoint>& Points() const { return points_; }
   std::size_t Count() const { return points_.size(); }
 

@@ -79,6 +79,7 @@ int RunSweepCommand(const std::vector<std::string>& arguments,
     }
   };
   std::string output;
+  std::string notice;
   try {
     if (options.openPath) {
       if (const std::optional<ShortRead> shortRead =
@@ -92,6 +93,9 @@ int RunSweepCommand(const std::vector<std::string>& arguments,
       const CalculationResult result = RunCalculation(request, report);
       if (options.savePath) WriteResultIntoTable(result, table, separator);
       output = ModelOutputText(result, options.format, separator);
+      if (result.firstNonNeutralT) {
+        notice = Say(kNotChargeNeutral, {ShortestText(*result.firstNonNeutralT, separator)});
+      }
     }
     if (options.savePath) SaveResultFile(table, *options.savePath, separator);
   } catch (const Exception& error) {
@@ -105,5 +109,6 @@ int RunSweepCommand(const std::vector<std::string>& arguments,
     err << Say(kCannotPrintTable) << '\n';
     return kExitFailure;
   }
+  if (!notice.empty()) err << notice << '\n';
   return kExitSuccess;
 }

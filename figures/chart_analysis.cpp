@@ -214,6 +214,10 @@ void ChartAnalysis::ShowMeasured(const QString& label, const SeriesPoints& point
   }
   measured_->setName(label);
   measuredPoints_ = points;
+  // Past a few thousand markers a chart shows only their crowd; drawing each of 100,000 would
+  // take seconds. Every k-th is drawn then, evenly through the data.
+  constexpr std::size_t kMostMarkers = 4000;
+  measured_->setScatterSkip(static_cast<int>(points.Count() / kMostMarkers));
   Redraw();
 }
 

@@ -6,6 +6,7 @@
 #include "base/checked_float.h"
 #include "base/exceptions.h"
 #include "base/messages.h"
+#include "results/number_format.h"
 #include "results/number_parse.h"
 #include "results/regular_file.h"
 
@@ -152,6 +153,10 @@ MeasuredData ParseMeasuredData(const std::string& text, const std::string& name,
       const double sigma = number(columns.sigma);
       if (!std::isfinite(sigma) || !(sigma > 0)) {
         fail(lineNumber, Say(kMeasuredSigma, {field(columns.sigma)}));
+      }
+      if (sigma < kSmallestRelativeSigma) {
+        fail(lineNumber, Say(kMeasuredSigmaTooSmall,
+                             {field(columns.sigma), ShortestText(kSmallestRelativeSigma)}));
       }
       data.sigma.push_back(sigma);
     }

@@ -16,14 +16,18 @@ struct MeasuredData {
 
 inline constexpr std::size_t kMostMeasuredRows = 100000;
 
+// A relative uncertainty below this is not one a density is measured to, and lies below the
+// model's own precision: the fit's chi2 would drown in it.
+inline constexpr double kSmallestRelativeSigma = 1e-9;
+
 // Reads a measured-data text. "#" lines are comments; an optional heading line names the columns
 // T_K, n_cm3 or p_cm3, and optionally sigma_rel, in any order; without one the columns are T, n
 // and, when there is a third, sigma_rel. The column separator is found from the first data line:
 // a tab, else ";", else ",", else runs of spaces. Numbers take "." in a comma-separated file, else
-// "." or `separator`. A row with T <= 0, a density <= 0 or not finite, sigma_rel <= 0, a number
-// that cannot be read, or the wrong number of columns throws EInvalidModel naming the file `name`
-// and the line; so do a heading without T_K or a density, an empty text and more than
-// kMostMeasuredRows rows.
+// "." or `separator`. A row with T <= 0, a density <= 0 or not finite, sigma_rel below
+// kSmallestRelativeSigma, a number that cannot be read, or the wrong number of columns throws
+// EInvalidModel naming the file `name` and the line; so do a heading without T_K or a density, an
+// empty text and more than kMostMeasuredRows rows.
 MeasuredData ParseMeasuredData(const std::string& text, const std::string& name,
                                std::string_view separator);
 

@@ -28,6 +28,7 @@ constexpr double kUnsolvableResidual = 1e6;
 constexpr double kMostLogConcentrationError = 1;
 // Beyond the density of atoms in a solid (some 5e22 cm^-3) no dopant concentration can go.
 constexpr double kMostConcentration = 1e23;
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 using ParameterRef = ModelParameter;
 
@@ -305,24 +306,36 @@ FitResult FitModel(const FitRequest& request) {
     return result;
   }
 
-  gsl_multifit_nlinear_covar(gsl_multifit_nlinear_jac(workspace.get()), 1e-12, covariance.get());
+  const gsl_matrix* jacobian = gsl_multifit_nlinear_jac(workspace.get());
+  gsl_multifit_nlinear_covar(jacobian, 1e-12, covariance.get());
+  // A direction the data leave (nearly) free is dropped from the covariance above, its variance
+  // set to 0; its parameter's real variance is read from the covariance that drops nothing, and is
+  // infinite where the data do not move the model at all.
+  const std::unique_ptr<gsl_matrix, MatrixDeleter> undropped(gsl_matrix_alloc(p, p));
+  if (!undropped) throw EOutOfMemory(Say(kNoFitWorkspace));
+  gsl_multifit_nlinear_covar(jacobian, 0, undropped.get());
   const double scale =
       request.data.sigma.empty() && n > p ? result.chi2 / static_cast<double>(n - p) : 1.0;
   result.correlation.assign(p, std::vector<double>(p, 0));
   for (std::size_t k = 0; k < p; ++k) {
     const ParameterRef& ref = refs[k];
-    const double variance = scale * gsl_matrix_get(covariance.get(), k, k);
+    double variance = scale * gsl_matrix_get(covariance.get(), k, k);
+    const bool dropped = !(variance > 0);
+    if (dropped) {
+      const double free = scale * gsl_matrix_get(undropped.get(), k, k);
+      variance = free > 0 && std::isfinite(free) ? free : kInfinity;
+    }
     const double internalError = std::sqrt(variance);
     const double internal = gsl_vector_get(fitted, k);
     FitParameter parameter = NamedParameter(ref);
     if (ref.energy) {
       parameter.value = internal;
       parameter.standardError = internalError;
-      parameter.determined = variance > 0 && internalError <= std::abs(internal);
+      parameter.determined = !dropped && internalError <= std::abs(internal);
     } else {
       parameter.value = std::exp(internal);
       parameter.standardError = parameter.value * internalError;
-      parameter.determined = variance > 0 && internalError <= kMostLogConcentrationError;
+      parameter.determined = !dropped && internalError <= kMostLogConcentrationError;
     }
     if (!std::isfinite(parameter.standardError)) parameter.determined = false;
     if (!parameter.determined) parameter.note = NotDeterminedNote(request, ref, parameter.value);

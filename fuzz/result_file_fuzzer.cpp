@@ -85,7 +85,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       above[column] = &cell;
     }
   }
-  if (shortRead && !shortRead->Failed() && !shortRead->MayBeCut()) std::abort();  // says nothing
+  if (shortRead && !shortRead->Failed() && !shortRead->MayBeCut() && !shortRead->RunsOn()) {
+    std::abort();  // says nothing
+  }
   if (shortRead && shortRead->Failed()) CheckRepeats(table, *shortRead);
   if (!Cell(table, 0, 0).empty()) std::abort();  // the heading row is never written
   return 0;

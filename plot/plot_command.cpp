@@ -8,6 +8,7 @@
 
 #include "base/error_text.h"
 #include "base/exceptions.h"
+#include "base/messages.h"
 #include "carrier/calculation_request.h"
 #include "chart/plot_points.h"
 #include "cli/fit_request.h"
@@ -21,6 +22,7 @@
 #include "plot/plot_messages.h"
 #include "plot/plot_options.h"
 #include "results/decimal_separator.h"
+#include "results/number_format.h"
 #include "results/regional_separator.h"
 #include "results/result_file.h"
 
@@ -39,7 +41,13 @@ const SeriesPoints& ChosenSeries(const PlotPoints& points, ChartKind chart) {
 CalculationResult Calculate(const PlotOptions& options, const InputTexts& inputs) {
   const CalculationRequest request =
       ReadCalculationRequest(inputs, options.model, GetDecimalSeparator());
-  return RunCalculation(request, [] { std::fputs("exp: OVERFLOW error\n", stderr); });
+  CalculationResult result =
+      RunCalculation(request, [] { std::fputs("exp: OVERFLOW error\n", stderr); });
+  if (result.firstNonNeutralT) {
+    PrintError(
+        Say(kNotChargeNeutral, {ShortestText(*result.firstNonNeutralT, GetDecimalSeparator())}));
+  }
+  return result;
 }
 
 void PlotIonization(QCustomPlot& chart, const PlotOptions& options) {

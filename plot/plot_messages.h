@@ -106,6 +106,8 @@
     "the measured data are %1: draw them on --chart %2")                                                                          \
   X(kPlotFitRange, "--fit: 対数目盛の密度のグラフで 2 点以上を含む範囲を指定してください",                                        \
     "--fit: give a range holding 2 points or more, on a density chart with a logarithmic axis")                                   \
+  X(kPlotOptionWithoutPlot, "--%1 は --plot FILE とともに使うオプションです",                                                     \
+    "--%1 is an option of --plot FILE")                                                                                           \
   X(kUsageNotWritten, "使い方を出力できませんでした", "the usage could not be printed")                                           \
   X(kVersionNotWritten, "版を出力できませんでした", "the version could not be printed")                                           \
   X(kTranslationMissing, "英語の訳のファイルが読めないので日本語で表示します",                                                    \

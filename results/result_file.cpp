@@ -97,6 +97,11 @@ class NumberReader {
   bool ReadError() const { return std::ferror(file_) != 0; }
   // Whether the text ends right after what was read, with no line end or space.
   bool AtEnd() { return Peek() == EOF; }
+  // Whether what was read is followed by a character that separates nothing ("1.2" of "1.2.3").
+  bool RunsOn() {
+    const int c = Peek();
+    return c != EOF && !IsWhiteSpace(c);
+  }
 
  private:
   bool Fail() {
@@ -130,10 +135,12 @@ class NumberReader {
     return true;
   }
 
+  static bool IsWhiteSpace(int c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f';
+  }
+
   void SkipWhiteSpace() {
-    for (int c = Peek(); c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f'; c = Peek()) {
-      Take();
-    }
+    while (IsWhiteSpace(Peek())) Take();
   }
 
   static constexpr int kNone = -2;
@@ -182,6 +189,10 @@ std::string ShortReadMessage(const std::string& name, const ShortRead& where) {
   if (where.Failed()) {
     message = Say(kShortReadFailed, {name, std::to_string(where.row), heading(where.column)});
   }
+  if (where.RunsOn()) {
+    message +=
+        Say(kShortReadRunOn, {name, std::to_string(where.runOnRow), heading(where.runOnColumn)});
+  }
   if (where.MayBeCut()) {
     message += Say(kShortReadCut, {name, std::to_string(where.cutRow), heading(where.cutColumn)});
   }
@@ -202,18 +213,27 @@ std::optional<ShortRead> ReadResultFile(std::FILE* file, const std::string& name
   using Values = std::array<double, ResultsTable::kColumnCount>;
   int rowBeingRead = kFirstRow;
   ShortRead where;
+  // A number that runs on into characters no number begins with is a failed read, named as such;
+  // it runs on into the next cell only where that cell is read.
+  bool lastRanOn = false;
   const auto readRow = [&](Values& values) {
     for (std::size_t column = 0; column < values.size(); ++column) {
       if (!reader.Read(values[column])) {
         if (!where.Failed()) {
           where.row = rowBeingRead;
           where.column = static_cast<int>(column);
+          if (lastRanOn) where.runOnRow = where.runOnColumn = 0;
         }
         return false;
       }
+      lastRanOn = false;
       if (reader.AtEnd()) {
         where.cutRow = rowBeingRead;
         where.cutColumn = static_cast<int>(column);
+      } else if (!where.RunsOn() && reader.RunsOn()) {
+        where.runOnRow = rowBeingRead;
+        where.runOnColumn = static_cast<int>(column);
+        lastRanOn = true;
       }
     }
     return true;
@@ -249,6 +269,6 @@ std::optional<ShortRead> ReadResultFile(std::FILE* file, const std::string& name
     }
   }
   table.SetSeparator(separator);
-  if (!where.Failed() && !where.MayBeCut()) return std::nullopt;
+  if (!where.Failed() && !where.MayBeCut() && !where.RunsOn()) return std::nullopt;
   return where;
 }

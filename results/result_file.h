@@ -30,18 +30,25 @@ void SaveResultFile(const ResultsTable& table, const std::string& path, std::str
 // read that failed, or row 0 when every number was read. The cells from there on repeat the
 // values read last. A file that ends right after a number, with no line end, may have been cut
 // inside that number: its cell is named too (cutRow 1 to 100, else 0).
+// A number read whole but followed by a character that is neither a space nor a line end
+// ("1.2.3", "12-3", "1e5.5") runs on into the next number: the rest is read as the next cell, so
+// the columns after it may be shifted. The first such cell is named too (runOnRow 1 to 100,
+// else 0).
 struct ShortRead {
   int row = 0;
   int column = 0;
   int cutRow = 0;
   int cutColumn = 0;
+  int runOnRow = 0;
+  int runOnColumn = 0;
 
   bool Failed() const { return row > 0; }
   bool MayBeCut() const { return cutRow > 0; }
+  bool RunsOn() const { return runOnRow > 0; }
 };
 
-// The notice for a load that ran out of numbers, or may have been cut, naming the file, the
-// rows and the columns.
+// The notice for a load that ran out of numbers, may have been cut or has a number that runs
+// on, naming the file, the rows and the columns.
 std::string ShortReadMessage(const std::string& name, const ShortRead& where);
 
 // A number text longer than this many bytes is a failed read; nothing beyond it is kept.
@@ -54,7 +61,8 @@ inline constexpr std::size_t kLongestNumberText = 4096;
 // on, the remaining cells repeat the last values read, and the place is returned. The table is
 // left unchanged, and EInOutError thrown, when the file cannot be opened or read, is not a
 // regular file, or when T, EF, n and p cannot each be read once. Nothing is returned for a file
-// read whole that ends in a line end or a space.
+// read whole that ends in a line end or a space and whose numbers all end in a space or a line
+// end.
 std::optional<ShortRead> OpenResultFile(const std::string& path, ResultsTable& table,
                                         std::string_view separator);
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "base/exceptions.h"
@@ -203,6 +204,30 @@ TEST(RunCalculation, GeneralRowsAtTheEndsOfTheRangeAreNeutral) {
         EXPECT_NEAR(negative / positive, 1, 1e-6) << grid << " " << statistics << " T=" << row.T;
       }
     }
+  }
+}
+
+// A result names the first temperature whose row is not neutral: a negative concentration leaves
+// no level where the charges balance. Sound models, fixed or general, name none.
+TEST(RunCalculation, NamesTheFirstRowThatIsNotNeutral) {
+  struct Case {
+    InputTexts inputs;
+    const char* material;
+    std::optional<double> firstNonNeutralT;
+  };
+  for (const Case& c : {Case{StartUpInputTexts(), nullptr, std::nullopt},
+                        Case{{"45", "1e19", "45", "1e15"}, nullptr, std::nullopt},
+                        Case{{"45", "1e16", "45", "1e16"}, "Si", std::nullopt},
+                        Case{{"45", "-1e20", "45", "1e15"}, nullptr, 10.0},
+                        Case{{"45", "1e15", "45", "-1e20"}, nullptr, 10.0}}) {
+    ModelTexts texts;
+    if (c.material != nullptr) {
+      texts.material = c.material;
+      texts.statistics = "fermi-dirac";
+    }
+    const CalculationResult result =
+        RunCalculation(ReadCalculationRequest(c.inputs, texts, "."), {});
+    EXPECT_EQ(result.firstNonNeutralT, c.firstNonNeutralT) << c.inputs.ND1 << " " << c.inputs.NA1;
   }
 }
 

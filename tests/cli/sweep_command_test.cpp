@@ -49,6 +49,17 @@ TEST(SweepCommand, QuietOverflowPrintsOneCountLine) {
   EXPECT_EQ(RunCommand({"--quiet-overflow"}).err, "");  // no overflow, no line
 }
 
+// Rows that are not neutral are printed as the model gives them, and named on standard error.
+TEST(SweepCommand, NamesRowsThatAreNotNeutralAfterTheTable) {
+  const CommandResult result = RunCommand({"--ND1", "-1e20"});
+  EXPECT_EQ(result.status, kExitSuccess);
+  EXPECT_EQ(Lines(result.out).size(), 101u);
+  EXPECT_EQ(result.err,
+            "電荷中性 (p + N⁺ = n + N⁻) を満たさない行があります (最初は T = 10 K)。濃度と準位を"
+            "確かめてください。\n");
+  EXPECT_EQ(RunCommand({"--ND1", "1e17"}).err, "");
+}
+
 // One long quoted text is cut where it is shown, after 256 characters.
 TEST(SweepCommand, ErrorLineQuotesAtMost256Characters) {
   const CommandResult result = RunCommand({"--ND1", std::string(5000, 'x')});

@@ -186,6 +186,23 @@ for arguments in "--lang fr" "--lang fr --help" "--lang"; do
   [ "$status" -eq 2 ] || fail "'$arguments' exits with $status"
 done
 grep -q 'ja, en' <("$carrier" --lang fr 2>&1) || fail "--lang fr does not list the languages"
+# Without --plot the window takes no options of its own: anything but Qt's is a usage error, found
+# without a display; Qt's options still reach Qt (an unknown platform is Qt's failure, not ours).
+for arguments in "--bogus" "--ND1 abc" "--chart fermi" "picture.png" "-style fusion --dpi 300"; do
+  status=0
+  # shellcheck disable=SC2086
+  "$carrier" $arguments 2>"$folder/err" || status=$?
+  [ "$status" -eq 2 ] || fail "'$arguments' without --plot exits with $status"
+  [ -s "$folder/err" ] || fail "'$arguments' without --plot says nothing"
+done
+grep -q -- '--ND1 は --plot FILE とともに使うオプションです' <("$carrier" --ND1 abc 2>&1) ||
+  fail "--ND1 without --plot does not say it needs --plot"
+grep -q -- 'Unknown option: --bogus' <("$carrier" --lang en --bogus 2>&1) ||
+  fail "--bogus is not named"
+status=0
+timeout 20 "$carrier" -platform no-such-platform >/dev/null 2>"$folder/err" || status=$?
+[ "$status" -ne 2 ] && grep -q 'no-such-platform' "$folder/err" ||
+  fail "-platform does not reach Qt (exit $status)"
 # Qt's own options before it do not hide --lang from the window.
 status=0
 timeout 20 "$carrier" -platform offscreen --lang fr 2>/dev/null || status=$?

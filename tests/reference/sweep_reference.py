@@ -235,6 +235,25 @@ def table_text(rows, separator):
     return "\n".join(lines) + "\n"
 
 
+def plain_exp(x):
+    """e^x as the C library gives it: infinity past the range, never an exception."""
+    return math.inf if x > 709.78 else math.exp(x)
+
+
+def non_neutral_notice(rows, ND1, NA1, ED, EA):
+    """The notice after the table when a row's charges do not balance: p + N+ against n + N-, to
+    a part in a million of the charges."""
+    for T, EF, n, p in rows:
+        kT = K * T
+        donors = ND1 / (1 + plain_exp((EF - ED) / kT))
+        acceptors = NA1 / (1 + plain_exp((EA - EF) / kT))
+        charges = abs(p) + abs(donors) + abs(n) + abs(acceptors)
+        if not abs((p + donors) - (n + acceptors)) <= 1e-6 * charges:
+            return ("電荷中性 (p + N⁺ = n + N⁻) を満たさない行があります (最初は T = %d K)。"
+                    "濃度と準位を確かめてください。\n" % T)
+    return ""
+
+
 def error_box_text(message):
     if message and ord(message[-1]) > 0x2E:
         message += "."
@@ -265,7 +284,8 @@ def expected(inputs, separator):
         # Overflow reports of the exponential come before the error that ends the run.
         return "", ("exp: OVERFLOW error\n" * len(overflows) +
                     error_box_text("浮動小数点数のオーバーフロー") + "\n"), 1
-    return table_text(rows, separator), "exp: OVERFLOW error\n" * len(overflows), 0
+    return (table_text(rows, separator),
+            "exp: OVERFLOW error\n" * len(overflows) + non_neutral_notice(rows, nd, na, ed, ea), 0)
 
 
 def read_result_file(data):
@@ -316,22 +336,36 @@ def read_result_file(data):
             return None
         return value
 
+    def runs_on():
+        """Whether the number just read is followed by a character that separates nothing."""
+        return position < len(data) and data[position:position + 1] not in (
+            b" ", b"\t", b"\n", b"\v", b"\f")
+
+    # The first number glued to the next one read (the columns after it shift); one glued to
+    # characters that no number begins with is the failed read itself.
     values = [None] * 4
-    for i in range(4):
-        values[i] = read()
-        if values[i] is None:
-            return None, None
-    rows = [tuple(values)]
-    short_read = None
-    for row in range(2, 101):
+    rows = []
+    short_read = run_on = cut = None
+    last_ran_on = False
+    for row in range(1, 101):
         for i in range(4):
             value = read()
             if value is not None:
                 values[i] = value
+                last_ran_on = False
+                if position == len(data):
+                    cut = (row, i)
+                elif run_on is None and runs_on():
+                    run_on = (row, i)
+                    last_ran_on = True
+            elif row == 1:
+                return None, None, None, None
             elif short_read is None:
                 short_read = (row, i)
+                if last_ran_on:
+                    run_on = None
         rows.append(tuple(values))
-    return rows, short_read
+    return rows, short_read, run_on, cut
 
 
 COLUMN_NAMES = ["T[K]", "EF(T)[eV]", "n(T)", "p(T)"]
@@ -339,14 +373,22 @@ LONGEST_NUMBER_TEXT = 4096
 
 
 def expected_open(data, path, separator):
-    rows, short_read = read_result_file(data)
+    rows, short_read, run_on, cut = read_result_file(data)
     if rows is None:
         message = "'%s' の先頭から T, EF(T), n(T), p(T) の 4 つの数値を読み取れません" % path
         return "", error_box_text(message) + "\n", 1
     notice = ""
     if short_read is not None:
-        notice = ("'%s' の %d 行目 %s から読み取れませんでした。以降の行は直前の値の繰り返しです。\n"
+        notice = ("'%s' の %d 行目 %s から読み取れませんでした。以降の行は直前の値の繰り返しです。"
                   % (path, short_read[0], COLUMN_NAMES[short_read[1]]))
+    if run_on is not None:
+        notice += ("'%s' の %d 行目 %s の数値の後に、空白も改行もなく文字が続いています。"
+                   "以降の列はずれているかもしれません。" % (path, run_on[0], COLUMN_NAMES[run_on[1]]))
+    if cut is not None:
+        notice += ("'%s' は %d 行目 %s の数値の直後で終わっています。この数値は途中で切れているかもしれ"
+                   "ません。" % (path, cut[0], COLUMN_NAMES[cut[1]]))
+    if notice:
+        notice += "\n"
     return table_text(rows, separator), notice, 0
 
 
@@ -362,7 +404,7 @@ def random_file(rng):
     for _ in range(rng.choice([0, 0, 1, 2, 5])):
         if data:
             position = rng.randrange(len(data))
-            data[position:position] = rng.choice([b"x", b",", b"\x1a", b"\r", b"..", b"e", b"+-", b"1e400", b"\t", b"\x00",
+            data[position:position] = rng.choice([b"x", b",", b"\x1a", b"\r", b"..", b"e", b"+-", b"1e400", b"\t", b"\x00", b".", b"-",
                                                          b"7" * 4096, b"7" * 4097])
     return bytes(data)
 

@@ -413,12 +413,14 @@ INSTANTIATE_TEST_SUITE_P(
                    {{1, {"0010", "0.00000", "0.00000E+00", "4.94066E-324"}}}}));
 
 // Where a file runs out of numbers, the load says from which row and column the cells repeat;
-// a number beyond the double range, or a text longer than 4096 bytes, is a failed read.
+// a number beyond the double range, or a text longer than 4096 bytes, is a failed read. A number
+// glued to the next ("1.2.3") shifts the columns after it, and its cell is named.
 struct ShortReadCase {
   const char* name;
   std::string text;
-  std::optional<std::pair<int, int>> where;               // row, column
-  std::optional<std::pair<int, int>> cut = std::nullopt;  // a number right at the file's end
+  std::optional<std::pair<int, int>> where;                 // row, column
+  std::optional<std::pair<int, int>> cut = std::nullopt;    // a number right at the file's end
+  std::optional<std::pair<int, int>> runOn = std::nullopt;  // a number glued to the next
 };
 
 void PrintTo(const ShortReadCase& c, std::ostream* out) { *out << c.name; }
@@ -434,7 +436,8 @@ TEST_P(ResultFileShortRead, NamesTheFirstFailedRead) {
   const std::optional<ShortRead> shortRead =
       ReadResultFile(file, "memory", table, GetDecimalSeparator());
   std::fclose(file);
-  ASSERT_EQ(shortRead.has_value(), GetParam().where.has_value() || GetParam().cut.has_value());
+  ASSERT_EQ(shortRead.has_value(), GetParam().where.has_value() || GetParam().cut.has_value() ||
+                                       GetParam().runOn.has_value());
   if (!shortRead) return;
   EXPECT_EQ(shortRead->Failed(), GetParam().where.has_value());
   if (GetParam().where) {
@@ -443,6 +446,10 @@ TEST_P(ResultFileShortRead, NamesTheFirstFailedRead) {
   EXPECT_EQ(shortRead->MayBeCut(), GetParam().cut.has_value());
   if (GetParam().cut) {
     EXPECT_EQ(std::pair(shortRead->cutRow, shortRead->cutColumn), *GetParam().cut);
+  }
+  EXPECT_EQ(shortRead->RunsOn(), GetParam().runOn.has_value());
+  if (GetParam().runOn) {
+    EXPECT_EQ(std::pair(shortRead->runOnRow, shortRead->runOnColumn), *GetParam().runOn);
   }
 }
 
@@ -461,7 +468,23 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         ShortReadCase{"whole_file", Lines(100), std::nullopt},
         ShortReadCase{"fifty_lines", Lines(50), std::pair(51, 0)},
+        // The failed read names the place: "1" ran on into ",", where no number begins.
         ShortReadCase{"comma_in_row_3", WithNumberAt(3, 2, "1,5e16"), std::pair(3, 3)},
+        // Read as the table always has, the rest of the token becoming the next cell; named.
+        ShortReadCase{"second_point", WithNumberAt(4, 1, "1.09506.5"), std::nullopt, std::nullopt,
+                      std::pair(4, 1)},
+        ShortReadCase{"minus_inside", WithNumberAt(5, 0, "12-3"), std::nullopt, std::nullopt,
+                      std::pair(5, 0)},
+        ShortReadCase{"plus_inside", WithNumberAt(6, 3, "1+2"), std::nullopt, std::nullopt,
+                      std::pair(6, 3)},
+        ShortReadCase{"point_in_exponent", WithNumberAt(7, 2, "1e5.5"), std::nullopt, std::nullopt,
+                      std::pair(7, 2)},
+        ShortReadCase{"first_of_two_named",
+                      [] {
+                        std::string text = WithNumberAt(8, 2, "1e5.5");
+                        return text.replace(text.find("\n90 0.5 "), 8, "\n90 2.2.2 ");
+                      }(),
+                      std::nullopt, std::nullopt, std::pair(8, 2)},
         ShortReadCase{"letter_in_row_3", WithNumberAt(3, 2, "x"), std::pair(3, 2)},
         ShortReadCase{"beyond_the_range", WithNumberAt(7, 1, "1e999"), std::pair(7, 1)},
         ShortReadCase{"negative_beyond", WithNumberAt(7, 3, "-1e400"), std::pair(7, 3)},
@@ -485,6 +508,13 @@ TEST(ResultFile, ShortReadMessageNamesTheCellThatMayBeCut) {
             "'a.txt' の 7 行目 T[K] から読み取れませんでした。以降の行は直前の値の繰り返しです。"
             "'a.txt' は 6 行目 p(T) の数値の直後で終わっています。この数値は途中で切れているかも"
             "しれません。");
+}
+
+TEST(ResultFile, ShortReadMessageNamesTheNumberThatRunsOn) {
+  EXPECT_EQ(
+      ShortReadMessage("a.txt", {0, 0, 0, 0, 4, 1}),
+      "'a.txt' の 4 行目 EF(T)[eV] の数値の後に、空白も改行もなく文字が続いています。以降の列は"
+      "ずれているかもしれません。");
 }
 
 TEST(ResultFile, ShortReadMessageNamesRowAndColumn) {

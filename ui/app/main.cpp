@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "base/message.h"
+#include "base/messages.h"
 #include "base/version.h"
 #include "carrier/gsl_error_handler.h"
 #include "cli/language_option.h"
@@ -14,6 +14,7 @@
 #include "plot/plot_options.h"
 #include "ui/app/application.h"
 #include "ui/app/startup.h"
+#include "ui/app/window_arguments.h"
 
 namespace {
 
@@ -80,6 +81,12 @@ int main(int argc, char** argv) {
   QStringList arguments;
   for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
   const bool plot = IsPlotCommand(arguments);
+  if (!plot) {
+    if (const std::string error = WindowArgumentsProblem(rest, table); !error.empty()) {
+      std::fprintf(stderr, "carrier: %s\n", error.c_str());
+      return kExitUsage;
+    }
+  }
   // A picture needs no display: without one, Qt's offscreen platform draws it.
   if (plot && std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr &&
       std::getenv("QT_QPA_PLATFORM") == nullptr) {

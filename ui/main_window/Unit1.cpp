@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QToolTip>
 
+#include "base/messages.h"
 #include "chart/plot_points.h"
 #include "figures/window_language.h"
 #include "plot/plot_messages.h"
@@ -430,6 +431,14 @@ void TForm1::ShowModelLine() {
     line = tr("表はファイル '%1' から読み込みました").arg(loadedPath_);
   } else if (lastResult_) {
     line = QString::fromStdString(ModelSummary(lastResult_->model));
+    // Rows that are not neutral are named first, where the line is not cut.
+    if (lastResult_->firstNonNeutralT) {
+      line = QStringLiteral("⚠ %1  %2")
+                 .arg(QString::fromStdString(Say(
+                          kNotChargeNeutral,
+                          {ShortestText(*lastResult_->firstNonNeutralT, GetDecimalSeparator())})),
+                      line);
+    }
   } else {
     return;
   }
