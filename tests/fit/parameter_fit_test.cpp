@@ -120,11 +120,25 @@ TEST(FitModel, NamesAParameterTheDataDoNotDetermine) {
   EXPECT_FALSE(NA1.determined);
   EXPECT_NE(NA1.note.find("NA1 はこのデータでは決まりません"), std::string::npos) << NA1.note;
   EXPECT_NE(NA1.note.find("n が NA1 に近づく測定点がありません"), std::string::npos) << NA1.note;
+  // Its standard error is the one the data give, far beyond its value: never a zero.
+  EXPECT_GT(NA1.standardError, NA1.value);
   for (const char* name : {"dED1", "ND1"}) {
     const FitParameter& p = Named(result, name);
     EXPECT_TRUE(p.determined) << name;
   }
   EXPECT_LT(std::abs(Named(result, "dED1").value - 45), 3 * Named(result, "dED1").standardError);
+}
+
+// An acceptor level the data never see (the acceptors stay ionized throughout) has no error the
+// data give: it is infinite, not the zero of a dropped direction.
+TEST(FitModel, ALevelTheDataNeverSeeHasAnInfiniteError) {
+  FitRequest request = OffStart(Measure(Silicon(1e16, 1e14), 0.02, 7));
+  request.parameters.push_back("dEA1");
+  const FitResult result = FitModel(request);
+  ASSERT_TRUE(result.Converged()) << FitStatusText(result);
+  const FitParameter& dEA1 = Named(result, "dEA1");
+  EXPECT_FALSE(dEA1.determined);
+  EXPECT_GT(dEA1.standardError, std::abs(dEA1.value));
 }
 
 // A second donor: both energies and both concentrations fitted together.
