@@ -254,6 +254,15 @@ std::optional<ShortRead> ReadResultFile(std::FILE* file, const std::string& name
   }
   if (reader.ReadError()) throw readError();
 
+  // Temperatures are shown whole, as the table shows its own; a file that holds one that is not
+  // (a 2.5 K grid) shows them with up to three decimals, as a grid that is not whole is shown, so
+  // that the table plots and saves what the file holds.
+  bool wholeTemperatures = true;
+  for (const Values& row : rows)
+    wholeTemperatures = wholeTemperatures && row[0] == std::floor(row[0]);
+  const auto pattern = [&](std::size_t column) {
+    return column == 0 ? TemperaturePattern(wholeTemperatures) : kResultColumns[column].pattern;
+  };
   // A short file repeats its last values down the table: a value equal to the one above it, bit
   // for bit, takes the text already made.
   std::array<std::string, ResultsTable::kColumnCount> texts;
@@ -263,7 +272,7 @@ std::optional<ShortRead> ReadResultFile(std::FILE* file, const std::string& name
       const double value = rows[index][column];
       if (index == 0 || std::bit_cast<std::uint64_t>(value) !=
                             std::bit_cast<std::uint64_t>(rows[index - 1][column])) {
-        texts[column] = FormatNumber(kResultColumns[column].pattern, value, separator);
+        texts[column] = FormatNumber(pattern(column), value, separator);
       }
       table.SetCell(static_cast<int>(column), row, texts[column], value);
     }

@@ -204,7 +204,7 @@ def format_number(pattern, value, separator):
         kept = kept[:6]
         return (("-" if negative else "") + kept[0] + separator + kept[1:6] + "E" +
                 ("-" if first < 0 else "+") + str(abs(first)).rjust(2, "0"))
-    decimals = 0 if pattern == "0000" else 5
+    decimals = {"0000": 0, "0.###": 3}.get(pattern, 5)
     if zero_value:
         kept, kept_first = "", 0
     else:
@@ -221,14 +221,20 @@ def format_number(pattern, value, separator):
     sign = "-" if negative and not is_zero else ""
     if decimals == 0:
         return sign + whole.rjust(4, "0")
-    return sign + whole + separator + "".join(digit_at(-k) for k in range(1, 6))
+    fraction = "".join(digit_at(-k) for k in range(1, decimals + 1))
+    if pattern == "0.###":
+        fraction = fraction.rstrip("0")
+        return sign + whole + (separator + fraction if fraction else "")
+    return sign + whole + separator + fraction
 
 
 def table_text(rows, separator):
-    """What carrier-sweep prints of a table: the heading row and the data rows, tab-separated."""
+    """What carrier-sweep prints of a table: the heading row and the data rows, tab-separated.
+    Temperatures are whole, or shown with up to three decimals when one is not."""
     lines = ["T[K]\tEF(T)[eV]\tn(T)\tp(T)"]
+    temperature = "0000" if all(T == math.floor(T) for T, _, _, _ in rows) else "0.###"
     for T, EF, n, p in rows:
-        lines.append("\t".join((format_number("0000", T, separator),
+        lines.append("\t".join((format_number(temperature, T, separator),
                                 format_number("0.00000", EF, separator),
                                 format_number("0.00000E+00", n, separator),
                                 format_number("0.00000E+00", p, separator))))

@@ -510,6 +510,26 @@ TEST(ResultFile, ShortReadMessageNamesTheCellThatMayBeCut) {
             "しれません。");
 }
 
+// Temperatures that are not whole (a 2.5 K grid) are shown as the file holds them, and saved so:
+// the file read and written again is the same file. Whole ones keep the table's four digits. The
+// table's separator is ",", which the file never uses.
+TEST(ResultFile, KeepsTemperaturesThatAreNotWhole) {
+  for (const auto& [step, shown] :
+       {std::pair(2.5, "2,5"), std::pair(0.125, "0,125"), std::pair(10.0, "0010")}) {
+    std::string text;
+    for (int row = 1; row <= 100; ++row) {
+      text += ResultFileNumber(row * step) + " 1.08398 8.10747e-58 0 \r\n";
+    }
+    std::FILE* file = fmemopen(text.data(), text.size(), "rb");
+    ASSERT_NE(file, nullptr);
+    ResultsTable table;
+    EXPECT_FALSE(ReadResultFile(file, "grid", table, ","));
+    std::fclose(file);
+    EXPECT_EQ(table.GetCellText(0, 1), shown);
+    EXPECT_EQ(ResultFileText(table, ","), text) << step;
+  }
+}
+
 TEST(ResultFile, ShortReadMessageNamesTheNumberThatRunsOn) {
   EXPECT_EQ(
       ShortReadMessage("a.txt", {0, 0, 0, 0, 4, 1}),
