@@ -2,7 +2,9 @@
 
 #include <qcustomplot.h>
 
+#include <QAbstractItemView>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -19,6 +21,7 @@
 #include "ui/graph_window/Unit2.h"
 #include "ui/graph_window/analysis_bar.h"
 #include "ui/main_window/Unit1.h"
+#include "ui/main_window/result_file_dialog.h"
 
 namespace {
 
@@ -154,6 +157,29 @@ class LanguageTest : public QObject {
     QVERIFY2(cancel().contains(QStringLiteral("キャンセル")), qPrintable(cancel()));
     Switch(Language::English);
     QVERIFY2(cancel().contains(QStringLiteral("Cancel")), qPrintable(cancel()));
+  }
+
+  // A file dialog shown before a switch is not shown again in the old language: 保存 and 開く
+  // come up in the language in force.
+  void fileDialogsFollowTheLanguage() {
+    QStringList computer;
+    SetFileDialogRunner([&](QFileDialog& dialog) {
+      // The first place at the side, named when the dialog is made.
+      const auto* places = dialog.findChild<QAbstractItemView*>(QStringLiteral("sidebar"));
+      computer << (places != nullptr ? places->model()->index(0, 0).data().toString() : QString());
+      return false;
+    });
+    main_->Button2->click();
+    main_->Button3->click();
+    Switch(Language::English);
+    main_->Button2->click();
+    main_->Button3->click();
+    Switch(Language::Japanese);
+    main_->Button2->click();
+    SetFileDialogRunner({});
+    QCOMPARE(computer, (QStringList{QStringLiteral("コンピュータ"), QStringLiteral("コンピュータ"),
+                                    QStringLiteral("Computer"), QStringLiteral("Computer"),
+                                    QStringLiteral("コンピュータ")}));
   }
 
   // Every chart's Japanese title and axis title has its English text.

@@ -418,9 +418,14 @@ void TForm1::changeEvent(QEvent* event) {
 void TForm1::RetranslateUi() {
   ui_->retranslateUi(this);
   ShowModelLine();
-  // The dialog is made again in the new language when next shown; it keeps no settings itself.
+  // The dialogs are made again in the new language when next shown (Qt's file dialogs name their
+  // places, "Computer" or "コンピュータ", once, when made); they keep no settings of their own.
   delete ModelDialog1;
   ModelDialog1 = nullptr;
+  delete OpenDialog1;
+  OpenDialog1 = nullptr;
+  delete SaveDialog1;
+  SaveDialog1 = nullptr;
 }
 
 // A line longer than the window (a long file name, many settings) ends in "…", the whole of
