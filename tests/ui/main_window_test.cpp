@@ -271,6 +271,16 @@ class MainWindowTest : public QObject {
     QVERIFY2(boxes.boxes[0].text.contains(QStringLiteral("Eg0")), qPrintable(boxes.boxes[0].text));
     QVERIFY(dialog.CustomMaterial->Eg0->property("invalid").toBool());
     QCOMPARE(ModelDialog().Material->findText(QStringLiteral("bad (ユーザー定義)")), -1);
+
+    // A gap that closes is reported with the figures entered: alpha 0.01 and beta 0 close
+    // Eg0 = 1.17 eV near 117 K, not at 340 K as beta's default would.
+    dialog.CustomMaterial->Eg0->setText(QStringLiteral("1.17"));
+    dialog.CustomMaterial->Alpha->setText(QStringLiteral("0.01"));
+    dialog.CustomMaterial->Beta->setText(QStringLiteral("0"));
+    dialog.CustomMaterial->Save->click();
+    QCOMPARE(boxes.boxes.size(), 2u);
+    QVERIFY2(boxes.boxes[1].text.contains(QStringLiteral("120 K")),
+             qPrintable(boxes.boxes[1].text));
   }
 
   // The grid kinds, the ionization and the constants reach the calculation.

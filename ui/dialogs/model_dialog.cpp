@@ -15,6 +15,7 @@
 #include "base/exceptions.h"
 #include "carrier/calculation_request.h"
 #include "results/decimal_separator.h"
+#include "results/number_parse.h"
 #include "ui/app/message_boxes.h"
 #include "ui/dialogs/user_materials.h"
 
@@ -323,7 +324,20 @@ QString ModelDialog::SpeciesText(int column, const QString& cell) {
 }
 
 bool ModelDialog::CheckCustomFigures() {
-  for (const CustomMaterialBox::Field& field : CustomMaterial->Fields()) {
+  const std::vector<CustomMaterialBox::Field> fields = CustomMaterial->Fields();
+  const auto reads = [](const QLineEdit& edit) {
+    try {
+      ParseNumber(edit.text().toStdString(), GetDecimalSeparator());
+      return true;
+    } catch (const Exception&) {
+      return false;
+    }
+  };
+  const auto isGapFigure = [](const CustomMaterialBox::Field& field) {
+    return field.text == &ModelTexts::Eg0 || field.text == &ModelTexts::alpha ||
+           field.text == &ModelTexts::beta;
+  };
+  for (const CustomMaterialBox::Field& field : fields) {
     ModelTexts texts;
     SetValidCustomFigures(texts);
     if (field.text == &ModelTexts::Nc300 || field.text == &ModelTexts::Nv300) {
@@ -331,6 +345,16 @@ bool ModelDialog::CheckCustomFigures() {
       texts.mh.reset();
       texts.Nc300 = std::string("2.8e19");
       texts.Nv300 = std::string("1.04e19");
+    }
+    // Eg0, alpha and beta make the gap together: each is checked with the others the user
+    // entered (where they read as numbers), so that a gap that closes is reported with the
+    // user's figures, never with a default's.
+    if (isGapFigure(field)) {
+      for (const CustomMaterialBox::Field& other : fields) {
+        if (isGapFigure(other) && reads(*other.edit)) {
+          texts.*other.text = other.edit->text().toStdString();
+        }
+      }
     }
     texts.*field.text = field.edit->text().toStdString();
     if (const std::optional<std::string> error = ModelError(texts)) {
