@@ -6,6 +6,7 @@
 #include "base/checked_float.h"
 #include "base/exceptions.h"
 #include "base/messages.h"
+#include "carrier/carrier_model.h"
 #include "results/number_format.h"
 #include "results/number_parse.h"
 #include "results/regular_file.h"
@@ -144,6 +145,9 @@ MeasuredData ParseMeasuredData(const std::string& text, const std::string& name,
     const double T = number(columns.T), density = number(columns.density);
     if (!std::isfinite(T) || !(T > 0))
       fail(lineNumber, Say(kMeasuredTemperature, {field(columns.T)}));
+    if (T < kLowestTemperature || T > kHighestTemperature) {
+      fail(lineNumber, Say(kTemperatureOutOfRange, {ShortestText(T)}));
+    }
     if (!std::isfinite(density) || !(density > 0)) {
       fail(lineNumber, Say(kMeasuredDensity, {field(columns.density)}));
     }
