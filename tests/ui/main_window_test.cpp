@@ -234,7 +234,16 @@ class MainWindowTest : public QObject {
     QVERIFY(dialog.CustomMaterial->isEnabled());
     dialog.CustomMaterial->Name->setText(QStringLiteral("歪み Si"));
     dialog.CustomMaterial->Eg0->setText(QStringLiteral("1.1695"));
+    // Each kind of density of states keeps its own figures: masses never pass for Nc and Nv.
+    dialog.CustomMaterial->ElectronStates->setText(QStringLiteral("1.09"));
     dialog.CustomMaterial->StatesKind->setCurrentIndex(1);
+    QCOMPARE(dialog.CustomMaterial->ElectronStates->text(), QStringLiteral("2.8e19"));
+    QCOMPARE(dialog.CustomMaterial->HoleStates->text(), QStringLiteral("1.04e19"));
+    dialog.CustomMaterial->ElectronStates->setText(QStringLiteral("3e19"));
+    dialog.CustomMaterial->StatesKind->setCurrentIndex(0);
+    QCOMPARE(dialog.CustomMaterial->ElectronStates->text(), QStringLiteral("1.09"));
+    dialog.CustomMaterial->StatesKind->setCurrentIndex(1);
+    QCOMPARE(dialog.CustomMaterial->ElectronStates->text(), QStringLiteral("3e19"));
     dialog.CustomMaterial->ElectronStates->setText(QStringLiteral("2.8e19"));
     dialog.CustomMaterial->HoleStates->setText(QStringLiteral("1.04e19"));
     dialog.CustomMaterial->Save->click();

@@ -25,8 +25,8 @@ CustomMaterialBox::CustomMaterialBox(QWidget* parent)
   StatesKind = new QComboBox(this);
   StatesKind->addItem(tr("有効質量 me, mh"));
   StatesKind->addItem(tr("300 K の Nc, Nv"));
-  ElectronStates = new QLineEdit(QStringLiteral("1.18"), this);
-  HoleStates = new QLineEdit(QStringLiteral("0.81"), this);
+  ElectronStates = new QLineEdit(statesTexts_[0][0], this);
+  HoleStates = new QLineEdit(statesTexts_[0][1], this);
   electronLabel_ = new QLabel(this);
   holeLabel_ = new QLabel(this);
   Save = new QPushButton(tr("材料を保存"), this);
@@ -47,7 +47,18 @@ CustomMaterialBox::CustomMaterialBox(QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
   layout->addLayout(buttons);
-  connect(StatesKind, &QComboBox::currentIndexChanged, this, [this] { ShowStatesLabels(); });
+  connect(StatesKind, &QComboBox::currentIndexChanged, this,
+          [this](int index) { SwitchStates(index); });
+  ShowStatesLabels();
+}
+
+void CustomMaterialBox::SwitchStates(int index) {
+  if (index != 0 && index != 1) return;
+  statesTexts_[statesShown_][0] = ElectronStates->text();
+  statesTexts_[statesShown_][1] = HoleStates->text();
+  statesShown_ = index;
+  ElectronStates->setText(statesTexts_[index][0]);
+  HoleStates->setText(statesTexts_[index][1]);
   ShowStatesLabels();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QGroupBox>
+#include <QString>
 
 #include "carrier/model_texts.h"
 #include "ui/dialogs/user_materials.h"
@@ -43,6 +44,13 @@ class CustomMaterialBox : public QGroupBox {
 
  private:
   void ShowStatesLabels();
+  // Shows the figures of the density-of-states kind `index`, keeping those of the kind shown
+  // before: masses never pass for Nc and Nv, nor the other way round.
+  void SwitchStates(int index);
   QLabel* electronLabel_;
   QLabel* holeLabel_;
+  int statesShown_ = 0;
+  // For each kind (masses, Nc and Nv at 300 K), the electrons' and the holes' figure: silicon's.
+  QString statesTexts_[2][2] = {{QStringLiteral("1.18"), QStringLiteral("0.81")},
+                                {QStringLiteral("2.8e19"), QStringLiteral("1.04e19")}};
 };
