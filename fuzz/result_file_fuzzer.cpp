@@ -29,9 +29,15 @@ void CheckCell(const std::string& text, int column) {
   std::unordered_set<std::string>& seen = checked[column];
   if (seen.count(text) != 0) return;
   try {
-    if (FormatNumber(kColumnPatterns[column], ParseNumber(text, GetDecimalSeparator()),
-                     GetDecimalSeparator()) != text)
+    const long double value = ParseNumber(text, GetDecimalSeparator());
+    const auto shows = [&](NumberPattern pattern) {
+      return FormatNumber(pattern, value, GetDecimalSeparator()) == text;
+    };
+    // Temperatures are whole, or shown to three decimals when the file holds one that is not.
+    if (!shows(kColumnPatterns[column]) &&
+        !(column == 0 && shows(NumberPattern::UpToThreeDecimals))) {
       std::abort();
+    }
   } catch (const EConvertError&) {
     std::abort();
   }
