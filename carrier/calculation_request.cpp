@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "base/exceptions.h"
+#include "base/messages.h"
 #include "carrier/sweep_types.h"
+#include "results/number_format.h"
 
 namespace {
 
@@ -14,6 +16,17 @@ CarrierModel FixedModelOf(const SweepInputs& inputs) {
   model.donors.push_back({(fermi_level::kGap - inputs.ED) * 1000, inputs.ND1, 1});
   model.acceptors.push_back({inputs.EA * 1000, inputs.NA1, 1});
   return model;
+}
+
+// Whether a row's positive charge p + N+ and negative charge n + N- agree to a part in a million
+// of the charges there are.
+bool IsChargeNeutral(const ModelRow& row) {
+  constexpr double kTolerance = 1e-6;
+  const double positive = row.p + row.ionizedDonors;
+  const double negative = row.n + row.ionizedAcceptors;
+  const double charges = std::abs(row.p) + std::abs(row.ionizedDonors) + std::abs(row.n) +
+                         std::abs(row.ionizedAcceptors);
+  return std::abs(positive - negative) <= kTolerance * charges;
 }
 
 }  // namespace
@@ -87,13 +100,9 @@ CalculationResult RunCalculation(const CalculationRequest& request, const Overfl
   return result;
 }
 
-bool IsChargeNeutral(const ModelRow& row) {
-  constexpr double kTolerance = 1e-6;
-  const double positive = row.p + row.ionizedDonors;
-  const double negative = row.n + row.ionizedAcceptors;
-  const double charges = std::abs(row.p) + std::abs(row.ionizedDonors) + std::abs(row.n) +
-                         std::abs(row.ionizedAcceptors);
-  return std::abs(positive - negative) <= kTolerance * charges;
+std::string NotNeutralNotice(const CalculationResult& result, std::string_view separator) {
+  if (!result.firstNonNeutralT) return {};
+  return Say(kNotChargeNeutral, {ShortestText(*result.firstNonNeutralT, separator)});
 }
 
 IonizedFractions IonizedFractionsOf(const CalculationResult& result) {

@@ -46,9 +46,9 @@ struct CalculationResult {
   std::optional<double> firstNonNeutralT;
 };
 
-// Whether a row's positive charge p + N+ and negative charge n + N- agree to a part in a
-// million of the charges there are.
-bool IsChargeNeutral(const ModelRow& row);
+// The notice naming the first row that is not charge-neutral, with `separator` in its
+// temperature; "" when every row is neutral.
+std::string NotNeutralNotice(const CalculationResult& result, std::string_view separator);
 
 // Runs the request. The fixed model reports each overflow of its exponential through `report` and
 // hands each row to `onRow` as soon as it is computed, as its sweep always has; the general model

@@ -42,10 +42,10 @@ class PlotPointsBuilder {
   std::vector<SeriesPoint> fermiLevel_, electrons_, holes_;
 };
 
-}  // namespace
-
 constexpr auto kTableRows =
     static_cast<std::size_t>(ResultsTable::kLastDataRow - ResultsTable::kFirstDataRow + 1);
+
+}  // namespace
 
 PlotPoints ReadPlotPoints(const ResultsTable& table, std::string_view separator) {
   PlotPointsBuilder points(kTableRows);

@@ -93,9 +93,7 @@ int RunSweepCommand(const std::vector<std::string>& arguments,
       const CalculationResult result = RunCalculation(request, report);
       if (options.savePath) WriteResultIntoTable(result, table, separator);
       output = ModelOutputText(result, options.format, separator);
-      if (result.firstNonNeutralT) {
-        notice = Say(kNotChargeNeutral, {ShortestText(*result.firstNonNeutralT, separator)});
-      }
+      notice = NotNeutralNotice(result, separator);
     }
     if (options.savePath) SaveResultFile(table, *options.savePath, separator);
   } catch (const Exception& error) {

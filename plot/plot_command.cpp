@@ -8,7 +8,6 @@
 
 #include "base/error_text.h"
 #include "base/exceptions.h"
-#include "base/messages.h"
 #include "carrier/calculation_request.h"
 #include "chart/plot_points.h"
 #include "cli/fit_request.h"
@@ -22,7 +21,6 @@
 #include "plot/plot_messages.h"
 #include "plot/plot_options.h"
 #include "results/decimal_separator.h"
-#include "results/number_format.h"
 #include "results/regional_separator.h"
 #include "results/result_file.h"
 
@@ -43,9 +41,8 @@ CalculationResult Calculate(const PlotOptions& options, const InputTexts& inputs
       ReadCalculationRequest(inputs, options.model, GetDecimalSeparator());
   CalculationResult result =
       RunCalculation(request, [] { std::fputs("exp: OVERFLOW error\n", stderr); });
-  if (result.firstNonNeutralT) {
-    PrintError(
-        Say(kNotChargeNeutral, {ShortestText(*result.firstNonNeutralT, GetDecimalSeparator())}));
+  if (const std::string notice = NotNeutralNotice(result, GetDecimalSeparator()); !notice.empty()) {
+    PrintError(notice);
   }
   return result;
 }

@@ -10,7 +10,6 @@
 #include <QHeaderView>
 #include <QToolTip>
 
-#include "base/messages.h"
 #include "chart/plot_points.h"
 #include "figures/window_language.h"
 #include "plot/plot_messages.h"
@@ -437,12 +436,9 @@ void TForm1::ShowModelLine() {
   } else if (lastResult_) {
     line = QString::fromStdString(ModelSummary(lastResult_->model));
     // Rows that are not neutral are named first, where the line is not cut.
-    if (lastResult_->firstNonNeutralT) {
-      line = QStringLiteral("⚠ %1  %2")
-                 .arg(QString::fromStdString(Say(
-                          kNotChargeNeutral,
-                          {ShortestText(*lastResult_->firstNonNeutralT, GetDecimalSeparator())})),
-                      line);
+    if (const std::string notice = NotNeutralNotice(*lastResult_, GetDecimalSeparator());
+        !notice.empty()) {
+      line = QStringLiteral("⚠ %1  %2").arg(QString::fromStdString(notice), line);
     }
   } else {
     return;
