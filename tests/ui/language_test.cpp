@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <cstdlib>
 
@@ -160,10 +161,21 @@ class LanguageTest : public QObject {
   }
 
   // A file dialog shown before a switch is not shown again in the old language: 保存 and 開く
-  // come up in the language in force.
+  // come up in the language in force, with the name last confirmed in them.
   void fileDialogsFollowTheLanguage() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString saved = folder.filePath(QStringLiteral("kept.txt"));
+    SetFileDialogRunner([&](QFileDialog& dialog) {
+      dialog.selectFile(saved);
+      return true;
+    });
+    main_->Button1->click();
+    main_->Button2->click();
+    QStringList shownNames;
     QStringList computer;
     SetFileDialogRunner([&](QFileDialog& dialog) {
+      shownNames << dialog.selectedFiles().value(0);
       // The first place at the side, named when the dialog is made.
       const auto* places = dialog.findChild<QAbstractItemView*>(QStringLiteral("sidebar"));
       computer << (places != nullptr ? places->model()->index(0, 0).data().toString() : QString());
@@ -177,6 +189,7 @@ class LanguageTest : public QObject {
     Switch(Language::Japanese);
     main_->Button2->click();
     SetFileDialogRunner({});
+    QCOMPARE(shownNames.at(2), saved);  // 保存 after the switch
     QCOMPARE(computer, (QStringList{QStringLiteral("コンピュータ"), QStringLiteral("コンピュータ"),
                                     QStringLiteral("Computer"), QStringLiteral("Computer"),
                                     QStringLiteral("コンピュータ")}));

@@ -417,14 +417,12 @@ void TForm1::changeEvent(QEvent* event) {
 void TForm1::RetranslateUi() {
   ui_->retranslateUi(this);
   ShowModelLine();
-  // The dialogs are made again in the new language when next shown (Qt's file dialogs name their
-  // places, "Computer" or "コンピュータ", once, when made); they keep no settings of their own.
+  // The model dialog is made again in the new language when next shown; it keeps no settings of
+  // its own. The file dialogs are made again now, keeping the names last confirmed in them.
   delete ModelDialog1;
   ModelDialog1 = nullptr;
-  delete OpenDialog1;
-  OpenDialog1 = nullptr;
-  delete SaveDialog1;
-  SaveDialog1 = nullptr;
+  OpenDialog1 = RemadeResultFileDialog(OpenDialog1);
+  SaveDialog1 = RemadeResultFileDialog(SaveDialog1);
 }
 
 // A line longer than the window (a long file name, many settings) ends in "…", the whole of

@@ -33,6 +33,14 @@ QFileDialog* MakeResultFileDialog(QWidget* parent, QFileDialog::AcceptMode mode)
   return dialog;
 }
 
+QFileDialog* RemadeResultFileDialog(QFileDialog* dialog) {
+  if (dialog == nullptr) return nullptr;
+  QFileDialog* remade = MakeResultFileDialog(dialog->parentWidget(), dialog->acceptMode());
+  remade->setProperty(kRememberedName, dialog->property(kRememberedName));
+  delete dialog;
+  return remade;
+}
+
 std::optional<std::string> ChooseFile(QFileDialog& dialog) {
   dialog.selectFile(dialog.property(kRememberedName).toString());
   if (!RunFileDialog(dialog) || dialog.selectedFiles().isEmpty()) return std::nullopt;

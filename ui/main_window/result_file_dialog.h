@@ -10,6 +10,11 @@
 // dialog takes names of files that do not exist (the action then says so).
 QFileDialog* MakeResultFileDialog(QWidget* parent, QFileDialog::AcceptMode mode);
 
+// The same dialog made again in the language now in force (Qt's file dialog names its places,
+// "Computer" or "コンピュータ", once, when made), keeping the name last confirmed in it; the old
+// one is deleted. Nothing for nothing.
+QFileDialog* RemadeResultFileDialog(QFileDialog* dialog);
+
 // Shows the dialog with the name last confirmed in it; the chosen path in the file system's
 // encoding, or nothing when the user cancels (the remembered name then stays).
 std::optional<std::string> ChooseFile(QFileDialog& dialog);
