@@ -34,6 +34,24 @@ TEST(Message, PutsTheParametersInTheirPlacesInEitherOrder) {
   EXPECT_EQ(SayIn(Language::English, MessageKind{"", "100% %3 %1"}, {"x"}), "100% %3 x");
 }
 
+// A huge input is quoted as its first 256 characters and "…", cut between characters, never
+// inside one; a caller that asks where the quote begins gets it whole, to cut where it is shown.
+TEST(Message, QuotesAtMost256CharactersOfAParameter) {
+  constexpr MessageKind kind{"「%1」", "'%1'"};
+  EXPECT_EQ(SayIn(Language::English, kind, {std::string(256, 'x')}),
+            "'" + std::string(256, 'x') + "'");
+  EXPECT_EQ(SayIn(Language::English, kind, {std::string(100000, 'x')}),
+            "'" + std::string(256, 'x') + "…'");
+  std::string wide;
+  for (int i = 0; i < 300; ++i) wide += "材";
+  std::string kept;
+  for (int i = 0; i < 256; ++i) kept += "材";
+  EXPECT_EQ(SayIn(Language::Japanese, kind, {wide}), "「" + kept + "…」");
+  std::size_t first = 0;
+  EXPECT_EQ(SayIn(Language::English, kind, {std::string(300, 'x')}, &first),
+            "'" + std::string(300, 'x') + "'");
+}
+
 TEST(Message, EveryKindHasBothTextsWithTheSameParameters) {
   for (const MessageKind& kind : kCoreMessages) {
     ASSERT_NE(std::string(kind.japanese), "");

@@ -639,6 +639,22 @@ class MainWindowTest : public QObject {
     QVERIFY(boxes.boxes.empty());
   }
 
+  // Rows that are not neutral fill the table as the model gives them; the line under it names
+  // the first temperature, ahead of the model, and says nothing once the rows are neutral again.
+  void modelLineNamesRowsThatAreNotNeutral() {
+    RecordingPresenter boxes;
+    window_->Memo4->setPlainText(QStringLiteral("-1e20"));
+    QTest::mouseClick(window_->Button1, Qt::LeftButton);
+    QVERIFY2(window_->ModelLine->text().startsWith(QStringLiteral(
+                 "⚠ 電荷中性 (p + N⁺ = n + N⁻) を満たさない行があります (最初は T = 10 K)")),
+             qPrintable(window_->ModelLine->text()));
+    QCOMPARE(window_->Results().GetCellText(0, 100), std::string("1000"));
+    window_->Memo4->setPlainText(QStringLiteral("1e16"));
+    QTest::mouseClick(window_->Button1, Qt::LeftButton);
+    QVERIFY(!window_->ModelLine->text().contains(QStringLiteral("⚠")));
+    QVERIFY(boxes.boxes.empty());
+  }
+
   // 計算開始 follows the model: the table's 100 rows on its grid, and the line naming it.
   void calculationFollowsTheModel() {
     RecordingPresenter boxes;
