@@ -8,7 +8,7 @@ cmake --build build --target core_bench >/dev/null
 ./build/bench/core_bench --benchmark_min_time=0.05 --benchmark_repetitions="${REPETITIONS:-40}" \
   --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true \
   --benchmark_format=csv 2>/dev/null |
-  awk -F, '$1 ~ /_min"$/ { name = $1; gsub(/"|_min/, "", name); t[name] = $4; printf "%-24s %10.0f ns\n", name, $4 }
+  awk -F, '$1 ~ /_min"$/ { name = $1; gsub(/"|_min/, "", name); t[name] = $4; printf "%-24s %10.0f %s\n", name, $4, $5 }
     END {
       printf "\nsweep / exp floor        %.2f  (goal <= 1.5)\n", t["BM_RunTemperatureSweep"] / t["BM_ExpFloor"]
       printf "calculate / sweep        %.2f  (goal <= 1.5)\n", t["BM_Calculate"] / t["BM_RunTemperatureSweep"]
@@ -17,6 +17,7 @@ cmake --build build --target core_bench >/dev/null
       printf "custom FD, 1000 T        %.0f us (%.2f us a temperature)\n", t["BM_CustomFermiDirac1000"] / 1000, t["BM_CustomFermiDirac1000"] / 1e6
       printf "fit, 40 points, Boltzmann %.1f ms (goal < 20 ms)\n", t["BM_FitBoltzmann40"]
       printf "fit, 40 points, Fermi-Dirac %.1f ms\n", t["BM_FitFermiDirac40"]
+      printf "plot points, 100,000 T   %.0f ms\n", t["BM_PlotPoints100000"]
       printf "FormatNumber / snprintf  %.2f  (goal <= 2)\n", t["BM_FormatNumber"] / t["BM_Snprintf"]
       printf "ParseNumber / strtold    %.2f  (goal <= 2)\n", t["BM_ParseNumber"] / t["BM_Strtold"]
     }'
