@@ -260,10 +260,10 @@
     "'%1' の %2 行目 %3 から読み取れませんでした。以降の行は直前の値の繰り返しです。",                        \
     "'%1' could not be read from row %2, %3, on. The rows after it repeat the values before.")                \
   X(kNotChargeNeutral,                                                                                        \
-    "電荷中性 (p + N⁺ = n + N⁻) を満たさない行があります (最初は T = %1 K)。"         \
+    "電荷中性でない行があります (最初は T = %1 K、p + N⁺ ≠ n + N⁻)。"                 \
     "濃度と準位を確かめてください。",                                                                         \
-    "Some rows are not charge-neutral (p + N⁺ differs from n + N⁻), the first at T = %1 K. "              \
-    "Check the concentrations and levels.")                                                                   \
+    "Rows not charge-neutral, the first at T = %1 K (p + N⁺ ≠ n + N⁻): check the "                      \
+    "concentrations and levels.")                                                                             \
   X(kShortReadRunOn,                                                                                          \
     "'%1' の %2 行目 %3 の数値の後に、空白も改行もなく文字が続いています。"       \
     "以降の列はずれているかもしれません。",                                                                   \

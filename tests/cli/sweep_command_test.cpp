@@ -55,8 +55,8 @@ TEST(SweepCommand, NamesRowsThatAreNotNeutralAfterTheTable) {
   EXPECT_EQ(result.status, kExitSuccess);
   EXPECT_EQ(Lines(result.out).size(), 101u);
   EXPECT_EQ(result.err,
-            "電荷中性 (p + N⁺ = n + N⁻) を満たさない行があります (最初は T = 10 K)。濃度と準位を"
-            "確かめてください。\n");
+            "電荷中性でない行があります (最初は T = 10 K、p + N⁺ ≠ n + N⁻)。濃度と準位を確かめて"
+            "ください。\n");
   EXPECT_EQ(RunCommand({"--ND1", "1e17"}).err, "");
 }
 

@@ -255,7 +255,7 @@ def non_neutral_notice(rows, ND1, NA1, ED, EA):
         acceptors = NA1 / (1 + plain_exp((EA - EF) / kT))
         charges = abs(p) + abs(donors) + abs(n) + abs(acceptors)
         if not abs((p + donors) - (n + acceptors)) <= 1e-6 * charges:
-            return ("電荷中性 (p + N⁺ = n + N⁻) を満たさない行があります (最初は T = %d K)。"
+            return ("電荷中性でない行があります (最初は T = %d K、p + N⁺ ≠ n + N⁻)。"
                     "濃度と準位を確かめてください。\n" % T)
     return ""
 

@@ -645,8 +645,8 @@ class MainWindowTest : public QObject {
     RecordingPresenter boxes;
     window_->Memo4->setPlainText(QStringLiteral("-1e20"));
     QTest::mouseClick(window_->Button1, Qt::LeftButton);
-    QVERIFY2(window_->ModelLine->text().startsWith(QStringLiteral(
-                 "⚠ 電荷中性 (p + N⁺ = n + N⁻) を満たさない行があります (最初は T = 10 K)")),
+    QVERIFY2(window_->ModelLine->text().startsWith(
+                 QStringLiteral("⚠ 電荷中性でない行があります (最初は T = 10 K、")),
              qPrintable(window_->ModelLine->text()));
     QCOMPARE(window_->Results().GetCellText(0, 100), std::string("1000"));
     window_->Memo4->setPlainText(QStringLiteral("1e16"));
