@@ -292,6 +292,11 @@
     "sigma_rel %1 is too small: no density is measured, nor the model computed, that closely "                \
     "(at least %2)")                                                                                          \
   X(kMeasuredEmpty, "測定データ '%1' に測定点がありません", "Measured data '%1' hold no point")               \
+  X(kMeasuredPoint, "測定点 %1: %2", "Point %1: %2")                                                        \
+  X(kMeasuredLengths, "温度、値、sigma_rel の数がそろいません (%1, %2, %3)",                                  \
+    "The temperatures, the values and sigma_rel differ in length (%1, %2, %3)")                               \
+  X(kMeasuredNoPoint, "測定点がありません", "There is no point")                                            \
+  X(kMeasuredTooManyPoints, "測定点が多すぎます (%1 点まで)", "Too many points (at most %1)")                 \
   X(kNotDeterminedCompensating,                                                                               \
     "%1 はこのデータでは決まりません: %2 が %1 に近づく測定点がありません",                                   \
     "The data do not determine %1: no point has %2 near %1")                                                  \

@@ -29,10 +29,10 @@ bool IsChargeNeutral(const ModelRow& row) {
   return std::abs(positive - negative) <= kTolerance * charges;
 }
 
-}  // namespace
-
-CalculationRequest ReadCalculationRequest(const InputTexts& inputs, const ModelTexts& texts,
-                                          std::string_view separator) {
+// The request the texts describe, its grid replaced by `temperatures` when they are given.
+CalculationRequest ReadRequest(const InputTexts& inputs, const ModelTexts& texts,
+                               std::string_view separator,
+                               const std::vector<double>* temperatures) {
   CalculationRequest request;
   if (!texts.Given()) {
     request.fixedInputs = ReadSweepInputs(inputs, separator);
@@ -43,8 +43,10 @@ CalculationRequest ReadCalculationRequest(const InputTexts& inputs, const ModelT
     } catch (const Exception&) {
       request.model = FixedModelOf(request.fixedInputs);
     }
+    if (temperatures != nullptr) request.model.grid = ListGrid(*temperatures);
   } else {
     request.model = ReadCarrierModel(inputs, texts, separator);
+    if (temperatures != nullptr) request.model.grid = ListGrid(*temperatures);
     request.fixedModel = IsFixedModel(request.model);
     if (request.fixedModel) {
       request.fixedInputs = ReadSweepInputs(inputs, separator);
@@ -54,6 +56,19 @@ CalculationRequest ReadCalculationRequest(const InputTexts& inputs, const ModelT
   }
   request.temperatures = GridTemperatures(request.model.grid);
   return request;
+}
+
+}  // namespace
+
+CalculationRequest ReadCalculationRequest(const InputTexts& inputs, const ModelTexts& texts,
+                                          std::string_view separator) {
+  return ReadRequest(inputs, texts, separator, nullptr);
+}
+
+CalculationRequest ReadCalculationRequest(const InputTexts& inputs, const ModelTexts& texts,
+                                          std::string_view separator,
+                                          const std::vector<double>& temperatures) {
+  return ReadRequest(inputs, texts, separator, &temperatures);
 }
 
 CalculationRequest CalculationRequestOf(const CarrierModel& model) {

@@ -29,6 +29,11 @@ struct CalculationRequest {
 // model that is not the fixed one is validated (EInvalidModel naming the value).
 CalculationRequest ReadCalculationRequest(const InputTexts& inputs, const ModelTexts& texts,
                                           std::string_view separator);
+// The same with the temperatures given as numbers, in order, in place of any grid the texts name
+// (the model then lists them, as from a temperature-list file).
+CalculationRequest ReadCalculationRequest(const InputTexts& inputs, const ModelTexts& texts,
+                                          std::string_view separator,
+                                          const std::vector<double>& temperatures);
 
 // The request for a model held as numbers (a fitted one, say), with no text read: the fixed
 // model keeps its bisection, any other is validated (EInvalidModel naming the value).

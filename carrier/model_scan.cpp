@@ -61,7 +61,12 @@ std::vector<double> ScanValues(const ScanRange& range) {
 }
 
 std::vector<ScanRow> RunScan(const CarrierModel& model, const ScanRange& range, double T) {
-  if (std::string problem = ModelParameterProblem(model, range.parameter.name); !problem.empty()) {
+  return RunScan(model, range.parameter, ScanValues(range), T);
+}
+
+std::vector<ScanRow> RunScan(const CarrierModel& model, const ModelParameter& parameter,
+                             const std::vector<double>& values, double T) {
+  if (std::string problem = ModelParameterProblem(model, parameter.name); !problem.empty()) {
     Invalid(problem);
   }
   CarrierModel at = model;
@@ -69,12 +74,12 @@ std::vector<ScanRow> RunScan(const CarrierModel& model, const ScanRange& range, 
   GridTemperatures(at.grid);  // a temperature out of range is the scan's, not the first value's
   std::vector<ScanRow> rows;
   double guess = 0.5 * BandGap(model.material, T);
-  for (double value : ScanValues(range)) {
-    SetParameterValue(at, range.parameter, value);
+  for (double value : values) {
+    SetParameterValue(at, parameter, value);
     try {
       ValidateModel(at);
     } catch (const EInvalidModel& error) {
-      Invalid(range.parameter.name + " = " + ShortestText(value) + ": " + error.Message());
+      Invalid(parameter.name + " = " + ShortestText(value) + ": " + error.Message());
     }
     const ModelRow row = SolveGeneralModel(T, at, guess);
     guess = row.EF;  // the level moves little from one value to the next

@@ -35,3 +35,6 @@ struct ScanRow {
 // the value before. Each model is validated (EInvalidModel naming the value); a value where the
 // solver fails throws EInvalidModel naming the temperature.
 std::vector<ScanRow> RunScan(const CarrierModel& model, const ScanRange& range, double T);
+// The same over any values of one input, in the order given.
+std::vector<ScanRow> RunScan(const CarrierModel& model, const ModelParameter& parameter,
+                             const std::vector<double>& values, double T);

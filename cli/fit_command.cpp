@@ -46,7 +46,9 @@ std::string CsvRows(const FitResult& result) {
   return text;
 }
 
-std::string JsonReport(const FitResult& result) {
+}  // namespace
+
+std::string FitJsonText(const FitResult& result) {
   std::string text = "{\"fit\": {\"converged\": ";
   text += result.Converged() ? "true" : "false";
   text += ", \"iterations\": " + std::to_string(result.iterations) +
@@ -78,8 +80,6 @@ std::string JsonReport(const FitResult& result) {
   }
   return text + "\n]}\n";
 }
-
-}  // namespace
 
 int RunFitCommand(const SweepOptions& options, std::string_view separator, std::ostream& out,
                   std::ostream& err) {
@@ -117,7 +117,7 @@ int RunFitCommand(const SweepOptions& options, std::string_view separator, std::
       out << CsvRows(result);
       break;
     case OutputFormat::Json:
-      out << JsonReport(result);
+      out << FitJsonText(result);
       break;
   }
   if (!out.flush()) {

@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "cli/sweep_options.h"
+#include "fit/parameter_fit.h"
 
 // carrier-sweep --data FILE --fit-params NAMES: fits the model the other options describe to
 // the measured data and prints the report:
@@ -14,5 +15,8 @@
 // Returns 0 for a converged fit; 1 for a file or model that cannot be read or a fit that did not
 // converge (the reason on `err`, nothing on `out`); 2 for parameter names the model does not
 // have (with the usage).
+// The json report of a fit: {"fit": {...}, "model": {...}, "rows": [...]}.
+std::string FitJsonText(const FitResult& result);
+
 int RunFitCommand(const SweepOptions& options, std::string_view separator, std::ostream& out,
                   std::ostream& err);

@@ -150,25 +150,39 @@ std::string JsonText(const CarrierModel& model, const std::vector<ModelRow>& row
 
 }  // namespace
 
+std::vector<std::string> CsvColumnKeys(const CarrierModel& model) {
+  std::vector<std::string> keys;
+  for (const OutputColumn& column : kOutputColumns) keys.emplace_back(column.key);
+  for (std::size_t i = 1; i <= model.donors.size(); ++i) keys.push_back("fD" + std::to_string(i));
+  for (std::size_t i = 1; i <= model.acceptors.size(); ++i)
+    keys.push_back("fA" + std::to_string(i));
+  return keys;
+}
+
+void AppendCsvRowValues(const CarrierModel& model, const ModelRow& row,
+                        std::vector<double>& values) {
+  for (const OutputColumn& column : kOutputColumns) values.push_back(row.*column.value);
+  for (SpeciesKind kind : {SpeciesKind::Donor, SpeciesKind::Acceptor}) {
+    for (double fraction : Fractions(model, row, kind)) values.push_back(fraction);
+  }
+}
+
 std::string CsvHeading(const CarrierModel& model) {
   std::string text;
-  for (const OutputColumn& column : kOutputColumns) {
+  for (const std::string& key : CsvColumnKeys(model)) {
     if (!text.empty()) text += ',';
-    text += column.key;
+    text += key;
   }
-  for (std::size_t i = 1; i <= model.donors.size(); ++i) text += ",fD" + std::to_string(i);
-  for (std::size_t i = 1; i <= model.acceptors.size(); ++i) text += ",fA" + std::to_string(i);
   return text;
 }
 
 std::string CsvRowText(const CarrierModel& model, const ModelRow& row) {
+  std::vector<double> values;
+  AppendCsvRowValues(model, row, values);
   std::string text;
-  for (const OutputColumn& column : kOutputColumns) {
+  for (double value : values) {
     if (!text.empty()) text += ',';
-    text += ShortestText(row.*column.value);
-  }
-  for (SpeciesKind kind : {SpeciesKind::Donor, SpeciesKind::Acceptor}) {
-    for (double fraction : Fractions(model, row, kind)) text += ',' + ShortestText(fraction);
+    text += ShortestText(value);
   }
   return text;
 }

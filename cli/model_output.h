@@ -27,5 +27,10 @@ std::string JsonNumber(double value);
 // The CSV heading for the model's species, one row of it (without the line end), and the fields
 // of one row of the JSON (without the braces): the pieces the scans' output shares.
 std::string CsvHeading(const CarrierModel& model);
+// The same columns as keys, and one row's numbers appended to `values`, for callers that keep
+// the numbers (the Python module's arrays).
+std::vector<std::string> CsvColumnKeys(const CarrierModel& model);
+void AppendCsvRowValues(const CarrierModel& model, const ModelRow& row,
+                        std::vector<double>& values);
 std::string CsvRowText(const CarrierModel& model, const ModelRow& row);
 std::string JsonRowFields(const CarrierModel& model, const ModelRow& row);

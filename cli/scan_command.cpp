@@ -10,11 +10,11 @@
 #include "cli/sweep_messages.h"
 #include "results/number_format.h"
 
-namespace {
-
-std::string Key(const ModelParameter& parameter) {
+std::string ScanColumnKey(const ModelParameter& parameter) {
   return parameter.name + (parameter.energy ? "_meV" : "_cm3");
 }
+
+namespace {
 
 std::string ScanText(const CarrierModel& model, const ScanRange& range,
                      const std::vector<ScanRow>& rows, OutputFormat format,
@@ -23,7 +23,7 @@ std::string ScanText(const CarrierModel& model, const ScanRange& range,
   std::string text;
   switch (format) {
     case OutputFormat::Csv:
-      text = Key(range.parameter) + ',' + CsvHeading(model) + '\n';
+      text = ScanColumnKey(range.parameter) + ',' + CsvHeading(model) + '\n';
       for (const ScanRow& row : rows) {
         SetParameterValue(at, range.parameter, row.value);
         text += ShortestText(row.value) + ',' + CsvRowText(at, row.row) + '\n';
@@ -38,7 +38,7 @@ std::string ScanText(const CarrierModel& model, const ScanRange& range,
              "},\n \"model\": " + JsonModelText(model) + ",\n \"rows\": [";
       for (std::size_t r = 0; r < rows.size(); ++r) {
         SetParameterValue(at, range.parameter, rows[r].value);
-        text += std::string(r == 0 ? "\n  {" : ",\n  {") + "\"" + Key(range.parameter) +
+        text += std::string(r == 0 ? "\n  {" : ",\n  {") + "\"" + ScanColumnKey(range.parameter) +
                 "\": " + JsonNumber(rows[r].value) + ", " + JsonRowFields(at, rows[r].row) + '}';
       }
       return text + "\n]}\n";

@@ -8,4 +8,8 @@
 function(carrier_target_options target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion)
   target_compile_options(${target} PRIVATE -ffp-contract=off)
+  if(CMAKE_POSITION_INDEPENDENT_CODE)
+    # Position-independent code for the Python module, still inlined as the programs' code is.
+    target_compile_options(${target} PRIVATE -fno-semantic-interposition)
+  endif()
 endfunction()

@@ -75,6 +75,52 @@ struct Columns {
 
 }  // namespace
 
+std::string MeasuredPointProblem(const QuotedNumber& T, const QuotedNumber& density,
+                                 const double* sigma, const std::string& sigmaText) {
+  if (!std::isfinite(T.value) || !(T.value > 0)) return Say(kMeasuredTemperature, {T.text});
+  if (T.value < kLowestTemperature || T.value > kHighestTemperature) {
+    return Say(kTemperatureOutOfRange, {ShortestText(T.value)});
+  }
+  if (!std::isfinite(density.value) || !(density.value > 0)) {
+    return Say(kMeasuredDensity, {density.text});
+  }
+  if (sigma != nullptr) {
+    if (!std::isfinite(*sigma) || !(*sigma > 0)) return Say(kMeasuredSigma, {sigmaText});
+    if (*sigma < kSmallestRelativeSigma) {
+      return Say(kMeasuredSigmaTooSmall, {sigmaText, ShortestText(kSmallestRelativeSigma)});
+    }
+  }
+  return {};
+}
+
+MeasuredData MeasuredDataOf(MeasuredCarrier carrier, std::vector<double> T,
+                            std::vector<double> density, std::vector<double> sigma) {
+  if (T.size() != density.size() || (!sigma.empty() && sigma.size() != T.size())) {
+    throw EInvalidModel(Say(
+        kMeasuredLengths,
+        {std::to_string(T.size()), std::to_string(density.size()), std::to_string(sigma.size())}));
+  }
+  if (T.empty()) throw EInvalidModel(Say(kMeasuredNoPoint));
+  if (T.size() > kMostMeasuredRows) {
+    throw EInvalidModel(Say(kMeasuredTooManyPoints, {std::to_string(kMostMeasuredRows)}));
+  }
+  for (std::size_t i = 0; i < T.size(); ++i) {
+    const double* pointSigma = sigma.empty() ? nullptr : &sigma[i];
+    if (const std::string problem = MeasuredPointProblem(
+            {T[i], ShortestText(T[i])}, {density[i], ShortestText(density[i])}, pointSigma,
+            pointSigma ? ShortestText(*pointSigma) : std::string());
+        !problem.empty()) {
+      throw EInvalidModel(Say(kMeasuredPoint, {std::to_string(i), problem}));
+    }
+  }
+  MeasuredData data;
+  data.carrier = carrier;
+  data.T = std::move(T);
+  data.density = std::move(density);
+  data.sigma = std::move(sigma);
+  return data;
+}
+
 MeasuredData ParseMeasuredData(const std::string& text, const std::string& name,
                                std::string_view separator) {
   const auto fail = [&name](std::size_t line, const std::string& what) -> void {
@@ -143,27 +189,23 @@ MeasuredData ParseMeasuredData(const std::string& text, const std::string& name,
       return fields.at(static_cast<std::size_t>(column));
     };
     const double T = number(columns.T), density = number(columns.density);
-    if (!std::isfinite(T) || !(T > 0))
-      fail(lineNumber, Say(kMeasuredTemperature, {field(columns.T)}));
-    if (T < kLowestTemperature || T > kHighestTemperature) {
-      fail(lineNumber, Say(kTemperatureOutOfRange, {ShortestText(T)}));
+    const QuotedNumber quotedT{T, field(columns.T)}, quotedDensity{density, field(columns.density)};
+    if (const std::string problem = MeasuredPointProblem(quotedT, quotedDensity, nullptr, {});
+        !problem.empty()) {
+      fail(lineNumber, problem);
     }
-    if (!std::isfinite(density) || !(density > 0)) {
-      fail(lineNumber, Say(kMeasuredDensity, {field(columns.density)}));
+    double sigma = 0;
+    if (columns.sigma >= 0) {
+      sigma = number(columns.sigma);
+      if (const std::string problem =
+              MeasuredPointProblem(quotedT, quotedDensity, &sigma, field(columns.sigma));
+          !problem.empty()) {
+        fail(lineNumber, problem);
+      }
     }
     data.T.push_back(T);
     data.density.push_back(density);
-    if (columns.sigma >= 0) {
-      const double sigma = number(columns.sigma);
-      if (!std::isfinite(sigma) || !(sigma > 0)) {
-        fail(lineNumber, Say(kMeasuredSigma, {field(columns.sigma)}));
-      }
-      if (sigma < kSmallestRelativeSigma) {
-        fail(lineNumber, Say(kMeasuredSigmaTooSmall,
-                             {field(columns.sigma), ShortestText(kSmallestRelativeSigma)}));
-      }
-      data.sigma.push_back(sigma);
-    }
+    if (columns.sigma >= 0) data.sigma.push_back(sigma);
   }
   data.carrier = columns.carrier;
   if (data.T.empty()) throw EInvalidModel(Say(kMeasuredEmpty, {name}));

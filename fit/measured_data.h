@@ -28,6 +28,23 @@ inline constexpr double kSmallestRelativeSigma = 1e-9;
 // kSmallestRelativeSigma, a number that cannot be read, or the wrong number of columns throws
 // EInvalidModel naming the file `name` and the line; so do a heading without T_K or a density, an
 // empty text and more than kMostMeasuredRows rows.
+// What is wrong with one measured point, quoting each number as its text gives it, or "": a
+// temperature that is not positive or lies outside the model's range, a density that is not
+// positive and finite, a relative uncertainty (when `sigma` is given) that is not positive or is
+// below kSmallestRelativeSigma.
+struct QuotedNumber {
+  double value;
+  std::string text;
+};
+std::string MeasuredPointProblem(const QuotedNumber& T, const QuotedNumber& density,
+                                 const double* sigma, const std::string& sigmaText);
+
+// The measured curve of numbers already read (the Python module's arrays), each point checked as
+// a file's line is; `sigma` empty for equal weights. Throws EInvalidModel naming the point (from
+// 0) for a bad point, and for lengths that differ, no point or more than kMostMeasuredRows.
+MeasuredData MeasuredDataOf(MeasuredCarrier carrier, std::vector<double> T,
+                            std::vector<double> density, std::vector<double> sigma);
+
 MeasuredData ParseMeasuredData(const std::string& text, const std::string& name,
                                std::string_view separator);
 

@@ -18,6 +18,8 @@ packages=(
   desktop-file-utils appstream man-db          # checks of the installed desktop files and pages
   dpkg-dev file                                # the Debian package (dpkg-shlibdeps)
   ccache                                       # rebuilds of the three test builds
+  pybind11-dev python3-numpy python3-pytest    # the Python module and its tests
+  jupyter-nbconvert python3-ipykernel python3-matplotlib  # its example notebook, run as a test
 )
 if [ "${1:-}" = display ]; then
   packages+=(xvfb xauth imagemagick xdotool)   # screenshots, start-up benchmark

@@ -1,0 +1,157 @@
+"""Semiconductor carrier statistics: the calculator's own core, from Python.
+
+Every call takes the model as keyword arguments named as carrier-sweep's options, each with
+carrier-sweep's default, so ``carrier.calculate()`` is the default model and gives
+carrier-sweep's default table to the last digit:
+
+    material     "default", a preset ("Si", "Ge", "GaAs", ...; see materials()) or "custom"
+                 with Eg0 [eV], alpha [eV/K], beta [K] and me, mh or Nc300, Nv300 [cm^-3]
+    statistics   "boltzmann" or "fermi-dirac"
+    constants    "fixed" or "codata" (the material's own set unless given)
+    ionization   "incomplete" or "complete"
+    donors       [(dE_meV, N_cm3), (dE_meV, N_cm3, g), ...]; the first is species 1
+    acceptors    the same for acceptors; dED1, ND1, gD, dEA1, NA1, gA also name species 1
+    temperatures a grid text ("10:1000:10", "log:1:1000:50", "inverse:50:1000:40") or any
+                 sequence or numpy array of kelvins
+    temperature_list  a file of temperatures, one a line
+
+A number may also be given as a text, read as carrier-sweep reads its options ("." as the
+decimal point). A value the program refuses raises ValueError with the program's message, in
+English unless CARRIER_LANG=ja; a keyword it does not know, or a value of the wrong type, raises
+TypeError. Calculations and fits release the GIL, so threads run them side by side. Nothing is
+printed.
+"""
+
+from __future__ import annotations
+
+import json as _json
+
+from . import _core
+
+__all__ = [
+    "Result",
+    "calculate",
+    "scan",
+    "fit",
+    "distribution",
+    "materials",
+    "read_result_file",
+    "write_result_file",
+]
+
+
+class Result(dict):
+    """Columns of numbers, each a numpy float64 array keyed as carrier-sweep's CSV column
+    (T_K, EF_eV, n_cm3, p_cm3, Eg_eV, ni_cm3, Nplus_cm3, Nminus_cm3, Ei_eV, Ec_eV,
+    ni_boltzmann_cm3, then fD1, fD2, ..., fA1, ... the ionized fraction of each species).
+
+    Attributes:
+        model: the model as keyword arguments: calculate(**result.model) computes it again.
+        summary: the one line naming the model.
+        notice: "" when every row is charge-neutral, else the sentence naming the first row
+            that is not.
+        overflow_reports: how many overflows of the exponential the fixed model reported.
+    """
+
+    def __init__(self, columns, model=None, summary="", notice="", overflow_reports=0):
+        super().__init__(columns)
+        self.model = model if model is not None else {}
+        self.summary = summary
+        self.notice = notice
+        self.overflow_reports = overflow_reports
+
+    def __repr__(self):
+        rows = len(next(iter(self.values()))) if self else 0
+        return f"<carrier.Result: {rows} rows, columns {', '.join(self)}>"
+
+
+def calculate(**model) -> Result:
+    """The model over its temperatures, as carrier-sweep computes it.
+
+    Keywords: the model's (see help(carrier)). Returns a Result: r["T_K"], r["EF_eV"],
+    r["n_cm3"], r["p_cm3"], r["ni_cm3"], ... as numpy arrays, and r.model.
+
+    >>> import carrier
+    >>> r = carrier.calculate()              # the default model, 10 K to 1000 K
+    >>> r["T_K"][29], r["n_cm3"][29]         # 300 K
+    >>> carrier.calculate(material="Si", statistics="fermi-dirac",
+    ...                   donors=[(45, 1e16, 2)], acceptors=[], temperatures=[77, 300])
+    """
+    columns, model_keywords, summary, notice, overflows = _core.calculate(model)
+    return Result(columns, model_keywords, summary, notice, overflows)
+
+
+def scan(name, values, temperature=300.0, **model) -> Result:
+    """The model at one temperature for each value of one input, as carrier-sweep --scan.
+
+    name: the input scanned: dED1, ND1, dEA1, NA1, dED2, ND2, ...
+    values: "lin:FROM:TO:COUNT" or "log:FROM:TO:COUNT" (both ends included), or any sequence
+        of values (meV or cm^-3), solved in the order given.
+    temperature: K.
+    Returns a Result whose first column is the scanned value (ND1_cm3, dED1_meV, ...), then the
+    columns of calculate().
+    """
+    columns, model_keywords = _core.scan(str(name), values, temperature, model)
+    return Result(columns, model_keywords)
+
+
+def fit(temperatures, values, params, quantity="n", sigma_rel=None, hall_factor=1.0,
+        start="given", **model) -> dict:
+    """Fits the model to a measured density curve, as carrier-sweep --data --fit-params.
+
+    temperatures, values: the measured points (K, cm^-3), sequences or numpy arrays.
+    params: the free parameters, a list (["dED1", "ND1"]) or a text ("dED1,ND1").
+    quantity: "n" (electrons) or "p" (holes).
+    sigma_rel: the relative standard uncertainty of each point (one number or one per point);
+        None for equal weights.
+    hall_factor: r_H, for Hall densities n_H = n / r_H.
+    start: "given" (the model's values) or "data" (estimated from the curve).
+    The model's keywords give the start values and everything that stays fixed.
+
+    Returns the JSON report's "fit" object: converged, iterations, chi2, dof,
+    rms_log_residual, parameters (each name, unit, value, stderr, determined) and
+    correlation; plus "model", the fitted model as keywords for calculate(**f["model"]),
+    "rows", numpy arrays T_K, data_cm3, model_cm3 and residual at the data's temperatures, and,
+    for a fit that did not converge, "reason" (the last values are in "parameters").
+    """
+    report, model_keywords, rows, reason = _core.fit(
+        temperatures, values, params, str(quantity), sigma_rel, hall_factor, str(start), model)
+    result = _json.loads(report)["fit"]
+    result["model"] = model_keywords
+    result["rows"] = rows
+    if reason:
+        result["reason"] = reason
+    return result
+
+
+def distribution(temperature=300.0, points=200, **model) -> dict:
+    """The carriers' distributions in energy at one temperature, at the model's Fermi level.
+
+    Returns T_K, EF_eV, Ec_eV, kT_eV; electron_energy_eV with electrons_per_eV_cm3 (from Ec
+    upward) and hole_energy_eV with holes_per_eV_cm3 (from Ev = 0 downward), `points` each;
+    n_cm3 and p_cm3 of the model, n_integral_cm3 and p_integral_cm3 by quadrature over the
+    bands; and model.
+    """
+    return _core.distribution(temperature, int(points), model)
+
+
+def materials() -> list:
+    """The preset materials: name, label, Eg0 [eV], alpha [eV/K], beta [K], me and mh (or Nc300
+    and Nv300 [cm^-3]) and source, in the keywords a custom material takes."""
+    return _core.materials()
+
+
+def read_result_file(path, separator=".") -> Result:
+    """A result file as the program reads it: the 100 rows' T_K, EF_eV, n_cm3 and p_cm3 (NaN
+    where a cell holds no number). result.notice names where a short or damaged file stopped
+    being read ("" when it was read whole); a file that cannot be read raises ValueError.
+    separator: the decimal separator the file was written with."""
+    columns, notice = _core.read_result_file(str(path), str(separator))
+    return Result(columns, notice=notice)
+
+
+def write_result_file(path, table, separator=".") -> None:
+    """Writes a table of 100 rows (a Result of the window's grid, or any mapping with T_K,
+    EF_eV, n_cm3 and p_cm3) as the program saves its result file, replacing the file whole
+    or not at all."""
+    _core.write_result_file(str(path), table, str(separator))

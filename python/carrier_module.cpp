@@ -1,0 +1,324 @@
+// The compiled part of the Python module `carrier` (carrier._core): the program's own calculation,
+// scans, fits, distributions and result files, with numpy arrays in and out. The Python part
+// (carrier/__init__.py) gives the calls their keywords, results and documentation.
+
+#include <pybind11/numpy.h>
+#include <pybind11/pybind11.h>
+#include <pybind11/stl.h>
+
+#include <cmath>
+#include <limits>
+
+#include "base/error_text.h"
+#include "base/exceptions.h"
+#include "base/language.h"
+#include "carrier/energy_distribution.h"
+#include "carrier/gsl_error_handler.h"
+#include "carrier/material.h"
+#include "carrier/model_scan.h"
+#include "cli/calculation_options.h"
+#include "cli/fit_command.h"
+#include "cli/model_output.h"
+#include "cli/scan_command.h"
+#include "cli/scan_options.h"
+#include "fit/parameter_fit.h"
+#include "python/model_keywords.h"
+#include "results/result_file.h"
+#include "table/table_calculation.h"
+
+namespace py = pybind11;
+
+namespace {
+
+using Columns = std::vector<std::pair<std::string, std::vector<double>>>;
+
+py::array_t<double> ArrayOf(const std::vector<double>& values) {
+  return py::array_t<double>(static_cast<py::ssize_t>(values.size()), values.data());
+}
+
+py::dict DictOf(const Columns& columns) {
+  py::dict dict;
+  for (const auto& [key, values] : columns) dict[py::str(key)] = ArrayOf(values);
+  return dict;
+}
+
+// The output columns of `rows`, keyed as carrier-sweep's CSV heading.
+Columns ColumnsOf(const CarrierModel& model, const std::vector<ModelRow>& rows) {
+  Columns columns;
+  for (std::string& key : CsvColumnKeys(model)) columns.emplace_back(std::move(key), rows.size());
+  std::vector<double> values;
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    values.clear();
+    AppendCsvRowValues(model, rows[r], values);
+    for (std::size_t c = 0; c < values.size(); ++c) columns[c].second[r] = values[c];
+  }
+  return columns;
+}
+
+// One number given as a number or a text (read as carrier-sweep reads an option), or `otherwise`
+// for None.
+double OneNumber(py::handle value, double otherwise, const char* name, const char* call) {
+  if (value.is_none()) return otherwise;
+  return ReadOptionNumber(KeywordText(value, name, call), ".");
+}
+
+// The scan's rows, the scanned value first, each row's fractions those of its own model.
+Columns ScanColumns(const CarrierModel& model, const ModelParameter& parameter,
+                    const std::vector<ScanRow>& rows) {
+  Columns columns{{ScanColumnKey(parameter), std::vector<double>(rows.size())}};
+  for (std::string& key : CsvColumnKeys(model)) columns.emplace_back(std::move(key), rows.size());
+  CarrierModel at = model;
+  std::vector<double> values;
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    SetParameterValue(at, parameter, rows[r].value);
+    values.assign(1, rows[r].value);
+    AppendCsvRowValues(at, rows[r].row, values);
+    for (std::size_t c = 0; c < values.size(); ++c) columns[c].second[r] = values[c];
+  }
+  return columns;
+}
+
+py::tuple Calculate(py::dict keywords) {
+  ModelKeywords model = TakeModelKeywords(keywords, "calculate");
+  RefuseLeftKeywords(keywords, "calculate");
+  CalculationResult result;
+  Columns columns;
+  std::string notice;
+  {
+    py::gil_scoped_release released;
+    result = RunCalculation(RequestOf(model), {});
+    columns = ColumnsOf(result.model, result.rows);
+    notice = NotNeutralNotice(result, ".");
+  }
+  return py::make_tuple(DictOf(columns), ModelAsKeywords(result.model), result.summary, notice,
+                        result.overflowReports);
+}
+
+py::tuple Scan(const std::string& name, py::handle values, py::handle temperature,
+               py::dict keywords) {
+  ModelKeywords model = TakeModelKeywords(keywords, "scan");
+  RefuseLeftKeywords(keywords, "scan");
+  const double T = OneNumber(temperature, kDefaultOneTemperature, "temperature", "scan");
+  const bool asText = py::isinstance<py::str>(values);
+  const std::string rangeText = asText ? name + "=" + values.cast<std::string>() : std::string();
+  const std::vector<double> numbers =
+      asText ? std::vector<double>() : KeywordNumbers(values, "values", "scan");
+  CarrierModel scanned;
+  Columns columns;
+  {
+    py::gil_scoped_release released;
+    scanned = RequestOf(model).model;
+    ScanRange range;
+    if (asText) {
+      range = ReadScanRange(rangeText, ".");
+    } else {
+      const std::optional<ModelParameter> parameter = FindModelParameter(name);
+      if (!parameter) throw EInvalidModel(ModelParameterProblem(scanned, name));
+      range.parameter = *parameter;
+    }
+    if (std::string problem = ModelParameterProblem(scanned, range.parameter.name);
+        !problem.empty()) {
+      throw EInvalidModel(problem);
+    }
+    const std::vector<ScanRow> rows =
+        asText ? RunScan(scanned, range, T) : RunScan(scanned, range.parameter, numbers, T);
+    columns = ScanColumns(scanned, range.parameter, rows);
+  }
+  return py::make_tuple(DictOf(columns), ModelAsKeywords(scanned));
+}
+
+MeasuredCarrier CarrierOf(const std::string& quantity) {
+  if (quantity == "n") return MeasuredCarrier::Electrons;
+  if (quantity == "p") return MeasuredCarrier::Holes;
+  throw py::value_error("fit(): quantity is \"n\" or \"p\", not \"" + quantity + "\"");
+}
+
+py::tuple Fit(py::handle temperatures, py::handle values, py::handle parameters,
+              const std::string& quantity, py::handle sigmaRel, py::handle hallFactor,
+              const std::string& start, py::dict keywords) {
+  ModelKeywords model = TakeModelKeywords(keywords, "fit");
+  RefuseLeftKeywords(keywords, "fit");
+  FitRequest request;
+  std::vector<double> T = KeywordNumbers(temperatures, "temperatures", "fit");
+  std::vector<double> density = KeywordNumbers(values, "values", "fit");
+  std::vector<double> sigma;
+  if (!sigmaRel.is_none()) {
+    if (py::isinstance<py::str>(sigmaRel) ||
+        (!py::isinstance<py::sequence>(sigmaRel) && !py::isinstance<py::array>(sigmaRel))) {
+      sigma.assign(T.size(), OneNumber(sigmaRel, 0, "sigma_rel", "fit"));
+    } else {
+      sigma = KeywordNumbers(sigmaRel, "sigma_rel", "fit");
+    }
+  }
+  if (py::isinstance<py::str>(parameters)) {
+    for (std::string name : SplitOptionList(parameters.cast<std::string>(), ".")) {
+      std::erase(name, ' ');
+      if (!name.empty()) request.parameters.push_back(name);
+    }
+  } else {
+    request.parameters = parameters.cast<std::vector<std::string>>();
+  }
+  if (start != "given" && start != "data") {
+    throw py::value_error("fit(): start is \"given\" or \"data\", not \"" + start + "\"");
+  }
+  request.startFromData = start == "data";
+  request.hallFactor = OneNumber(hallFactor, 1, "hall_factor", "fit");
+  const MeasuredCarrier carrier = CarrierOf(quantity);
+  FitResult result;
+  std::string json;
+  std::string reason;
+  {
+    py::gil_scoped_release released;
+    request.model = RequestOf(model).model;
+    if (const std::string problem = FitParametersProblem(request.model, request.parameters);
+        !problem.empty()) {
+      throw EInvalidModel(problem);
+    }
+    request.data = MeasuredDataOf(carrier, std::move(T), std::move(density), std::move(sigma));
+    result = FitModel(request);
+    json = FitJsonText(result);
+    if (!result.Converged()) reason = FitStatusText(result);
+  }
+  Columns rows{{"T_K", {}}, {"data_cm3", {}}, {"model_cm3", {}}, {"residual", {}}};
+  for (const FitRow& row : result.rows) {
+    rows[0].second.push_back(row.T);
+    rows[1].second.push_back(row.data);
+    rows[2].second.push_back(row.model);
+    rows[3].second.push_back(row.residual);
+  }
+  return py::make_tuple(json, ModelAsKeywords(result.model), DictOf(rows), reason);
+}
+
+py::dict Distribution(py::handle temperature, int points, py::dict keywords) {
+  ModelKeywords model = TakeModelKeywords(keywords, "distribution");
+  RefuseLeftKeywords(keywords, "distribution");
+  const double T = OneNumber(temperature, kDefaultOneTemperature, "temperature", "distribution");
+  if (points < 2 || points > 1000000) {
+    throw py::value_error("distribution(): points is from 2 to 1000000");
+  }
+  CarrierModel at;
+  ModelRow row;
+  EnergyDistribution distribution;
+  {
+    py::gil_scoped_release released;
+    at = RequestOf(model).model;
+    at.grid = ListGrid({T});
+    ValidateModel(at);
+    row = SolveGeneralModel(T, at, 0.5 * BandGap(at.material, T));
+    distribution = DistributionAt(at, T, row.EF, points);
+  }
+  py::dict result;
+  result["T_K"] = T;
+  result["EF_eV"] = row.EF;
+  result["Ec_eV"] = distribution.Ec;
+  result["kT_eV"] = distribution.kT;
+  result["electron_energy_eV"] = ArrayOf(distribution.electronEnergy);
+  result["electrons_per_eV_cm3"] = ArrayOf(distribution.electrons);
+  result["hole_energy_eV"] = ArrayOf(distribution.holeEnergy);
+  result["holes_per_eV_cm3"] = ArrayOf(distribution.holes);
+  result["n_cm3"] = row.n;
+  result["p_cm3"] = row.p;
+  result["n_integral_cm3"] = distribution.n;
+  result["p_integral_cm3"] = distribution.p;
+  result["model"] = ModelAsKeywords(at);
+  return result;
+}
+
+py::list MaterialsList() {
+  py::list list;
+  for (const Material& material : Materials()) {
+    py::dict entry;
+    entry["name"] = material.name;
+    entry["label"] = MaterialLabel(material);
+    entry["Eg0"] = material.Eg0;
+    entry["alpha"] = material.alpha;
+    entry["beta"] = material.beta;
+    if (material.Nc300 > 0) {
+      entry["Nc300"] = material.Nc300;
+      entry["Nv300"] = material.Nv300;
+    } else {
+      entry["me"] = material.me;
+      entry["mh"] = material.mh;
+    }
+    entry["source"] = material.source;
+    list.append(entry);
+  }
+  return list;
+}
+
+constexpr const char* kTableKeys[ResultsTable::kColumnCount] = {"T_K", "EF_eV", "n_cm3", "p_cm3"};
+
+py::tuple ReadTable(const std::string& path, const std::string& separator) {
+  ResultsTable table;
+  std::optional<ShortRead> shortRead;
+  Columns columns;
+  std::string notice;
+  {
+    py::gil_scoped_release released;
+    WriteHeadingRow(table);
+    shortRead = OpenResultFile(path, table, separator);
+    if (shortRead) notice = ShortReadMessage(path, *shortRead);
+    for (int c = 0; c < ResultsTable::kColumnCount; ++c) {
+      columns.emplace_back(kTableKeys[c], std::vector<double>());
+      for (int r = ResultsTable::kFirstDataRow; r <= ResultsTable::kLastDataRow; ++r) {
+        columns.back().second.push_back(
+            table.GetCellNumber(c, r).value_or(std::numeric_limits<double>::quiet_NaN()));
+      }
+    }
+  }
+  return py::make_tuple(DictOf(columns), notice);
+}
+
+void WriteTable(const std::string& path, py::handle table, const std::string& separator) {
+  std::vector<double> columns[ResultsTable::kColumnCount];
+  for (int c = 0; c < ResultsTable::kColumnCount; ++c) {
+    py::object column;
+    try {
+      column = table[py::str(kTableKeys[c])];
+    } catch (const py::error_already_set&) {
+      throw py::type_error(std::string("write_result_file(): the table has no column ") +
+                           kTableKeys[c]);
+    }
+    columns[c] = KeywordNumbers(column, kTableKeys[c], "write_result_file");
+    if (columns[c].size() != columns[0].size()) {
+      throw py::value_error("write_result_file(): the columns differ in length");
+    }
+  }
+  py::gil_scoped_release released;
+  CalculationResult result;
+  for (std::size_t r = 0; r < columns[0].size(); ++r) {
+    ModelRow row;
+    row.T = columns[0][r];
+    row.EF = columns[1][r];
+    row.n = columns[2][r];
+    row.p = columns[3][r];
+    result.rows.push_back(row);
+  }
+  ResultsTable resultsTable;
+  WriteHeadingRow(resultsTable);
+  WriteResultIntoTable(result, resultsTable, separator);
+  SaveResultFile(resultsTable, path, separator);
+}
+
+}  // namespace
+
+PYBIND11_MODULE(_core, module) {
+  module.doc() = "The compiled core of the carrier module; use the calls of `carrier` itself.";
+  SetLanguage(LanguageFromEnvironment() == Language::Japanese ? Language::Japanese
+                                                              : Language::English);
+  UseGslWithoutAbort();
+  py::register_exception_translator([](std::exception_ptr error) {
+    try {
+      if (error) std::rethrow_exception(error);
+    } catch (const Exception& e) {
+      PyErr_SetString(PyExc_ValueError, ErrorBoxText(e.ShownMessage()).c_str());
+    }
+  });
+  module.def("calculate", &Calculate);
+  module.def("scan", &Scan);
+  module.def("fit", &Fit);
+  module.def("distribution", &Distribution);
+  module.def("materials", &MaterialsList);
+  module.def("read_result_file", &ReadTable);
+  module.def("write_result_file", &WriteTable);
+}

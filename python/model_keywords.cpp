@@ -1,0 +1,237 @@
+#include "python/model_keywords.h"
+
+#include <pybind11/numpy.h>
+
+#include "carrier/material.h"
+#include "carrier/physical_constants.h"
+#include "results/number_format.h"
+
+namespace py = pybind11;
+
+namespace {
+
+using ModelText = std::optional<std::string> ModelTexts::*;
+using InputText = std::string InputTexts::*;
+
+struct InputKeyword {
+  const char* name;
+  InputText field;
+  bool donor;  // of the first donor, else of the first acceptor
+};
+
+// Keywords named as carrier-sweep's options, whose value is one number or one text.
+constexpr std::pair<const char*, ModelText> kModelTextKeywords[] = {
+    {"material", &ModelTexts::material},
+    {"Eg0", &ModelTexts::Eg0},
+    {"alpha", &ModelTexts::alpha},
+    {"beta", &ModelTexts::beta},
+    {"me", &ModelTexts::me},
+    {"mh", &ModelTexts::mh},
+    {"Nc300", &ModelTexts::Nc300},
+    {"Nv300", &ModelTexts::Nv300},
+    {"statistics", &ModelTexts::statistics},
+    {"constants", &ModelTexts::constants},
+    {"ionization", &ModelTexts::ionization},
+    {"gD", &ModelTexts::gD},
+    {"gA", &ModelTexts::gA},
+    {"temperature_list", &ModelTexts::temperatureList},
+};
+constexpr InputKeyword kInputKeywords[] = {
+    {"dED1", &InputTexts::dED1, true},
+    {"ND1", &InputTexts::ND1, true},
+    {"dEA1", &InputTexts::dEA1, false},
+    {"NA1", &InputTexts::NA1, false},
+};
+
+[[noreturn]] void TypeError(const char* call, const std::string& what) {
+  throw py::type_error(std::string(call) + "(): " + what);
+}
+
+std::string TypeName(py::handle value) {
+  return py::str(py::type::handle_of(value).attr("__name__")).cast<std::string>();
+}
+
+// The species of `donors=` or `acceptors=`: species 1 into the inputs, the others as the texts
+// of --donor and --acceptor ("DE:N:G").
+void TakeSpecies(py::handle list, const std::string& name, const char* call, ModelKeywords& model,
+                 bool donors) {
+  if (py::isinstance<py::str>(list) || !py::isinstance<py::sequence>(list)) {
+    TypeError(call, name + " takes a list of (dE_meV, N_cm3) or (dE_meV, N_cm3, g), not " +
+                        TypeName(list));
+  }
+  std::string& energy = donors ? model.inputs.dED1 : model.inputs.dEA1;
+  std::string& concentration = donors ? model.inputs.ND1 : model.inputs.NA1;
+  std::optional<std::string>& degeneracy = donors ? model.texts.gD : model.texts.gA;
+  std::vector<std::string>& further = donors ? model.texts.donors : model.texts.acceptors;
+  const py::sequence species = py::reinterpret_borrow<py::sequence>(list);
+  if (species.size() == 0) {
+    concentration = "0";  // no species of this kind
+    return;
+  }
+  for (std::size_t i = 0; i < species.size(); ++i) {
+    const py::handle item = species[i];
+    const std::string itemName = name + "[" + std::to_string(i) + "]";
+    if (py::isinstance<py::str>(item) || !py::isinstance<py::sequence>(item) ||
+        (py::len(item) != 2 && py::len(item) != 3)) {
+      TypeError(call, itemName + " takes (dE_meV, N_cm3) or (dE_meV, N_cm3, g)");
+    }
+    const py::sequence fields = py::reinterpret_borrow<py::sequence>(item);
+    std::vector<std::string> texts;
+    for (std::size_t f = 0; f < fields.size(); ++f) {
+      texts.push_back(KeywordText(fields[f], itemName, call));
+    }
+    if (i == 0) {
+      energy = texts[0];
+      concentration = texts[1];
+      if (texts.size() == 3) degeneracy = texts[2];
+    } else {
+      further.push_back(texts[0] + ":" + texts[1] + (texts.size() == 3 ? ":" + texts[2] : ""));
+    }
+  }
+}
+
+std::string GridText(const TemperatureGrid& grid) {
+  switch (grid.kind) {
+    case GridKind::Linear:
+      break;
+    case GridKind::Logarithmic:
+    case GridKind::Inverse:
+      return std::string(grid.kind == GridKind::Logarithmic ? "log:" : "inverse:") +
+             ShortestText(grid.from) + ":" + ShortestText(grid.to) + ":" +
+             std::to_string(grid.count);
+    case GridKind::List:
+      return {};
+  }
+  return ShortestText(grid.from) + ":" + ShortestText(grid.to) + ":" + ShortestText(grid.step);
+}
+
+py::list SpeciesList(const std::vector<DopantSpecies>& species) {
+  py::list list;
+  for (const DopantSpecies& s : species) {
+    list.append(py::make_tuple(s.ionizationEnergy, s.concentration, s.degeneracy));
+  }
+  return list;
+}
+
+}  // namespace
+
+std::string KeywordText(py::handle value, const std::string& name, const char* call) {
+  if (py::isinstance<py::str>(value)) return value.cast<std::string>();
+  if (!py::isinstance<py::bool_>(value)) {
+    if (PyLong_Check(value.ptr())) return py::str(value).cast<std::string>();
+    if (PyIndex_Check(value.ptr()))
+      return py::str(py::reinterpret_steal<py::object>(PyNumber_Index(value.ptr())))
+          .cast<std::string>();
+    if (PyFloat_Check(value.ptr()) || py::hasattr(value, "__float__")) {
+      const double number = PyFloat_AsDouble(value.ptr());
+      if (PyErr_Occurred()) throw py::error_already_set();
+      return ShortestText(number);
+    }
+  }
+  TypeError(call, name + " takes a number or a text, not " + TypeName(value));
+}
+
+std::vector<double> KeywordNumbers(py::handle value, const std::string& name, const char* call) {
+  if (py::isinstance<py::str>(value) ||
+      !(py::isinstance<py::sequence>(value) || py::isinstance<py::array>(value))) {
+    TypeError(call, name + " takes a sequence of numbers, not " + TypeName(value));
+  }
+  py::array_t<double, py::array::c_style | py::array::forcecast> array;
+  try {
+    array = py::array_t<double, py::array::c_style | py::array::forcecast>::ensure(value);
+  } catch (const py::error_already_set&) {
+  }
+  if (!array || array.ndim() != 1) {
+    PyErr_Clear();
+    TypeError(call, name + " takes a one-dimensional sequence of numbers");
+  }
+  return std::vector<double>(array.data(), array.data() + array.size());
+}
+
+ModelKeywords TakeModelKeywords(py::dict& keywords, const char* call) {
+  ModelKeywords model;
+  const auto take = [&keywords](const char* name) -> std::optional<py::object> {
+    if (!keywords.contains(name)) return std::nullopt;
+    py::object value = keywords[name];
+    PyDict_DelItemString(keywords.ptr(), name);
+    if (value.is_none()) return std::nullopt;  // None: the default
+    return value;
+  };
+  for (const auto& [name, field] : kModelTextKeywords) {
+    if (const auto value = take(name)) model.texts.*field = KeywordText(*value, name, call);
+  }
+  bool speciesOneGiven[2] = {false, false};
+  for (const InputKeyword& keyword : kInputKeywords) {
+    if (const auto value = take(keyword.name)) {
+      model.inputs.*keyword.field = KeywordText(*value, keyword.name, call);
+      speciesOneGiven[keyword.donor ? 0 : 1] = true;
+    }
+  }
+  speciesOneGiven[0] = speciesOneGiven[0] || model.texts.gD;
+  speciesOneGiven[1] = speciesOneGiven[1] || model.texts.gA;
+  for (const bool donors : {true, false}) {
+    const char* name = donors ? "donors" : "acceptors";
+    if (const auto value = take(name)) {
+      if (speciesOneGiven[donors ? 0 : 1]) {
+        TypeError(call, std::string(name) + " and " + (donors ? "dED1, ND1, gD" : "dEA1, NA1, gA") +
+                            " cannot be given together");
+      }
+      TakeSpecies(*value, name, call, model, donors);
+    }
+  }
+  if (const auto value = take("temperatures")) {
+    if (py::isinstance<py::str>(*value)) {
+      model.texts.temperatures = value->cast<std::string>();
+    } else {
+      model.temperatures = KeywordNumbers(*value, "temperatures", call);
+      if (model.texts.temperatureList) {
+        TypeError(call, "temperatures and temperature_list cannot be given together");
+      }
+    }
+  }
+  return model;
+}
+
+void RefuseLeftKeywords(const py::dict& keywords, const char* call) {
+  for (const auto& [key, value] : keywords) {
+    TypeError(call, "unexpected keyword argument '" + py::str(key).cast<std::string>() + "'");
+  }
+}
+
+CalculationRequest RequestOf(const ModelKeywords& keywords) {
+  return keywords.temperatures
+             ? ReadCalculationRequest(keywords.inputs, keywords.texts, ".", *keywords.temperatures)
+             : ReadCalculationRequest(keywords.inputs, keywords.texts, ".");
+}
+
+py::dict ModelAsKeywords(const CarrierModel& model) {
+  py::dict keywords;
+  const Material& material = model.material;
+  if (FindMaterial(material.name) != nullptr) {
+    keywords["material"] = material.name;
+  } else {
+    keywords["material"] = std::string(kCustomMaterialName);
+    keywords["Eg0"] = material.Eg0;
+    keywords["alpha"] = material.alpha;
+    keywords["beta"] = material.beta;
+    if (material.Nc300 > 0) {
+      keywords["Nc300"] = material.Nc300;
+      keywords["Nv300"] = material.Nv300;
+    } else {
+      keywords["me"] = material.me;
+      keywords["mh"] = material.mh;
+    }
+  }
+  keywords["statistics"] = std::string(StatisticsName(model.statistics));
+  keywords["constants"] = std::string(ConstantSetName(model.constants));
+  keywords["ionization"] = std::string(IonizationName(model.ionization));
+  keywords["donors"] = SpeciesList(model.donors);
+  keywords["acceptors"] = SpeciesList(model.acceptors);
+  if (model.grid.kind == GridKind::List) {
+    keywords["temperatures"] = py::array_t<double>(static_cast<py::ssize_t>(model.grid.list.size()),
+                                                   model.grid.list.data());
+  } else {
+    keywords["temperatures"] = GridText(model.grid);
+  }
+  return keywords;
+}

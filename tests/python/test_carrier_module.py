@@ -1,0 +1,246 @@
+"""The Python module against carrier-sweep: the same model gives the same numbers, bit for bit.
+
+Run by ctest with PYTHONPATH set to the module's folder in the build tree and CARRIER_SWEEP to
+the program.
+"""
+
+import csv
+import io
+import json
+import os
+import pathlib
+import subprocess
+import sys
+import threading
+
+import numpy as np
+import pytest
+
+import carrier
+
+SWEEP = os.environ["CARRIER_SWEEP"]
+EXAMPLES = pathlib.Path(__file__).resolve().parents[2] / "data" / "examples"
+
+
+def sweep(*arguments, check=True):
+    """carrier-sweep in English with "." as the point, its standard output and error."""
+    environment = dict(os.environ, CARRIER_LANG="en", LC_ALL="C")
+    done = subprocess.run([SWEEP, *arguments], capture_output=True, text=True, env=environment)
+    if check:
+        assert done.returncode == 0, done.stderr
+    return done
+
+
+def sweep_columns(*arguments):
+    rows = list(csv.reader(io.StringIO(sweep("--format", "csv", *arguments).stdout)))
+    return {key: np.array([float(row[i]) for row in rows[1:]]) for i, key in enumerate(rows[0])}
+
+
+def assert_same_columns(result, expected):
+    assert list(result) == list(expected)
+    for key in expected:
+        np.testing.assert_array_equal(result[key], expected[key], err_msg=key)
+
+
+MODELS = [
+    ({}, []),
+    ({"donors": [(45, "1e17")], "acceptors": [(44.5, 3e15)]},
+     ["--dED1", "45", "--ND1", "1e17", "--dEA1", "44.5", "--NA1", "3e15"]),
+    ({"material": "Si", "statistics": "fermi-dirac", "donors": [(45, 1e19, 2), (54, 1e16)],
+      "acceptors": [(45, 1e13, 4)], "temperatures": "log:5:1500:37"},
+     ["--material", "Si", "--statistics", "fermi-dirac", "--dED1", "45", "--ND1", "1e19",
+      "--gD", "2", "--donor", "54:1e16", "--dEA1", "45", "--NA1", "1e13", "--gA", "4",
+      "--temperatures", "log:5:1500:37"]),
+    ({"material": "custom", "Eg0": 3.4, "alpha": 9.09e-4, "beta": 830, "Nc300": 2.3e18,
+      "Nv300": 4.6e19, "ionization": "complete", "constants": "codata", "ND1": 1e17,
+      "temperatures": "inverse:50:1000:40"},
+     ["--material", "custom", "--Eg0", "3.4", "--alpha", "9.09e-4", "--beta", "830",
+      "--Nc300", "2.3e18", "--Nv300", "4.6e19", "--ionization", "complete", "--constants",
+      "codata", "--ND1", "1e17", "--temperatures", "inverse:50:1000:40"]),
+    ({"material": "GaAs", "acceptors": [], "dED1": 5.8, "ND1": 2e15},
+     ["--material", "GaAs", "--NA1", "0", "--dED1", "5.8", "--ND1", "2e15"]),
+]
+
+
+@pytest.mark.parametrize("keywords, arguments", MODELS)
+def test_calculate_equals_carrier_sweep(keywords, arguments):
+    result = carrier.calculate(**keywords)
+    assert_same_columns(result, sweep_columns(*arguments))
+    assert all(column.dtype == np.float64 for column in result.values())
+    # The model it reports computes the same again.
+    assert_same_columns(carrier.calculate(**result.model), result)
+
+
+def test_default_table_at_300_kelvin():
+    result = carrier.calculate()
+    table = sweep().stdout.splitlines()
+    assert table[30].split("\t")[0] == "0300" and result["T_K"][29] == 300
+    assert result.notice == "" and result.overflow_reports == 0
+
+
+def test_array_of_temperatures_equals_the_same_list_in_a_file(tmp_path):
+    temperatures = np.array([4.2, 77, 150.5, 300, 300, 1200])
+    listing = tmp_path / "temperatures.txt"
+    listing.write_text("\n".join(repr(T) for T in temperatures) + "\n")
+    for keywords, arguments in (MODELS[0], MODELS[2]):
+        keywords = {k: v for k, v in keywords.items() if k != "temperatures"}
+        arguments = arguments[:-2] if "--temperatures" in arguments else arguments
+        expected = sweep_columns(*arguments, "--temperature-list", str(listing))
+        for given in (temperatures, list(temperatures)):
+            assert_same_columns(carrier.calculate(temperatures=given, **keywords), expected)
+        assert_same_columns(carrier.calculate(temperature_list=str(listing), **keywords), expected)
+
+
+def test_scan_equals_carrier_sweep_scan():
+    model = {"material": "Si", "statistics": "fermi-dirac", "donors": [(45, 1e16, 2)]}
+    arguments = ["--material", "Si", "--statistics", "fermi-dirac", "--dED1", "45", "--ND1",
+                 "1e16", "--gD", "2"]
+    expected = sweep_columns(*arguments, "--scan", "ND1=log:1e14:1e20:13", "--temperature", "250")
+    result = carrier.scan("ND1", "log:1e14:1e20:13", temperature=250, **model)
+    assert_same_columns(result, expected)
+    # The same values as a list give the same rows.
+    again = carrier.scan("ND1", result["ND1_cm3"], temperature=250, **model)
+    assert_same_columns(again, expected)
+
+
+def test_fit_equals_carrier_sweep_fit():
+    data = np.loadtxt(EXAMPLES / "si_hall.txt", skiprows=3)
+    report = json.loads(sweep(
+        "--material", "Si", "--gD", "2", "--gA", "4", "--NA1", "1e13", "--data",
+        str(EXAMPLES / "si_hall.txt"), "--fit-params", "dED1,ND1,NA1", "--fit-start", "data",
+        "--format", "json").stdout)
+    fitted = carrier.fit(data[:, 0], data[:, 1], ["dED1", "ND1", "NA1"], sigma_rel=data[:, 2],
+                         start="data", material="Si", gD=2, gA=4, NA1=1e13)
+    model, rows = fitted.pop("model"), fitted.pop("rows")
+    assert fitted == report["fit"]
+    assert fitted["converged"]
+    for key in ("T_K", "data_cm3", "model_cm3", "residual"):
+        np.testing.assert_array_equal(rows[key], [row[key] for row in report["rows"]])
+    # The fitted model, calculated at the data's temperatures, gives the fit's own curve.
+    again = carrier.calculate(**dict(model, temperatures=data[:, 0]))
+    np.testing.assert_array_equal(again["n_cm3"], rows["model_cm3"])
+
+
+def test_fit_that_does_not_converge_says_why(tmp_path):
+    # Densities of 1e30 cm^-3 can be met only by concentrations no sample has.
+    T, n = np.loadtxt(EXAMPLES / "si_hall.txt", skiprows=3, usecols=(0, 1), unpack=True)
+    data = tmp_path / "dense.txt"
+    np.savetxt(data, np.column_stack([T, n * 1e14]), header="T_K n_cm3", comments="")
+    model = {"material": "Si", "donors": [(55, 3e16, 2)], "acceptors": [(45, 3e14, 4)]}
+    result = carrier.fit(T, n * 1e14, "dED1,ND1,NA1", **model)
+    done = sweep("--material", "Si", "--dED1", "55", "--ND1", "3e16", "--gD", "2", "--NA1",
+                 "3e14", "--gA", "4", "--data", str(data), "--fit-params", "dED1,ND1,NA1",
+                 check=False)
+    assert done.returncode == 1 and not result["converged"]
+    assert result["reason"] and result["reason"] in done.stderr
+    assert [p["name"] for p in result["parameters"]] == ["dED1", "ND1", "NA1"]
+
+
+def test_distribution_agrees_with_the_calculation():
+    model = {"material": "Ge", "statistics": "fermi-dirac", "donors": [(12, 1e18)]}
+    d = carrier.distribution(77, **model)
+    row = carrier.calculate(temperatures=[77], **model)
+    assert d["EF_eV"] == row["EF_eV"][0] and d["n_cm3"] == row["n_cm3"][0]
+    assert d["n_integral_cm3"] == pytest.approx(d["n_cm3"], rel=1e-6)
+    assert d["electron_energy_eV"][0] == d["Ec_eV"] and len(d["holes_per_eV_cm3"]) == 200
+
+
+def test_materials_are_the_presets():
+    presets = carrier.materials()
+    assert presets[0]["name"] == "default"
+    for material in presets:
+        assert material["source"]
+        assert carrier.calculate(material=material["name"], temperatures=[300])["Eg_eV"][0] > 0
+
+
+def test_result_file_is_the_programs_own(tmp_path):
+    saved = tmp_path / "saved.txt"
+    sweep("--save", str(saved))
+    written = tmp_path / "written.txt"
+    carrier.write_result_file(written, carrier.calculate())
+    assert written.read_bytes() == saved.read_bytes()
+    table = carrier.read_result_file(written)
+    assert table.notice == ""
+    np.testing.assert_array_equal(table["T_K"], np.arange(10, 1001, 10))
+    cut = tmp_path / "cut.txt"
+    cut.write_bytes(saved.read_bytes()[:1000])
+    short = carrier.read_result_file(cut)
+    # The program's reader stops at the cut and says where; the rows before it are the file's.
+    assert "cut.txt" in short.notice and "28" in short.notice
+    np.testing.assert_array_equal(short["n_cm3"][:27], table["n_cm3"][:27])
+
+
+def test_write_refuses_a_table_of_another_length(tmp_path):
+    target = tmp_path / "kept.txt"
+    target.write_text("kept")
+    with pytest.raises(ValueError):
+        carrier.write_result_file(target, carrier.calculate(temperatures=[300, 400]))
+    assert target.read_text() == "kept"
+
+
+@pytest.mark.parametrize("keywords, arguments", [
+    ({"ND1": "1e16x"}, ["--ND1", "1e16x"]),
+    ({"material": "Unobtainium"}, ["--material", "Unobtainium"]),
+    ({"temperatures": "10:5:1"}, ["--temperatures", "10:5:1"]),
+    ({"temperatures": [300, -4]}, None),
+    ({"material": "custom", "Eg0": 1.1}, None),
+])
+def test_bad_values_raise_value_error_with_the_programs_message(keywords, arguments):
+    with pytest.raises(ValueError) as raised:
+        carrier.calculate(**keywords)
+    if arguments is not None:
+        done = sweep(*arguments, check=False)
+        assert done.returncode == 1
+        assert str(raised.value) == done.stderr.strip()
+
+
+@pytest.mark.parametrize("call", [
+    lambda: carrier.calculate(ND=1e16),
+    lambda: carrier.calculate(donors=5),
+    lambda: carrier.calculate(donors=[(45,)]),
+    lambda: carrier.calculate(donors=[(45, 1e16)], ND1=1e15),
+    lambda: carrier.calculate(ND1=[1e16]),
+    lambda: carrier.calculate(ND1=True),
+    lambda: carrier.calculate(temperatures=[[300, 400]]),
+    lambda: carrier.scan("ND1", "lin:1:2:3", wrong=1),
+])
+def test_bad_keywords_raise_type_error(call):
+    with pytest.raises(TypeError):
+        call()
+
+
+def test_unknown_keyword_is_named():
+    with pytest.raises(TypeError, match="'ND'"):
+        carrier.calculate(ND=1e16)
+
+
+def test_japanese_messages_with_carrier_lang_ja():
+    program = "import carrier\ntry:\n carrier.calculate(ND1='x')\nexcept ValueError as e:\n print(e)"
+    done = subprocess.run([sys.executable, "-c", program], capture_output=True, text=True,
+                          env=dict(os.environ, CARRIER_LANG="ja"))
+    expected = subprocess.run([SWEEP, "--ND1", "x"], capture_output=True, text=True,
+                              env=dict(os.environ, CARRIER_LANG="ja", LC_ALL="C"))
+    assert done.stdout.strip() == expected.stderr.strip() != ""
+
+
+def test_threads_calculate_side_by_side():
+    model = {"material": "Si", "statistics": "fermi-dirac", "donors": [(45, 1e17, 2)]}
+    grid = "log:2:2000:4000"
+    alone = [carrier.calculate(temperatures=grid, **model), carrier.fit(
+        [100, 200, 300, 400], [1e15, 8e16, 1e17, 1.1e17], "dED1,ND1", **model)]
+    results = [None] * 4
+
+    def work(i):
+        results[i] = carrier.calculate(temperatures=grid, **model) if i % 2 == 0 else carrier.fit(
+            [100, 200, 300, 400], [1e15, 8e16, 1e17, 1.1e17], "dED1,ND1", **model)
+
+    threads = [threading.Thread(target=work, args=(i,)) for i in range(4)]
+    for thread in threads:
+        thread.start()
+    for thread in threads:
+        thread.join()
+    for i, result in enumerate(results):
+        if i % 2 == 0:
+            assert_same_columns(result, alone[0])
+        else:
+            assert result["parameters"] == alone[1]["parameters"]
