@@ -21,3 +21,10 @@ cmake --build build --target core_bench >/dev/null
       printf "FormatNumber / snprintf  %.2f  (goal <= 2)\n", t["BM_FormatNumber"] / t["BM_Snprintf"]
       printf "ParseNumber / strtold    %.2f  (goal <= 2)\n", t["BM_ParseNumber"] / t["BM_Strtold"]
     }'
+
+# The Python module against the same sweep in numpy and scipy, where the module is built.
+if ls build/python/carrier/_core.*.so >/dev/null 2>&1 && /usr/bin/python3 -c "import scipy" 2>/dev/null; then
+  cmake --build build --target carrier_python >/dev/null
+  echo
+  PYTHONPATH=build/python /usr/bin/python3 bench/python_bench.py || true
+fi

@@ -24,6 +24,7 @@ packages=(
 if [ "${1:-}" = display ]; then
   packages+=(xvfb xauth imagemagick xdotool)   # screenshots, start-up benchmark
   packages+=(valgrind)                         # the start-up benchmark's instruction counts
+  packages+=(python3-scipy)                    # the Python module's benchmark
   packages+=(librsvg2-bin poppler-utils)       # the paper figures as SVG and PDF readers draw them
 fi
 
