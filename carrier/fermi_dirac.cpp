@@ -1,46 +1,113 @@
 #include "carrier/fermi_dirac.h"
 
-#include <gsl/gsl_errno.h>
-#include <gsl/gsl_sf_fermi_dirac.h>
-
 #include <cmath>
 #include <numbers>
 
+#include "carrier/fermi_dirac_tables.h"
+
 namespace {
 
+namespace tables = fermi_dirac_tables;
+
 // Below this, F_1/2(eta) = e^eta (1 - e^eta / 2^1.5 + ...), and the correction (below 1e-21)
-// is lost in the double: ln F_1/2 = eta. GSL itself reports underflow near eta = -708.
+// is lost in the double: ln F_1/2 = eta, and F_-1/2 / F_1/2 = 1.
 constexpr double kBoltzmannLimit = -50;
 // Above this, the Sommerfeld expansion F_1/2 = (4 / (3 sqrt(pi))) eta^1.5 (1 + pi^2 / (8 eta^2)
-// + ...) has its correction far below the double's precision, and GSL's value would overflow
-// near eta = 1e205.
+// + ...) has its correction far below the double's precision, and eta^1.5 would head for the
+// double's limit.
 constexpr double kDegenerateLimit = 1e100;
+
+// Clenshaw's sum of a Chebyshev series at x in [-1, 1].
+template <int N>
+double Chebyshev(const double (&coefficients)[N], int terms, double x) {
+  double next = 0, current = 0;
+  const double twoX = 2 * x;
+  for (int k = terms - 1; k >= 1; --k) {
+    const double previous = current;
+    current = twoX * current - next + coefficients[k];
+    next = previous;
+  }
+  return x * current - next + coefficients[0];
+}
+
+// 1 + sum_k a_k s^k, by Horner's rule.
+template <int N>
+double SommerfeldSum(const double (&a)[N], double s) {
+  double sum = 0;
+  for (int k = N - 1; k >= 0; --k) sum = (sum + a[k]) * s;
+  return 1 + sum;
+}
+
+// Order 0 is F_1/2, order 1 is F_-1/2.
+struct Pair {
+  double half, minusHalf;
+};
+
+// F_1/2 / e^eta and F_-1/2 / e^eta for eta <= 0, from z = e^eta.
+Pair BelowZero(double z) {
+  const double x = 2 * z - 1;
+  return {Chebyshev(tables::kLow[0], tables::kLowTerms[0], x),
+          Chebyshev(tables::kLow[1], tables::kLowTerms[1], x)};
+}
+
+// F_1/2 and F_-1/2 for 0 < eta < kLastChebyshevEta.
+Pair Middle(double eta) {
+  const int i = static_cast<int>(eta / tables::kIntervalWidth);
+  const double x = eta - tables::kIntervalWidth * i - 1;
+  return {Chebyshev(tables::kMid[i], tables::kMidTerms[0], x),
+          Chebyshev(tables::kMid[tables::kIntervals + i], tables::kMidTerms[1], x)};
+}
+
+// F_1/2 / eta^1.5 and F_-1/2 / eta^0.5 for eta >= kLastChebyshevEta.
+Pair Degenerate(double eta) {
+  const double s = 1 / (eta * eta);
+  return {tables::kAsymptoticScale[0] * SommerfeldSum(tables::kAsymptotic[0], s),
+          tables::kAsymptoticScale[1] * SommerfeldSum(tables::kAsymptotic[1], s)};
+}
+
+double LogDegenerateLimit(double eta) {
+  return std::log(tables::kAsymptoticScale[0]) + 1.5 * std::log(eta);
+}
 
 }  // namespace
 
+double FermiDiracHalf(double eta) {
+  if (eta <= 0) {
+    const double z = std::exp(eta);
+    return z * BelowZero(z).half;
+  }
+  if (eta < tables::kLastChebyshevEta) return Middle(eta).half;
+  return eta * std::sqrt(eta) * Degenerate(eta).half;
+}
+
+double FermiDiracMinusHalf(double eta) {
+  if (eta <= 0) {
+    const double z = std::exp(eta);
+    return z * BelowZero(z).minusHalf;
+  }
+  if (eta < tables::kLastChebyshevEta) return Middle(eta).minusHalf;
+  return std::sqrt(eta) * Degenerate(eta).minusHalf;
+}
+
 double LogFermiDiracHalf(double eta) {
   if (eta < kBoltzmannLimit) return eta;
-  if (eta > kDegenerateLimit) {
-    return std::log(4.0 / (3.0 * std::sqrt(std::numbers::pi))) + 1.5 * std::log(eta);
-  }
-  gsl_sf_result result;
-  if (gsl_sf_fermi_dirac_half_e(eta, &result) != GSL_SUCCESS || !(result.val > 0)) {
-    // Not met between the two limits; the nearer limit's form is the best answer left.
-    return eta < 0 ? eta
-                   : std::log(4.0 / (3.0 * std::sqrt(std::numbers::pi))) + 1.5 * std::log(eta);
-  }
-  return std::log(result.val);
+  if (eta <= 0) return eta + std::log(BelowZero(std::exp(eta)).half);
+  if (eta < tables::kLastChebyshevEta) return std::log(Middle(eta).half);
+  if (eta > kDegenerateLimit) return LogDegenerateLimit(eta);
+  return std::log(eta * std::sqrt(eta) * Degenerate(eta).half);
 }
 
 LogFermiDiracHalfSloped LogFermiDiracHalfWithSlope(double eta) {
-  // F_-1/2 = e^eta (1 - e^eta / 2^0.5 + ...): against F_1/2 the ratio differs from 1 by about
-  // 0.35 e^eta, lost in the double below the Boltzmann limit.
   if (eta < kBoltzmannLimit) return {eta, 1};
-  if (eta > kDegenerateLimit) return {LogFermiDiracHalf(eta), 1.5 / eta};
-  gsl_sf_result half, minusHalf;
-  if (gsl_sf_fermi_dirac_half_e(eta, &half) != GSL_SUCCESS || !(half.val > 0) ||
-      gsl_sf_fermi_dirac_mhalf_e(eta, &minusHalf) != GSL_SUCCESS || !(minusHalf.val > 0)) {
-    return {LogFermiDiracHalf(eta), eta < 0 ? 1 : 1.5 / eta};
+  if (eta <= 0) {
+    const Pair g = BelowZero(std::exp(eta));
+    return {eta + std::log(g.half), g.minusHalf / g.half};
   }
-  return {std::log(half.val), minusHalf.val / half.val};
+  if (eta < tables::kLastChebyshevEta) {
+    const Pair f = Middle(eta);
+    return {std::log(f.half), f.minusHalf / f.half};
+  }
+  if (eta > kDegenerateLimit) return {LogDegenerateLimit(eta), 1.5 / eta};
+  const Pair f = Degenerate(eta);
+  return {std::log(eta * std::sqrt(eta) * f.half), f.minusHalf / (f.half * eta)};
 }

@@ -1,9 +1,15 @@
 #pragma once
 
-// ln F_1/2(eta), the complete Fermi-Dirac integral of order 1/2 normalised so that F_1/2(eta)
-// tends to e^eta as eta falls: F_1/2(eta) = (2 / sqrt(pi)) int_0^inf sqrt(x) / (1 + e^(x - eta))
-// dx. From GSL (gsl_sf_fermi_dirac_half_e) where its value is a double; in the logarithm the result
-// is finite for every finite eta. GSL's abort-on-error handler must be off (UseGslWithoutAbort).
+// The complete Fermi-Dirac integrals of order 1/2 and -1/2, normalised so that they tend to
+// e^eta as eta falls: F_1/2(eta) = (2 / sqrt(pi)) int_0^inf sqrt(x) / (1 + e^(x - eta)) dx,
+// F_-1/2 = dF_1/2 / deta. Each at the cost of at most one exponential: a Chebyshev series in
+// e^eta below 0, in eta on intervals of width 2 up to 40, and Sommerfeld's expansion beyond
+// (carrier/fermi_dirac_tables.h, written by scripts/fermi_dirac_tables.py with mpmath). Relative
+// error within 2e-15 of GSL's and of mpmath's values from eta = -700 to 1e4 (tests).
+double FermiDiracHalf(double eta);
+double FermiDiracMinusHalf(double eta);
+
+// ln F_1/2(eta), finite for every finite eta.
 double LogFermiDiracHalf(double eta);
 
 // ln F_1/2(eta) and its slope d ln F_1/2 / d eta = F_-1/2(eta) / F_1/2(eta) (1 where the
