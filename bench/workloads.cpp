@@ -1,0 +1,217 @@
+#include "bench/workloads.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "carrier/fermi_level_kernel.h"
+#include "carrier/gsl_error_handler.h"
+#include "carrier/model_sweep.h"
+#include "chart/plot_points.h"
+#include "fit/parameter_fit.h"
+#include "results/decimal_separator.h"
+#include "results/number_format.h"
+#include "results/number_parse.h"
+#include "table/table_calculation.h"
+
+namespace workloads {
+
+namespace {
+
+const SweepInputs& StartUpInputs() {
+  static const SweepInputs inputs = ReadSweepInputs(StartUpInputTexts(), GetDecimalSeparator());
+  return inputs;
+}
+
+// The arguments of every exponential one sweep with the start-up inputs calls, in order.
+const std::vector<double>& SweepExpArguments() {
+  static const std::vector<double> arguments = [] {
+    std::vector<double> recorded;
+    const fermi_level::StatesFactors factors = fermi_level::ComputeStatesFactors();
+    for (int r = 0; r < fermi_level::kTemperatureCount; ++r) {
+      const double T = fermi_level::kFirstTemperature + fermi_level::kTemperatureStep * r;
+      fermi_level::Solve(T, StartUpInputs(), factors, [&](double x) {
+        recorded.push_back(x);
+        return BoundedExp(x, {});
+      });
+    }
+    return recorded;
+  }();
+  return arguments;
+}
+
+struct FormattedValue {
+  NumberPattern pattern;
+  double value;
+};
+
+// The 400 values of one sweep with the pattern of their column.
+const std::vector<FormattedValue>& SweepValues() {
+  static const std::vector<FormattedValue> values = [] {
+    std::vector<FormattedValue> collected;
+    RunTemperatureSweep(StartUpInputs(),
+                        [&](const SweepRow& row) {
+                          collected.push_back({NumberPattern::Whole, row.T});
+                          collected.push_back({NumberPattern::FiveDecimals, row.EF});
+                          collected.push_back({NumberPattern::Scientific, row.n});
+                          collected.push_back({NumberPattern::Scientific, row.p});
+                        },
+                        {});
+    return collected;
+  }();
+  return values;
+}
+
+const std::vector<std::string>& SweepTexts() {
+  static const std::vector<std::string> texts = [] {
+    std::vector<std::string> collected;
+    for (const FormattedValue& v : SweepValues())
+      collected.push_back(::FormatNumber(v.pattern, v.value, GetDecimalSeparator()));
+    return collected;
+  }();
+  return texts;
+}
+
+// Si with one donor and one acceptor over the fixed model's 100 temperatures.
+CarrierModel SiliconModel(Statistics statistics) {
+  CarrierModel model;
+  model.material = *FindMaterial("Si");
+  model.constants = DefaultConstantsOf(model.material);
+  model.statistics = statistics;
+  model.donors = {{45, 1e16, 2}};
+  model.acceptors = {{45, 1e10, 4}};
+  return model;
+}
+
+const CarrierModel& CustomSilicon() {
+  static const CarrierModel model = [] {
+    CarrierModel custom = SiliconModel(Statistics::FermiDirac);
+    custom.material = {"custom", 1.1695, 4.73e-4, 636, 1.08, 0.55, 0, 0, "user"};
+    custom.constants = ConstantSet::Codata;
+    custom.grid = SpacedGrid(GridKind::Inverse, 20, 1000, 1000);
+    return custom;
+  }();
+  return model;
+}
+
+// One fit of 40 points (Si: gD = 2, 45 meV, 1e16 donors, 1e14 acceptors; 30 K to 400 K evenly
+// in 1/T; 2 % noise) with three free parameters from a start off by 3x and 10 meV.
+FitRequest FortyPointFit(Statistics statistics) {
+  CarrierModel truth = SiliconModel(statistics);
+  truth.donors = {{45, 1e16, 2}};
+  truth.acceptors = {{45, 1e14, 4}};
+  truth.grid = SpacedGrid(GridKind::Inverse, 30, 400, 40);
+  FitRequest request;
+  unsigned state = 12345;
+  RunGeneralModelSweep(truth, [&](const ModelRow& row) {
+    state = state * 1664525u + 1013904223u;  // a fixed sequence of noise
+    request.data.T.push_back(row.T);
+    request.data.density.push_back(row.n * (1 + 0.02 * (state / 4294967296.0 - 0.5) * 3.4));
+  });
+  request.model = truth;
+  request.model.donors = {{55, 3e16, 2}};
+  request.model.acceptors = {{45, 3e14, 4}};
+  request.parameters = {"dED1", "ND1", "NA1"};
+  return request;
+}
+
+const FitRequest& FitOf(Statistics statistics) {
+  static const FitRequest boltzmann = FortyPointFit(Statistics::Boltzmann);
+  static const FitRequest fermiDirac = FortyPointFit(Statistics::FermiDirac);
+  return statistics == Statistics::Boltzmann ? boltzmann : fermiDirac;
+}
+
+const std::vector<ModelRow>& PlotRows() {
+  static const std::vector<ModelRow> rows = [] {
+    // The rows come in rising T, so in falling 1000/T.
+    std::vector<ModelRow> made(100000);
+    for (std::size_t i = 0; i < made.size(); ++i) {
+      made[i].T = 1 + static_cast<double>(i) * 0.01;
+      made[i].n = made[i].p = made[i].T;
+    }
+    return made;
+  }();
+  return rows;
+}
+
+void SweepModel(const CarrierModel& model) {
+  RunGeneralModelSweep(model, [](const ModelRow& row) { benchmark::DoNotOptimize(row); });
+}
+
+}  // namespace
+
+void Prepare() {
+  UseGslWithoutAbort();
+  SweepExpArguments();
+  SweepTexts();
+  CustomSilicon();
+  FitOf(Statistics::Boltzmann);
+  PlotRows();
+}
+
+void ExpFloor() {
+  for (double x : SweepExpArguments()) benchmark::DoNotOptimize(std::exp(x));
+}
+
+void TemperatureSweep() {
+  RunTemperatureSweep(StartUpInputs(), [](const SweepRow& row) { benchmark::DoNotOptimize(row); },
+                      {});
+}
+
+void Calculate() {
+  static ResultsTable table;
+  CalculateTable(StartUpInputTexts(), table, {}, GetDecimalSeparator());
+  benchmark::DoNotOptimize(table);
+}
+
+void GeneralFermiDirac() {
+  static const CarrierModel model = SiliconModel(Statistics::FermiDirac);
+  SweepModel(model);
+}
+
+void GeneralBoltzmann() {
+  static const CarrierModel model = SiliconModel(Statistics::Boltzmann);
+  SweepModel(model);
+}
+
+void CustomFermiDirac1000() { SweepModel(CustomSilicon()); }
+
+void Sweep40() { SweepModel(FitOf(Statistics::Boltzmann).model); }
+
+void FitBoltzmann40() { benchmark::DoNotOptimize(FitModel(FitOf(Statistics::Boltzmann))); }
+
+void FitFermiDirac40() { benchmark::DoNotOptimize(FitModel(FitOf(Statistics::FermiDirac))); }
+
+void PlotPoints100000() { benchmark::DoNotOptimize(PlotPointsOf(PlotRows())); }
+
+void FormatNumber() {
+  for (const FormattedValue& v : SweepValues()) {
+    benchmark::DoNotOptimize(::FormatNumber(v.pattern, v.value, GetDecimalSeparator()));
+  }
+}
+
+void Snprintf() {
+  char text[64];
+  for (const FormattedValue& v : SweepValues()) {
+    benchmark::DoNotOptimize(std::snprintf(text, sizeof text, "%.5E", v.value));
+    benchmark::DoNotOptimize(text);
+  }
+}
+
+void ParseNumber() {
+  for (const std::string& text : SweepTexts()) {
+    benchmark::DoNotOptimize(::ParseNumber(text, GetDecimalSeparator()));
+  }
+}
+
+void Strtold() {
+  for (const std::string& text : SweepTexts()) {
+    benchmark::DoNotOptimize(std::strtold(text.c_str(), nullptr));
+  }
+}
+
+}  // namespace workloads
