@@ -256,6 +256,7 @@
   X(kFileTooLarge, "'%1' が大きすぎます (%2 バイトまで)", "'%1' is too large (at most %2 bytes)")             \
   X(kCannotRead, "'%1' を読めません: %2", "Cannot read '%1': %2")                                             \
   X(kNotAText, "'%1' はテキストのファイルではありません", "'%1' is not a text file")                          \
+  X(kStandardInput, "標準入力", "standard input")                                                            \
   X(kShortReadFailed,                                                                                         \
     "'%1' の %2 行目 %3 から読み取れませんでした。以降の行は直前の値の繰り返しです。",                        \
     "'%1' could not be read from row %2, %3, on. The rows after it repeat the values before.")                \
@@ -276,8 +277,10 @@
   X(kNoFirstRow, "'%1' の先頭から T, EF(T), n(T), p(T) の 4 つの数値を読み取れません",                        \
     "The four numbers T, EF(T), n(T), p(T) cannot be read from the start of '%1'")                            \
   X(kMeasuredDataLine, "測定データ '%1' の %2 行目: %3", "Measured data '%1', line %2: %3")                   \
-  X(kMeasuredHeading, "見出しには T_K と n_cm3 (または p_cm3) の列が要ります",                                \
-    "The heading needs the columns T_K and n_cm3 (or p_cm3)")                                                 \
+  X(kMeasuredHeading,                                                                                         \
+    "見出しには温度 (T_K か T_C) と密度 (n_cm3, p_cm3, n_m3, p_m3 のどれか) の列が要ります",                  \
+    "The heading needs a temperature column (T_K or T_C) and a density column (n_cm3, p_cm3, n_m3 "           \
+    "or p_m3)")                                                                                               \
   X(kMeasuredTwoOrThree, "列は 2 つか 3 つです", "A line has 2 or 3 columns")                                 \
   X(kMeasuredColumnCount, "列の数が %1 です (%2 列のはず)", "%1 columns (%2 expected)")                       \
   X(kMeasuredTooManyRows, "行が多すぎます (%1 行まで)", "Too many lines (at most %1)")                        \

@@ -223,7 +223,7 @@ CarrierModel ReadCarrierModel(const InputTexts& inputs, const ModelTexts& option
   if (options.temperatureList) {
     model.grid.kind = GridKind::List;
     model.grid.list = ReadTemperatureList(ReadTextFile(*options.temperatureList, kMostListBytes),
-                                          *options.temperatureList, separator);
+                                          InputName(*options.temperatureList), separator);
   }
   const std::string kind = options.gridKind.value_or("linear");
   if (kind != "linear" && kind != "log" && kind != "inverse") {

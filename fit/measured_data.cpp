@@ -1,5 +1,6 @@
 #include "fit/measured_data.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -70,8 +71,24 @@ bool StartsLikeANumber(std::string_view field) {
 struct Columns {
   int T = 0, density = 1, sigma = -1;
   MeasuredCarrier carrier = MeasuredCarrier::Electrons;
-  std::size_t count = 0;  // 0: as the first data line has them (2 or 3)
+  std::size_t count = 0;    // 0: as the first data line has them (2 or 3)
+  double kelvinOffset = 0;  // 273.15 for T_C
+  double densityScale = 1;  // 1e-6 for densities in m^-3
 };
+
+// The density headings: the carrier and the factor to cm^-3.
+struct DensityHeading {
+  const char* name;
+  MeasuredCarrier carrier;
+  double toPerCubicCentimetre;
+};
+constexpr DensityHeading kDensityHeadings[] = {
+    {"n_cm3", MeasuredCarrier::Electrons, 1},
+    {"p_cm3", MeasuredCarrier::Holes, 1},
+    {"n_m3", MeasuredCarrier::Electrons, 1e-6},
+    {"p_m3", MeasuredCarrier::Holes, 1e-6},
+};
+constexpr double kZeroCelsius = 273.15;  // K
 
 }  // namespace
 
@@ -142,11 +159,16 @@ MeasuredData ParseMeasuredData(const std::string& text, const std::string& name,
       columns = {-1, -1, -1, MeasuredCarrier::Electrons, fields.size()};
       for (int i = 0; i < static_cast<int>(fields.size()); ++i) {
         const std::string& field = fields[static_cast<std::size_t>(i)];
-        if (field == "T_K") {
+        const auto density =
+            std::find_if(std::begin(kDensityHeadings), std::end(kDensityHeadings),
+                         [&field](const DensityHeading& heading) { return field == heading.name; });
+        if (field == "T_K" || field == "T_C") {
           columns.T = i;
-        } else if (field == "n_cm3" || field == "p_cm3") {
+          columns.kelvinOffset = field == "T_C" ? kZeroCelsius : 0;
+        } else if (density != std::end(kDensityHeadings)) {
           columns.density = i;
-          columns.carrier = field == "n_cm3" ? MeasuredCarrier::Electrons : MeasuredCarrier::Holes;
+          columns.carrier = density->carrier;
+          columns.densityScale = density->toPerCubicCentimetre;
         } else if (field == "sigma_rel") {
           columns.sigma = i;
         }
@@ -188,7 +210,8 @@ MeasuredData ParseMeasuredData(const std::string& text, const std::string& name,
     const auto field = [&fields](int column) {
       return fields.at(static_cast<std::size_t>(column));
     };
-    const double T = number(columns.T), density = number(columns.density);
+    const double T = number(columns.T) + columns.kelvinOffset;
+    const double density = number(columns.density) * columns.densityScale;
     const QuotedNumber quotedT{T, field(columns.T)}, quotedDensity{density, field(columns.density)};
     if (const std::string problem = MeasuredPointProblem(quotedT, quotedDensity, nullptr, {});
         !problem.empty()) {
@@ -213,5 +236,5 @@ MeasuredData ParseMeasuredData(const std::string& text, const std::string& name,
 }
 
 MeasuredData ReadMeasuredData(const std::string& path, std::string_view separator) {
-  return ParseMeasuredData(ReadTextFile(path, kMostDataBytes), path, separator);
+  return ParseMeasuredData(ReadTextFile(path, kMostDataBytes), InputName(path), separator);
 }

@@ -21,8 +21,9 @@ inline constexpr std::size_t kMostMeasuredRows = 100000;
 inline constexpr double kSmallestRelativeSigma = 1e-9;
 
 // Reads a measured-data text. "#" lines are comments; an optional heading line names the columns
-// T_K, n_cm3 or p_cm3, and optionally sigma_rel, in any order; without one the columns are T, n
-// and, when there is a third, sigma_rel. The column separator is found from the first data line:
+// in any order: the temperature T_K, or T_C in degrees Celsius; the density n_cm3 or p_cm3, or
+// n_m3 or p_m3 per cubic metre; and optionally sigma_rel. Without a heading the columns are T
+// [K], n [cm^-3] and, when there is a third, sigma_rel. Values are kept in K and cm^-3. The column separator is found from the first data line:
 // a tab, else ";", else ",", else runs of spaces. Numbers take "." in a comma-separated file, else
 // "." or `separator`. A row with T <= 0, a density <= 0 or not finite, sigma_rel below
 // kSmallestRelativeSigma, a number that cannot be read, or the wrong number of columns throws
@@ -48,5 +49,6 @@ MeasuredData MeasuredDataOf(MeasuredCarrier carrier, std::vector<double> T,
 MeasuredData ParseMeasuredData(const std::string& text, const std::string& name,
                                std::string_view separator);
 
-// The same from a file, opened as the result file is: a regular file, read to a bound.
+// The same from a file, opened as the result file is: a regular file, read to a bound; "-" reads
+// standard input.
 MeasuredData ReadMeasuredData(const std::string& path, std::string_view separator);

@@ -42,22 +42,27 @@ File OpenRegularFile(const std::string& path) {
   return file;
 }
 
+std::string InputName(const std::string& path) { return path == "-" ? Say(kStandardInput) : path; }
+
 std::string ReadTextFile(const std::string& path, std::size_t mostBytes) {
-  const File file = OpenRegularFile(path);
+  const bool standardInput = path == "-";
+  const File file = standardInput ? File() : OpenRegularFile(path);
+  std::FILE* stream = standardInput ? stdin : file.get();
+  const std::string name = InputName(path);
   std::string text;
   char buffer[4096];
   std::size_t got;
-  while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
+  while ((got = std::fread(buffer, 1, sizeof buffer, stream)) > 0) {
     text.append(buffer, got);
     if (text.size() > mostBytes) {
-      throw EInOutError(Say(kFileTooLarge, {path, std::to_string(mostBytes)}));
+      throw EInOutError(Say(kFileTooLarge, {name, std::to_string(mostBytes)}));
     }
   }
-  if (std::ferror(file.get())) {
-    throw EInOutError(Say(kCannotRead, {path, ErrorReason(errno)}));
+  if (std::ferror(stream)) {
+    throw EInOutError(Say(kCannotRead, {name, ErrorReason(errno)}));
   }
   if (text.find('\0') != std::string::npos) {
-    throw EInOutError(Say(kNotAText, {path}));
+    throw EInOutError(Say(kNotAText, {name}));
   }
   // The byte-order mark some editors put before UTF-8 text is no part of it.
   if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);

@@ -15,6 +15,10 @@ using File = std::unique_ptr<std::FILE, FileCloser>;
 // and the reason.
 File OpenRegularFile(const std::string& path);
 
-// The whole text of a small file opened as OpenRegularFile opens it. A file longer than
-// `mostBytes`, or holding a NUL byte (not a text), throws EInOutError naming the file.
+// The whole text of a small file opened as OpenRegularFile opens it, or of standard input for
+// the path "-" (a pipe is welcome there). A text longer than `mostBytes`, or holding a NUL byte
+// (not a text), throws EInOutError naming it (InputName).
 std::string ReadTextFile(const std::string& path, std::size_t mostBytes);
+
+// How messages name what ReadTextFile reads: the path, or "standard input" for "-".
+std::string InputName(const std::string& path);

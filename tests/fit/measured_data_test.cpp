@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -40,6 +41,27 @@ TEST(MeasuredData, ReadsEverySeparatorAndHeading) {
   }
   // Three columns without a heading: T, n and sigma_rel.
   EXPECT_EQ(Parse("30 1e14 0.1\n").sigma, std::vector<double>{0.1});
+}
+
+// Degrees Celsius and densities per cubic metre, as labs write them, are kept in K and cm^-3.
+TEST(MeasuredData, ConvertsTheUnitsLabsWrite) {
+  struct Case {
+    const char* text;
+    MeasuredCarrier carrier;
+  };
+  for (const Case& c : {Case{"T_C\tn_m3\n26.85\t1e22\n-196.15\t3e20\n", MeasuredCarrier::Electrons},
+                        Case{"p_m3,T_C\n1e22,26.85\n3e20,-196.15\n", MeasuredCarrier::Holes}}) {
+    const MeasuredData data = Parse(c.text);
+    EXPECT_EQ(data.carrier, c.carrier) << c.text;
+    EXPECT_EQ(data.T, (std::vector<double>{26.85 + 273.15, -196.15 + 273.15})) << c.text;
+    EXPECT_EQ(data.density, (std::vector<double>{1e22 * 1e-6, 3e20 * 1e-6})) << c.text;
+    EXPECT_NEAR(data.T[0], 300, 1e-12);
+    EXPECT_NEAR(data.T[1], 77, 1e-12);
+    EXPECT_NEAR(data.density[0], 1e16, 1e16 * 1e-15);
+  }
+  // Below absolute zero is no temperature, whatever the unit.
+  EXPECT_THROW(Parse("T_C n_cm3\n-300 1e15\n"), EInvalidModel);
+  EXPECT_THROW(Parse("T_F n_cm3\n80 1e15\n"), EInvalidModel);
 }
 
 TEST(MeasuredData, NamesTheBadLine) {
@@ -80,6 +102,17 @@ TEST(MeasuredData, OpensOnlyRegularTextFiles) {
   EXPECT_EQ(ReadMeasuredData(marked, ".").T.size(), 2u);
   for (const std::string& path : {fifo, (folder / "none.txt").string(), folder.string()}) {
     EXPECT_THROW(ReadMeasuredData(path, "."), EInOutError) << path;
+  }
+  // "-" is standard input, a pipe included, and messages call it so.
+  ASSERT_NE(std::freopen(good.c_str(), "r", stdin), nullptr);
+  EXPECT_EQ(ReadMeasuredData("-", ".").density, (std::vector<double>{1e14, 5e15}));
+  std::ofstream(good) << "30 1e14\n77 abc\n";
+  ASSERT_NE(std::freopen(good.c_str(), "r", stdin), nullptr);
+  try {
+    ReadMeasuredData("-", ".");
+    ADD_FAILURE() << "no error";
+  } catch (const EInvalidModel& error) {
+    EXPECT_NE(error.Message().find("'標準入力'"), std::string::npos) << error.Message();
   }
   std::filesystem::remove_all(folder);
 }
