@@ -324,6 +324,22 @@
     "%1 = %2 %3 lies outside what it can physically be")                                                      \
   X(kFitUnsolvable, "モデルが解けない値で当てはめが止まりました",                                             \
     "The fit ended at values where the model cannot be solved")                                               \
+  /* How good a fit is. */                                                                                    \
+  X(kFitWarnChi2,                                                                                             \
+    "χ²/自由度 = %1: 与えた sigma_rel が正しければ、これほどのずれが偶然に起こる確率は %2 です。"             \
+    "モデルはデータを誤差の範囲で表していません",                                                             \
+    "chi2/dof = %1: with the sigma_rel given, a misfit this large happens by chance with probability "        \
+    "%2; the model does not describe the data within their errors")                                           \
+  X(kFitWarnStreaks,                                                                                          \
+    "残差の符号が長く続きます (%2 点に %1 の連、偶然なら約 %3): モデルの形がデータの形と合っていません",      \
+    "The residuals run in long streaks of one sign (%1 runs in %2 points, about %3 by chance): the "          \
+    "model's shape misses the data's")                                                                        \
+  X(kFitWarnCorrelation, "%1 と %2 の相関が %3 です: データが決めるのはこの 2 つの組み合わせだけです",        \
+    "%1 and %2 are correlated by %3: the data determine only a combination of the two")                      \
+  X(kFitWarnBound, "%1 は取りうる範囲の端で止まりました (%2 %3)",                                             \
+    "%1 stopped at the edge of its range (%2 %3)")                                                            \
+  X(kFitErrorsScaled, "sigma_rel がないため、標準誤差は √(χ²/自由度) = %1 倍してあります",                   \
+    "No sigma_rel given: the standard errors are scaled by sqrt(chi2/dof) = %1")                              \
   /* carrier-sweep's reports. */                                                                              \
   X(kFitNotDetermined, "決まりません", "not determined")                                                      \
   X(kFitDegreesOfFreedom, "自由度", "degrees of freedom")                                                     \

@@ -1,5 +1,7 @@
 #include "cli/fit_command.h"
 
+#include <cmath>
+
 #include "base/error_text.h"
 #include "base/exceptions.h"
 #include "base/messages.h"
@@ -8,6 +10,7 @@
 #include "cli/model_output.h"
 #include "cli/sweep_command.h"
 #include "cli/sweep_messages.h"
+#include "fit/fit_quality.h"
 #include "fit/parameter_fit.h"
 #include "results/number_format.h"
 
@@ -34,6 +37,16 @@ std::string TableReport(const FitResult& result, std::string_view separator) {
   text += "RMS (ln)\t" +
           FormatNumber(NumberPattern::FiveDecimals, result.rmsLogResidual, separator) + '\n';
   text += Say(kFitIterationsHeading) + '\t' + std::to_string(result.iterations) + '\n';
+  for (const DerivedValue& d : result.derived) {
+    const NumberPattern pattern =
+        d.unit.empty() ? NumberPattern::FiveDecimals : NumberPattern::Scientific;
+    text += d.name + '\t' + FormatNumber(pattern, d.value, separator) + '\t' +
+            FormatNumber(pattern, d.standardError, separator) + '\t' + d.unit + '\n';
+  }
+  if (result.errorsScaled) {
+    notes += Say(kFitErrorsScaled, {SignificantText(std::sqrt(result.reducedChi2), 3, separator)}) +
+             '\n';
+  }
   return text + notes;
 }
 
@@ -69,6 +82,18 @@ std::string FitJsonText(const FitResult& result) {
       text += (j == 0 ? "" : ", ") + JsonNumber(result.correlation[k][j]);
     }
     text += ']';
+  }
+  text += "], \"reduced_chi2\": " + JsonNumber(result.reducedChi2) +
+          ", \"errors_scaled\": " + (result.errorsScaled ? "true" : "false") + ", \"warnings\": [";
+  for (std::size_t k = 0; k < result.warnings.size(); ++k) {
+    text += (k == 0 ? "\"" : ", \"") + JsonEscaped(result.warnings[k]) + '"';
+  }
+  text += "], \"derived\": [";
+  for (std::size_t k = 0; k < result.derived.size(); ++k) {
+    const DerivedValue& d = result.derived[k];
+    text += std::string(k == 0 ? "" : ", ") + "{\"name\": \"" + d.name + "\", \"unit\": \"" +
+            d.unit + "\", \"value\": " + JsonNumber(d.value) +
+            ", \"stderr\": " + JsonNumber(d.standardError) + "}";
   }
   text += "]},\n \"model\": " + JsonModelText(result.model) + ",\n \"rows\": [";
   for (std::size_t r = 0; r < result.rows.size(); ++r) {
@@ -124,5 +149,6 @@ int RunFitCommand(const SweepOptions& options, std::string_view separator, std::
     err << Say(kCannotPrintFit) << '\n';
     return kExitFailure;
   }
+  for (const std::string& warning : result.warnings) err << warning << '\n';
   return kExitSuccess;
 }

@@ -40,24 +40,6 @@ std::vector<double> Fractions(const CarrierModel& model, const ModelRow& row, Sp
   return fractions;
 }
 
-// A text as a JSON string's content: quotes, backslashes and control characters escaped.
-std::string JsonEscaped(const std::string& text) {
-  std::string escaped;
-  for (char c : text) {
-    if (c == '"' || c == '\\') {
-      escaped += '\\';
-      escaped += c;
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      char code[8];
-      std::snprintf(code, sizeof code, "\\u%04x", static_cast<unsigned>(c));
-      escaped += code;
-    } else {
-      escaped += c;
-    }
-  }
-  return escaped;
-}
-
 std::string JsonSpecies(const std::vector<DopantSpecies>& species) {
   std::string text = "[";
   for (const DopantSpecies& s : species) {
@@ -206,6 +188,23 @@ std::string JsonModelText(const CarrierModel& model) {
          "\", \"donors\": " + JsonSpecies(model.donors) +
          ", \"acceptors\": " + JsonSpecies(model.acceptors) +
          ", \"temperatures\": " + JsonGrid(model.grid) + "}";
+}
+
+std::string JsonEscaped(const std::string& text) {
+  std::string escaped;
+  for (char c : text) {
+    if (c == '"' || c == '\\') {
+      escaped += '\\';
+      escaped += c;
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      char code[8];
+      std::snprintf(code, sizeof code, "\\u%04x", static_cast<unsigned>(c));
+      escaped += code;
+    } else {
+      escaped += c;
+    }
+  }
+  return escaped;
 }
 
 std::string JsonNumber(double value) {

@@ -24,6 +24,9 @@ std::string JsonModelText(const CarrierModel& model);
 // infinity or NaN).
 std::string JsonNumber(double value);
 
+// A text as a JSON string's content: quotes, backslashes and control characters escaped.
+std::string JsonEscaped(const std::string& text);
+
 // The CSV heading for the model's species, one row of it (without the line end), and the fields
 // of one row of the JSON (without the braces): the pieces the scans' output shares.
 std::string CsvHeading(const CarrierModel& model);

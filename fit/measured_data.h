@@ -23,8 +23,9 @@ inline constexpr double kSmallestRelativeSigma = 1e-9;
 // Reads a measured-data text. "#" lines are comments; an optional heading line names the columns
 // in any order: the temperature T_K, or T_C in degrees Celsius; the density n_cm3 or p_cm3, or
 // n_m3 or p_m3 per cubic metre; and optionally sigma_rel. Without a heading the columns are T
-// [K], n [cm^-3] and, when there is a third, sigma_rel. Values are kept in K and cm^-3. The column separator is found from the first data line:
-// a tab, else ";", else ",", else runs of spaces. Numbers take "." in a comma-separated file, else
+// [K], n [cm^-3] and, when there is a third, sigma_rel. Values are kept in K and cm^-3. The column
+// separator is found from the first data line: a tab, else ";", else ",", else runs of spaces.
+// Numbers take "." in a comma-separated file, else
 // "." or `separator`. A row with T <= 0, a density <= 0 or not finite, sigma_rel below
 // kSmallestRelativeSigma, a number that cannot be read, or the wrong number of columns throws
 // EInvalidModel naming the file `name` and the line; so do a heading without T_K or a density, an

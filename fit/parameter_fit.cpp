@@ -14,6 +14,7 @@
 #include "base/messages.h"
 #include "carrier/model_parameter.h"
 #include "carrier/model_sweep.h"
+#include "fit/fit_quality.h"
 #include "results/number_format.h"
 
 namespace {
@@ -355,6 +356,10 @@ FitResult FitModel(const FitRequest& request) {
                            logResidual / Sigma(request.data, i)});
   }
   result.rmsLogResidual = std::sqrt(squares / static_cast<double>(n));
+  result.reducedChi2 =
+      n > p ? result.chi2 / static_cast<double>(n - p) : std::numeric_limits<double>::quiet_NaN();
+  result.errorsScaled = request.data.sigma.empty() && n > p;
+  AssessFit(request, result);
   return result;
 }
 

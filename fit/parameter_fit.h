@@ -42,6 +42,14 @@ struct FitRow {
   double residual = 0;  // (ln model - ln data) / sigma
 };
 
+// A value derived from the fitted parameters: ND1-NA1, NA1/ND1.
+struct DerivedValue {
+  std::string name;
+  std::string unit;  // "cm-3" or "" for a ratio
+  double value = 0;
+  double standardError = 0;
+};
+
 // How a fit ended, from GSL's status and its `info` together.
 enum class FitStatus {
   Converged,          // the step or the gradient met its tolerance, or no step could lower chi2
@@ -68,6 +76,13 @@ struct FitResult {
   std::vector<std::vector<double>> correlation;
   CarrierModel model;  // with the fitted values (the last values reached when it did not converge)
   std::vector<FitRow> rows;
+  // How good a converged fit is (fit_quality.h): chi2 / dof; whether the standard errors were
+  // scaled by sqrt(chi2 / dof) (no sigma given); warnings in sentences; values derived from the
+  // parameters with their errors from the covariance.
+  double reducedChi2 = 0;
+  bool errorsScaled = false;
+  std::vector<std::string> warnings;
+  std::vector<DerivedValue> derived;
 };
 
 // What is wrong with the names for this model, or "": an unknown name, a species the model does

@@ -296,3 +296,70 @@ TEST(FitModel, ExactDataConvergeAtOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+MeasuredData WithSigma(MeasuredData data, double sigma) {
+  data.sigma.assign(data.T.size(), sigma);
+  return data;
+}
+
+bool Warns(const FitResult& result, const std::string& fragment) {
+  for (const std::string& warning : result.warnings) {
+    if (warning.find(fragment) != std::string::npos) return true;
+  }
+  return false;
+}
+
+// A fit the data bear out stays quiet, says its reduced chi2, and derives the net doping and
+// the compensation with errors from the covariance.
+TEST(FitQuality, GoodFitIsQuietAndDerivesTheDoping) {
+  const FitResult result =
+      FitModel(OffStart(WithSigma(Measure(Silicon(1e16, 1e14), 0.02, 7), 0.02)));
+  ASSERT_TRUE(result.Converged()) << FitStatusText(result);
+  EXPECT_TRUE(result.warnings.empty()) << result.warnings.front();
+  EXPECT_FALSE(result.errorsScaled);
+  EXPECT_DOUBLE_EQ(result.reducedChi2, result.chi2 / 37);
+  EXPECT_GT(result.reducedChi2, 0.4);
+  EXPECT_LT(result.reducedChi2, 2.0);
+  ASSERT_EQ(result.derived.size(), 2u);
+  const FitParameter& nd = Named(result, "ND1");
+  const FitParameter& na = Named(result, "NA1");
+  const double rho = result.correlation[1][2];
+  EXPECT_EQ(result.derived[0].name, "ND1-NA1");
+  EXPECT_DOUBLE_EQ(result.derived[0].value, nd.value - na.value);
+  EXPECT_NEAR(result.derived[0].standardError,
+              std::sqrt(nd.standardError * nd.standardError + na.standardError * na.standardError -
+                        2 * rho * nd.standardError * na.standardError),
+              1e-9 * result.derived[0].standardError);
+  EXPECT_EQ(result.derived[1].name, "NA1/ND1");
+  EXPECT_DOUBLE_EQ(result.derived[1].value, na.value / nd.value);
+  EXPECT_LT(std::abs(result.derived[1].value - 0.01), 3 * result.derived[1].standardError);
+  // Without sigma the errors are scaled by sqrt(chi2 / dof), and the report says so.
+  EXPECT_TRUE(FitModel(OffStart(Measure(Silicon(1e16, 1e14), 0.02, 7))).errorsScaled);
+}
+
+// A model that cannot bend as the data do: the compensation held ten times too high. The chi2 is
+// improbable for the sigma given, and the residuals run in long streaks.
+TEST(FitQuality, MisfitWarnsOfChi2AndStreaks) {
+  FitRequest request = OffStart(WithSigma(Measure(Silicon(1e16, 1e14), 0.02, 7), 0.02));
+  request.model.acceptors[0].concentration = 1e15;
+  request.parameters = {"dED1", "ND1"};
+  const FitResult result = FitModel(request);
+  ASSERT_TRUE(result.Converged()) << FitStatusText(result);
+  EXPECT_GT(result.reducedChi2, 10);
+  EXPECT_TRUE(Warns(result, "χ²/自由度")) << result.warnings.size();
+  EXPECT_TRUE(Warns(result, "残差の符号")) << result.warnings.size();
+}
+
+// Only the plateau measured: n = ND - NA there, so ND1 and NA1 move together.
+TEST(FitQuality, WarnsOfParametersTheDataTieTogether) {
+  FitRequest request =
+      OffStart(Measure(Silicon(1e16, 3e15), 0.01, 3, SpacedGrid(GridKind::Inverse, 250, 400, 12)));
+  request.parameters = {"ND1", "NA1"};
+  const FitResult result = FitModel(request);
+  ASSERT_TRUE(result.Converged()) << FitStatusText(result);
+  EXPECT_TRUE(Warns(result, "ND1 と NA1 の相関")) << result.warnings.size();
+}
+
+}  // namespace
