@@ -113,6 +113,22 @@
     "--data needs the parameters to fit in --fit-params")                                                     \
   X(kFitParamsWithoutData, "--fit-params, --fit-start と --hall-factor は --data と使います",                 \
     "--fit-params, --fit-start and --hall-factor go with --data")                                             \
+  X(kHallOptionsWithoutData, "--mobility-ratio, --current, --field, --thickness は --data と使います",        \
+    "--mobility-ratio, --current, --field and --thickness go with --data")                                    \
+  X(kHelpMobilityRatio,                                                                                       \
+    "ホール係数の移動度比 b = μn/μp: B (一定), lin:B0:B1 (B0 + B1·T/K), pow:B300:K (B300·(T/300 K)^K)。"  \
+    "既定 1; --fit-params の b は B, B0, B300 を当てはめます",                                               \
+    "the mobility ratio b = mu_n/mu_p of Hall coefficients: B (constant), lin:B0:B1 (B0 + B1 T/K) or "        \
+    "pow:B300:K (B300 (T/300 K)^K); default 1; b in --fit-params fits B, B0 or B300")                        \
+  X(kHelpCurrent, "ホール電圧 (VH_V, VH_mV) の測定電流: A, mA, uA, µA (数だけなら A)",                       \
+    "the current of a Hall voltage (VH_V, VH_mV): A, mA, uA or µA (a bare number: A)")                        \
+  X(kHelpField, "ホール電圧の磁束密度: T, mT (数だけなら T)",                                                 \
+    "the magnetic field of a Hall voltage: T or mT (a bare number: T)")                                       \
+  X(kHelpThickness, "ホール電圧の試料の厚さ: m, cm, mm, um, µm (数だけなら m)",                               \
+    "the sample's thickness for a Hall voltage: m, cm, mm, um or µm (a bare number: m)")                     \
+  X(kHallDataNotCharted,                                                                                      \
+    "ホール係数のデータはまだグラフに描けません: carrier-sweep --data で当てはめてください",                   \
+    "Hall coefficients are not charted yet: fit them with carrier-sweep --data")                             \
   X(kHelpScan,                                                                                                \
     "ひとつの温度で入力 NAME (ND1, dED1, NA1, dEA1, ND2, ...) を lin (等間隔) か log (等比) " \
     "で走査する",                                                                                             \
@@ -278,9 +294,10 @@
     "The four numbers T, EF(T), n(T), p(T) cannot be read from the start of '%1'")                            \
   X(kMeasuredDataLine, "測定データ '%1' の %2 行目: %3", "Measured data '%1', line %2: %3")                   \
   X(kMeasuredHeading,                                                                                         \
-    "見出しには温度 (T_K か T_C) と密度 (n_cm3, p_cm3, n_m3, p_m3 のどれか) の列が要ります",                  \
-    "The heading needs a temperature column (T_K or T_C) and a density column (n_cm3, p_cm3, n_m3 "           \
-    "or p_m3)")                                                                                               \
+    "見出しには温度 (T_K か T_C) と値 (n_cm3, p_cm3, n_m3, p_m3, RH_cm3C, RH_m3C, VH_V, VH_mV のどれか) "     \
+    "の列が要ります",                                                                                         \
+    "The heading needs a temperature column (T_K or T_C) and a value column (n_cm3, p_cm3, n_m3, "            \
+    "p_m3, RH_cm3C, RH_m3C, VH_V or VH_mV)")                                                                  \
   X(kMeasuredTwoOrThree, "列は 2 つか 3 つです", "A line has 2 or 3 columns")                                 \
   X(kMeasuredColumnCount, "列の数が %1 です (%2 列のはず)", "%1 columns (%2 expected)")                       \
   X(kMeasuredTooManyRows, "行が多すぎます (%1 行まで)", "Too many lines (at most %1)")                        \
@@ -324,6 +341,20 @@
     "%1 = %2 %3 lies outside what it can physically be")                                                      \
   X(kFitUnsolvable, "モデルが解けない値で当てはめが止まりました",                                             \
     "The fit ended at values where the model cannot be solved")                                               \
+  /* Hall data. */                                                                                            \
+  X(kMobilityRatioForm,                                                                                       \
+    "--mobility-ratio は B, lin:B0:B1, pow:B300:K のどれかで、300 K で正の値です: %1",                      \
+    "--mobility-ratio is B, lin:B0:B1 or pow:B300:K, positive at 300 K: %1")                                  \
+  X(kGeometryQuantity, "--%1 は正の数に単位を付けたものです: %2",                                             \
+    "--%1 is a positive number with its unit: %2")                                                            \
+  X(kHallVoltageNeedsGeometry, "ホール電圧には --current, --field, --thickness が要ります",                   \
+    "A Hall voltage needs --current, --field and --thickness")                                                \
+  X(kMeasuredHall, "ホール係数は有限の値にしてください: %1", "The Hall coefficient must be finite: %1")      \
+  X(kMeasuredSigmaAbsolute, "sigma は正にしてください: %1", "sigma must be positive: %1")                    \
+  X(kHallStartFromData, "--fit-start data は密度のデータから推定します: ホール係数では開始値を与えてください", \
+    "--fit-start data estimates from densities: for Hall coefficients give the start values")               \
+  X(kMobilityRatioUse, "b はホール係数のデータでだけ当てはめられます",                                       \
+    "b can be fitted only to Hall coefficients")                                                              \
   /* How good a fit is. */                                                                                    \
   X(kFitWarnChi2,                                                                                             \
     "χ²/自由度 = %1: 与えた sigma_rel が正しければ、これほどのずれが偶然に起こる確率は %2 です。"             \

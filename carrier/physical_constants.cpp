@@ -18,13 +18,14 @@ PhysicalConstants Codata() {
   using namespace codata2022;
   const double perCubicMetre =
       2 * std::pow(2 * std::numbers::pi * kElectronMass * kBoltzmann / (kPlanck * kPlanck), 1.5);
-  return {kBoltzmann / kElementaryCharge, perCubicMetre * 1e-6};
+  return {kBoltzmann / kElementaryCharge, perCubicMetre * 1e-6, kElementaryCharge};
 }
 
 }  // namespace
 
 const PhysicalConstants& ConstantsOf(ConstantSet set) {
-  static const PhysicalConstants fixed{fermi_level::kBoltzmann, fermi_level::kStatesPrefactor};
+  static const PhysicalConstants fixed{fermi_level::kBoltzmann, fermi_level::kStatesPrefactor,
+                                       1.602e-19};
   static const PhysicalConstants codata = Codata();
   return set == ConstantSet::Fixed ? fixed : codata;
 }

@@ -12,8 +12,9 @@
 enum class ConstantSet { Fixed, Codata };
 
 struct PhysicalConstants {
-  double boltzmann;        // eV/K
-  double statesPrefactor;  // cm^-3 K^-1.5: Nc = C (me)^1.5 T^1.5
+  double boltzmann;         // eV/K
+  double statesPrefactor;   // cm^-3 K^-1.5: Nc = C (me)^1.5 T^1.5
+  double elementaryCharge;  // C (1.602e-19 in the fixed set)
 };
 
 const PhysicalConstants& ConstantsOf(ConstantSet set);

@@ -34,8 +34,10 @@ std::string TableReport(const FitResult& result, std::string_view separator) {
   }
   text += "chi2\t" + FormatNumber(NumberPattern::Scientific, result.chi2, separator) + '\n';
   text += Say(kFitDegreesOfFreedom) + '\t' + std::to_string(result.degreesOfFreedom) + '\n';
-  text += "RMS (ln)\t" +
-          FormatNumber(NumberPattern::FiveDecimals, result.rmsLogResidual, separator) + '\n';
+  if (std::isfinite(result.rmsLogResidual)) {
+    text += "RMS (ln)\t" +
+            FormatNumber(NumberPattern::FiveDecimals, result.rmsLogResidual, separator) + '\n';
+  }
   text += Say(kFitIterationsHeading) + '\t' + std::to_string(result.iterations) + '\n';
   for (const DerivedValue& d : result.derived) {
     const NumberPattern pattern =
@@ -50,18 +52,37 @@ std::string TableReport(const FitResult& result, std::string_view separator) {
   return text + notes;
 }
 
-std::string CsvRows(const FitResult& result) {
-  std::string text = "T_K,data_cm3,model_cm3,residual\n";
+// The rows' keys: a density's, or a Hall coefficient's with the model's n and p.
+constexpr const char* kDensityRowKeys[] = {"T_K", "data_cm3", "model_cm3", "residual"};
+constexpr const char* kHallRowKeys[] = {"T_K",      "data_RH_cm3C", "model_RH_cm3C",
+                                        "residual", "n_cm3",        "p_cm3"};
+
+std::vector<double> RowValues(const FitRow& row, bool hall) {
+  if (hall) return {row.T, row.data, row.model, row.residual, row.n, row.p};
+  return {row.T, row.data, row.model, row.residual};
+}
+
+std::vector<std::string> RowKeys(bool hall) {
+  return hall ? std::vector<std::string>(std::begin(kHallRowKeys), std::end(kHallRowKeys))
+              : std::vector<std::string>(std::begin(kDensityRowKeys), std::end(kDensityRowKeys));
+}
+
+std::string CsvRows(const FitResult& result, bool hall) {
+  std::string text;
+  for (const std::string& key : RowKeys(hall)) text += (text.empty() ? "" : ",") + key;
+  text += '\n';
   for (const FitRow& row : result.rows) {
-    text += ShortestText(row.T) + ',' + ShortestText(row.data) + ',' + ShortestText(row.model) +
-            ',' + ShortestText(row.residual) + '\n';
+    std::string line;
+    for (double value : RowValues(row, hall))
+      line += (line.empty() ? "" : ",") + ShortestText(value);
+    text += line + '\n';
   }
   return text;
 }
 
 }  // namespace
 
-std::string FitJsonText(const FitResult& result) {
+std::string FitJsonText(const FitResult& result, bool hall) {
   std::string text = "{\"fit\": {\"converged\": ";
   text += result.Converged() ? "true" : "false";
   text += ", \"iterations\": " + std::to_string(result.iterations) +
@@ -96,12 +117,14 @@ std::string FitJsonText(const FitResult& result) {
             ", \"stderr\": " + JsonNumber(d.standardError) + "}";
   }
   text += "]},\n \"model\": " + JsonModelText(result.model) + ",\n \"rows\": [";
+  const std::vector<std::string> keys = RowKeys(hall);
   for (std::size_t r = 0; r < result.rows.size(); ++r) {
-    const FitRow& row = result.rows[r];
-    text += std::string(r == 0 ? "\n  " : ",\n  ") + "{\"T_K\": " + JsonNumber(row.T) +
-            ", \"data_cm3\": " + JsonNumber(row.data) +
-            ", \"model_cm3\": " + JsonNumber(row.model) +
-            ", \"residual\": " + JsonNumber(row.residual) + "}";
+    const std::vector<double> values = RowValues(result.rows[r], hall);
+    text += r == 0 ? "\n  {" : ",\n  {";
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+      text += (k == 0 ? "\"" : ", \"") + keys[k] + "\": " + JsonNumber(values[k]);
+    }
+    text += '}';
   }
   return text + "\n]}\n";
 }
@@ -121,8 +144,11 @@ int RunFitCommand(const SweepOptions& options, std::string_view separator, std::
     return kExitUsage;
   }
   FitResult result;
+  bool measuredHall = false;
   try {
-    result = FitModel(ReadFitRequest(options, options, separator));
+    const FitRequest request = ReadFitRequest(options, options, separator);
+    measuredHall = request.data.Hall();
+    result = FitModel(request);
   } catch (const Exception& error) {
     err << ErrorBoxText(error.ShownMessage()) << '\n';
     return kExitFailure;
@@ -139,10 +165,10 @@ int RunFitCommand(const SweepOptions& options, std::string_view separator, std::
       out << TableReport(result, separator);
       break;
     case OutputFormat::Csv:
-      out << CsvRows(result);
+      out << CsvRows(result, measuredHall);
       break;
     case OutputFormat::Json:
-      out << FitJsonText(result);
+      out << FitJsonText(result, measuredHall);
       break;
   }
   if (!out.flush()) {

@@ -15,8 +15,9 @@
 // Returns 0 for a converged fit; 1 for a file or model that cannot be read or a fit that did not
 // converge (the reason on `err`, nothing on `out`); 2 for parameter names the model does not
 // have (with the usage).
-// The json report of a fit: {"fit": {...}, "model": {...}, "rows": [...]}.
-std::string FitJsonText(const FitResult& result);
+// The json report of a fit: {"fit": {...}, "model": {...}, "rows": [...]}; the rows of Hall
+// coefficients are T_K, data_RH_cm3C, model_RH_cm3C, residual, n_cm3 and p_cm3.
+std::string FitJsonText(const FitResult& result, bool hall = false);
 
 int RunFitCommand(const SweepOptions& options, std::string_view separator, std::ostream& out,
                   std::ostream& err);

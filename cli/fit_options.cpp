@@ -32,6 +32,17 @@ void AppendFitOptions(OptionTable& table, FitOptions& options) {
                      options.hallFactor = v;
                      return std::string();
                    }});
+  const auto text = [&table](const char* name, const char* valueName, std::string help,
+                             std::optional<std::string>& field) {
+    table.push_back({name, valueName, std::move(help), [&field](const std::string& v) {
+                       field = v;
+                       return std::string();
+                     }});
+  };
+  text("mobility-ratio", "B", Say(kHelpMobilityRatio), options.mobilityRatio);
+  text("current", "I", Say(kHelpCurrent), options.current);
+  text("field", "B", Say(kHelpField), options.field);
+  text("thickness", "D", Say(kHelpThickness), options.thickness);
 }
 
 std::string FitOptionsProblem(const FitOptions& options, bool fitRequired) {
@@ -42,5 +53,6 @@ std::string FitOptionsProblem(const FitOptions& options, bool fitRequired) {
       (!options.fitParameters.empty() || options.fitStartGiven || options.hallFactor)) {
     return Say(kFitParamsWithoutData);
   }
+  if (!options.dataPath && options.HallOptionsGiven()) return Say(kHallOptionsWithoutData);
   return {};
 }

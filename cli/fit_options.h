@@ -7,13 +7,17 @@
 #include "cli/option_table.h"
 
 // What both programs take to fit the model to measured data: --data FILE --fit-params NAMES
-// [--fit-start given|data] [--hall-factor R].
+// [--fit-start given|data] [--hall-factor R] [--mobility-ratio B] [--current I --field B
+// --thickness D].
 struct FitOptions {
   std::optional<std::string> dataPath;
   std::vector<std::string> fitParameters;  // dED1, ND1, ... as named
   bool fitStartFromData = false;
   bool fitStartGiven = false;             // --fit-start was given (either way)
   std::optional<std::string> hallFactor;  // r_H, read with the separator in force
+  // Hall coefficients: the mobility ratio, and the sample a Hall voltage is measured on.
+  std::optional<std::string> mobilityRatio, current, field, thickness;
+  bool HallOptionsGiven() const { return mobilityRatio || current || field || thickness; }
 };
 
 // Appends the options of FitOptions to `table`, writing into `options`. With `fitRequired`

@@ -8,7 +8,17 @@ FitRequest ReadFitRequest(const CalculationOptions& calculation, const FitOption
                           std::string_view separator) {
   FitRequest request;
   request.model = ReadCalculationRequest(calculation.inputs, calculation.model, separator).model;
-  if (fit.dataPath) request.data = ReadMeasuredData(*fit.dataPath, separator);
+  std::optional<HallGeometry> geometry;
+  if (fit.current && fit.field && fit.thickness) {
+    geometry = HallGeometry{
+        ReadGeometryQuantity(*fit.current, GeometryQuantity::Current, "current", separator),
+        ReadGeometryQuantity(*fit.field, GeometryQuantity::Field, "field", separator),
+        ReadGeometryQuantity(*fit.thickness, GeometryQuantity::Thickness, "thickness", separator)};
+  }
+  if (fit.dataPath) {
+    request.data = ReadMeasuredData(*fit.dataPath, separator, geometry ? &*geometry : nullptr);
+  }
+  if (fit.mobilityRatio) request.mobilityRatio = ReadMobilityRatio(*fit.mobilityRatio, separator);
   request.parameters = fit.fitParameters;
   request.startFromData = fit.fitStartFromData;
   if (fit.hallFactor) request.hallFactor = ReadOptionNumber(*fit.hallFactor, separator);

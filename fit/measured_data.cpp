@@ -73,7 +73,22 @@ struct Columns {
   MeasuredCarrier carrier = MeasuredCarrier::Electrons;
   std::size_t count = 0;    // 0: as the first data line has them (2 or 3)
   double kelvinOffset = 0;  // 273.15 for T_C
-  double densityScale = 1;  // 1e-6 for densities in m^-3
+  double densityScale = 1;  // to cm^-3 or cm^3/C
+  MeasuredQuantity quantity = MeasuredQuantity::Density;
+  int sigmaAbsolute = -1;  // the column of `sigma`
+};
+
+// The Hall headings: the factor to cm^3/C, or to volts for a Hall voltage.
+struct HallHeading {
+  const char* name;
+  bool voltage;
+  double factor;
+};
+constexpr HallHeading kHallHeadings[] = {
+    {"RH_cm3C", false, 1},
+    {"RH_m3C", false, 1e6},
+    {"VH_V", true, 1},
+    {"VH_mV", true, 1e-3},
 };
 
 // The density headings: the carrier and the factor to cm^-3.
@@ -93,12 +108,17 @@ constexpr double kZeroCelsius = 273.15;  // K
 }  // namespace
 
 std::string MeasuredPointProblem(const QuotedNumber& T, const QuotedNumber& density,
-                                 const double* sigma, const std::string& sigmaText) {
+                                 const double* sigma, const std::string& sigmaText,
+                                 MeasuredQuantity quantity) {
   if (!std::isfinite(T.value) || !(T.value > 0)) return Say(kMeasuredTemperature, {T.text});
   if (T.value < kLowestTemperature || T.value > kHighestTemperature) {
     return Say(kTemperatureOutOfRange, {ShortestText(T.value)});
   }
-  if (!std::isfinite(density.value) || !(density.value > 0)) {
+  if (quantity == MeasuredQuantity::HallCoefficient) {
+    if (!std::isfinite(density.value) || (sigma != nullptr && density.value == 0)) {
+      return Say(kMeasuredHall, {density.text});
+    }
+  } else if (!std::isfinite(density.value) || !(density.value > 0)) {
     return Say(kMeasuredDensity, {density.text});
   }
   if (sigma != nullptr) {
@@ -139,7 +159,7 @@ MeasuredData MeasuredDataOf(MeasuredCarrier carrier, std::vector<double> T,
 }
 
 MeasuredData ParseMeasuredData(const std::string& text, const std::string& name,
-                               std::string_view separator) {
+                               std::string_view separator, const HallGeometry* geometry) {
   const auto fail = [&name](std::size_t line, const std::string& what) -> void {
     throw EInvalidModel(Say(kMeasuredDataLine, {name, std::to_string(line), what}));
   };
@@ -169,6 +189,21 @@ MeasuredData ParseMeasuredData(const std::string& text, const std::string& name,
           columns.density = i;
           columns.carrier = density->carrier;
           columns.densityScale = density->toPerCubicCentimetre;
+        } else if (const auto hall = std::find_if(
+                       std::begin(kHallHeadings), std::end(kHallHeadings),
+                       [&field](const HallHeading& heading) { return field == heading.name; });
+                   hall != std::end(kHallHeadings)) {
+          columns.density = i;
+          columns.quantity = MeasuredQuantity::HallCoefficient;
+          columns.densityScale = hall->factor;
+          if (hall->voltage) {
+            if (geometry == nullptr) fail(lineNumber, Say(kHallVoltageNeedsGeometry));
+            // V_H d / (I B) in m^3/C, then in cm^3/C.
+            columns.densityScale *=
+                geometry->thickness / (geometry->current * geometry->field) * 1e6;
+          }
+        } else if (field == "sigma") {
+          columns.sigmaAbsolute = i;
         } else if (field == "sigma_rel") {
           columns.sigma = i;
         }
@@ -213,28 +248,39 @@ MeasuredData ParseMeasuredData(const std::string& text, const std::string& name,
     const double T = number(columns.T) + columns.kelvinOffset;
     const double density = number(columns.density) * columns.densityScale;
     const QuotedNumber quotedT{T, field(columns.T)}, quotedDensity{density, field(columns.density)};
-    if (const std::string problem = MeasuredPointProblem(quotedT, quotedDensity, nullptr, {});
+    if (const std::string problem =
+            MeasuredPointProblem(quotedT, quotedDensity, nullptr, {}, columns.quantity);
         !problem.empty()) {
       fail(lineNumber, problem);
     }
     double sigma = 0;
     if (columns.sigma >= 0) {
       sigma = number(columns.sigma);
-      if (const std::string problem =
-              MeasuredPointProblem(quotedT, quotedDensity, &sigma, field(columns.sigma));
+      if (const std::string problem = MeasuredPointProblem(quotedT, quotedDensity, &sigma,
+                                                           field(columns.sigma), columns.quantity);
           !problem.empty()) {
         fail(lineNumber, problem);
       }
+    }
+    if (columns.sigmaAbsolute >= 0) {
+      const double absolute = number(columns.sigmaAbsolute) * std::abs(columns.densityScale);
+      if (!std::isfinite(absolute) || !(absolute > 0)) {
+        fail(lineNumber, Say(kMeasuredSigmaAbsolute, {field(columns.sigmaAbsolute)}));
+      }
+      data.sigmaAbsolute.push_back(absolute);
     }
     data.T.push_back(T);
     data.density.push_back(density);
     if (columns.sigma >= 0) data.sigma.push_back(sigma);
   }
   data.carrier = columns.carrier;
+  data.quantity = columns.quantity;
   if (data.T.empty()) throw EInvalidModel(Say(kMeasuredEmpty, {name}));
   return data;
 }
 
-MeasuredData ReadMeasuredData(const std::string& path, std::string_view separator) {
-  return ParseMeasuredData(ReadTextFile(path, kMostDataBytes), InputName(path), separator);
+MeasuredData ReadMeasuredData(const std::string& path, std::string_view separator,
+                              const HallGeometry* geometry) {
+  return ParseMeasuredData(ReadTextFile(path, kMostDataBytes), InputName(path), separator,
+                           geometry);
 }

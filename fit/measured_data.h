@@ -4,14 +4,20 @@
 #include <string_view>
 #include <vector>
 
-// A measured curve: a density against temperature, from a Hall measurement say.
+#include "fit/hall.h"
+
+// A measured curve against temperature: a density, or the Hall coefficient of both carriers.
 enum class MeasuredCarrier { Electrons, Holes };
+enum class MeasuredQuantity { Density, HallCoefficient };
 
 struct MeasuredData {
-  MeasuredCarrier carrier = MeasuredCarrier::Electrons;
-  std::vector<double> T;        // K
-  std::vector<double> density;  // cm^-3
-  std::vector<double> sigma;    // relative standard uncertainty of each point; empty: equal
+  MeasuredCarrier carrier = MeasuredCarrier::Electrons;  // of a density
+  MeasuredQuantity quantity = MeasuredQuantity::Density;
+  std::vector<double> T;              // K
+  std::vector<double> density;        // the values: cm^-3, or R_H in cm^3/C for Hall coefficients
+  std::vector<double> sigma;          // relative standard uncertainty of each point; empty: equal
+  std::vector<double> sigmaAbsolute;  // or the uncertainty in the values' unit; empty: none
+  bool Hall() const { return quantity == MeasuredQuantity::HallCoefficient; }
 };
 
 inline constexpr std::size_t kMostMeasuredRows = 100000;
@@ -20,16 +26,6 @@ inline constexpr std::size_t kMostMeasuredRows = 100000;
 // model's own precision: the fit's chi2 would drown in it.
 inline constexpr double kSmallestRelativeSigma = 1e-9;
 
-// Reads a measured-data text. "#" lines are comments; an optional heading line names the columns
-// in any order: the temperature T_K, or T_C in degrees Celsius; the density n_cm3 or p_cm3, or
-// n_m3 or p_m3 per cubic metre; and optionally sigma_rel. Without a heading the columns are T
-// [K], n [cm^-3] and, when there is a third, sigma_rel. Values are kept in K and cm^-3. The column
-// separator is found from the first data line: a tab, else ";", else ",", else runs of spaces.
-// Numbers take "." in a comma-separated file, else
-// "." or `separator`. A row with T <= 0, a density <= 0 or not finite, sigma_rel below
-// kSmallestRelativeSigma, a number that cannot be read, or the wrong number of columns throws
-// EInvalidModel naming the file `name` and the line; so do a heading without T_K or a density, an
-// empty text and more than kMostMeasuredRows rows.
 // What is wrong with one measured point, quoting each number as its text gives it, or "": a
 // temperature that is not positive or lies outside the model's range, a density that is not
 // positive and finite, a relative uncertainty (when `sigma` is given) that is not positive or is
@@ -38,8 +34,10 @@ struct QuotedNumber {
   double value;
   std::string text;
 };
+// A Hall coefficient need only be finite (not 0 with a relative sigma).
 std::string MeasuredPointProblem(const QuotedNumber& T, const QuotedNumber& density,
-                                 const double* sigma, const std::string& sigmaText);
+                                 const double* sigma, const std::string& sigmaText,
+                                 MeasuredQuantity quantity = MeasuredQuantity::Density);
 
 // The measured curve of numbers already read (the Python module's arrays), each point checked as
 // a file's line is; `sigma` empty for equal weights. Throws EInvalidModel naming the point (from
@@ -47,9 +45,22 @@ std::string MeasuredPointProblem(const QuotedNumber& T, const QuotedNumber& dens
 MeasuredData MeasuredDataOf(MeasuredCarrier carrier, std::vector<double> T,
                             std::vector<double> density, std::vector<double> sigma);
 
+// Reads a measured-data text. "#" lines are comments; an optional heading line names the columns
+// in any order: the temperature T_K, or T_C in degrees Celsius; the value: a density n_cm3 or
+// p_cm3 (or n_m3, p_m3 per cubic metre), or a Hall coefficient RH_cm3C or RH_m3C, or a Hall
+// voltage VH_V or VH_mV (turned into R_H = V_H d / (I B) with `geometry`); and optionally
+// sigma_rel, or sigma (the uncertainty in the value's unit). Without a heading the columns are T
+// [K], n [cm^-3] and, when there is a third, sigma_rel. Values are kept in K, cm^-3 and cm^3/C.
+// The column separator is found from the first data line: a tab, else ";", else ",", else runs
+// of spaces. Numbers take "." in a comma-separated file, else "." or `separator`. A row with T <=
+// 0, a density <= 0 or not finite, a Hall coefficient not finite, sigma_rel below
+// kSmallestRelativeSigma, a number that cannot be read, or the wrong number of columns throws
+// EInvalidModel naming the file `name` and the line; so do a heading without a temperature or a
+// value, a Hall voltage without `geometry`, an empty text and more than kMostMeasuredRows rows.
 MeasuredData ParseMeasuredData(const std::string& text, const std::string& name,
-                               std::string_view separator);
+                               std::string_view separator, const HallGeometry* geometry = nullptr);
 
 // The same from a file, opened as the result file is: a regular file, read to a bound; "-" reads
 // standard input.
-MeasuredData ReadMeasuredData(const std::string& path, std::string_view separator);
+MeasuredData ReadMeasuredData(const std::string& path, std::string_view separator,
+                              const HallGeometry* geometry = nullptr);

@@ -14,7 +14,9 @@
 #include "base/messages.h"
 #include "carrier/model_parameter.h"
 #include "carrier/model_sweep.h"
+#include "carrier/physical_constants.h"
 #include "fit/fit_quality.h"
+#include "fit/hall.h"
 #include "results/number_format.h"
 
 namespace {
@@ -31,53 +33,108 @@ constexpr double kMostLogConcentrationError = 1;
 constexpr double kMostConcentration = 1e23;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
-using ParameterRef = ModelParameter;
+constexpr std::string_view kMobilityRatioName = "b";
 
-// The parameter in the fit's own coordinates: meV, or ln N.
-double Internal(const CarrierModel& model, const ParameterRef& ref) {
-  const double value = ParameterValue(model, ref);
+// A free parameter: an input of the model (energies fitted in meV, concentrations in ln N), or
+// the mobility ratio's leading coefficient b (in ln b).
+struct ParameterRef : ModelParameter {
+  bool mobilityRatio = false;
+};
+
+// What the fit moves: the model and the mobility ratio.
+struct FitState {
+  CarrierModel model;
+  MobilityRatio ratio;
+};
+
+double ValueOf(const FitState& state, const ParameterRef& ref) {
+  return ref.mobilityRatio ? state.ratio.b0 : ParameterValue(state.model, ref);
+}
+
+// The parameter in the fit's own coordinates: meV, or ln N (ln b).
+double Internal(const FitState& state, const ParameterRef& ref) {
+  const double value = ValueOf(state, ref);
   return ref.energy ? value : std::log(value);
 }
 
-void SetInternal(CarrierModel& model, const ParameterRef& ref, double value) {
-  SetParameterValue(model, ref, ref.energy ? value : std::exp(value));
+void SetInternal(FitState& state, const ParameterRef& ref, double value) {
+  if (ref.mobilityRatio) {
+    state.ratio.b0 = std::exp(value);
+  } else {
+    SetParameterValue(state.model, ref, ref.energy ? value : std::exp(value));
+  }
 }
 
-std::vector<ParameterRef> References(const CarrierModel& model,
-                                     const std::vector<std::string>& names) {
-  if (const std::string problem = FitParametersProblem(model, names); !problem.empty()) {
+std::vector<ParameterRef> References(const FitRequest& request) {
+  if (const std::string problem = FitParametersProblem(request.model, request.parameters);
+      !problem.empty()) {
     throw EInvalidModel(problem);
   }
   std::vector<ParameterRef> refs;
-  for (const std::string& name : names) refs.push_back(*FindModelParameter(name));
+  for (const std::string& name : request.parameters) {
+    ParameterRef ref;
+    if (name == kMobilityRatioName) {
+      if (!request.data.Hall()) throw EInvalidModel(Say(kMobilityRatioUse));
+      ref.name = name;
+      ref.energy = false;
+      ref.mobilityRatio = true;
+    } else {
+      static_cast<ModelParameter&>(ref) = *FindModelParameter(name);
+    }
+    refs.push_back(ref);
+  }
   return refs;
 }
 
-// The model's density as measured, at each of the data's temperatures; throws EInvalidModel
-// where the model cannot be solved.
-std::vector<double> ModelDensities(const CarrierModel& model, const MeasuredData& data,
-                                   double hallFactor) {
-  CarrierModel atData = model;
+// The model's value as measured at each of the data's temperatures (the density divided by
+// r_H, or the Hall coefficient), with its n and p; throws EInvalidModel where the model cannot be
+// solved.
+struct ModelValues {
+  std::vector<double> value, n, p;
+};
+ModelValues ValuesAtData(const FitState& state, const MeasuredData& data, double hallFactor) {
+  CarrierModel atData = state.model;
   atData.grid = ListGrid(data.T);
-  std::vector<double> densities;
-  densities.reserve(data.T.size());
+  const double charge = ConstantsOf(state.model.constants).elementaryCharge;
+  ModelValues values;
+  values.value.reserve(data.T.size());
   RunGeneralModelSweep(atData, [&](const ModelRow& row) {
-    densities.push_back((data.carrier == MeasuredCarrier::Electrons ? row.n : row.p) / hallFactor);
+    if (data.Hall()) {
+      values.value.push_back(
+          HallCoefficient(row.n, row.p, state.ratio.At(row.T), hallFactor, charge));
+    } else {
+      values.value.push_back((data.carrier == MeasuredCarrier::Electrons ? row.n : row.p) /
+                             hallFactor);
+    }
+    values.n.push_back(row.n);
+    values.p.push_back(row.p);
   });
-  return densities;
+  return values;
+}
+
+// The weighted residual of a point: of ln density, or of the Hall coefficient itself, divided
+// by its standard uncertainty (1 without one).
+double Residual(const MeasuredData& data, std::size_t i, double model) {
+  const double measured = data.density[i];
+  if (data.Hall()) {
+    const double sigma = !data.sigmaAbsolute.empty() ? data.sigmaAbsolute[i]
+                         : !data.sigma.empty()       ? data.sigma[i] * std::abs(measured)
+                                                     : 1.0;
+    return (model - measured) / sigma;
+  }
+  const double sigma = !data.sigmaAbsolute.empty() ? data.sigmaAbsolute[i] / measured
+                       : !data.sigma.empty()       ? data.sigma[i]
+                                                   : 1.0;
+  return (std::log(model) - std::log(measured)) / sigma;
 }
 
 struct FitContext {
   const FitRequest* request;
   const std::vector<ParameterRef>* refs;
-  CarrierModel model;
+  FitState state;
   bool stopped = false;
   std::exception_ptr failure;  // thrown while the model was evaluated, thrown again after GSL
 };
-
-double Sigma(const MeasuredData& data, std::size_t i) {
-  return data.sigma.empty() ? 1.0 : data.sigma[i];
-}
 
 // Called from GSL's C code: nothing may unwind through it. The model's own errors make the step
 // unsolvable; any other exception stops the fit and is thrown again once GSL has returned.
@@ -90,12 +147,13 @@ int Residuals(const gsl_vector* x, void* context, gsl_vector* f) noexcept {
     }
     const MeasuredData& data = fit.request->data;
     for (std::size_t k = 0; k < fit.refs->size(); ++k) {
-      SetInternal(fit.model, (*fit.refs)[k], gsl_vector_get(x, k));
+      SetInternal(fit.state, (*fit.refs)[k], gsl_vector_get(x, k));
     }
     try {
-      const std::vector<double> model = ModelDensities(fit.model, data, fit.request->hallFactor);
+      const std::vector<double> model =
+          ValuesAtData(fit.state, data, fit.request->hallFactor).value;
       for (std::size_t i = 0; i < data.T.size(); ++i) {
-        const double residual = (std::log(model[i]) - std::log(data.density[i])) / Sigma(data, i);
+        const double residual = Residual(data, i, model[i]);
         gsl_vector_set(f, i, std::isfinite(residual) ? residual : kUnsolvableResidual);
       }
     } catch (const Exception&) {
@@ -122,19 +180,20 @@ struct MatrixDeleter {
 FitParameter NamedParameter(const ParameterRef& ref) {
   FitParameter parameter;
   parameter.name = ref.name;
-  parameter.unit = ref.Unit();
-  parameter.pattern = ref.Pattern();
+  parameter.unit = ref.mobilityRatio ? "" : ref.Unit();
+  parameter.pattern = ref.mobilityRatio ? NumberPattern::FiveDecimals : ref.Pattern();
   return parameter;
 }
 
 // The first parameter whose value lies outside what it can physically be: an ionization energy
 // below 0 or beyond the gap at 0 K, a concentration above kMostConcentration.
-std::optional<std::size_t> OutsideItsRange(const CarrierModel& model,
+std::optional<std::size_t> OutsideItsRange(const FitState& state,
                                            const std::vector<ParameterRef>& refs) {
   for (std::size_t k = 0; k < refs.size(); ++k) {
-    const double value = ParameterValue(model, refs[k]);
-    const bool inside = refs[k].energy ? value >= 0 && value <= 1000 * model.material.Eg0
-                                       : value <= kMostConcentration;
+    const double value = ValueOf(state, refs[k]);
+    const bool inside = refs[k].mobilityRatio ? std::isfinite(value) && value > 0
+                        : refs[k].energy ? value >= 0 && value <= 1000 * state.model.material.Eg0
+                                         : value <= kMostConcentration;
     if (!inside) return k;
   }
   return std::nullopt;
@@ -143,6 +202,7 @@ std::optional<std::size_t> OutsideItsRange(const CarrierModel& model,
 // Why the data do not determine a parameter, in a sentence.
 std::string NotDeterminedNote(const FitRequest& request, const ParameterRef& ref, double value) {
   const MeasuredData& data = request.data;
+  if (ref.mobilityRatio || data.Hall()) return Say(kNotDeterminedError, {ref.name});
   const bool compensating =
       (ref.kind == SpeciesKind::Acceptor) == (data.carrier == MeasuredCarrier::Electrons);
   const double lowest = *std::min_element(data.density.begin(), data.density.end());
@@ -158,7 +218,9 @@ std::string NotDeterminedNote(const FitRequest& request, const ParameterRef& ref
 std::string FitParametersProblem(const CarrierModel& model, const std::vector<std::string>& names) {
   if (names.empty()) return Say(kNoParametersToFit);
   for (std::size_t i = 0; i < names.size(); ++i) {
-    if (std::string problem = ModelParameterProblem(model, names[i]); !problem.empty()) {
+    if (std::string problem =
+            names[i] == kMobilityRatioName ? std::string() : ModelParameterProblem(model, names[i]);
+        !problem.empty()) {
       return problem;
     }
     if (std::find(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(i), names[i]) !=
@@ -171,6 +233,7 @@ std::string FitParametersProblem(const CarrierModel& model, const std::vector<st
 
 CarrierModel EstimateStartFromData(const FitRequest& request) {
   const MeasuredData& data = request.data;
+  if (data.Hall()) throw EInvalidModel(Say(kHallStartFromData));
   CarrierModel model = request.model;
   const bool electrons = data.carrier == MeasuredCarrier::Electrons;
   const double kB = ConstantsOf(model.constants).boltzmann;
@@ -216,19 +279,20 @@ FitResult FitModel(const FitRequest& request) {
   if (!std::isfinite(request.hallFactor) || !(request.hallFactor > 0)) {
     throw EInvalidModel(Say(kHallFactor, {ShortestText(request.hallFactor)}));
   }
-  const std::vector<ParameterRef> refs = References(request.model, request.parameters);
+  const std::vector<ParameterRef> refs = References(request);
   const std::size_t n = request.data.T.size(), p = refs.size();
   if (n < p + 1) {
     throw EInvalidModel(
         Say(kTooFewPoints, {std::to_string(n), std::to_string(p), std::to_string(p + 1)}));
   }
-  const CarrierModel start = request.startFromData ? EstimateStartFromData(request) : request.model;
+  const FitState start{request.startFromData ? EstimateStartFromData(request) : request.model,
+                       request.mobilityRatio};
   for (const ParameterRef& ref : refs) {
-    if (!ref.energy && !(ParameterValue(start, ref) > 0)) {
+    if (!ref.energy && !(ValueOf(start, ref) > 0)) {
       throw EInvalidModel(Say(kStartAboveZero, {ref.name}));
     }
   }
-  ModelDensities(start, request.data, request.hallFactor);  // validated, and the start must solve
+  ValuesAtData(start, request.data, request.hallFactor);  // validated; the start must solve
 
   FitContext context{&request, &refs, start, false, nullptr};
   gsl_multifit_nlinear_parameters parameters = gsl_multifit_nlinear_default_parameters();
@@ -249,7 +313,8 @@ FitResult FitModel(const FitRequest& request) {
   fdf.params = &context;
 
   FitResult result;
-  result.model = start;
+  result.model = start.model;
+  result.mobilityRatio = start.ratio;
   result.degreesOfFreedom = static_cast<int>(n - p);
   gsl_multifit_nlinear_init(x.get(), &fdf, workspace.get());
   int info = 0;
@@ -267,16 +332,18 @@ FitResult FitModel(const FitRequest& request) {
   const bool atStart = status == GSL_EMAXITER && info == GSL_ENOPROG;
   const bool exact = result.chi2 <= 1e-24 * static_cast<double>(n);
   const gsl_vector* fitted = gsl_multifit_nlinear_position(workspace.get());
-  CarrierModel reached = start;
+  FitState reached = start;
   for (std::size_t k = 0; k < p; ++k) SetInternal(reached, refs[k], gsl_vector_get(fitted, k));
   // Whether the model can be solved where the fit ended, asked of the model itself: a large
   // residual may as well come from a small sigma. Its densities there are the report's rows.
-  std::vector<double> densities;
+  ModelValues values;
   bool solvable = std::isfinite(result.chi2);
   if (!context.stopped) {
     try {
-      densities = ModelDensities(reached, request.data, request.hallFactor);
-      for (double density : densities) solvable = solvable && std::isfinite(std::log(density));
+      values = ValuesAtData(reached, request.data, request.hallFactor);
+      for (double value : values.value) {
+        solvable = solvable && std::isfinite(request.data.Hall() ? value : std::log(value));
+      }
     } catch (const Exception&) {
       solvable = false;
     }
@@ -294,12 +361,13 @@ FitResult FitModel(const FitRequest& request) {
   } else {
     result.status = status == GSL_EMAXITER ? FitStatus::TooManyIterations : FitStatus::NoProgress;
   }
-  result.model = reached;
+  result.model = reached.model;
+  result.mobilityRatio = reached.ratio;
   if (!result.Converged()) {
     // The values it last reached, for the report; none has a standard error.
     for (std::size_t k = 0; k < p; ++k) {
       FitParameter parameter = NamedParameter(refs[k]);
-      parameter.value = ParameterValue(result.model, refs[k]);
+      parameter.value = ValueOf(reached, refs[k]);
       parameter.standardError = std::numeric_limits<double>::quiet_NaN();
       parameter.determined = false;
       result.parameters.push_back(parameter);
@@ -315,8 +383,8 @@ FitResult FitModel(const FitRequest& request) {
   const std::unique_ptr<gsl_matrix, MatrixDeleter> undropped(gsl_matrix_alloc(p, p));
   if (!undropped) throw EOutOfMemory(Say(kNoFitWorkspace));
   gsl_multifit_nlinear_covar(jacobian, 0, undropped.get());
-  const double scale =
-      request.data.sigma.empty() && n > p ? result.chi2 / static_cast<double>(n - p) : 1.0;
+  const bool unweighted = request.data.sigma.empty() && request.data.sigmaAbsolute.empty();
+  const double scale = unweighted && n > p ? result.chi2 / static_cast<double>(n - p) : 1.0;
   result.correlation.assign(p, std::vector<double>(p, 0));
   for (std::size_t k = 0; k < p; ++k) {
     const ParameterRef& ref = refs[k];
@@ -348,17 +416,24 @@ FitResult FitModel(const FitRequest& request) {
           vk > 0 && vj > 0 ? gsl_matrix_get(covariance.get(), k, j) / std::sqrt(vk * vj) : 0;
     }
   }
+  // The RMS of ln(model / data): for Hall coefficients, over the points where both have one sign.
   double squares = 0;
+  std::size_t logged = 0;
   for (std::size_t i = 0; i < n; ++i) {
-    const double logResidual = std::log(densities[i]) - std::log(request.data.density[i]);
-    squares += logResidual * logResidual;
-    result.rows.push_back({request.data.T[i], request.data.density[i], densities[i],
-                           logResidual / Sigma(request.data, i)});
+    const double measured = request.data.density[i], model = values.value[i];
+    result.rows.push_back({request.data.T[i], measured, model, Residual(request.data, i, model),
+                           values.n[i], values.p[i]});
+    if (model / measured > 0) {
+      const double logResidual = std::log(model / measured);
+      squares += logResidual * logResidual;
+      ++logged;
+    }
   }
-  result.rmsLogResidual = std::sqrt(squares / static_cast<double>(n));
+  result.rmsLogResidual = logged > 0 ? std::sqrt(squares / static_cast<double>(logged))
+                                     : std::numeric_limits<double>::quiet_NaN();
   result.reducedChi2 =
       n > p ? result.chi2 / static_cast<double>(n - p) : std::numeric_limits<double>::quiet_NaN();
-  result.errorsScaled = request.data.sigma.empty() && n > p;
+  result.errorsScaled = unweighted && n > p;
   AssessFit(request, result);
   return result;
 }

@@ -5,14 +5,18 @@
 #include <vector>
 
 #include "carrier/carrier_model.h"
+#include "fit/hall.h"
 #include "fit/measured_data.h"
 #include "results/number_format.h"
 
 // Fitting the general model to a measured curve: weighted least squares on ln(density),
-// residual_i = (ln model_i - ln data_i) / sigma_i, with the model at the data's temperatures.
-// The free parameters are named dED1, ND1, dEA1, NA1 and, for further species in the order they
-// were given, dED2, ND2, ...; energies are fitted in meV, concentrations in ln N (they stay
-// positive). GSL's Levenberg-Marquardt with geodesic acceleration and More's scaling.
+// residual_i = (ln model_i - ln data_i) / sigma_i, or for Hall coefficients on R_H itself,
+// residual_i = (model_i - data_i) / sigma_i (sigma_i = sigma_rel |data_i| or an absolute sigma),
+// with the model at the data's temperatures. The free parameters are named dED1, ND1, dEA1, NA1
+// and, for further species in the order they were given, dED2, ND2, ...; and b, the mobility
+// ratio's leading coefficient (Hall coefficients only). Energies are fitted in meV,
+// concentrations and b in ln (they stay positive). GSL's Levenberg-Marquardt with geodesic
+// acceleration and More's scaling.
 
 struct FitRequest {
   CarrierModel model;  // the start values and everything that stays as given
@@ -20,6 +24,8 @@ struct FitRequest {
   std::vector<std::string> parameters;  // the free ones, by name
   bool startFromData = false;  // estimate the start from the data instead of the model's values
   double hallFactor = 1;       // r_H: the data are Hall densities n_H = n / r_H
+  // b = mu_n / mu_p for Hall coefficients; "b" among the parameters frees its leading coefficient.
+  MobilityRatio mobilityRatio;
   // Asked before each evaluation of the model; false stops the fit (status Stopped). It is
   // called on the thread the fit runs on.
   std::function<bool()> keepGoing;
@@ -37,9 +43,10 @@ struct FitParameter {
 
 struct FitRow {
   double T = 0;
-  double data = 0;      // cm^-3
-  double model = 0;     // cm^-3, the fitted model's density as measured (divided by r_H)
-  double residual = 0;  // (ln model - ln data) / sigma
+  double data = 0;      // cm^-3, or R_H in cm^3/C
+  double model = 0;     // the fitted model's value as measured (the density divided by r_H, or R_H)
+  double residual = 0;  // (ln model - ln data) / sigma, or (model - data) / sigma for R_H
+  double n = 0, p = 0;  // cm^-3, the fitted model's
 };
 
 // A value derived from the fitted parameters: ND1-NA1, NA1/ND1.
@@ -75,6 +82,7 @@ struct FitResult {
   std::vector<FitParameter> parameters;
   std::vector<std::vector<double>> correlation;
   CarrierModel model;  // with the fitted values (the last values reached when it did not converge)
+  MobilityRatio mobilityRatio;  // likewise
   std::vector<FitRow> rows;
   // How good a converged fit is (fit_quality.h): chi2 / dof; whether the standard errors were
   // scaled by sqrt(chi2 / dof) (no sigma given); warnings in sentences; values derived from the

@@ -8,6 +8,7 @@
 
 #include "base/error_text.h"
 #include "base/exceptions.h"
+#include "base/messages.h"
 #include "carrier/calculation_request.h"
 #include "chart/plot_points.h"
 #include "cli/fit_request.h"
@@ -104,6 +105,7 @@ void PlotSeries(QCustomPlot& chart, const PlotOptions& options, const PlotNumber
   std::optional<FitRequest> measured;
   if (options.dataPath) {
     measured = ReadFitRequest(options, options, GetDecimalSeparator());
+    if (measured->data.Hall()) throw EInvalidModel(Say(kHallDataNotCharted));
     const bool electrons = measured->data.carrier == MeasuredCarrier::Electrons;
     if (electrons != (kind.kind == ChartKind::Electrons)) {
       throw EInvalidModel(

@@ -10,6 +10,8 @@
 #include <QHeaderView>
 #include <QToolTip>
 
+#include "base/exceptions.h"
+#include "base/messages.h"
 #include "chart/plot_points.h"
 #include "figures/window_language.h"
 #include "plot/plot_messages.h"
@@ -235,7 +237,9 @@ void TForm1::AskAndOpenMeasuredData() {
 }
 
 void TForm1::OpenMeasuredData(const std::string& path) {
-  measured_ = ReadMeasuredData(path, GetDecimalSeparator());
+  MeasuredData read = ReadMeasuredData(path, GetDecimalSeparator());
+  if (read.Hall()) throw EInvalidModel(Say(kHallDataNotCharted));
+  measured_ = std::move(read);
   measuredName_ = QFileInfo(QFile::decodeName(path.c_str())).fileName();
   if (graphWindow_ == nullptr) return;
   graphWindow_->ShowMeasured(measuredName_, *measured_);

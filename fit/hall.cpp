@@ -1,0 +1,100 @@
+#include "fit/hall.h"
+
+#include <cmath>
+#include <vector>
+
+#include "base/checked_float.h"
+#include "base/exceptions.h"
+#include "base/messages.h"
+#include "carrier/model_texts.h"
+#include "results/number_parse.h"
+
+namespace {
+
+double ReadNumberOf(const std::string& field, std::string_view separator) {
+  return NarrowToDouble(ParseNumber(field, separator));
+}
+
+struct Unit {
+  const char* name;
+  double factor;
+};
+
+}  // namespace
+
+double MobilityRatio::At(double T) const {
+  switch (form) {
+    case Form::Constant:
+      break;
+    case Form::Linear:
+      return b0 + b1 * T;
+    case Form::Power:
+      return b0 * std::pow(T / 300, b1);
+  }
+  return b0;
+}
+
+MobilityRatio ReadMobilityRatio(const std::string& text, std::string_view separator) {
+  const std::vector<std::string> fields = ColonFields(text);
+  MobilityRatio ratio;
+  try {
+    if (fields.size() == 1) {
+      ratio.b0 = ReadNumberOf(fields[0], separator);
+    } else if (fields.size() == 3 && (fields[0] == "lin" || fields[0] == "pow")) {
+      ratio.form = fields[0] == "lin" ? MobilityRatio::Form::Linear : MobilityRatio::Form::Power;
+      ratio.b0 = ReadNumberOf(fields[1], separator);
+      ratio.b1 = ReadNumberOf(fields[2], separator);
+    } else {
+      throw EInvalidModel(Say(kMobilityRatioForm, {text}));
+    }
+  } catch (const EInvalidModel&) {
+    throw;
+  } catch (const Exception&) {
+    throw EInvalidModel(Say(kMobilityRatioForm, {text}));
+  }
+  const double at300 = ratio.At(300);
+  if (!std::isfinite(ratio.b0) || !std::isfinite(ratio.b1) || !(at300 > 0)) {
+    throw EInvalidModel(Say(kMobilityRatioForm, {text}));
+  }
+  return ratio;
+}
+
+double HallCoefficient(double n, double p, double b, double hallFactor, double elementaryCharge) {
+  const double sum = p + b * n;
+  return hallFactor * (p - b * b * n) / (elementaryCharge * sum * sum);
+}
+
+double ReadGeometryQuantity(const std::string& text, GeometryQuantity quantity,
+                            const std::string& option, std::string_view separator) {
+  static const std::vector<Unit> currents = {{"A", 1}, {"mA", 1e-3}, {"uA", 1e-6}, {"µA", 1e-6}};
+  static const std::vector<Unit> fields = {{"T", 1}, {"mT", 1e-3}};
+  static const std::vector<Unit> lengths = {
+      {"m", 1}, {"cm", 1e-2}, {"mm", 1e-3}, {"um", 1e-6}, {"µm", 1e-6}};
+  const std::vector<Unit>& units = quantity == GeometryQuantity::Current ? currents
+                                   : quantity == GeometryQuantity::Field ? fields
+                                                                         : lengths;
+  std::string number = text;
+  double factor = 1;
+  for (const Unit& unit : units) {
+    const std::string_view name = unit.name;
+    if (text.size() > name.size() && text.ends_with(name)) {
+      const std::string rest = text.substr(0, text.size() - name.size());
+      // The longest unit that ends the text wins ("mm" over "m").
+      if (rest.find_first_not_of("0123456789.,+-eE ") == std::string::npos) {
+        number = rest;
+        factor = unit.factor;
+      }
+    }
+  }
+  while (!number.empty() && number.back() == ' ') number.pop_back();
+  double value = 0;
+  try {
+    value = ReadNumberOf(number, separator) * factor;
+  } catch (const Exception&) {
+    throw EInvalidModel(Say(kGeometryQuantity, {option, text}));
+  }
+  if (!std::isfinite(value) || !(value > 0)) {
+    throw EInvalidModel(Say(kGeometryQuantity, {option, text}));
+  }
+  return value;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The Hall coefficient of electrons and holes together, and what it needs.
+
+// The mobility ratio b = mu_n / mu_p against temperature:
+//   "B"           a constant;
+//   "lin:B0:B1"   B0 + B1 T / K;
+//   "pow:B300:K"  B300 (T / 300 K)^K.
+// b0 is the leading coefficient (B, B0 or B300), the one a fit can free as "b".
+struct MobilityRatio {
+  enum class Form { Constant, Linear, Power };
+  Form form = Form::Constant;
+  double b0 = 1;
+  double b1 = 0;  // B1 [1/K] or the exponent K
+  double At(double T) const;
+};
+
+// Reads the text of --mobility-ratio with the separator in force; throws EInvalidModel naming
+// the text for another form, a number that cannot be read, or a ratio that is not positive at
+// 300 K.
+MobilityRatio ReadMobilityRatio(const std::string& text, std::string_view separator);
+
+// R_H = r_H (p - b^2 n) / (e (p + b n)^2) in cm^3/C, for n and p in cm^-3 and e in C: positive
+// where holes dominate.
+double HallCoefficient(double n, double p, double b, double hallFactor, double elementaryCharge);
+
+// The sample a Hall voltage is measured on: R_H = V_H d / (I B).
+struct HallGeometry {
+  double current = 0;    // A
+  double field = 0;      // T
+  double thickness = 0;  // m
+};
+
+// A measured quantity with its unit: a number, optionally followed (with or without a space) by
+// one of the units, each with its factor to SI; a bare number is SI. Throws EInvalidModel naming
+// `option` for a text that is not one, a unit of another kind, or a value that is not positive
+// and finite.
+//   current:   A, mA, uA, µA        field: T, mT        thickness: m, cm, mm, um, µm
+enum class GeometryQuantity { Current, Field, Thickness };
+double ReadGeometryQuantity(const std::string& text, GeometryQuantity quantity,
+                            const std::string& option, std::string_view separator);
