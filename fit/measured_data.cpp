@@ -131,7 +131,8 @@ std::string MeasuredPointProblem(const QuotedNumber& T, const QuotedNumber& dens
 }
 
 MeasuredData MeasuredDataOf(MeasuredCarrier carrier, std::vector<double> T,
-                            std::vector<double> density, std::vector<double> sigma) {
+                            std::vector<double> density, std::vector<double> sigma,
+                            MeasuredQuantity quantity) {
   if (T.size() != density.size() || (!sigma.empty() && sigma.size() != T.size())) {
     throw EInvalidModel(Say(
         kMeasuredLengths,
@@ -145,13 +146,14 @@ MeasuredData MeasuredDataOf(MeasuredCarrier carrier, std::vector<double> T,
     const double* pointSigma = sigma.empty() ? nullptr : &sigma[i];
     if (const std::string problem = MeasuredPointProblem(
             {T[i], ShortestText(T[i])}, {density[i], ShortestText(density[i])}, pointSigma,
-            pointSigma ? ShortestText(*pointSigma) : std::string());
+            pointSigma ? ShortestText(*pointSigma) : std::string(), quantity);
         !problem.empty()) {
       throw EInvalidModel(Say(kMeasuredPoint, {std::to_string(i), problem}));
     }
   }
   MeasuredData data;
   data.carrier = carrier;
+  data.quantity = quantity;
   data.T = std::move(T);
   data.density = std::move(density);
   data.sigma = std::move(sigma);

@@ -43,7 +43,8 @@ std::string MeasuredPointProblem(const QuotedNumber& T, const QuotedNumber& dens
 // a file's line is; `sigma` empty for equal weights. Throws EInvalidModel naming the point (from
 // 0) for a bad point, and for lengths that differ, no point or more than kMostMeasuredRows.
 MeasuredData MeasuredDataOf(MeasuredCarrier carrier, std::vector<double> T,
-                            std::vector<double> density, std::vector<double> sigma);
+                            std::vector<double> density, std::vector<double> sigma,
+                            MeasuredQuantity quantity = MeasuredQuantity::Density);
 
 // Reads a measured-data text. "#" lines are comments; an optional heading line names the columns
 // in any order: the temperature T_K, or T_C in degrees Celsius; the value: a density n_cm3 or

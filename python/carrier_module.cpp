@@ -128,14 +128,14 @@ py::tuple Scan(const std::string& name, py::handle values, py::handle temperatur
 }
 
 MeasuredCarrier CarrierOf(const std::string& quantity) {
-  if (quantity == "n") return MeasuredCarrier::Electrons;
+  if (quantity == "n" || quantity == "RH") return MeasuredCarrier::Electrons;
   if (quantity == "p") return MeasuredCarrier::Holes;
-  throw py::value_error("fit(): quantity is \"n\" or \"p\", not \"" + quantity + "\"");
+  throw py::value_error("fit(): quantity is \"n\", \"p\" or \"RH\", not \"" + quantity + "\"");
 }
 
 py::tuple Fit(py::handle temperatures, py::handle values, py::handle parameters,
               const std::string& quantity, py::handle sigmaRel, py::handle hallFactor,
-              const std::string& start, py::dict keywords) {
+              const std::string& start, py::handle mobilityRatio, py::dict keywords) {
   ModelKeywords model = TakeModelKeywords(keywords, "fit");
   RefuseLeftKeywords(keywords, "fit");
   FitRequest request;
@@ -163,6 +163,9 @@ py::tuple Fit(py::handle temperatures, py::handle values, py::handle parameters,
   }
   request.startFromData = start == "data";
   request.hallFactor = OneNumber(hallFactor, 1, "hall_factor", "fit");
+  const std::string ratioText =
+      mobilityRatio.is_none() ? std::string() : KeywordText(mobilityRatio, "mobility_ratio", "fit");
+  const bool hall = quantity == "RH";
   const MeasuredCarrier carrier = CarrierOf(quantity);
   FitResult result;
   std::string json;
@@ -174,17 +177,20 @@ py::tuple Fit(py::handle temperatures, py::handle values, py::handle parameters,
         !problem.empty()) {
       throw EInvalidModel(problem);
     }
-    request.data = MeasuredDataOf(carrier, std::move(T), std::move(density), std::move(sigma));
+    if (!ratioText.empty()) request.mobilityRatio = ReadMobilityRatio(ratioText, ".");
+    request.data =
+        MeasuredDataOf(carrier, std::move(T), std::move(density), std::move(sigma),
+                       hall ? MeasuredQuantity::HallCoefficient : MeasuredQuantity::Density);
     result = FitModel(request);
-    json = FitJsonText(result);
+    json = FitJsonText(result, hall);
     if (!result.Converged()) reason = FitStatusText(result);
   }
-  Columns rows{{"T_K", {}}, {"data_cm3", {}}, {"model_cm3", {}}, {"residual", {}}};
+  Columns rows = hall ? Columns{{"T_K", {}},      {"data_RH_cm3C", {}}, {"model_RH_cm3C", {}},
+                                {"residual", {}}, {"n_cm3", {}},        {"p_cm3", {}}}
+                      : Columns{{"T_K", {}}, {"data_cm3", {}}, {"model_cm3", {}}, {"residual", {}}};
   for (const FitRow& row : result.rows) {
-    rows[0].second.push_back(row.T);
-    rows[1].second.push_back(row.data);
-    rows[2].second.push_back(row.model);
-    rows[3].second.push_back(row.residual);
+    const double fields[] = {row.T, row.data, row.model, row.residual, row.n, row.p};
+    for (std::size_t c = 0; c < rows.size(); ++c) rows[c].second.push_back(fields[c]);
   }
   return py::make_tuple(json, ModelAsKeywords(result.model), DictOf(rows), reason);
 }

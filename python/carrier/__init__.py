@@ -96,12 +96,17 @@ def scan(name, values, temperature=300.0, **model) -> Result:
 
 
 def fit(temperatures, values, params, quantity="n", sigma_rel=None, hall_factor=1.0,
-        start="given", **model) -> dict:
-    """Fits the model to a measured density curve, as carrier-sweep --data --fit-params.
+        start="given", mobility_ratio=None, **model) -> dict:
+    """Fits the model to a measured curve, as carrier-sweep --data --fit-params.
 
-    temperatures, values: the measured points (K, cm^-3), sequences or numpy arrays.
-    params: the free parameters, a list (["dED1", "ND1"]) or a text ("dED1,ND1").
-    quantity: "n" (electrons) or "p" (holes).
+    temperatures, values: the measured points (K, and cm^-3 or for "RH" cm^3/C), sequences or
+        numpy arrays.
+    params: the free parameters, a list (["dED1", "ND1"]) or a text ("dED1,ND1"); for Hall
+        coefficients also "b", the mobility ratio's leading coefficient.
+    quantity: "n" (electrons), "p" (holes) or "RH" (the Hall coefficient of both carriers,
+        R_H = r_H (p - b^2 n) / (e (p + b n)^2), fitted on R_H itself).
+    mobility_ratio: b = mu_n / mu_p for "RH", as --mobility-ratio takes it: a number,
+        "lin:B0:B1" or "pow:B300:K" (1 unless given).
     sigma_rel: the relative standard uncertainty of each point (one number or one per point);
         None for equal weights.
     hall_factor: r_H, for Hall densities n_H = n / r_H.
@@ -109,13 +114,16 @@ def fit(temperatures, values, params, quantity="n", sigma_rel=None, hall_factor=
     The model's keywords give the start values and everything that stays fixed.
 
     Returns the JSON report's "fit" object: converged, iterations, chi2, dof,
-    rms_log_residual, parameters (each name, unit, value, stderr, determined) and
-    correlation; plus "model", the fitted model as keywords for calculate(**f["model"]),
-    "rows", numpy arrays T_K, data_cm3, model_cm3 and residual at the data's temperatures, and,
-    for a fit that did not converge, "reason" (the last values are in "parameters").
+    rms_log_residual, parameters (each name, unit, value, stderr, determined), correlation,
+    reduced_chi2, errors_scaled, warnings (sentences) and derived (ND1-NA1 and NA1/ND1 with
+    their errors); plus "model", the fitted model as keywords for calculate(**f["model"]),
+    "rows", numpy arrays T_K, data_cm3, model_cm3 and residual at the data's temperatures
+    (for "RH": T_K, data_RH_cm3C, model_RH_cm3C, residual, n_cm3 and p_cm3), and, for a fit
+    that did not converge, "reason" (the last values are in "parameters").
     """
     report, model_keywords, rows, reason = _core.fit(
-        temperatures, values, params, str(quantity), sigma_rel, hall_factor, str(start), model)
+        temperatures, values, params, str(quantity), sigma_rel, hall_factor, str(start),
+        mobility_ratio, model)
     result = _json.loads(report)["fit"]
     result["model"] = model_keywords
     result["rows"] = rows

@@ -69,6 +69,7 @@ def fit(
     sigma_rel: Number | Sequence[float] | npt.NDArray[np.floating[Any]] | None = ...,
     hall_factor: Number = ...,
     start: str = ...,
+    mobility_ratio: Number | None = ...,
     **model: Any,
 ) -> dict[str, Any]: ...
 def distribution(temperature: Number = ..., points: int = ..., **model: Any) -> dict[str, Any]: ...

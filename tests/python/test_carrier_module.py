@@ -121,6 +121,23 @@ def test_fit_equals_carrier_sweep_fit():
     np.testing.assert_array_equal(again["n_cm3"], rows["model_cm3"])
 
 
+def test_hall_fit_equals_carrier_sweep_fit():
+    data = np.loadtxt(EXAMPLES / "ge_hall.txt", skiprows=4)
+    model = ["--material", "Ge", "--statistics", "fermi-dirac", "--dEA1", "11", "--NA1", "3e15",
+             "--gA", "4", "--dED1", "12", "--ND1", "5e13", "--gD", "2"]
+    report = json.loads(sweep(*model, "--mobility-ratio", "1.5", "--data",
+                              str(EXAMPLES / "ge_hall.txt"), "--fit-params", "NA1,ND1,b",
+                              "--format", "json").stdout)
+    fitted = carrier.fit(data[:, 0], data[:, 1], "NA1,ND1,b", quantity="RH", sigma_rel=data[:, 2],
+                         mobility_ratio=1.5, material="Ge", statistics="fermi-dirac",
+                         acceptors=[(11, 3e15, 4)], donors=[(12, 5e13, 2)])
+    rows = fitted.pop("rows")
+    fitted.pop("model")
+    assert fitted == report["fit"] and fitted["converged"]
+    for key in ("T_K", "data_RH_cm3C", "model_RH_cm3C", "residual", "n_cm3", "p_cm3"):
+        np.testing.assert_array_equal(rows[key], [row[key] for row in report["rows"]])
+
+
 def test_fit_that_does_not_converge_says_why(tmp_path):
     # Densities of 1e30 cm^-3 can be met only by concentrations no sample has.
     T, n = np.loadtxt(EXAMPLES / "si_hall.txt", skiprows=3, usecols=(0, 1), unpack=True)

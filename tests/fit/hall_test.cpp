@@ -1,0 +1,201 @@
+// Hall coefficients: the two-carrier formula, the mobility ratio's forms, the units of a Hall
+// voltage's sample, and fits through the sign reversal.
+#include "fit/hall.h"
+
+#include <gsl/gsl_randist.h>
+#include <gsl/gsl_rng.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <sstream>
+
+#include "base/exceptions.h"
+#include "carrier/material.h"
+#include "carrier/model_sweep.h"
+#include "carrier/physical_constants.h"
+#include "fit/measured_data.h"
+#include "fit/parameter_fit.h"
+
+namespace {
+
+constexpr double kCharge = 1.602176634e-19;
+
+TEST(HallCoefficient, FollowsTheTwoCarrierFormula) {
+  // One carrier: R_H = r_H / (e p) for holes, -r_H / (e n) for electrons, whatever b.
+  EXPECT_DOUBLE_EQ(HallCoefficient(0, 1e15, 3, 1, kCharge), 1 / (kCharge * 1e15));
+  EXPECT_DOUBLE_EQ(HallCoefficient(1e15, 0, 1, 1.18, kCharge), -1.18 / (kCharge * 1e15));
+  // It changes sign where p = b^2 n.
+  EXPECT_EQ(HallCoefficient(1e14, 4e14, 2, 1, kCharge), 0);
+  EXPECT_GT(HallCoefficient(1e14, 4.1e14, 2, 1, kCharge), 0);
+  EXPECT_LT(HallCoefficient(1e14, 3.9e14, 2, 1, kCharge), 0);
+  const double n = 3e13, p = 7e14, b = 2.1;
+  EXPECT_DOUBLE_EQ(HallCoefficient(n, p, b, 1, kCharge),
+                   (p - b * b * n) / (kCharge * (p + b * n) * (p + b * n)));
+}
+
+TEST(MobilityRatio, ReadsItsThreeForms) {
+  const MobilityRatio constant = ReadMobilityRatio("2.1", ".");
+  EXPECT_EQ(constant.At(77), 2.1);
+  EXPECT_EQ(constant.At(400), 2.1);
+  const MobilityRatio linear = ReadMobilityRatio("lin:1,5:0,002", ",");
+  EXPECT_DOUBLE_EQ(linear.At(300), 1.5 + 0.002 * 300);
+  const MobilityRatio power = ReadMobilityRatio("pow:2.1:-0.3", ".");
+  EXPECT_DOUBLE_EQ(power.At(300), 2.1);
+  EXPECT_DOUBLE_EQ(power.At(600), 2.1 * std::pow(2.0, -0.3));
+  for (const char* bad :
+       {"", "x", "lin:1", "pow:1:2:3", "exp:1:2", "-1", "0", "lin:-1:0.001", "pow:inf:1"}) {
+    EXPECT_THROW(ReadMobilityRatio(bad, "."), EInvalidModel) << bad;
+  }
+}
+
+TEST(GeometryQuantity, ReadsTheUnitsLabsWrite) {
+  struct Case {
+    const char* text;
+    GeometryQuantity quantity;
+    double si;
+  };
+  for (const Case& c :
+       {Case{"1mA", GeometryQuantity::Current, 1e-3},
+        Case{"250 uA", GeometryQuantity::Current, 250e-6},
+        Case{"250µA", GeometryQuantity::Current, 250e-6},
+        Case{"0.002", GeometryQuantity::Current, 0.002}, Case{"0.5T", GeometryQuantity::Field, 0.5},
+        Case{"300 mT", GeometryQuantity::Field, 0.3},
+        Case{"1 mm", GeometryQuantity::Thickness, 1e-3},
+        Case{"500um", GeometryQuantity::Thickness, 500e-6},
+        Case{"0.05cm", GeometryQuantity::Thickness, 5e-4},
+        Case{"2e-4 m", GeometryQuantity::Thickness, 2e-4}}) {
+    EXPECT_DOUBLE_EQ(ReadGeometryQuantity(c.text, c.quantity, "x", "."), c.si) << c.text;
+  }
+  for (const char* bad : {"", "mA", "1 T", "-1mA", "0", "1 kA", "one"}) {
+    EXPECT_THROW(ReadGeometryQuantity(bad, GeometryQuantity::Current, "current", "."),
+                 EInvalidModel)
+        << bad;
+  }
+}
+
+struct RngDeleter {
+  void operator()(gsl_rng* rng) const { gsl_rng_free(rng); }
+};
+
+// p-type germanium with some donors and electrons twice as mobile as holes, 8 K to 200 K evenly in
+// 1/T and 220 K to 420 K every 10 K: the freeze-out below 30 K tells the compensating donors from
+// the acceptors, and the Hall coefficient falls through 0 near 380 K as the intrinsic electrons
+// take over.
+CarrierModel Germanium(double NA, double ND) {
+  CarrierModel model;
+  model.material = *FindMaterial("Ge");
+  model.constants = DefaultConstantsOf(model.material);
+  model.statistics = Statistics::FermiDirac;
+  model.donors = {{12, ND, 2}};
+  model.acceptors = {{11, NA, 4}};
+  return model;
+}
+
+MeasuredData HallCurve(const CarrierModel& truth, double b, double noise, unsigned long seed) {
+  CarrierModel atGrid = truth;
+  std::vector<double> temperatures = GridTemperatures(SpacedGrid(GridKind::Inverse, 8, 200, 30));
+  for (double T = 220; T <= 420; T += 10) temperatures.push_back(T);
+  atGrid.grid = ListGrid(temperatures);
+  const std::unique_ptr<gsl_rng, RngDeleter> rng(gsl_rng_alloc(gsl_rng_mt19937));
+  gsl_rng_set(rng.get(), seed);
+  MeasuredData data;
+  data.quantity = MeasuredQuantity::HallCoefficient;
+  const double charge = ConstantsOf(truth.constants).elementaryCharge;
+  RunGeneralModelSweep(atGrid, [&](const ModelRow& row) {
+    const double rh = HallCoefficient(row.n, row.p, b, 1, charge);
+    data.T.push_back(row.T);
+    data.density.push_back(rh * (1 + noise * gsl_ran_gaussian(rng.get(), 1.0)));
+    data.sigma.push_back(noise);
+  });
+  return data;
+}
+
+const FitParameter& Named(const FitResult& result, const std::string& name) {
+  for (const FitParameter& p : result.parameters) {
+    if (p.name == name) return p;
+  }
+  throw std::runtime_error("no " + name);
+}
+
+TEST(HallFit, RecoversBothDopingsAndTheMobilityRatioThroughTheSignReversal) {
+  const MeasuredData data = HallCurve(Germanium(1e15, 2e14), 2.1, 0.01, 11);
+  ASSERT_GT(data.density.front(), 0);
+  ASSERT_LT(data.density.back(), 0);
+  FitRequest request;
+  request.model = Germanium(3e15, 5e13);
+  request.data = data;
+  request.mobilityRatio.b0 = 1.5;
+  request.parameters = {"NA1", "ND1", "b"};
+  const FitResult result = FitModel(request);
+  ASSERT_TRUE(result.Converged()) << FitStatusText(result);
+  for (const auto& [name, truth] : {std::pair{"NA1", 1e15}, {"ND1", 2e14}, {"b", 2.1}}) {
+    const FitParameter& p = Named(result, name);
+    EXPECT_TRUE(p.determined) << name;
+    EXPECT_LT(std::abs(p.value - truth), 3 * p.standardError)
+        << name << " = " << p.value << " ± " << p.standardError;
+  }
+  EXPECT_TRUE(result.warnings.empty()) << result.warnings.front();
+  EXPECT_EQ(result.rows.size(), data.T.size());
+  EXPECT_EQ(result.rows[0].model, result.rows[0].model);
+  EXPECT_GT(result.rows[0].p, result.rows[0].n);
+  EXPECT_DOUBLE_EQ(result.mobilityRatio.b0, Named(result, "b").value);
+}
+
+// The same measurement written as labs write it: K and cm^3/C, degrees Celsius and m^3/C, or the
+// Hall voltage with the sample's current, field and thickness. The fits agree.
+TEST(HallFit, EveryLayoutGivesTheSameFit) {
+  const MeasuredData truth = HallCurve(Germanium(1e15, 2e14), 2.1, 0.01, 5);
+  const HallGeometry sample{1e-3, 0.5, 5e-4};  // 1 mA, 0.5 T, 0.5 mm
+  std::ostringstream kelvin, celsius, voltage;
+  kelvin.precision(17);
+  celsius.precision(17);
+  voltage.precision(17);
+  kelvin << "T_K\tRH_cm3C\tsigma_rel\n";
+  celsius << "T_C\tRH_m3C\tsigma_rel\n";
+  voltage << "T_K\tVH_mV\tsigma_rel\n";
+  for (std::size_t i = 0; i < truth.T.size(); ++i) {
+    kelvin << truth.T[i] << '\t' << truth.density[i] << "\t0.01\n";
+    celsius << truth.T[i] - 273.15 << '\t' << truth.density[i] * 1e-6 << "\t0.01\n";
+    const double volts = truth.density[i] * 1e-6 * sample.current * sample.field / sample.thickness;
+    voltage << truth.T[i] << '\t' << volts * 1e3 << "\t0.01\n";
+  }
+  std::vector<FitResult> fits;
+  for (const MeasuredData& data : {ParseMeasuredData(kelvin.str(), "k.txt", "."),
+                                   ParseMeasuredData(celsius.str(), "c.txt", "."),
+                                   ParseMeasuredData(voltage.str(), "v.txt", ".", &sample)}) {
+    ASSERT_TRUE(data.Hall());
+    FitRequest request;
+    request.model = Germanium(3e15, 5e13);
+    request.data = data;
+    request.mobilityRatio.b0 = 1.5;
+    request.parameters = {"NA1", "ND1", "b"};
+    fits.push_back(FitModel(request));
+    ASSERT_TRUE(fits.back().Converged()) << FitStatusText(fits.back());
+  }
+  for (std::size_t k = 0; k < 3; ++k) {
+    for (std::size_t f = 1; f < fits.size(); ++f) {
+      EXPECT_NEAR(fits[f].parameters[k].value, fits[0].parameters[k].value,
+                  1e-3 * fits[0].parameters[k].standardError)
+          << fits[0].parameters[k].name;
+    }
+  }
+  EXPECT_THROW(ParseMeasuredData(voltage.str(), "v.txt", "."), EInvalidModel);
+}
+
+TEST(HallFit, RefusesWhatOnlyDensitiesAllow) {
+  FitRequest request;
+  request.model = Germanium(1e15, 2e14);
+  request.data = HallCurve(request.model, 2.1, 0.01, 1);
+  request.parameters = {"NA1"};
+  request.startFromData = true;
+  EXPECT_THROW(FitModel(request), EInvalidModel);
+  // b moves only a Hall coefficient.
+  FitRequest density;
+  density.model = Germanium(1e15, 2e14);
+  density.data = ParseMeasuredData("300 1e15\n350 2e15\n400 4e15\n", "n.txt", ".");
+  density.parameters = {"b"};
+  EXPECT_THROW(FitModel(density), EInvalidModel);
+}
+
+}  // namespace
