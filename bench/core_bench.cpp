@@ -38,6 +38,7 @@ CARRIER_BENCHMARK("BM_CustomFermiDirac1000", workloads::CustomFermiDirac1000);
 CARRIER_BENCHMARK("BM_Sweep40", workloads::Sweep40);
 CARRIER_BENCHMARK("BM_FitBoltzmann40", workloads::FitBoltzmann40)->Unit(benchmark::kMillisecond);
 CARRIER_BENCHMARK("BM_FitFermiDirac40", workloads::FitFermiDirac40)->Unit(benchmark::kMillisecond);
+CARRIER_BENCHMARK("BM_FitHall50", workloads::FitHall50)->Unit(benchmark::kMillisecond);
 CARRIER_BENCHMARK("BM_Calculate", workloads::Calculate);
 CARRIER_BENCHMARK("BM_PlotPoints100000", workloads::PlotPoints100000)
     ->Unit(benchmark::kMillisecond);

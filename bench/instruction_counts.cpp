@@ -29,6 +29,7 @@ constexpr Workload kWorkloads[] = {
     {"BM_Sweep40", workloads::Sweep40, 20},
     {"BM_FitBoltzmann40", workloads::FitBoltzmann40, 3},
     {"BM_FitFermiDirac40", workloads::FitFermiDirac40, 3},
+    {"BM_FitHall50", workloads::FitHall50, 2},
     {"BM_FormatNumber", workloads::FormatNumber, 20},
     {"BM_Snprintf", workloads::Snprintf, 20},
     {"BM_ParseNumber", workloads::ParseNumber, 20},

@@ -42,6 +42,7 @@ fi
       printf "custom FD, 1000 T          %.0f us (%.2f us a temperature)\n", t["BM_CustomFermiDirac1000"] / 1000, t["BM_CustomFermiDirac1000"] / 1e6
       printf "fit, 40 points, Boltzmann  %.1f ms (goal < 20 ms)\n", t["BM_FitBoltzmann40"]
       printf "fit, 40 points, Fermi-Dirac %.1f ms\n", t["BM_FitFermiDirac40"]
+      printf "fit, 50 Hall points, 3 free %.1f ms (goal < 20 ms)\n", t["BM_FitHall50"]
       printf "plot points, 100,000 T     %.0f ms\n", t["BM_PlotPoints100000"]
       printf "FormatNumber / snprintf    %.2f\n", t["BM_FormatNumber"] / t["BM_Snprintf"]
       printf "ParseNumber / strtold      %.2f\n", t["BM_ParseNumber"] / t["BM_Strtold"]

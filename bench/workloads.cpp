@@ -11,6 +11,7 @@
 #include "carrier/fermi_level_kernel.h"
 #include "carrier/gsl_error_handler.h"
 #include "carrier/model_sweep.h"
+#include "carrier/physical_constants.h"
 #include "chart/plot_points.h"
 #include "fit/parameter_fit.h"
 #include "results/decimal_separator.h"
@@ -125,6 +126,38 @@ const FitRequest& FitOf(Statistics statistics) {
   return statistics == Statistics::Boltzmann ? boltzmann : fermiDirac;
 }
 
+// 50 Hall coefficients of a p-type Ge (NA 1e15, ND 2e14, b = 2.1; Fermi-Dirac statistics) from
+// 8 K to 420 K evenly in 1/T with 1 % noise, fitted from a start off by 3x, 4x and 1.4x.
+const FitRequest& HallFit() {
+  static const FitRequest request = [] {
+    CarrierModel truth;
+    truth.material = *FindMaterial("Ge");
+    truth.constants = DefaultConstantsOf(truth.material);
+    truth.statistics = Statistics::FermiDirac;
+    truth.donors = {{12, 2e14, 2}};
+    truth.acceptors = {{11, 1e15, 4}};
+    truth.grid = SpacedGrid(GridKind::Inverse, 8, 420, 50);
+    FitRequest fit;
+    fit.data.quantity = MeasuredQuantity::HallCoefficient;
+    const double charge = ConstantsOf(truth.constants).elementaryCharge;
+    unsigned state = 12345;
+    RunGeneralModelSweep(truth, [&](const ModelRow& row) {
+      state = state * 1664525u + 1013904223u;  // a fixed sequence of noise
+      fit.data.T.push_back(row.T);
+      fit.data.density.push_back(HallCoefficient(row.n, row.p, 2.1, 1, charge) *
+                                 (1 + 0.01 * (state / 4294967296.0 - 0.5) * 3.4));
+      fit.data.sigma.push_back(0.01);
+    });
+    fit.model = truth;
+    fit.model.donors[0].concentration = 5e13;
+    fit.model.acceptors[0].concentration = 3e15;
+    fit.mobilityRatio.b0 = 1.5;
+    fit.parameters = {"NA1", "ND1", "b"};
+    return fit;
+  }();
+  return request;
+}
+
 const std::vector<ModelRow>& PlotRows() {
   static const std::vector<ModelRow> rows = [] {
     // The rows come in rising T, so in falling 1000/T.
@@ -150,6 +183,7 @@ void Prepare() {
   SweepTexts();
   CustomSilicon();
   FitOf(Statistics::Boltzmann);
+  HallFit();
   PlotRows();
 }
 
@@ -185,6 +219,8 @@ void Sweep40() { SweepModel(FitOf(Statistics::Boltzmann).model); }
 void FitBoltzmann40() { benchmark::DoNotOptimize(FitModel(FitOf(Statistics::Boltzmann))); }
 
 void FitFermiDirac40() { benchmark::DoNotOptimize(FitModel(FitOf(Statistics::FermiDirac))); }
+
+void FitHall50() { benchmark::DoNotOptimize(FitModel(HallFit())); }
 
 void PlotPoints100000() { benchmark::DoNotOptimize(PlotPointsOf(PlotRows())); }
 
