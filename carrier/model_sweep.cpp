@@ -246,6 +246,8 @@ ModelRow SolveGeneralModel(double T, const CarrierModel& model, double guess, Ro
   row.ni = intrinsic.density;
   row.Ei = intrinsic.level;
   row.niBoltzmann = std::exp(0.5 * (at.logNc + at.logNv) - at.Eg / (2 * at.kT));
+  row.Nc = std::exp(at.logNc);
+  row.Nv = std::exp(at.logNv);
   row.ionizedDonors = std::exp(at.LogIonizedDonors(EF));
   row.ionizedAcceptors = std::exp(at.LogIonizedAcceptors(EF));
   // No row leaves the solver that is not a neutral row of numbers.
@@ -309,6 +311,8 @@ ModelRow FixedModelRow(const SweepRow& row, const SweepInputs& inputs,
   full.ni = ni;
   full.Ei = 0.5 * kGap + 0.5 * kT * std::log(factors.valence / factors.conduction);
   full.niBoltzmann = ni;
+  full.Nc = factors.conduction * powerOfT;
+  full.Nv = factors.valence * powerOfT;
   full.ionizedDonors = ionizedDonors;
   full.ionizedAcceptors = ionizedAcceptors;
   return full;

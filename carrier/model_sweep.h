@@ -18,6 +18,7 @@ struct ModelRow {
   double ni = 0;                // cm^-3, n = p of the undoped material at T, same statistics
   double Ei = 0;                // eV, the intrinsic level: where n = p, same statistics
   double niBoltzmann = 0;       // cm^-3, sqrt(Nc Nv) exp(-Eg / 2kT), as tables print it
+  double Nc = 0, Nv = 0;        // cm^-3, the effective densities of states at T
   double ionizedDonors = 0;     // cm^-3, the sum of N+ over the donor species
   double ionizedAcceptors = 0;  // cm^-3, the sum of N- over the acceptor species
 };

@@ -27,6 +27,8 @@ constexpr OutputColumn kOutputColumns[] = {
     {"Ei_eV", &ModelRow::Ei},
     {"Ec_eV", &ModelRow::Eg},  // EF is measured from Ev, so Ec is the gap
     {"ni_boltzmann_cm3", &ModelRow::niBoltzmann},
+    {"Nc_cm3", &ModelRow::Nc},
+    {"Nv_cm3", &ModelRow::Nv},
 };
 
 // The ionized fraction of each species, donors then acceptors, in the model's order.

@@ -8,6 +8,7 @@
 #include "carrier/gsl_error_handler.h"
 #include "cli/fit_command.h"
 #include "cli/language_option.h"
+#include "cli/material_list.h"
 #include "cli/model_output.h"
 #include "cli/scan_command.h"
 #include "cli/sweep_messages.h"
@@ -47,14 +48,19 @@ int RunSweepCommand(const std::vector<std::string>& arguments,
     return kExitUsage;
   }
   const SweepOptions& options = parsed.options;
-  if (options.help || options.version) {
+  if (options.help || options.version || options.listMaterials) {
     if (options.help) {
       out << SweepUsageText();
+    } else if (options.listMaterials) {
+      out << MaterialListText();
     } else {
       out << "carrier-sweep " << kCarrierVersion << '\n';
     }
     if (out.flush()) return kExitSuccess;
-    err << Say(options.help ? kCannotPrintUsage : kCannotPrintVersion) << '\n';
+    err << Say(options.help            ? kCannotPrintUsage
+               : options.listMaterials ? kCannotPrintMaterials
+                                       : kCannotPrintVersion)
+        << '\n';
     return kExitFailure;
   }
 

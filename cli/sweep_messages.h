@@ -18,6 +18,12 @@
   X(kHelpScanTemperature, "走査の温度 [K] (既定 300)", "the scan's temperature [K] (default 300)")                       \
   X(kHelpHelp, "この使い方を表示する", "show this usage")                                                                \
   X(kHelpVersion, "版を表示する", "show the version")                                                                    \
+  X(kHelpListMaterials, "材料をその数値と出典とともに一覧する", "list the materials with their figures and sources")    \
+  X(kMaterialListEntry, "%1: Eg0 = %2 eV, α = %3 eV/K, β = %4 K, %5; 300 K で Nc = %6 cm⁻³, Nv = %7 cm⁻³",           \
+    "%1: Eg0 = %2 eV, alpha = %3 eV/K, beta = %4 K, %5; at 300 K Nc = %6 cm^-3, Nv = %7 cm^-3")                          \
+  X(kMaterialListMasses, "状態密度質量 me = %1, mh = %2", "density-of-states masses me = %1, mh = %2")                  \
+  X(kMaterialListGivenStates, "Nc(300 K) = %1, Nv(300 K) = %2 を与える", "Nc(300 K) = %1, Nv(300 K) = %2 given")       \
+  X(kMaterialListSource, "  出典: %1", "  source: %1")                                                                   \
   X(kSweepUsageHead,                                                                                                     \
     "使い方: carrier-sweep [OPTION]...\n       carrier-sweep --open FILE [--separator C] [--save "                    \
     "FILE]\n10 K から 1000 K までの T, EF, n, p の表をタブ区切りで出力します。\nモデルの指定 " \
@@ -52,6 +58,8 @@
     "carrier-sweep: the usage could not be printed")                                                                     \
   X(kCannotPrintVersion, "carrier-sweep: 版を出力できませんでした",                                                      \
     "carrier-sweep: the version could not be printed")                                                                   \
+  X(kCannotPrintMaterials, "carrier-sweep: 材料の一覧を出力できませんでした",                                              \
+    "carrier-sweep: the materials could not be printed")                                                                   \
   X(kOverflowCount, " (%1 回)", " (%1 times)")                                                                           \
   X(kCannotPrintTable, "carrier-sweep: 表を出力できませんでした",                                                        \
     "carrier-sweep: the table could not be printed")

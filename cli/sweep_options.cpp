@@ -48,6 +48,7 @@ OptionTable SweepOptionTable(SweepOptions& options) {
   table.push_back(TemperatureOption(options, Say(kHelpScanTemperature)));
   table.push_back(LanguageOption());
   table.push_back(Flag("help", Say(kHelpHelp), options.help));
+  table.push_back(Flag("list-materials", Say(kHelpListMaterials), options.listMaterials));
   table.push_back(Flag("version", Say(kHelpVersion), options.version));
   return table;
 }

@@ -17,6 +17,7 @@ struct SweepOptions : CalculationOptions, FitOptions, ScanOptions {
   OutputFormat format = OutputFormat::Table;
   bool help = false;
   bool version = false;
+  bool listMaterials = false;
   bool quietOverflow = false;  // one summary line instead of every overflow report
 };
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <algorithm>
 #include <fstream>
 #include <sstream>
@@ -135,17 +137,21 @@ TEST(SweepCommand, GeneralModelCsvAndJson) {
   ASSERT_EQ(lines.size(), 101u);
   // Today's eight columns first, so that readers by position keep working.
   EXPECT_EQ(lines[0],
-            "T_K,EF_eV,n_cm3,p_cm3,Eg_eV,ni_cm3,Nplus_cm3,Nminus_cm3,Ei_eV,Ec_eV,ni_boltzmann_cm3,"
+            "T_K,EF_eV,n_cm3,p_cm3,Eg_eV,ni_cm3,Nplus_cm3,Nminus_cm3,Ei_eV,Ec_eV,ni_boltzmann_cm3,Nc_cm3,Nv_cm3,"
             "fD1,fA1");
   EXPECT_EQ(lines[30].substr(0, 4), "300,");
   // Degenerate at 300 K: EF above Ec.
   std::vector<double> row30;
   std::istringstream fields(lines[30]);
   for (std::string field; std::getline(fields, field, ',');) row30.push_back(std::stod(field));
-  ASSERT_EQ(row30.size(), 13u);
+  ASSERT_EQ(row30.size(), 15u);
   EXPECT_GT(row30[1], row30[4]);
   EXPECT_EQ(row30[9], row30[4]);                   // Ec = Eg
-  EXPECT_NEAR(row30[6] / 1e19, row30[11], 1e-12);  // N+ = fD1 ND1
+  EXPECT_NEAR(row30[6] / 1e19, row30[13], 1e-12);  // N+ = fD1 ND1
+  // ni_boltzmann = sqrt(Nc Nv) exp(-Eg / 2kT), from the Nc and Nv it prints.
+  const double kT = 1.380649e-23 / 1.602176634e-19 * 300;
+  EXPECT_NEAR(row30[10], std::sqrt(row30[11] * row30[12]) * std::exp(-row30[4] / (2 * kT)),
+              1e-12 * row30[10]);
 
   const CommandResult json = RunCommand({"--material", "Si", "--donor", "45:1e15:2",
                                          "--temperatures", "100:300:100", "--format", "json"});

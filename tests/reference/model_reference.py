@@ -187,6 +187,8 @@ def solve(model, T):
         "Ei_eV": intrinsic,
         "Ec_eV": Eg,
         "ni_boltzmann_cm3": mpmath.exp((log_nc + log_nv) / 2 - Eg / (2 * kT)),
+        "Nc_cm3": mpmath.exp(log_nc),
+        "Nv_cm3": mpmath.exp(log_nv),
     }
     for i, (dE, _, g) in enumerate(donors):
         want["fD%d" % (i + 1)] = mpmath.exp(log_fraction(g, donor_offset(dE, EF), kT, complete))
@@ -277,7 +279,7 @@ def check_rows(keys, got_rows, want_rows, label):
         if values != set(keys) - {"T_K", "EF_eV", "Ei_eV"}:
             problems.append("columns %s" % ",".join(keys))
         fractions = [key for key in want if key[:2] in ("fD", "fA")]
-        for key in ["Eg_eV", "ni_cm3", "Ec_eV", "ni_boltzmann_cm3"] + ([] if flat else [
+        for key in ["Eg_eV", "ni_cm3", "Ec_eV", "ni_boltzmann_cm3", "Nc_cm3", "Nv_cm3"] + ([] if flat else [
                 "n_cm3", "p_cm3", "Nplus_cm3", "Nminus_cm3"] + fractions):
             exact = want[key]
             if closest_double(exact) == 0 and got[key] == 0:
