@@ -99,9 +99,9 @@
   X(kHelpData, "測定データ (T_K と n_cm3 または p_cm3) の曲線",                                               \
     "a measured curve (T_K and n_cm3 or p_cm3)")                                                              \
   X(kHelpFitParams,                                                                                           \
-    "測定データに当てはめるパラメータ dED1, ND1, dEA1, NA1, dED2, ... (\",\" か \";\" で区切る)",             \
-    "the parameters fitted to the measured data: dED1, ND1, dEA1, NA1, dED2, ... (separated by "              \
-    "\",\" or \";\")")                                                                                        \
+    "測定データに当てはめるパラメータ dED1, ND1, dEA1, NA1, dED2, ..., Eg0, rH, b (\",\" か \";\" で区切る)", \
+    "the parameters fitted to the measured data: dED1, ND1, dEA1, NA1, dED2, ..., Eg0, rH, b (separated "     \
+    "by \",\" or \";\")")                                                                                     \
   X(kNoFitParameters, "--fit-params にパラメータの名前を指定してください: %1",                                \
     "--fit-params takes the names of parameters: %1")                                                         \
   X(kHelpFitStart, "当てはめの初期値: given (入力の値) または data (データから推定)",                         \

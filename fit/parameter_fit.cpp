@@ -33,35 +33,73 @@ constexpr double kMostLogConcentrationError = 1;
 constexpr double kMostConcentration = 1e23;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
-constexpr std::string_view kMobilityRatioName = "b";
+// The parameters beside the model's inputs: the mobility ratio's leading coefficient b, the Hall
+// factor r_H and the material's gap at 0 K.
+enum class Extra { None, MobilityRatio, HallFactor, Gap };
+struct ExtraName {
+  std::string_view name;
+  Extra extra;
+};
+constexpr ExtraName kExtraNames[] = {
+    {"b", Extra::MobilityRatio}, {"rH", Extra::HallFactor}, {"Eg0", Extra::Gap}};
+
+Extra ExtraOf(std::string_view name) {
+  for (const ExtraName& e : kExtraNames) {
+    if (e.name == name) return e.extra;
+  }
+  return Extra::None;
+}
 
 // A free parameter: an input of the model (energies fitted in meV, concentrations in ln N), or
-// the mobility ratio's leading coefficient b (in ln b).
+// b or r_H (in ln), or Eg0 (in eV).
 struct ParameterRef : ModelParameter {
-  bool mobilityRatio = false;
+  Extra extra = Extra::None;
 };
 
-// What the fit moves: the model and the mobility ratio.
+// What the fit moves: the model, the mobility ratio and the Hall factor.
 struct FitState {
   CarrierModel model;
   MobilityRatio ratio;
+  double hallFactor = 1;
 };
 
 double ValueOf(const FitState& state, const ParameterRef& ref) {
-  return ref.mobilityRatio ? state.ratio.b0 : ParameterValue(state.model, ref);
+  switch (ref.extra) {
+    case Extra::None:
+      break;
+    case Extra::MobilityRatio:
+      return state.ratio.b0;
+    case Extra::HallFactor:
+      return state.hallFactor;
+    case Extra::Gap:
+      return state.model.material.Eg0;
+  }
+  return ParameterValue(state.model, ref);
 }
 
-// The parameter in the fit's own coordinates: meV, or ln N (ln b).
+// The parameter in the fit's own coordinates: meV or eV, or ln.
 double Internal(const FitState& state, const ParameterRef& ref) {
   const double value = ValueOf(state, ref);
   return ref.energy ? value : std::log(value);
 }
 
-void SetInternal(FitState& state, const ParameterRef& ref, double value) {
-  if (ref.mobilityRatio) {
-    state.ratio.b0 = std::exp(value);
-  } else {
-    SetParameterValue(state.model, ref, ref.energy ? value : std::exp(value));
+void SetInternal(FitState& state, const ParameterRef& ref, double internal) {
+  const double value = ref.energy ? internal : std::exp(internal);
+  switch (ref.extra) {
+    case Extra::None:
+      SetParameterValue(state.model, ref, value);
+      return;
+    case Extra::MobilityRatio:
+      state.ratio.b0 = value;
+      return;
+    case Extra::HallFactor:
+      state.hallFactor = value;
+      return;
+    case Extra::Gap:
+      // A preset with another gap is a material of its own, reported with its figures.
+      state.model.material.Eg0 = value;
+      state.model.material.name = std::string(kCustomMaterialName);
+      return;
   }
 }
 
@@ -73,11 +111,13 @@ std::vector<ParameterRef> References(const FitRequest& request) {
   std::vector<ParameterRef> refs;
   for (const std::string& name : request.parameters) {
     ParameterRef ref;
-    if (name == kMobilityRatioName) {
-      if (!request.data.Hall()) throw EInvalidModel(Say(kMobilityRatioUse));
+    if (const Extra extra = ExtraOf(name); extra != Extra::None) {
+      if (extra == Extra::MobilityRatio && !request.data.Hall()) {
+        throw EInvalidModel(Say(kMobilityRatioUse));
+      }
       ref.name = name;
-      ref.energy = false;
-      ref.mobilityRatio = true;
+      ref.energy = extra == Extra::Gap;
+      ref.extra = extra;
     } else {
       static_cast<ModelParameter&>(ref) = *FindModelParameter(name);
     }
@@ -92,7 +132,8 @@ std::vector<ParameterRef> References(const FitRequest& request) {
 struct ModelValues {
   std::vector<double> value, n, p;
 };
-ModelValues ValuesAtData(const FitState& state, const MeasuredData& data, double hallFactor) {
+ModelValues ValuesAtData(const FitState& state, const MeasuredData& data) {
+  const double hallFactor = state.hallFactor;
   CarrierModel atData = state.model;
   atData.grid = ListGrid(data.T);
   const double charge = ConstantsOf(state.model.constants).elementaryCharge;
@@ -150,8 +191,7 @@ int Residuals(const gsl_vector* x, void* context, gsl_vector* f) noexcept {
       SetInternal(fit.state, (*fit.refs)[k], gsl_vector_get(x, k));
     }
     try {
-      const std::vector<double> model =
-          ValuesAtData(fit.state, data, fit.request->hallFactor).value;
+      const std::vector<double> model = ValuesAtData(fit.state, data).value;
       for (std::size_t i = 0; i < data.T.size(); ++i) {
         const double residual = Residual(data, i, model[i]);
         gsl_vector_set(f, i, std::isfinite(residual) ? residual : kUnsolvableResidual);
@@ -180,8 +220,8 @@ struct MatrixDeleter {
 FitParameter NamedParameter(const ParameterRef& ref) {
   FitParameter parameter;
   parameter.name = ref.name;
-  parameter.unit = ref.mobilityRatio ? "" : ref.Unit();
-  parameter.pattern = ref.mobilityRatio ? NumberPattern::FiveDecimals : ref.Pattern();
+  parameter.unit = ref.extra == Extra::Gap ? "eV" : ref.extra != Extra::None ? "" : ref.Unit();
+  parameter.pattern = ref.extra != Extra::None ? NumberPattern::FiveDecimals : ref.Pattern();
   return parameter;
 }
 
@@ -191,7 +231,7 @@ std::optional<std::size_t> OutsideItsRange(const FitState& state,
                                            const std::vector<ParameterRef>& refs) {
   for (std::size_t k = 0; k < refs.size(); ++k) {
     const double value = ValueOf(state, refs[k]);
-    const bool inside = refs[k].mobilityRatio ? std::isfinite(value) && value > 0
+    const bool inside = refs[k].extra != Extra::None ? std::isfinite(value) && value > 0
                         : refs[k].energy ? value >= 0 && value <= 1000 * state.model.material.Eg0
                                          : value <= kMostConcentration;
     if (!inside) return k;
@@ -202,7 +242,7 @@ std::optional<std::size_t> OutsideItsRange(const FitState& state,
 // Why the data do not determine a parameter, in a sentence.
 std::string NotDeterminedNote(const FitRequest& request, const ParameterRef& ref, double value) {
   const MeasuredData& data = request.data;
-  if (ref.mobilityRatio || data.Hall()) return Say(kNotDeterminedError, {ref.name});
+  if (ref.extra != Extra::None || data.Hall()) return Say(kNotDeterminedError, {ref.name});
   const bool compensating =
       (ref.kind == SpeciesKind::Acceptor) == (data.carrier == MeasuredCarrier::Electrons);
   const double lowest = *std::min_element(data.density.begin(), data.density.end());
@@ -218,8 +258,9 @@ std::string NotDeterminedNote(const FitRequest& request, const ParameterRef& ref
 std::string FitParametersProblem(const CarrierModel& model, const std::vector<std::string>& names) {
   if (names.empty()) return Say(kNoParametersToFit);
   for (std::size_t i = 0; i < names.size(); ++i) {
-    if (std::string problem =
-            names[i] == kMobilityRatioName ? std::string() : ModelParameterProblem(model, names[i]);
+    if (std::string problem = ExtraOf(names[i]) != Extra::None
+                                  ? std::string()
+                                  : ModelParameterProblem(model, names[i]);
         !problem.empty()) {
       return problem;
     }
@@ -286,13 +327,13 @@ FitResult FitModel(const FitRequest& request) {
         Say(kTooFewPoints, {std::to_string(n), std::to_string(p), std::to_string(p + 1)}));
   }
   const FitState start{request.startFromData ? EstimateStartFromData(request) : request.model,
-                       request.mobilityRatio};
+                       request.mobilityRatio, request.hallFactor};
   for (const ParameterRef& ref : refs) {
     if (!ref.energy && !(ValueOf(start, ref) > 0)) {
       throw EInvalidModel(Say(kStartAboveZero, {ref.name}));
     }
   }
-  ValuesAtData(start, request.data, request.hallFactor);  // validated; the start must solve
+  ValuesAtData(start, request.data);  // validated; the start must solve
 
   FitContext context{&request, &refs, start, false, nullptr};
   gsl_multifit_nlinear_parameters parameters = gsl_multifit_nlinear_default_parameters();
@@ -340,7 +381,7 @@ FitResult FitModel(const FitRequest& request) {
   bool solvable = std::isfinite(result.chi2);
   if (!context.stopped) {
     try {
-      values = ValuesAtData(reached, request.data, request.hallFactor);
+      values = ValuesAtData(reached, request.data);
       for (double value : values.value) {
         solvable = solvable && std::isfinite(request.data.Hall() ? value : std::log(value));
       }

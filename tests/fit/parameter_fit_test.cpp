@@ -363,3 +363,39 @@ TEST(FitQuality, WarnsOfParametersTheDataTieTogether) {
 }
 
 }  // namespace
+
+namespace {
+
+// The Hall factor and the gap at 0 K are parameters too: each found again from data made with it.
+TEST(FitModel, FitsTheHallFactorAndTheGap) {
+  MeasuredData hall = Measure(Silicon(1e16, 1e14), 0.02, 9);
+  for (double& density : hall.density) density /= 1.18;  // n_H = n / r_H
+  FitRequest factor;
+  factor.model = Silicon(1e16, 1e14);
+  factor.data = hall;
+  factor.parameters = {"rH"};
+  const FitResult found = FitModel(factor);
+  ASSERT_TRUE(found.Converged()) << FitStatusText(found);
+  EXPECT_LT(std::abs(found.parameters[0].value - 1.18), 3 * found.parameters[0].standardError);
+  EXPECT_EQ(found.parameters[0].unit, "");
+
+  // Lightly doped Si from 500 K to 1000 K: intrinsic, n = ni, which the gap sets.
+  CarrierModel intrinsic = Silicon(1e12, 1e10);
+  const MeasuredData hot =
+      Measure(intrinsic, 0.01, 4, SpacedGrid(GridKind::Inverse, 500, 1000, 20));
+  FitRequest gap;
+  gap.model = intrinsic;
+  gap.model.material.Eg0 = 1.25;
+  gap.data = hot;
+  gap.parameters = {"Eg0"};
+  const FitResult fitted = FitModel(gap);
+  ASSERT_TRUE(fitted.Converged()) << FitStatusText(fitted);
+  EXPECT_LT(std::abs(fitted.parameters[0].value - 1.170), 3 * fitted.parameters[0].standardError);
+  EXPECT_LT(fitted.parameters[0].standardError, 0.005);
+  EXPECT_EQ(fitted.parameters[0].unit, "eV");
+  // A preset with another gap is reported as a material of its own.
+  EXPECT_EQ(fitted.model.material.name, "custom");
+  EXPECT_EQ(fitted.model.material.Eg0, fitted.parameters[0].value);
+}
+
+}  // namespace
