@@ -341,6 +341,20 @@
     "%1 = %2 %3 lies outside what it can physically be")                                                      \
   X(kFitUnsolvable, "モデルが解けない値で当てはめが止まりました",                                             \
     "The fit ended at values where the model cannot be solved")                                               \
+  X(kSpeciesExcitedState, "%1 の励起状態は縮退度と (meV の) エネルギーとも 0 以上です: %2, %3",             \
+    "%1: the excited state's degeneracy and energy (meV) are 0 or more: %2, %3")                            \
+  X(kScreeningNotValid, "準位の濃度依存の係数 (meV·cm) は 0 以上の有限の値です: %1",                          \
+    "The coefficient of a doping-dependent level (meV cm) is finite and 0 or more: %1")                      \
+  X(kExcitedStateForm, "励起状態は G1:ΔE1 (縮退度:meV) の形です: %1",                                        \
+    "An excited state is G1:DE1 (degeneracy:meV): %1")                                                       \
+  X(kHelpDonorScreening, "ドナー準位の濃度依存 α [meV·cm]: ΔED = ΔED0 − α (ND + NA)^(1/3) (既定 0)",         \
+    "the donor levels' doping dependence alpha [meV cm]: dED = dED0 - alpha (ND + NA)^(1/3) (default 0)")   \
+  X(kHelpAcceptorScreening, "アクセプタ準位の濃度依存 α [meV·cm] (既定 0)",                                  \
+    "the acceptor levels' doping dependence alpha [meV cm] (default 0)")                                     \
+  X(kHelpDonorExcited, "ドナー 1 の励起状態 G1:ΔE1: gD(T) = gD + G1 exp(−ΔE1/kT)、ΔE1 は meV",               \
+    "donor 1's excited state G1:DE1: gD(T) = gD + G1 exp(-DE1/kT), DE1 in meV")                              \
+  X(kHelpAcceptorExcited, "アクセプタ 1 の励起状態 G1:ΔE1: gA(T) = gA + G1 exp(−ΔE1/kT)",                   \
+    "acceptor 1's excited state G1:DE1: gA(T) = gA + G1 exp(-DE1/kT)")                                       \
   /* Hall data. */                                                                                            \
   X(kMobilityRatioForm,                                                                                       \
     "--mobility-ratio は B, lin:B0:B1, pow:B300:K のどれかで、300 K で正の値です: %1",                      \

@@ -1,5 +1,6 @@
 #include "carrier/carrier_model.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/exceptions.h"
@@ -21,6 +22,11 @@ void CheckSpecies(const std::vector<DopantSpecies>& species, const MessageKind& 
     }
     if (!std::isfinite(s.degeneracy) || !(s.degeneracy > 0)) {
       Invalid(Say(kSpeciesDegeneracy, {name, ShortestText(s.degeneracy)}));
+    }
+    if (!std::isfinite(s.excitedDegeneracy) || s.excitedDegeneracy < 0 ||
+        !std::isfinite(s.excitedEnergy) || s.excitedEnergy < 0) {
+      Invalid(Say(kSpeciesExcitedState,
+                  {name, ShortestText(s.excitedDegeneracy), ShortestText(s.excitedEnergy)}));
     }
   }
 }
@@ -197,7 +203,9 @@ bool IsFixedModel(const CarrierModel& model) {
   return IsDefaultMaterial(model.material) && model.constants == ConstantSet::Fixed &&
          model.ionization == Ionization::Incomplete && model.statistics == Statistics::Boltzmann &&
          model.donors.size() == 1 && model.acceptors.size() == 1 &&
-         model.donors[0].degeneracy == 1 && model.acceptors[0].degeneracy == 1;
+         model.donors[0].degeneracy == 1 && model.acceptors[0].degeneracy == 1 &&
+         model.donors[0].excitedDegeneracy == 0 && model.acceptors[0].excitedDegeneracy == 0 &&
+         model.donorScreening == 0 && model.acceptorScreening == 0;
 }
 
 void ValidateModel(const CarrierModel& model) {
@@ -211,6 +219,9 @@ void ValidateModel(const CarrierModel& model) {
   }
   CheckSpecies(model.donors, kDonorWord);
   CheckSpecies(model.acceptors, kAcceptorWord);
+  for (const double alpha : {model.donorScreening, model.acceptorScreening}) {
+    if (!std::isfinite(alpha) || alpha < 0) Invalid(Say(kScreeningNotValid, {ShortestText(alpha)}));
+  }
   for (double T : GridTemperatures(model.grid)) {
     if (model.material.alpha != 0 && !(T + model.material.beta > 0)) {
       Invalid(Say(kBetaAtTemperature,
@@ -221,4 +232,19 @@ void ValidateModel(const CarrierModel& model) {
       Invalid(Say(kGapCloses, {model.material.name, ShortestText(T), ShortestText(gap)}));
     }
   }
+}
+
+double EffectiveIonizationEnergy(const CarrierModel& model, bool donor, const DopantSpecies& s) {
+  const double alpha = donor ? model.donorScreening : model.acceptorScreening;
+  if (alpha == 0) return s.ionizationEnergy;
+  double total = 0;
+  for (const auto* species : {&model.donors, &model.acceptors}) {
+    for (const DopantSpecies& other : *species) total += other.concentration;
+  }
+  return std::max(0.0, s.ionizationEnergy - alpha * std::cbrt(total));
+}
+
+double DegeneracyAt(const DopantSpecies& s, double kT) {
+  if (s.excitedDegeneracy == 0) return s.degeneracy;
+  return s.degeneracy + s.excitedDegeneracy * std::exp(-0.001 * s.excitedEnergy / kT);
 }

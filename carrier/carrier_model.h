@@ -30,6 +30,10 @@ struct DopantSpecies {
   double ionizationEnergy = 0;  // meV: below the conduction band (donor), above the valence band
   double concentration = 0;     // cm^-3
   double degeneracy = 1;        // g of the ionized fraction 1 / (1 + g exp(...))
+  // An excited state: the degeneracy at T is g(T) = g + excitedDegeneracy exp(-excitedEnergy /
+  // kT), excitedEnergy in meV (0 and 0: none).
+  double excitedDegeneracy = 0;
+  double excitedEnergy = 0;
 };
 
 // The temperatures of a sweep:
@@ -79,14 +83,27 @@ struct CarrierModel {
   std::vector<DopantSpecies> donors;
   std::vector<DopantSpecies> acceptors;
   TemperatureGrid grid;
+  // Levels that move with doping: dE(N) = dE0 - alpha (N_D + N_A)^(1/3), alpha in meV cm for the
+  // donors and for the acceptors (0: fixed levels); a level is held at its band edge (dE = 0)
+  // once it reaches it.
+  double donorScreening = 0;
+  double acceptorScreening = 0;
 };
+
+// The ionization energy a species has in the model (meV): its own, lowered by the doping as
+// donorScreening or acceptorScreening say.
+double EffectiveIonizationEnergy(const CarrierModel& model, bool donor, const DopantSpecies& s);
+
+// The degeneracy of a species at kT (eV), with its excited state.
+double DegeneracyAt(const DopantSpecies& s, double kT);
 
 // The constants a material is calculated with unless chosen: the fixed model's for the default
 // material, the CODATA values for every other.
 ConstantSet DefaultConstantsOf(const Material& material);
 
 // Whether the model is the fixed one: the default material with the fixed constants, Boltzmann
-// statistics, incomplete ionization, one donor and one acceptor, both with degeneracy 1. That one keeps its own bisection and its own rules.
+// statistics, incomplete ionization, one donor and one acceptor, both with degeneracy 1. That one
+// keeps its own bisection and its own rules.
 bool IsFixedModel(const CarrierModel& model);
 
 // Checks a general model: a material with a positive Eg0, positive masses (or densities of states),

@@ -19,5 +19,4 @@ struct EnergyDistribution {
 // The distributions at T and EF, each band drawn by `points` energies out to where the carriers
 // thin out (20 kT past the band edge, or past EF in a degenerate band). The integrals come from
 // GSL's adaptive quadrature (QAGS up to the Fermi level, QAGIU beyond), not from these points.
-EnergyDistribution DistributionAt(const CarrierModel& model, double T, double EF,
-                                  int points = 200);
+EnergyDistribution DistributionAt(const CarrierModel& model, double T, double EF, int points = 200);

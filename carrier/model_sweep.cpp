@@ -94,12 +94,12 @@ struct Temperature {
     logNc = LogConductionStates(model.material, constants.statesPrefactor, T);
     logNv = LogValenceStates(model.material, constants.statesPrefactor, T);
     for (const DopantSpecies& s : model.donors) {
-      donors.push_back({std::log(s.concentration), std::log(s.degeneracy),
-                        Eg - kMilliToElectronVolt * s.ionizationEnergy});
+      donors.push_back({std::log(s.concentration), std::log(DegeneracyAt(s, kT)),
+                        Eg - kMilliToElectronVolt * EffectiveIonizationEnergy(model, true, s)});
     }
     for (const DopantSpecies& s : model.acceptors) {
-      acceptors.push_back({std::log(s.concentration), std::log(s.degeneracy),
-                           kMilliToElectronVolt * s.ionizationEnergy});
+      acceptors.push_back({std::log(s.concentration), std::log(DegeneracyAt(s, kT)),
+                           kMilliToElectronVolt * EffectiveIonizationEnergy(model, false, s)});
     }
   }
 
@@ -269,12 +269,12 @@ double IonizedFraction(const CarrierModel& model, const ModelRow& row, SpeciesKi
   const double kT = ConstantsOf(model.constants).boltzmann * row.T;
   if (kind == SpeciesKind::Donor) {
     const DopantSpecies& s = model.donors.at(index);
-    const double level = row.Eg - kMilliToElectronVolt * s.ionizationEnergy;
-    return std::exp(-Softplus(std::log(s.degeneracy) + (row.EF - level) / kT));
+    const double level = row.Eg - kMilliToElectronVolt * EffectiveIonizationEnergy(model, true, s);
+    return std::exp(-Softplus(std::log(DegeneracyAt(s, kT)) + (row.EF - level) / kT));
   }
   const DopantSpecies& s = model.acceptors.at(index);
-  const double level = kMilliToElectronVolt * s.ionizationEnergy;
-  return std::exp(-Softplus(std::log(s.degeneracy) + (level - row.EF) / kT));
+  const double level = kMilliToElectronVolt * EffectiveIonizationEnergy(model, false, s);
+  return std::exp(-Softplus(std::log(DegeneracyAt(s, kT)) + (level - row.EF) / kT));
 }
 
 void RunGeneralModelSweep(const CarrierModel& model, const ModelRowSink& sink, RootFinder finder) {

@@ -213,6 +213,18 @@ CarrierModel ReadCarrierModel(const InputTexts& inputs, const ModelTexts& option
   acceptor.ionizationEnergy = ReadNumber(inputs.dEA1, separator);
   if (options.gD) donor.degeneracy = ReadNumber(*options.gD, separator);
   if (options.gA) acceptor.degeneracy = ReadNumber(*options.gA, separator);
+  for (const auto& [text, species] :
+       {std::pair{&options.gDExcited, &donor}, std::pair{&options.gAExcited, &acceptor}}) {
+    if (!*text) continue;
+    const std::vector<std::string> fields = ColonFields(**text);
+    if (fields.size() != 2) throw EInvalidModel(Say(kExcitedStateForm, {**text}));
+    species->excitedDegeneracy = ReadNumber(fields[0], separator);
+    species->excitedEnergy = ReadNumber(fields[1], separator);
+  }
+  if (options.donorScreening) model.donorScreening = ReadNumber(*options.donorScreening, separator);
+  if (options.acceptorScreening) {
+    model.acceptorScreening = ReadNumber(*options.acceptorScreening, separator);
+  }
   model.donors.push_back(donor);
   model.acceptors.push_back(acceptor);
   for (const std::string& text : options.donors)

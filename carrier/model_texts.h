@@ -21,9 +21,11 @@ struct ModelTexts {
   // given.
   std::optional<std::string> Eg0, alpha, beta, me, mh, Nc300, Nv300, materialName;
   std::optional<std::string> statistics;
-  std::optional<std::string> constants;        // "codata" or "fixed"
-  std::optional<std::string> ionization;       // "incomplete" or "complete"
-  std::optional<std::string> gD, gA;           // degeneracies of the first donor and acceptor
+  std::optional<std::string> constants;   // "codata" or "fixed"
+  std::optional<std::string> ionization;  // "incomplete" or "complete"
+  std::optional<std::string> gD, gA;      // degeneracies of the first donor and acceptor
+  // Their excited states "G1:DE1" (degeneracy:meV), and the levels' doping dependence [meV cm].
+  std::optional<std::string> gDExcited, gAExcited, donorScreening, acceptorScreening;
   std::vector<std::string> donors, acceptors;  // further species, "DE:N" or "DE:N:G"
   // "FROM:TO:STEP", "log:FROM:TO:COUNT" or "inverse:FROM:TO:COUNT"
   std::optional<std::string> temperatures;
@@ -36,7 +38,8 @@ struct ModelTexts {
   bool CustomFiguresGiven() const { return Eg0 || alpha || beta || me || mh || Nc300 || Nv300; }
   bool Given() const {
     return material || CustomFiguresGiven() || materialName || statistics || constants ||
-           ionization || gD || gA || !donors.empty() || !acceptors.empty() || temperatures ||
+           ionization || gD || gA || gDExcited || gAExcited || donorScreening ||
+           acceptorScreening || !donors.empty() || !acceptors.empty() || temperatures ||
            temperatureList || gridKind || firstTemperature || temperatureStep || lastTemperature;
   }
 };

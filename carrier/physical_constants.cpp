@@ -8,7 +8,7 @@
 namespace {
 
 namespace codata2022 {
-constexpr double kBoltzmann = 1.380649e-23;           // J/K, exact
+constexpr double kBoltzmann = 1.380649e-23;            // J/K, exact
 constexpr double kElementaryCharge = 1.602176634e-19;  // C, exact
 constexpr double kPlanck = 6.62607015e-34;             // J s, exact
 constexpr double kElectronMass = 9.1093837139e-31;     // kg

@@ -61,8 +61,7 @@ RootResult FindRisingRoot(const Function& function, double guess, double halfWid
                           RootFinder finder = FindRisingRootByNewton) {
   if constexpr (std::is_same_v<std::invoke_result_t<const Function&, double>, Sloped>) {
     const SlopedFunction wrapped{
-        [](double x, const void* f) { return (*static_cast<const Function*>(f))(x); },
-        &function};
+        [](double x, const void* f) { return (*static_cast<const Function*>(f))(x); }, &function};
     return finder(wrapped, guess, halfWidth, mostIterations, absoluteTolerance);
   } else {
     const gsl_function wrapped{

@@ -47,8 +47,14 @@ std::string JsonSpecies(const std::vector<DopantSpecies>& species) {
   for (const DopantSpecies& s : species) {
     if (text.size() > 1) text += ", ";
     text += "{\"dE_meV\": " + JsonNumber(s.ionizationEnergy) +
-            ", \"N_cm3\": " + JsonNumber(s.concentration) + ", \"g\": " + JsonNumber(s.degeneracy) +
-            "}";
+            ", \"N_cm3\": " + JsonNumber(s.concentration) + ", \"g\": " + JsonNumber(s.degeneracy);
+    if (s.excitedDegeneracy != 0) {
+      text += ", \"g1\": ";
+      text += JsonNumber(s.excitedDegeneracy);
+      text += ", \"dE1_meV\": ";
+      text += JsonNumber(s.excitedEnergy);
+    }
+    text += "}";
   }
   return text + "]";
 }
@@ -123,6 +129,20 @@ std::string JsonGrid(const TemperatureGrid& grid) {
          ", \"step\": " + JsonNumber(grid.step) + "}";
 }
 
+// The levels' doping dependence, where the model has one.
+std::string JsonScreening(const CarrierModel& model) {
+  std::string text;
+  if (model.donorScreening != 0) {
+    text += ", \"donor_screening_meV_cm\": ";
+    text += JsonNumber(model.donorScreening);
+  }
+  if (model.acceptorScreening != 0) {
+    text += ", \"acceptor_screening_meV_cm\": ";
+    text += JsonNumber(model.acceptorScreening);
+  }
+  return text;
+}
+
 std::string JsonText(const CarrierModel& model, const std::vector<ModelRow>& rows) {
   std::string text = "{\"model\": " + JsonModelText(model) + ",\n \"rows\": [";
   for (std::size_t r = 0; r < rows.size(); ++r) {
@@ -189,7 +209,7 @@ std::string JsonModelText(const CarrierModel& model) {
          std::string(IonizationName(model.ionization)) +
          "\", \"donors\": " + JsonSpecies(model.donors) +
          ", \"acceptors\": " + JsonSpecies(model.acceptors) +
-         ", \"temperatures\": " + JsonGrid(model.grid) + "}";
+         ", \"temperatures\": " + JsonGrid(model.grid) + JsonScreening(model) + "}";
 }
 
 std::string JsonEscaped(const std::string& text) {

@@ -34,6 +34,10 @@ constexpr std::pair<const char*, ModelText> kModelTextKeywords[] = {
     {"ionization", &ModelTexts::ionization},
     {"gD", &ModelTexts::gD},
     {"gA", &ModelTexts::gA},
+    {"gD_excited", &ModelTexts::gDExcited},
+    {"gA_excited", &ModelTexts::gAExcited},
+    {"donor_screening", &ModelTexts::donorScreening},
+    {"acceptor_screening", &ModelTexts::acceptorScreening},
     {"temperature_list", &ModelTexts::temperatureList},
 };
 constexpr InputKeyword kInputKeywords[] = {
@@ -227,6 +231,15 @@ py::dict ModelAsKeywords(const CarrierModel& model) {
   keywords["ionization"] = std::string(IonizationName(model.ionization));
   keywords["donors"] = SpeciesList(model.donors);
   keywords["acceptors"] = SpeciesList(model.acceptors);
+  for (const auto& [name, species] :
+       {std::pair{"gD_excited", &model.donors}, std::pair{"gA_excited", &model.acceptors}}) {
+    if (!species->empty() && (*species)[0].excitedDegeneracy != 0) {
+      keywords[name] = ShortestText((*species)[0].excitedDegeneracy) + ":" +
+                       ShortestText((*species)[0].excitedEnergy);
+    }
+  }
+  if (model.donorScreening != 0) keywords["donor_screening"] = model.donorScreening;
+  if (model.acceptorScreening != 0) keywords["acceptor_screening"] = model.acceptorScreening;
   if (model.grid.kind == GridKind::List) {
     keywords["temperatures"] = py::array_t<double>(static_cast<py::ssize_t>(model.grid.list.size()),
                                                    model.grid.list.data());

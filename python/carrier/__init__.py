@@ -11,6 +11,9 @@ carrier-sweep's default table to the last digit:
     ionization   "incomplete" or "complete"
     donors       [(dE_meV, N_cm3), (dE_meV, N_cm3, g), ...]; the first is species 1
     acceptors    the same for acceptors; dED1, ND1, gD, dEA1, NA1, gA also name species 1
+    gD_excited, gA_excited  an excited state of species 1, "G1:DE1": g(T) = g + G1 exp(-DE1/kT)
+    donor_screening, acceptor_screening  levels that move with doping [meV cm]:
+                 dE = dE0 - alpha (N_D + N_A)^(1/3)
     temperatures a grid text ("10:1000:10", "log:1:1000:50", "inverse:50:1000:40") or any
                  sequence or numpy array of kelvins
     temperature_list  a file of temperatures, one a line

@@ -44,6 +44,10 @@ def calculate(
     dEA1: Number | None = ...,
     NA1: Number | None = ...,
     gA: Number | None = ...,
+    gD_excited: str | None = ...,
+    gA_excited: str | None = ...,
+    donor_screening: Number | None = ...,
+    acceptor_screening: Number | None = ...,
     temperatures: Temperatures | None = ...,
     temperature_list: str | PathLike[str] | None = ...,
 ) -> Result: ...

@@ -8,6 +8,7 @@
 #include "base/language.h"
 #include "carrier/fermi_dirac.h"
 #include "carrier/model_texts.h"
+#include "carrier/physical_constants.h"
 #include "carrier/sweep_types.h"
 
 namespace {
@@ -194,6 +195,61 @@ TEST(GeneralModel, CompleteIonizationCountsEveryDopant) {
   // Incomplete, the deep donor stays mostly neutral at 40 K: fewer electrons.
   model.ionization = Ionization::Incomplete;
   EXPECT_LT(Sweep(model).front().n, 0.5 * rows.front().n);
+}
+
+// Levels that move with doping are the closed form dE0 - alpha (N_D + N_A)^(1/3), held at the band
+// edge: the model gives the rows of a model with those energies written in.
+TEST(GeneralModel, DopingDependentLevelsFollowTheirClosedForm) {
+  const TemperatureGrid grid = SpacedGrid(GridKind::Inverse, 20, 600, 25);
+  CarrierModel screened =
+      Model("Si", Statistics::FermiDirac, {{45, 3e17, 2}, {54, 2e16, 2}}, {{45, 1e16, 4}}, grid);
+  screened.donorScreening = 3.1e-5;
+  screened.acceptorScreening = 4.3e-5;
+  const double total = 3e17 + 2e16 + 1e16;
+  CarrierModel written = screened;
+  written.donorScreening = written.acceptorScreening = 0;
+  written.donors[0].ionizationEnergy = 45 - 3.1e-5 * std::cbrt(total);
+  written.donors[1].ionizationEnergy = 54 - 3.1e-5 * std::cbrt(total);
+  written.acceptors[0].ionizationEnergy = 45 - 4.3e-5 * std::cbrt(total);
+  EXPECT_DOUBLE_EQ(EffectiveIonizationEnergy(screened, true, screened.donors[0]),
+                   written.donors[0].ionizationEnergy);
+  const std::vector<ModelRow> a = Sweep(screened), b = Sweep(written);
+  ASSERT_EQ(a.size(), b.size());
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    EXPECT_EQ(a[i].EF, b[i].EF) << a[i].T;
+    EXPECT_EQ(a[i].n, b[i].n) << a[i].T;
+    EXPECT_EQ(IonizedFraction(screened, a[i], SpeciesKind::Acceptor, 0),
+              IonizedFraction(written, b[i], SpeciesKind::Acceptor, 0));
+  }
+  // Past the Mott density the level reaches the band edge and stays there.
+  screened.donors = {{45, 1e20, 2}};
+  EXPECT_EQ(EffectiveIonizationEnergy(screened, true, screened.donors[0]), 0);
+  // The fixed model's own bisection is left for the general solver.
+  CarrierModel fixed;
+  fixed.donors = {{45, 1e16, 1}};
+  fixed.acceptors = {{45, 1e10, 1}};
+  EXPECT_TRUE(IsFixedModel(fixed));
+  fixed.donorScreening = 1e-5;
+  EXPECT_FALSE(IsFixedModel(fixed));
+}
+
+// An excited state makes the degeneracy g + g1 exp(-dE1 / kT): at each temperature the model is
+// the one with that degeneracy written in.
+TEST(GeneralModel, ExcitedStatesGiveATemperatureDependentDegeneracy) {
+  CarrierModel excited = Model("Si", Statistics::Boltzmann, {{45, 1e16, 2}}, {{45, 1e15, 4}});
+  excited.acceptors[0].excitedDegeneracy = 2;
+  excited.acceptors[0].excitedEnergy = 44;
+  const double boltzmann = ConstantsOf(excited.constants).boltzmann;
+  for (double T : {30.0, 77.0, 300.0}) {
+    excited.grid = ListGrid({T});
+    CarrierModel written = excited;
+    written.acceptors[0].excitedDegeneracy = 0;
+    written.acceptors[0].degeneracy = 4 + 2 * std::exp(-0.001 * 44 / (boltzmann * T));
+    EXPECT_EQ(DegeneracyAt(excited.acceptors[0], boltzmann * T), written.acceptors[0].degeneracy);
+    EXPECT_EQ(Sweep(excited)[0].EF, Sweep(written)[0].EF) << T;
+  }
+  excited.acceptors[0].excitedEnergy = -1;
+  EXPECT_THROW(ValidateModel(excited), EInvalidModel);
 }
 
 // A material of the user's, by its masses or by Nc and Nv at 300 K: the same material both ways.

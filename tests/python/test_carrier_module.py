@@ -57,6 +57,11 @@ MODELS = [
      ["--material", "custom", "--Eg0", "3.4", "--alpha", "9.09e-4", "--beta", "830",
       "--Nc300", "2.3e18", "--Nv300", "4.6e19", "--ionization", "complete", "--constants",
       "codata", "--ND1", "1e17", "--temperatures", "inverse:50:1000:40"]),
+    ({"material": "Si", "statistics": "fermi-dirac", "donors": [(45, 3e17, 2)],
+      "acceptors": [(45, 1e16, 4)], "donor_screening": 3.1e-5, "gA_excited": "2:44"},
+     ["--material", "Si", "--statistics", "fermi-dirac", "--dED1", "45", "--ND1", "3e17", "--gD",
+      "2", "--dEA1", "45", "--NA1", "1e16", "--gA", "4", "--donor-screening", "3.1e-5",
+      "--gA-excited", "2:44"]),
     ({"material": "GaAs", "acceptors": [], "dED1": 5.8, "ND1": 2e15},
      ["--material", "GaAs", "--NA1", "0", "--dED1", "5.8", "--ND1", "2e15"]),
 ]
