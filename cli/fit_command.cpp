@@ -69,12 +69,17 @@ std::vector<std::string> RowKeys(bool hall) {
 
 std::string CsvRows(const FitResult& result, bool hall) {
   std::string text;
-  for (const std::string& key : RowKeys(hall)) text += (text.empty() ? "" : ",") + key;
+  for (const std::string& key : RowKeys(hall)) {
+    if (!text.empty()) text += ',';
+    text += key;
+  }
   text += '\n';
   for (const FitRow& row : result.rows) {
     std::string line;
-    for (double value : RowValues(row, hall))
-      line += (line.empty() ? "" : ",") + ShortestText(value);
+    for (double value : RowValues(row, hall)) {
+      if (!line.empty()) line += ',';
+      line += ShortestText(value);
+    }
     text += line + '\n';
   }
   return text;
@@ -107,7 +112,9 @@ std::string FitJsonText(const FitResult& result, bool hall) {
   text += "], \"reduced_chi2\": " + JsonNumber(result.reducedChi2) +
           ", \"errors_scaled\": " + (result.errorsScaled ? "true" : "false") + ", \"warnings\": [";
   for (std::size_t k = 0; k < result.warnings.size(); ++k) {
-    text += (k == 0 ? "\"" : ", \"") + JsonEscaped(result.warnings[k]) + '"';
+    text += k == 0 ? "\"" : ", \"";
+    text += JsonEscaped(result.warnings[k]);
+    text += '"';
   }
   text += "], \"derived\": [";
   for (std::size_t k = 0; k < result.derived.size(); ++k) {
@@ -122,7 +129,10 @@ std::string FitJsonText(const FitResult& result, bool hall) {
     const std::vector<double> values = RowValues(result.rows[r], hall);
     text += r == 0 ? "\n  {" : ",\n  {";
     for (std::size_t k = 0; k < keys.size(); ++k) {
-      text += (k == 0 ? "\"" : ", \"") + keys[k] + "\": " + JsonNumber(values[k]);
+      text += k == 0 ? "\"" : ", \"";
+      text += keys[k];
+      text += "\": ";
+      text += JsonNumber(values[k]);
     }
     text += '}';
   }
