@@ -83,8 +83,8 @@ xdotool mousemove 130 30 click 1
 dialog=$(timeout 20 xdotool search --sync --onlyvisible --name 'モデル設定' | head -1)
 sleep 0.5
 xdotool mousemove 325 21 click 1; sleep 0.4; xdotool key Down Return; sleep 0.3
-xdotool mousemove 325 133 click 1; xdotool key ctrl+a; xdotool type 2
-xdotool mousemove 325 161 click 1; xdotool key ctrl+a; xdotool type 4
+xdotool mousemove 183 133 click 1; xdotool key ctrl+a; xdotool type 2
+xdotool mousemove 183 161 click 1; xdotool key ctrl+a; xdotool type 4
 xdotool mousemove 355 696 click 1; sleep 0.5
 xdotool mousemove 30 9 click 1; sleep 0.5
 xdotool mousemove 60 52 click 1

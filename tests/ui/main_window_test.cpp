@@ -600,6 +600,9 @@ class MainWindowTest : public QObject {
     const Case cases[] = {
         {"縮退度 gD", edit(&ModelDialog::DonorDegeneracy, "0")},
         {"縮退度 gA", edit(&ModelDialog::AcceptorDegeneracy, "abc")},
+        {"ドナー 1 の励起状態", edit(&ModelDialog::DonorExcited, "2")},
+        {"アクセプタ 1 の励起状態", edit(&ModelDialog::AcceptorExcited, "2:-5")},
+        {"ドナー準位の濃度依存", edit(&ModelDialog::DonorScreening, "-1e-5")},
         {"最初の温度", edit(&ModelDialog::FirstTemperature, "-5")},
         {"温度の刻み", edit(&ModelDialog::TemperatureStep, "0")},
         {"温度の刻み", edit(&ModelDialog::TemperatureStep, "1e400")},
@@ -634,6 +637,12 @@ class MainWindowTest : public QObject {
     RecordingPresenter boxes;
     ModelDialog good;
     good.AddSpecies(true, "20", "1e14", "2");
+    // An excited state and levels that move with doping reach the model's texts.
+    good.AcceptorExcited->setText("2:44");
+    good.AcceptorScreening->setText("4.3e-5");
+    QCOMPARE(good.Texts().gAExcited, std::optional<std::string>("2:44"));
+    QCOMPARE(good.Texts().acceptorScreening, std::optional<std::string>("4.3e-5"));
+    QVERIFY(!good.Texts().gDExcited && !good.Texts().donorScreening);
     good.accept();
     QCOMPARE(good.result(), int(QDialog::Accepted));
     QVERIFY(boxes.boxes.empty());

@@ -47,6 +47,9 @@ void Mark(QLineEdit* edit) {
   edit->selectAll();
 }
 
+// The property that names a field sharing its row with others, for the checks' messages.
+constexpr const char* kFieldName = "fieldName";
+
 std::optional<std::string> UnlessDefault(const QString& text, const QString& fallback) {
   const QString trimmed = text.trimmed();
   if (trimmed == fallback) return std::nullopt;
@@ -91,6 +94,18 @@ ModelDialog::ModelDialog(QWidget* parent) : QDialog(parent) {
   IonizationChoice->addItem(tr("完全電離"), QStringLiteral("complete"));
   DonorDegeneracy = new QLineEdit(kOne, this);
   AcceptorDegeneracy = new QLineEdit(kOne, this);
+  DonorExcited = new QLineEdit(this);
+  AcceptorExcited = new QLineEdit(this);
+  for (QLineEdit* excited : {DonorExcited, AcceptorExcited}) {
+    excited->setPlaceholderText(QStringLiteral("G1:ΔE1"));
+    excited->setToolTip(tr("励起状態: 縮退度 g(T) = g + G1 exp(−ΔE1/kT)、ΔE1 は meV (空欄はなし)"));
+  }
+  DonorScreening = new QLineEdit(QStringLiteral("0"), this);
+  AcceptorScreening = new QLineEdit(QStringLiteral("0"), this);
+  for (QLineEdit* screening : {DonorScreening, AcceptorScreening}) {
+    screening->setToolTip(tr(
+        "この種類のすべての準位が ΔE = ΔE0 − α (ND + NA)^(1/3)、α は meV·cm (0 は濃度によらない)"));
+  }
   GridKind = new QComboBox(this);
   GridKind->addItem(tr("等間隔 (刻み)"), QStringLiteral("linear"));
   GridKind->addItem(tr("対数で等間隔"), QStringLiteral("log"));
@@ -121,8 +136,27 @@ ModelDialog::ModelDialog(QWidget* parent) : QDialog(parent) {
   form->addRow(tr("統計"), StatisticsChoice);
   form->addRow(tr("物理定数"), ConstantsChoice);
   form->addRow(tr("電離"), IonizationChoice);
-  form->addRow(tr("ドナー 1 の縮退度 gD"), DonorDegeneracy);
-  form->addRow(tr("アクセプタ 1 の縮退度 gA"), AcceptorDegeneracy);
+  // A species' degeneracy, its excited state and its kind's doping dependence share a row, so
+  // that the dialog keeps its height. Each field keeps its full name for the checks' messages.
+  const auto speciesRow = [this](QLineEdit* degeneracy, QLineEdit* excited, QLineEdit* screening) {
+    auto* row = new QHBoxLayout;
+    row->addWidget(degeneracy, 2);
+    row->addWidget(new QLabel(tr("励起 G1:ΔE1"), this));
+    row->addWidget(excited, 3);
+    row->addWidget(new QLabel(tr("α [meV·cm]"), this));
+    row->addWidget(screening, 3);
+    return row;
+  };
+  DonorDegeneracy->setProperty(kFieldName, tr("ドナー 1 の縮退度 gD"));
+  AcceptorDegeneracy->setProperty(kFieldName, tr("アクセプタ 1 の縮退度 gA"));
+  DonorExcited->setProperty(kFieldName, tr("ドナー 1 の励起状態 G1:ΔE1"));
+  AcceptorExcited->setProperty(kFieldName, tr("アクセプタ 1 の励起状態 G1:ΔE1"));
+  DonorScreening->setProperty(kFieldName, tr("ドナー準位の濃度依存 α [meV·cm]"));
+  AcceptorScreening->setProperty(kFieldName, tr("アクセプタ準位の濃度依存 α [meV·cm]"));
+  form->addRow(tr("ドナー 1 の縮退度 gD"),
+               speciesRow(DonorDegeneracy, DonorExcited, DonorScreening));
+  form->addRow(tr("アクセプタ 1 の縮退度 gA"),
+               speciesRow(AcceptorDegeneracy, AcceptorExcited, AcceptorScreening));
   form->addRow(tr("温度の格子 (100 点)"), GridKind);
   form->addRow(tr("最初の温度 [K]"), FirstTemperature);
   form->addRow(tr("温度の刻み [K] (100 点)"), TemperatureStep);
@@ -243,6 +277,10 @@ ModelTexts ModelDialog::Texts() const {
   }
   texts.gD = UnlessDefault(DonorDegeneracy->text(), kOne);
   texts.gA = UnlessDefault(AcceptorDegeneracy->text(), kOne);
+  texts.gDExcited = UnlessDefault(DonorExcited->text(), QString());
+  texts.gAExcited = UnlessDefault(AcceptorExcited->text(), QString());
+  texts.donorScreening = UnlessDefault(DonorScreening->text(), QStringLiteral("0"));
+  texts.acceptorScreening = UnlessDefault(AcceptorScreening->text(), QStringLiteral("0"));
   if (GridKind->currentIndex() == 0) {
     texts.firstTemperature = UnlessDefault(FirstTemperature->text(), kTen);
     texts.temperatureStep = UnlessDefault(TemperatureStep->text(), kTen);
@@ -300,6 +338,10 @@ void ModelDialog::SetTexts(const ModelTexts& texts) {
       std::max(0, IonizationChoice->findData(textOf(texts.ionization, "incomplete"))));
   DonorDegeneracy->setText(textOf(texts.gD, "1"));
   AcceptorDegeneracy->setText(textOf(texts.gA, "1"));
+  DonorExcited->setText(textOf(texts.gDExcited, ""));
+  AcceptorExcited->setText(textOf(texts.gAExcited, ""));
+  DonorScreening->setText(textOf(texts.donorScreening, "0"));
+  AcceptorScreening->setText(textOf(texts.acceptorScreening, "0"));
   GridKind->setCurrentIndex(std::max(0, GridKind->findData(textOf(texts.gridKind, "linear"))));
   FirstTemperature->setText(textOf(texts.firstTemperature, "10"));
   TemperatureStep->setText(textOf(texts.temperatureStep, "10"));
@@ -392,6 +434,7 @@ bool ModelDialog::CheckSettings() {
   };
   const auto form = qobject_cast<QFormLayout*>(layout()->itemAt(0)->layout());
   const auto label = [form](QWidget* field) {
+    if (const QVariant name = field->property(kFieldName); name.isValid()) return name.toString();
     const auto* text = qobject_cast<QLabel*>(form->labelForField(field));
     return text != nullptr ? text->text() : QString();
   };
@@ -402,6 +445,19 @@ bool ModelDialog::CheckSettings() {
   std::vector<std::pair<QLineEdit*, std::function<void(ModelTexts&, std::string)>>> fields = {
       {DonorDegeneracy, [](ModelTexts& t, std::string v) { t.gD = std::move(v); }},
       {AcceptorDegeneracy, [](ModelTexts& t, std::string v) { t.gA = std::move(v); }},
+      // An empty excited state is none.
+      {DonorExcited,
+       [](ModelTexts& t, std::string v) {
+         if (QString::fromStdString(v).trimmed().isEmpty()) return;
+         t.gDExcited = std::move(v);
+       }},
+      {AcceptorExcited,
+       [](ModelTexts& t, std::string v) {
+         if (QString::fromStdString(v).trimmed().isEmpty()) return;
+         t.gAExcited = std::move(v);
+       }},
+      {DonorScreening, [](ModelTexts& t, std::string v) { t.donorScreening = std::move(v); }},
+      {AcceptorScreening, [](ModelTexts& t, std::string v) { t.acceptorScreening = std::move(v); }},
       {FirstTemperature, [gridKind](ModelTexts& t, std::string v) {
          t.firstTemperature = std::move(v);
          t.gridKind = gridKind;

@@ -35,6 +35,10 @@ class ModelDialog : public QDialog {
   QComboBox* IonizationChoice;  // incomplete, complete
   QLineEdit* DonorDegeneracy;
   QLineEdit* AcceptorDegeneracy;
+  QLineEdit* DonorExcited;  // "G1:DE1", empty for none
+  QLineEdit* AcceptorExcited;
+  QLineEdit* DonorScreening;  // meV cm
+  QLineEdit* AcceptorScreening;
   QTableWidget* Species;  // 種類, ΔE[meV], N[cm-3], g
   QComboBox* GridKind;    // linear, log, inverse
   QLineEdit* FirstTemperature;

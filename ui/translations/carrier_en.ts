@@ -497,6 +497,38 @@
         <source>そのほかのドナー・アクセプタ %1 行目の %2</source>
         <translation>Further donors and acceptors, row %1, %2</translation>
     </message>
+    <message>
+        <source>励起状態: 縮退度 g(T) = g + G1 exp(−ΔE1/kT)、ΔE1 は meV (空欄はなし)</source>
+        <translation>Excited state: degeneracy g(T) = g + G1 exp(−ΔE1/kT), ΔE1 in meV (empty: none)</translation>
+    </message>
+    <message>
+        <source>ドナー 1 の励起状態 G1:ΔE1</source>
+        <translation>Excited state of donor 1, G1:ΔE1</translation>
+    </message>
+    <message>
+        <source>アクセプタ 1 の励起状態 G1:ΔE1</source>
+        <translation>Excited state of acceptor 1, G1:ΔE1</translation>
+    </message>
+    <message>
+        <source>ドナー準位の濃度依存 α [meV·cm]</source>
+        <translation>Doping dependence of donor levels α [meV·cm]</translation>
+    </message>
+    <message>
+        <source>アクセプタ準位の濃度依存 α [meV·cm]</source>
+        <translation>Doping dependence of acceptor levels α [meV·cm]</translation>
+    </message>
+    <message>
+        <source>この種類のすべての準位が ΔE = ΔE0 − α (ND + NA)^(1/3)、α は meV·cm (0 は濃度によらない)</source>
+        <translation>Every level of this kind: ΔE = ΔE0 − α (ND + NA)^(1/3), α in meV·cm (0: independent of doping)</translation>
+    </message>
+    <message>
+        <source>励起 G1:ΔE1</source>
+        <translation>Excited G1:ΔE1</translation>
+    </message>
+    <message>
+        <source>α [meV·cm]</source>
+        <translation>α [meV·cm]</translation>
+    </message>
 </context>
 <context>
     <name>PlotCommand</name>
