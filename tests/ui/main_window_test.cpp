@@ -375,8 +375,11 @@ class MainWindowTest : public QObject {
     QVERIFY(finished.wait(30000));
     QCOMPARE(finished.at(0).at(0).toBool(), true);
     QVERIFY(dialog->RunButton->isEnabled());
-    QCOMPARE(dialog->Result->rowCount(), 3);
+    // The three parameters, then ND1-NA1 and NA1/ND1 from the covariance.
+    QCOMPARE(dialog->Result->rowCount(), 5);
     QCOMPARE(dialog->Result->item(0, 0)->text(), QStringLiteral("dED1"));
+    QCOMPARE(dialog->Result->item(3, 0)->text(), QStringLiteral("ND1-NA1"));
+    QCOMPARE(dialog->Result->item(4, 0)->text(), QStringLiteral("NA1/ND1"));
     QVERIFY(dialog->Summary->text().contains(QStringLiteral("自由度 22")));
     QCOMPARE(dialog->Residuals->graph(0)->dataCount(), 25);
     std::optional<CarrierModel> applied;

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
+#include <cmath>
 #include <exception>
 
 #include "base/exceptions.h"
@@ -250,8 +251,9 @@ void FitDialog::FitEnded() {
 
 void FitDialog::ShowResult() {
   const FitResult& result = *result_;
-  Result->setRowCount(static_cast<int>(result.parameters.size()));
-  for (int row = 0; row < Result->rowCount(); ++row) {
+  const int parameters = static_cast<int>(result.parameters.size());
+  Result->setRowCount(parameters + static_cast<int>(result.derived.size()));
+  for (int row = 0; row < parameters; ++row) {
     const FitParameter& p = result.parameters[static_cast<std::size_t>(row)];
     const QString cells[] = {QString::fromStdString(p.name), Number(p, p.value),
                              Number(p, p.standardError), QString::fromStdString(p.unit),
@@ -262,15 +264,41 @@ void FitDialog::ShowResult() {
       Result->setItem(row, column, item);
     }
   }
-  Result->resizeColumnsToContents();
   const std::string_view separator = GetDecimalSeparator();
-  Summary->setText(tr("chi2 = %1, 自由度 %2, RMS (ln) = %3, 反復 %4 回で収束")
-                       .arg(QString::fromStdString(
-                           FormatNumber(NumberPattern::Scientific, result.chi2, separator)))
-                       .arg(result.degreesOfFreedom)
-                       .arg(QString::fromStdString(FormatNumber(NumberPattern::FiveDecimals,
-                                                                result.rmsLogResidual, separator)))
-                       .arg(result.iterations));
+  // The net doping and the compensation, with their errors from the covariance.
+  for (std::size_t d = 0; d < result.derived.size(); ++d) {
+    const DerivedValue& value = result.derived[d];
+    const NumberPattern pattern =
+        value.unit.empty() ? NumberPattern::FiveDecimals : NumberPattern::Scientific;
+    const QString cells[] = {
+        QString::fromStdString(value.name),
+        QString::fromStdString(FormatNumber(pattern, value.value, separator)),
+        QString::fromStdString(FormatNumber(pattern, value.standardError, separator)),
+        QString::fromStdString(value.unit), tr("共分散から")};
+    for (int column = 0; column < 5; ++column) {
+      Result->setItem(parameters + static_cast<int>(d), column,
+                      new QTableWidgetItem(cells[column]));
+    }
+  }
+  Result->resizeColumnsToContents();
+  QString summary = tr("chi2 = %1, 自由度 %2, RMS (ln) = %3, 反復 %4 回で収束")
+                        .arg(QString::fromStdString(
+                            FormatNumber(NumberPattern::Scientific, result.chi2, separator)))
+                        .arg(result.degreesOfFreedom)
+                        .arg(QString::fromStdString(FormatNumber(NumberPattern::FiveDecimals,
+                                                                 result.rmsLogResidual, separator)))
+                        .arg(result.iterations);
+  if (result.errorsScaled) {
+    summary +=
+        QLatin1Char('\n') +
+        QString::fromStdString(
+            Say(kFitErrorsScaled, {SignificantText(std::sqrt(result.reducedChi2), 3, separator)}));
+  }
+  // How good the fit is, in the fit's own sentences.
+  for (const std::string& warning : result.warnings) {
+    summary += QStringLiteral("\n⚠ ") + QString::fromStdString(warning);
+  }
+  Summary->setText(summary);
   QVector<double> x, y;
   for (const FitRow& row : result.rows) {
     x.append(1000 / row.T);

@@ -336,6 +336,10 @@
         <source>chi2 = %1, 自由度 %2, RMS (ln) = %3, 反復 %4 回で収束</source>
         <translation>chi2 = %1, %2 degrees of freedom, RMS (ln) = %3, converged in %4 iterations</translation>
     </message>
+    <message>
+        <source>共分散から</source>
+        <translation>from the covariance</translation>
+    </message>
 </context>
 <context>
     <name>IonizationChart</name>
