@@ -11,7 +11,15 @@
 // drawing in the window.
 // Under a scan (carrier --plot --scan), FermiLevel and ScanDensities are drawn against the scanned
 // value.
-enum class ChartKind { FermiLevel, Electrons, Holes, Ionization, Distribution, ScanDensities };
+enum class ChartKind {
+  FermiLevel,
+  Electrons,
+  Holes,
+  Ionization,
+  Distribution,
+  ScanDensities,
+  Hall
+};
 
 struct ChartKindInfo {
   ChartKind kind;
@@ -30,7 +38,7 @@ inline constexpr const char* kInverseTemperatureTitle = "1000/T";
 inline constexpr const char* kTemperatureTitle = "T [K]";
 inline constexpr const char* kPublicationInverseTemperatureTitle = "1000/T [K⁻¹]";
 
-inline constexpr std::array<ChartKindInfo, 6> kChartKinds = {{
+inline constexpr std::array<ChartKindInfo, 7> kChartKinds = {{
     {ChartKind::FermiLevel, "fermi", QT_TRANSLATE_NOOP("ChartKind", "フェルミ順位の温度依存性"),
      QT_TRANSLATE_NOOP("ChartKind", "エネルギー準位[eV]"), "EF − Ev [eV]",
      AxisLabelPattern::Grouped, "EF", false, 1},
@@ -51,6 +59,9 @@ inline constexpr std::array<ChartKindInfo, 6> kChartKinds = {{
      QT_TRANSLATE_NOOP("ChartKind", "キャリアとイオン化したドーパントの密度"),
      QT_TRANSLATE_NOOP("ChartKind", "密度[cm-3]"), "n, p, N⁺, N⁻ [cm⁻³]",
      AxisLabelPattern::Scientific, "", true, -1},
+    // carrier --plot only: measured Hall coefficients and the model's.
+    {ChartKind::Hall, "hall", QT_TRANSLATE_NOOP("ChartKind", "ホール係数の温度依存性"),
+     "|R_H| [cm3/C]", "|R_H| [cm³/C]", AxisLabelPattern::Scientific, "R_H", true, -1},
 }};
 
 const ChartKindInfo& ChartKindOf(ChartKind kind);

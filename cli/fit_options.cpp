@@ -45,7 +45,7 @@ void AppendFitOptions(OptionTable& table, FitOptions& options) {
   text("thickness", "D", Say(kHelpThickness), options.thickness);
 }
 
-std::string FitOptionsProblem(const FitOptions& options, bool fitRequired) {
+std::string FitOptionsProblem(const FitOptions& options, bool fitRequired, bool hallChart) {
   if (fitRequired && options.dataPath && options.fitParameters.empty()) {
     return Say(kDataWithoutFitParams);
   }
@@ -53,6 +53,9 @@ std::string FitOptionsProblem(const FitOptions& options, bool fitRequired) {
       (!options.fitParameters.empty() || options.fitStartGiven || options.hallFactor)) {
     return Say(kFitParamsWithoutData);
   }
-  if (!options.dataPath && options.HallOptionsGiven()) return Say(kHallOptionsWithoutData);
+  const bool sampleGiven = options.current || options.field || options.thickness;
+  if (!options.dataPath && (sampleGiven || (options.mobilityRatio && !hallChart))) {
+    return Say(kHallOptionsWithoutData);
+  }
   return {};
 }

@@ -17,7 +17,6 @@ struct FitOptions {
   std::optional<std::string> hallFactor;  // r_H, read with the separator in force
   // Hall coefficients: the mobility ratio, and the sample a Hall voltage is measured on.
   std::optional<std::string> mobilityRatio, current, field, thickness;
-  bool HallOptionsGiven() const { return mobilityRatio || current || field || thickness; }
 };
 
 // Appends the options of FitOptions to `table`, writing into `options`. With `fitRequired`
@@ -26,4 +25,5 @@ void AppendFitOptions(OptionTable& table, FitOptions& options);
 
 // How the fit options combine: --fit-params and --hall-factor want --data; with `fitRequired`,
 // --data wants --fit-params. "" when they go together.
-std::string FitOptionsProblem(const FitOptions& options, bool fitRequired);
+// With `hallChart` (carrier --plot --chart hall) --mobility-ratio also draws the model alone.
+std::string FitOptionsProblem(const FitOptions& options, bool fitRequired, bool hallChart = false);

@@ -356,6 +356,7 @@ FitResult FitModel(const FitRequest& request) {
   FitResult result;
   result.model = start.model;
   result.mobilityRatio = start.ratio;
+  result.hallFactor = start.hallFactor;
   result.degreesOfFreedom = static_cast<int>(n - p);
   gsl_multifit_nlinear_init(x.get(), &fdf, workspace.get());
   int info = 0;
@@ -404,6 +405,7 @@ FitResult FitModel(const FitRequest& request) {
   }
   result.model = reached.model;
   result.mobilityRatio = reached.ratio;
+  result.hallFactor = reached.hallFactor;
   if (!result.Converged()) {
     // The values it last reached, for the report; none has a standard error.
     for (std::size_t k = 0; k < p; ++k) {

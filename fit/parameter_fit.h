@@ -83,6 +83,7 @@ struct FitResult {
   std::vector<std::vector<double>> correlation;
   CarrierModel model;  // with the fitted values (the last values reached when it did not converge)
   MobilityRatio mobilityRatio;  // likewise
+  double hallFactor = 1;        // likewise
   std::vector<FitRow> rows;
   // How good a converged fit is (fit_quality.h): chi2 / dof; whether the standard errors were
   // scaled by sqrt(chi2 / dof) (no sigma given); warnings in sentences; values derived from the

@@ -3,6 +3,7 @@
 #include <qcustomplot.h>
 
 #include <QFileInfo>
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 
@@ -10,6 +11,7 @@
 #include "base/exceptions.h"
 #include "base/messages.h"
 #include "carrier/calculation_request.h"
+#include "carrier/physical_constants.h"
 #include "chart/plot_points.h"
 #include "cli/fit_request.h"
 #include "figures/chart_analysis.h"
@@ -17,6 +19,7 @@
 #include "figures/chart_style.h"
 #include "figures/chart_view.h"
 #include "figures/distribution_chart.h"
+#include "figures/hall_chart.h"
 #include "figures/ionization_chart.h"
 #include "figures/scan_chart.h"
 #include "plot/plot_messages.h"
@@ -57,10 +60,10 @@ void PlotIonization(QCustomPlot& chart, const PlotOptions& options) {
   ShowIonization(chart, &fractions);
 }
 
-// With --fit-params: the model fitted to the data, or an error when the fit does not converge.
-// Its report goes to the chart's note.
-CarrierModel FittedModel(const FitRequest& request, QCustomPlot& chart) {
-  const FitResult result = FitModel(request);
+// With --fit-params: the fit to the data, or an error when the fit does not converge. Its report
+// goes to the chart's note.
+FitResult FittedResult(const FitRequest& request, QCustomPlot& chart) {
+  FitResult result = FitModel(request);
   if (!result.Converged()) throw EInvalidModel(Say(kPlotFitNotConverged, {FitStatusText(result)}));
   auto* note = new QCPItemText(&chart);
   note->setPositionAlignment(Qt::AlignLeft | Qt::AlignBottom);
@@ -70,7 +73,51 @@ CarrierModel FittedModel(const FitRequest& request, QCustomPlot& chart) {
   note->setPadding(QMargins(4, 2, 4, 2));
   note->setBrush(QBrush(QColor(255, 255, 255, 220)));
   note->setText(QString::fromStdString(FitNoteText(result, GetDecimalSeparator())));
-  return result.model;
+  return result;
+}
+
+CarrierModel FittedModel(const FitRequest& request, QCustomPlot& chart) {
+  return FittedResult(request, chart).model;
+}
+
+// The Hall coefficient against 1000/T: the model's (fitted with --fit-params) from the mobility
+// ratio and r_H, over the data's range when there are data, and the measured points.
+void PlotHall(QCustomPlot& chart, const PlotOptions& options) {
+  if (options.openPath) throw EInvalidModel(Say(kPlotNoHallInFile));
+  SetUpHallChart(chart);
+  FitRequest request = ReadFitRequest(options, options, GetDecimalSeparator());
+  if (options.dataPath && !request.data.Hall()) throw EInvalidModel(Say(kPlotHallNeedsHallData));
+  CarrierModel model = request.model;
+  MobilityRatio ratio = request.mobilityRatio;
+  double hallFactor = request.hallFactor;
+  if (options.dataPath && !options.fitParameters.empty()) {
+    if (const std::string problem = FitParametersProblem(request.model, request.parameters);
+        !problem.empty()) {
+      throw EInvalidModel(problem);
+    }
+    const FitResult fitted = FittedResult(request, chart);
+    model = fitted.model;
+    ratio = fitted.mobilityRatio;
+    hallFactor = fitted.hallFactor;
+  }
+  HallPoints measured;
+  if (options.dataPath) {
+    const auto [lowest, highest] =
+        std::minmax_element(request.data.T.begin(), request.data.T.end());
+    if (*highest > *lowest) model.grid = SpacedGrid(GridKind::Inverse, *lowest, *highest, 400);
+    for (std::size_t i = 0; i < request.data.T.size(); ++i) {
+      measured.x.push_back(1000 / request.data.T[i]);
+      measured.hallCoefficient.push_back(request.data.density[i]);
+    }
+  }
+  const double charge = ConstantsOf(model.constants).elementaryCharge;
+  HallPoints curve;
+  for (const ModelRow& row : RunCalculation(CalculationRequestOf(model), {}).rows) {
+    curve.x.push_back(1000 / row.T);
+    curve.hallCoefficient.push_back(
+        HallCoefficient(row.n, row.p, ratio.At(row.T), hallFactor, charge));
+  }
+  ShowHall(chart, curve, measured);
 }
 
 // The distributions in energy at --temperature, at the level the model gives there.
@@ -105,7 +152,7 @@ void PlotSeries(QCustomPlot& chart, const PlotOptions& options, const PlotNumber
   std::optional<FitRequest> measured;
   if (options.dataPath) {
     measured = ReadFitRequest(options, options, GetDecimalSeparator());
-    if (measured->data.Hall()) throw EInvalidModel(Say(kHallDataNotCharted));
+    if (measured->data.Hall()) throw EInvalidModel(Say(kPlotHallDataOnHallChart));
     const bool electrons = measured->data.carrier == MeasuredCarrier::Electrons;
     if (electrons != (kind.kind == ChartKind::Electrons)) {
       throw EInvalidModel(
@@ -213,6 +260,8 @@ int RunPlotCommand(const QStringList& arguments) {
       PlotIonization(chart, options);
     } else if (options.chart->kind == ChartKind::Distribution) {
       PlotDistribution(chart, options);
+    } else if (options.chart->kind == ChartKind::Hall) {
+      PlotHall(chart, options);
     } else {
       PlotSeries(chart, options, numbers);
     }

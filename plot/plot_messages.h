@@ -47,8 +47,8 @@
   X(kPlotHelpHelp, "この使い方を表示する", "show this usage")                                                                     \
   X(kPlotHelpTemperature, "--scan と --chart distribution の温度 [K] (既定 300)",                                                 \
     "the temperature [K] of --scan and --chart distribution (default 300)")                                                       \
-  X(kPlotDataChart, "--data の測定点は --chart electrons か holes に描きます",                                                    \
-    "the points of --data are drawn on --chart electrons or holes")                                                               \
+  X(kPlotDataChart, "--data の測定点は --chart electrons, holes か hall に描きます",                                             \
+    "the points of --data are drawn on --chart electrons, holes or hall")                                                      \
   X(kPlotScanChart, "--scan は --chart fermi か densities に描きます",                                                            \
     "--scan is drawn on --chart fermi or densities")                                                                              \
   X(kPlotScanAlone,                                                                                                               \
@@ -101,6 +101,14 @@
     "(0, 0.75, 1.5, ...): %1")                                                                                                    \
   X(kPlotNoIonizationInFile, "ファイルから読み込んだ表にはイオン化率がありません",                                                \
     "a table read from a file has no ionized fractions")                                                                          \
+  X(kPlotNoHallInFile, "ファイルから読み込んだ表にはホール係数がありません",                                                      \
+    "a table read from a file has no Hall coefficient")                                                                           \
+  X(kPlotHallNeedsHallData, "--chart hall のデータはホール係数かホール電圧です (RH_cm3C, RH_m3C, VH_V, VH_mV)",                    \
+    "--chart hall takes Hall coefficients or voltages (RH_cm3C, RH_m3C, VH_V, VH_mV)")                                            \
+  X(kPlotHallAlone, "--chart hall は --open, --compare-ND1, --fit, --x T と使えません",                                         \
+    "--chart hall cannot be used with --open, --compare-ND1, --fit, --x T")                                                       \
+  X(kPlotHallDataOnHallChart, "ホール係数のデータは --chart hall に描きます",                                                     \
+    "Hall coefficients are drawn on --chart hall")                                                                                \
   X(kPlotFitNotConverged, "当てはめが収束しません: %1", "the fit does not converge: %1")                                          \
   X(kPlotDataOnOtherChart, "測定データは %1 です: --chart %2 に描いてください",                                                   \
     "the measured data are %1: draw them on --chart %2")                                                                          \

@@ -141,9 +141,13 @@ std::string ParsePlotOptions(const std::vector<std::string>& arguments, PlotOpti
   std::string error = ParseCommandLine(PlotOptionTable(options), arguments);
   if (!error.empty() || options.help) return error;
   if (std::string problem = ModelTextsProblem(options.model); !problem.empty()) return problem;
-  if (std::string problem = FitOptionsProblem(options, false); !problem.empty()) return problem;
+  if (std::string problem =
+          FitOptionsProblem(options, false, options.chart->kind == ChartKind::Hall);
+      !problem.empty()) {
+    return problem;
+  }
   if (options.dataPath && options.chart->kind != ChartKind::Electrons &&
-      options.chart->kind != ChartKind::Holes) {
+      options.chart->kind != ChartKind::Holes && options.chart->kind != ChartKind::Hall) {
     return Say(kPlotDataChart);
   }
   if (std::string problem = ScanOptionsProblem(options, options.model); !problem.empty()) {
@@ -161,6 +165,10 @@ std::string ParsePlotOptions(const std::vector<std::string>& arguments, PlotOpti
     }
   } else if (options.chart->kind == ChartKind::ScanDensities) {
     return Say(kPlotDensitiesNeedScan);
+  }
+  if (options.chart->kind == ChartKind::Hall &&
+      (options.openPath || options.compareND1 || options.fit || options.temperatureAxis)) {
+    return Say(kPlotHallAlone);
   }
   const bool distribution = options.chart->kind == ChartKind::Distribution;
   if (options.temperature && !distribution && !options.scan) {

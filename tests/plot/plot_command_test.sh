@@ -66,6 +66,24 @@ status=0
 "$carrier" --plot "$folder/h.png" --data "$folder/holes.txt" 2>"$folder/err" || status=$?
 [ "$status" -eq 1 ] && grep -q 'holes' "$folder/err" || fail "p data on the n chart: $status"
 
+# The Hall coefficient: measured and fitted through its sign reversal, the fit's report in the
+# note; density data are refused on it, and Hall data on the density charts.
+examples=$(dirname "$0")/../../data/examples
+"$carrier" --plot "$folder/hall.svg" --chart hall --material Ge --statistics fermi-dirac \
+  --dEA1 11 --NA1 3e15 --gA 4 --dED1 12 --ND1 5e13 --gD 2 --mobility-ratio 1.5 \
+  --data "$examples/ge_hall.txt" --fit-params NA1,ND1,b --lang en 2>/dev/null ||
+  fail "a Hall chart: exit $?"
+grep -q 'b = 2.09954' "$folder/hall.svg" || fail "hall.svg does not give the fitted b"
+grep -q 'R_H &lt; 0' "$folder/hall.svg" || fail "hall.svg does not name the negative branch"
+"$carrier" --plot "$folder/hall-model.png" --chart hall --material Ge --mobility-ratio 2 \
+  2>/dev/null || fail "a Hall chart of the model alone: exit $?"
+for data in si_hall.txt:hall ge_hall.txt:electrons; do
+  status=0
+  "$carrier" --plot "$folder/u.png" --data "$examples/${data%%:*}" --chart "${data##*:}" \
+    2>"$folder/err" || status=$?
+  [ "$status" -ne 0 ] && [ -s "$folder/err" ] || fail "${data}: exits with $status"
+done
+
 # The carriers' distributions in energy, with their integrals in the legend.
 "$carrier" --plot "$folder/distribution.svg" --chart distribution --temperature 300 --log \
   2>/dev/null || fail "a distribution: exit $?"
@@ -126,7 +144,7 @@ for arguments in "--compare-ND1 1;2;3;4;5;6;7;8;9" "--fit 0:inf:nan" "--fit 10:1
                  "--scan ND1=lin:1:2:3 --log" "--style fancy" "--width 85furlong" "--width 85mm --height 600" \
                  "--dpi 0" "--dpi -300" "--dpi 2401" "--dpi 3e2" "--width 0mm" "--width 2000mm" \
                  "--log --fit 2000:3000:0" "--log --fit 20:50:1e300" "--chart fermi --log" \
-                 "--chart fermi --fit 20:50:0.75"; do
+                 "--chart fermi --fit 20:50:0.75" "--chart hall --open x.txt" "--chart hall --x T"; do
   status=0
   # shellcheck disable=SC2086
   "$carrier" --plot "$folder/u.png" $arguments 2>"$folder/err" || status=$?

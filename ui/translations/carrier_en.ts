@@ -163,6 +163,10 @@
         <source>キャリアとイオン化したドーパントの密度</source>
         <translation>Densities of carriers and ionized dopants</translation>
     </message>
+    <message>
+        <source>ホール係数の温度依存性</source>
+        <translation>Hall coefficient against temperature</translation>
+    </message>
 </context>
 <context>
     <name>ChartStyle</name>
@@ -339,6 +343,25 @@
     <message>
         <source>共分散から</source>
         <translation>from the covariance</translation>
+    </message>
+</context>
+<context>
+    <name>HallChart</name>
+    <message>
+        <source>モデル, R_H &gt; 0 (正孔)</source>
+        <translation>model, R_H &gt; 0 (holes)</translation>
+    </message>
+    <message>
+        <source>モデル, R_H &lt; 0 (電子)</source>
+        <translation>model, R_H &lt; 0 (electrons)</translation>
+    </message>
+    <message>
+        <source>測定, R_H &gt; 0</source>
+        <translation>measured, R_H &gt; 0</translation>
+    </message>
+    <message>
+        <source>測定, R_H &lt; 0</source>
+        <translation>measured, R_H &lt; 0</translation>
     </message>
 </context>
 <context>
