@@ -10,7 +10,6 @@
 #include "cli/model_output.h"
 #include "cli/sweep_command.h"
 #include "cli/sweep_messages.h"
-#include "fit/fit_quality.h"
 #include "fit/parameter_fit.h"
 #include "results/number_format.h"
 
@@ -40,10 +39,8 @@ std::string TableReport(const FitResult& result, std::string_view separator) {
   }
   text += Say(kFitIterationsHeading) + '\t' + std::to_string(result.iterations) + '\n';
   for (const DerivedValue& d : result.derived) {
-    const NumberPattern pattern =
-        d.unit.empty() ? NumberPattern::FiveDecimals : NumberPattern::Scientific;
-    text += d.name + '\t' + FormatNumber(pattern, d.value, separator) + '\t' +
-            FormatNumber(pattern, d.standardError, separator) + '\t' + d.unit + '\n';
+    text += d.name + '\t' + FormatNumber(d.pattern, d.value, separator) + '\t' +
+            FormatNumber(d.pattern, d.standardError, separator) + '\t' + d.unit + '\n';
   }
   if (result.errorsScaled) {
     notes += Say(kFitErrorsScaled, {SignificantText(std::sqrt(result.reducedChi2), 3, separator)}) +

@@ -29,12 +29,6 @@ class PatternTicker : public Ticker {
   AxisLabelPattern pattern_;
 };
 
-QFont AxisFont() {
-  QFont font(kMinchoFace);
-  font.setPixelSize(12);
-  return font;
-}
-
 void SetUpAxis(QCPAxis& axis, const QString& title, AxisLabelPattern pattern) {
   axis.setLabel(title);
   axis.setTicker(MakeAxisTicker(pattern, false));
@@ -45,6 +39,22 @@ void SetUpAxis(QCPAxis& axis, const QString& title, AxisLabelPattern pattern) {
 }
 
 }  // namespace
+
+QFont AxisFont() {
+  QFont font(kMinchoFace);
+  font.setPixelSize(12);
+  return font;
+}
+
+void SetUpPlainChart(QCustomPlot& chart) {
+  chart.plotLayout()->insertRow(0);
+  chart.plotLayout()->addElement(0, 0, new QCPTextElement(&chart, QString()));
+  chart.xAxis->setLabel(QString::fromUtf8(kInverseTemperatureTitle));
+  for (QCPAxis* axis : {chart.xAxis, chart.yAxis}) {
+    axis->setLabelFont(AxisFont());
+    axis->setTickLabelFont(AxisFont());
+  }
+}
 
 QString ValuesTooLargeText() {
   return QCoreApplication::translate(

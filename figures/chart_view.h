@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QSharedPointer>
 #include <QString>
 #include <optional>
@@ -31,6 +32,14 @@ ChartSettings ChartSettingsOf(ChartKind kind);
 // click goes back to the whole curve), and one red line without marks or legend entry.
 // Returns that line.
 QCPCurve* SetUpChart(QCustomPlot& chart, const ChartSettings& settings);
+
+// The charts' face for axes, legends and notes.
+QFont AxisFont();
+
+// A chart drawn by its own graphs rather than the table's series (the ionized fractions, the
+// Hall coefficient): an empty title row (SetChartTitle fills it), 1000/T below, both axes in
+// AxisFont.
+void SetUpPlainChart(QCustomPlot& chart);
 
 // The title above a chart drawn anew from time to time (the distributions, the scans): the
 // title row made on the first call, its text replaced on the next.

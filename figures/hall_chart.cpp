@@ -7,16 +7,9 @@
 #include "chart/chart_kinds.h"
 #include "figures/chart_style.h"
 #include "figures/chart_view.h"
-#include "figures/japanese_faces.h"
 #include "figures/window_language.h"
 
 namespace {
-
-QFont ChartFont() {
-  QFont font(kMinchoFace);
-  font.setPixelSize(12);
-  return font;
-}
 
 // The graphs, in the order SetUpHallChart adds them.
 enum HallGraph { kModelPositive, kModelNegative, kDataPositive, kDataNegative };
@@ -25,13 +18,7 @@ enum HallGraph { kModelPositive, kModelNegative, kDataPositive, kDataNegative };
 
 void SetUpHallChart(QCustomPlot& chart) {
   const ChartKindInfo& info = ChartKindOf(ChartKind::Hall);
-  chart.plotLayout()->insertRow(0);
-  chart.plotLayout()->addElement(0, 0, new QCPTextElement(&chart, QString()));
-  chart.xAxis->setLabel(QString::fromUtf8(kInverseTemperatureTitle));
-  for (QCPAxis* axis : {chart.xAxis, chart.yAxis}) {
-    axis->setLabelFont(ChartFont());
-    axis->setTickLabelFont(ChartFont());
-  }
+  SetUpPlainChart(chart);
   chart.yAxis->setScaleType(QCPAxis::stLogarithmic);
   chart.yAxis->setTicker(QSharedPointer<QCPAxisTickerLog>(new QCPAxisTickerLog));
   chart.yAxis->setNumberFormat(QStringLiteral("eb"));
@@ -50,7 +37,7 @@ void SetUpHallChart(QCustomPlot& chart) {
   measuredNegative->setScatterStyle(
       QCPScatterStyle(QCPScatterStyle::ssCircle, dataColour, Qt::white, 6));
   chart.legend->setVisible(true);
-  chart.legend->setFont(ChartFont());
+  chart.legend->setFont(AxisFont());
   chart.axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignTop | Qt::AlignLeft);
   KeepTranslated(&chart, [&chart, &info, positive, negative, measuredPositive, measuredNegative] {
     SetChartTitle(chart, ChartText(info.title));

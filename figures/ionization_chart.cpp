@@ -6,16 +6,9 @@
 #include "chart/chart_kinds.h"
 #include "figures/chart_style.h"
 #include "figures/chart_view.h"
-#include "figures/japanese_faces.h"
 #include "figures/window_language.h"
 
 namespace {
-
-QFont ChartFont() {
-  QFont font(kMinchoFace);
-  font.setPixelSize(12);
-  return font;
-}
 
 QCPItemText* Notice(QCustomPlot& chart) {
   return chart.findChild<QCPItemText*>(QStringLiteral("IonizationNotice"));
@@ -25,13 +18,7 @@ QCPItemText* Notice(QCustomPlot& chart) {
 
 void SetUpIonizationChart(QCustomPlot& chart) {
   const ChartKindInfo& info = ChartKindOf(ChartKind::Ionization);
-  chart.plotLayout()->insertRow(0);
-  chart.plotLayout()->addElement(0, 0, new QCPTextElement(&chart, QString()));
-  chart.xAxis->setLabel(QString::fromUtf8(kInverseTemperatureTitle));
-  for (QCPAxis* axis : {chart.xAxis, chart.yAxis}) {
-    axis->setLabelFont(ChartFont());
-    axis->setTickLabelFont(ChartFont());
-  }
+  SetUpPlainChart(chart);
   chart.yAxis->setRange(0, 1.05);
   chart.setInteractions(QCP::iRangeDrag | QCP::iRangeZoom);
   QCPGraph* donors = chart.addGraph();
@@ -39,13 +26,13 @@ void SetUpIonizationChart(QCustomPlot& chart) {
   QCPGraph* acceptors = chart.addGraph();
   acceptors->setPen(QPen(QColor(0x00, 0x9E, 0x73), 1.5));
   chart.legend->setVisible(true);
-  chart.legend->setFont(ChartFont());
+  chart.legend->setFont(AxisFont());
   chart.axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignBottom | Qt::AlignRight);
   auto* notice = new QCPItemText(&chart);
   notice->setObjectName(QStringLiteral("IonizationNotice"));
   notice->position->setType(QCPItemPosition::ptAxisRectRatio);
   notice->position->setCoords(0.5, 0.5);
-  notice->setFont(ChartFont());
+  notice->setFont(AxisFont());
   notice->setVisible(false);
   KeepTranslated(&chart, [&chart, &info, donors, acceptors, notice] {
     SetChartTitle(chart, ChartText(info.title));

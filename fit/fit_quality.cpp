@@ -96,11 +96,12 @@ void Derive(FitResult& result) {
   const double rho = result.correlation[*d][*a];
   const double sd = donors.standardError, sa = acceptors.standardError;
   const double difference = std::sqrt(std::max(0.0, sd * sd + sa * sa - 2 * rho * sd * sa));
-  result.derived.push_back({"ND1-NA1", "cm-3", donors.value - acceptors.value, difference});
+  result.derived.push_back(
+      {"ND1-NA1", "cm-3", NumberPattern::Scientific, donors.value - acceptors.value, difference});
   const double rd = sd / donors.value, ra = sa / acceptors.value;
   const double ratio = acceptors.value / donors.value;
   result.derived.push_back(
-      {"NA1/ND1", "", ratio,
+      {"NA1/ND1", "", NumberPattern::FiveDecimals, ratio,
        ratio * std::sqrt(std::max(0.0, rd * rd + ra * ra - 2 * rho * rd * ra))});
 }
 

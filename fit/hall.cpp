@@ -79,7 +79,7 @@ double ReadGeometryQuantity(const std::string& text, GeometryQuantity quantity,
     const std::string_view name = unit.name;
     if (text.size() > name.size() && text.ends_with(name)) {
       const std::string rest = text.substr(0, text.size() - name.size());
-      // The longest unit that ends the text wins ("mm" over "m").
+      // The unit whose rest is a number ("1 mm" is 1 and "mm", not "1 m" and "m").
       if (rest.find_first_not_of("0123456789.,+-eE ") == std::string::npos) {
         number = rest;
         factor = unit.factor;

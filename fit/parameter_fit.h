@@ -52,7 +52,8 @@ struct FitRow {
 // A value derived from the fitted parameters: ND1-NA1, NA1/ND1.
 struct DerivedValue {
   std::string name;
-  std::string unit;  // "cm-3" or "" for a ratio
+  std::string unit;                                   // "cm-3" or "" for a ratio
+  NumberPattern pattern = NumberPattern::Scientific;  // how reports write its values
   double value = 0;
   double standardError = 0;
 };

@@ -91,10 +91,6 @@ void PlotHall(QCustomPlot& chart, const PlotOptions& options) {
   MobilityRatio ratio = request.mobilityRatio;
   double hallFactor = request.hallFactor;
   if (options.dataPath && !options.fitParameters.empty()) {
-    if (const std::string problem = FitParametersProblem(request.model, request.parameters);
-        !problem.empty()) {
-      throw EInvalidModel(problem);
-    }
     const FitResult fitted = FittedResult(request, chart);
     model = fitted.model;
     ratio = fitted.mobilityRatio;

@@ -116,10 +116,6 @@ py::tuple Scan(const std::string& name, py::handle values, py::handle temperatur
       if (!parameter) throw EInvalidModel(ModelParameterProblem(scanned, name));
       range.parameter = *parameter;
     }
-    if (std::string problem = ModelParameterProblem(scanned, range.parameter.name);
-        !problem.empty()) {
-      throw EInvalidModel(problem);
-    }
     const std::vector<ScanRow> rows =
         asText ? RunScan(scanned, range, T) : RunScan(scanned, range.parameter, numbers, T);
     columns = ScanColumns(scanned, range.parameter, rows);
@@ -236,16 +232,7 @@ py::list MaterialsList() {
     py::dict entry;
     entry["name"] = material.name;
     entry["label"] = MaterialLabel(material);
-    entry["Eg0"] = material.Eg0;
-    entry["alpha"] = material.alpha;
-    entry["beta"] = material.beta;
-    if (material.Nc300 > 0) {
-      entry["Nc300"] = material.Nc300;
-      entry["Nv300"] = material.Nv300;
-    } else {
-      entry["me"] = material.me;
-      entry["mh"] = material.mh;
-    }
+    PutMaterialFigures(entry, material);
     entry["source"] = material.source;
     list.append(entry);
   }

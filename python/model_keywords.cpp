@@ -208,6 +208,19 @@ CalculationRequest RequestOf(const ModelKeywords& keywords) {
              : ReadCalculationRequest(keywords.inputs, keywords.texts, ".");
 }
 
+void PutMaterialFigures(py::dict& keywords, const Material& material) {
+  keywords["Eg0"] = material.Eg0;
+  keywords["alpha"] = material.alpha;
+  keywords["beta"] = material.beta;
+  if (material.Nc300 > 0) {
+    keywords["Nc300"] = material.Nc300;
+    keywords["Nv300"] = material.Nv300;
+  } else {
+    keywords["me"] = material.me;
+    keywords["mh"] = material.mh;
+  }
+}
+
 py::dict ModelAsKeywords(const CarrierModel& model) {
   py::dict keywords;
   const Material& material = model.material;
@@ -215,16 +228,7 @@ py::dict ModelAsKeywords(const CarrierModel& model) {
     keywords["material"] = material.name;
   } else {
     keywords["material"] = std::string(kCustomMaterialName);
-    keywords["Eg0"] = material.Eg0;
-    keywords["alpha"] = material.alpha;
-    keywords["beta"] = material.beta;
-    if (material.Nc300 > 0) {
-      keywords["Nc300"] = material.Nc300;
-      keywords["Nv300"] = material.Nv300;
-    } else {
-      keywords["me"] = material.me;
-      keywords["mh"] = material.mh;
-    }
+    PutMaterialFigures(keywords, material);
   }
   keywords["statistics"] = std::string(StatisticsName(model.statistics));
   keywords["constants"] = std::string(ConstantSetName(model.constants));

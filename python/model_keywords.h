@@ -38,6 +38,10 @@ CalculationRequest RequestOf(const ModelKeywords& keywords);
 // same model.
 pybind11::dict ModelAsKeywords(const CarrierModel& model);
 
+// A material's figures under the keywords a custom material takes: Eg0, alpha, beta, and me, mh
+// or Nc300, Nv300.
+void PutMaterialFigures(pybind11::dict& keywords, const Material& material);
+
 // A number or a text given for `name` as the text carrier-sweep would read.
 std::string KeywordText(pybind11::handle value, const std::string& name, const char* call);
 

@@ -137,7 +137,10 @@ TEST(HallFit, RecoversBothDopingsAndTheMobilityRatioThroughTheSignReversal) {
   }
   EXPECT_TRUE(result.warnings.empty()) << result.warnings.front();
   EXPECT_EQ(result.rows.size(), data.T.size());
-  EXPECT_EQ(result.rows[0].model, result.rows[0].model);
+  // Each row's model is the two-carrier formula of its own n and p with the fitted b.
+  EXPECT_DOUBLE_EQ(result.rows[0].model,
+                   HallCoefficient(result.rows[0].n, result.rows[0].p, Named(result, "b").value, 1,
+                                   ConstantsOf(request.model.constants).elementaryCharge));
   EXPECT_GT(result.rows[0].p, result.rows[0].n);
   EXPECT_DOUBLE_EQ(result.mobilityRatio.b0, Named(result, "b").value);
 }

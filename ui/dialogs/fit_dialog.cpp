@@ -268,12 +268,10 @@ void FitDialog::ShowResult() {
   // The net doping and the compensation, with their errors from the covariance.
   for (std::size_t d = 0; d < result.derived.size(); ++d) {
     const DerivedValue& value = result.derived[d];
-    const NumberPattern pattern =
-        value.unit.empty() ? NumberPattern::FiveDecimals : NumberPattern::Scientific;
     const QString cells[] = {
         QString::fromStdString(value.name),
-        QString::fromStdString(FormatNumber(pattern, value.value, separator)),
-        QString::fromStdString(FormatNumber(pattern, value.standardError, separator)),
+        QString::fromStdString(FormatNumber(value.pattern, value.value, separator)),
+        QString::fromStdString(FormatNumber(value.pattern, value.standardError, separator)),
         QString::fromStdString(value.unit), tr("共分散から")};
     for (int column = 0; column < 5; ++column) {
       Result->setItem(parameters + static_cast<int>(d), column,
