@@ -64,6 +64,11 @@
     "The decimal separator is one character other than a digit, a sign, E, a space, \";\" or "                \
     "\":\": %1")                                                                                              \
   X(kHelpMaterial, "材料 %1, custom (既定 default)", "material %1, custom (default default)")                 \
+  X(kHelpComposition, "合金 (InGaAs, AlGaN) の組成 x (0 から 1)",                                          \
+    "an alloy's composition x (InGaAs, AlGaN; 0 to 1)")                                                       \
+  X(kHelpMaterials,                                                                                           \
+    "材料ファイル (TOML) を読み込む (繰り返せる; $XDG_CONFIG_HOME/carrier/materials/*.toml の後)",           \
+    "read a materials file (TOML; may be repeated; after $XDG_CONFIG_HOME/carrier/materials/*.toml)")        \
   X(kHelpEg0, "custom の 0 K のバンドギャップ [eV]", "custom: the band gap at 0 K [eV]")                      \
   X(kHelpAlpha, "custom の Varshni の alpha [eV/K] (既定 0)",                                                 \
     "custom: Varshni's alpha [eV/K] (default 0)")                                                             \
@@ -154,6 +159,30 @@
     "alpha and beta of %1 must be finite: %2, %3")                                                            \
   X(kMaterialFigure, "%1 の %2 は正の有限の値にしてください: %3",                                             \
     "%2 of %1 must be positive and finite: %3")                                                               \
+  /* A file of materials: where, which field, what. */                                                        \
+  X(kMaterialFileAt, "材料ファイル %1 の %2 行目 (%3): %4", "Materials file %1, line %2 (%3): %4")            \
+  X(kMaterialFileSyntax, "TOML として読めません: %1", "not TOML: %1")                                          \
+  X(kMaterialFileNotNumber, "数値にしてください", "must be a number")                                          \
+  X(kMaterialFileNotPositive, "正の有限の値にしてください: %1", "must be positive and finite: %1")            \
+  X(kMaterialFileNotFinite, "有限の値にしてください: %1", "must be finite: %1")                                \
+  X(kMaterialFileNotText, "文字列にしてください", "must be a text")                                            \
+  X(kMaterialFileNotTrueFalse, "true か false にしてください", "must be true or false")                        \
+  X(kMaterialFileNotNumbers, "数値の配列にしてください", "must be an array of numbers")                        \
+  X(kMaterialFileNotEntries, "表の配列 ([[%1]]) にしてください", "must be an array of tables ([[%1]])")        \
+  X(kMaterialFileUnknownKey, "知らないキーです", "unknown key")                                                \
+  X(kMaterialFileMissing, "%1 がありません", "%1 is missing")                                                  \
+  X(kMaterialFileEitherOr, "%1 と %2 のどちらか一方を与えてください", "give one of %1 and %2")                 \
+  X(kMaterialFileReservedName, "%1 は予約された名前です", "%1 is a reserved name")                             \
+  X(kMaterialFileTwice, "%1 がこのファイルに 2 度あります", "%1 is in this file twice")                        \
+  X(kMaterialFileGapForm, "varshni か passler にしてください: %1", "must be varshni or passler: %1")           \
+  X(kMaterialFileSkipped, "材料ファイルを読み込みませんでした: %1", "A materials file was not loaded: %1")     \
+  X(kAlloyMemberUnknown, "合金 %1 の端の材料 %2 がありません", "The end member %2 of the alloy %1 is unknown") \
+  X(kAlloyMemberForms, "合金 %1 の端の材料 %2 と %3 は同じ形の数値 (me, mh か Nc300, Nv300、Varshni のギャップ) で与えてください", \
+    "The end members %2 and %3 of the alloy %1 must give the same kind of figures (me, mh or Nc300, Nv300, and a Varshni gap)") \
+  X(kAlloyNeedsComposition, "%1 は合金です: 組成を --x で与えてください", "%1 is an alloy: give its composition with --x") \
+  X(kAlloyComposition, "組成 x は 0 から 1 にしてください: %1", "The composition x must be from 0 to 1: %1")   \
+  X(kCompositionWithoutAlloy, "--x は合金の組成です: %1 は合金ではありません", "--x is an alloy's composition: %1 is not an alloy") \
+  X(kMaterialMassAtTemperature, "%1 の状態密度質量が %2 K で正の有限の値になりません", "The density-of-states masses of %1 are not positive and finite at %2 K") \
   X(kTooManyTemperatures, "温度の数が多すぎます: %1 (%2 まで)",                                               \
     "Too many temperatures: %1 (at most %2)")                                                                 \
   X(kBadFirstTemperature, "最初の温度は正の有限の値にしてください: %1",                                       \

@@ -22,7 +22,7 @@ TEMPERATURES = np.linspace(20, 1000, 100_000)
 SAMPLE = TEMPERATURES[:: len(TEMPERATURES) // 400]
 
 # The model both compute: silicon with one donor and one acceptor, Fermi-Dirac statistics.
-MODEL = {"material": "Si", "statistics": "fermi-dirac", "donors": [(45, 1e17, 2)],
+MODEL = {"material": "Si-constant-masses", "statistics": "fermi-dirac", "donors": [(45, 1e17, 2)],
          "acceptors": [(45, 1e15, 4)]}
 K_B = 8.617333262e-5  # eV/K
 EG0, ALPHA, BETA = 1.17, 4.73e-4, 636.0

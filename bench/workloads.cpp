@@ -1,4 +1,5 @@
 #include "bench/workloads.h"
+#include "carrier/material_catalog.h"
 
 #include <benchmark/benchmark.h>
 
@@ -80,7 +81,7 @@ const std::vector<std::string>& SweepTexts() {
 // Si with one donor and one acceptor over the fixed model's 100 temperatures.
 CarrierModel SiliconModel(Statistics statistics) {
   CarrierModel model;
-  model.material = *FindMaterial("Si");
+  model.material = *FindMaterial("Si-constant-masses");
   model.constants = DefaultConstantsOf(model.material);
   model.statistics = statistics;
   model.donors = {{45, 1e16, 2}};
@@ -91,7 +92,13 @@ CarrierModel SiliconModel(Statistics statistics) {
 const CarrierModel& CustomSilicon() {
   static const CarrierModel model = [] {
     CarrierModel custom = SiliconModel(Statistics::FermiDirac);
-    custom.material = {"custom", 1.1695, 4.73e-4, 636, 1.08, 0.55, 0, 0, "user"};
+    custom.material = Material{};
+    custom.material.name = "custom";
+    custom.material.Eg0 = 1.1695;
+    custom.material.alpha = 4.73e-4;
+    custom.material.beta = 636;
+    custom.material.me = 1.08;
+    custom.material.mh = 0.55;
     custom.constants = ConstantSet::Codata;
     custom.grid = SpacedGrid(GridKind::Inverse, 20, 1000, 1000);
     return custom;

@@ -40,18 +40,31 @@ void CheckMaterial(const Material& material) {
     Invalid(
         Say(kMaterialVarshni, {name, ShortestText(material.alpha), ShortestText(material.beta)}));
   }
-  const auto checkStates = [&name](double mass, double statesAt300, const char* massName,
-                                   const char* statesName) {
-    if (statesAt300 != 0) {
-      if (!std::isfinite(statesAt300) || !(statesAt300 > 0)) {
-        Invalid(Say(kMaterialFigure, {name, statesName, ShortestText(statesAt300)}));
-      }
-    } else if (!std::isfinite(mass) || !(mass > 0)) {
-      Invalid(Say(kMaterialFigure, {name, massName, ShortestText(mass)}));
+  const auto positive = [&name](double value, const char* figure) {
+    if (!std::isfinite(value) || !(value > 0)) {
+      Invalid(Say(kMaterialFigure, {name, figure, ShortestText(value)}));
     }
   };
-  checkStates(material.me, material.Nc300, "me", "Nc300");
-  checkStates(material.mh, material.Nv300, "mh", "Nv300");
+  if (material.gapForm == GapForm::Passler) {
+    positive(material.Theta, "Theta");
+    positive(material.p, "p");
+  }
+  if (material.Nc300 != 0) {
+    positive(material.Nc300, "Nc300");
+  } else if (material.valleys != 0) {
+    positive(material.valleys, "valleys");
+    positive(material.mt, "mt");
+    positive(material.ml, "ml");
+  } else {
+    positive(material.me, "me");
+  }
+  if (material.Nv300 != 0) {
+    positive(material.Nv300, "Nv300");
+  } else if (!material.mhNumerator.empty()) {
+    if (material.mhDenominator.empty()) Invalid(Say(kMaterialFigure, {name, "mh_denominator", ""}));
+  } else {
+    positive(material.mh, "mh");
+  }
 }
 
 }  // namespace
@@ -230,6 +243,12 @@ void ValidateModel(const CarrierModel& model) {
     const double gap = BandGap(model.material, T);
     if (!(gap > 0)) {
       Invalid(Say(kGapCloses, {model.material.name, ShortestText(T), ShortestText(gap)}));
+    }
+    if (model.material.valleys != 0 || !model.material.mhNumerator.empty()) {
+      const double me = ElectronMass(model.material, T), mh = HoleMass(model.material, T);
+      if (!(std::isfinite(me) && me > 0 && std::isfinite(mh) && mh > 0)) {
+        Invalid(Say(kMaterialMassAtTemperature, {model.material.name, ShortestText(T)}));
+      }
     }
   }
 }

@@ -10,26 +10,22 @@ namespace {
 
 constexpr double kReferenceTemperature = 300;  // K, of Nc300 and Nv300
 
-// Eg0, alpha and beta of the Varshni gap, and the density-of-states mass ratios, each row with
-// its sources. Adding a material is one row.
-const Material kMaterials[] = {
-    {std::string(kDefaultMaterialName), fermi_level::kGap, 0.0, 0.0,
-     fermi_level::kElectronMassRatio, fermi_level::kHoleMassRatio, 0, 0,
-     "the fixed model: a 1.12 eV gap that does not change with temperature"},
-    {"Si", 1.170, 4.73e-4, 636.0, 1.18, 0.81, 0, 0,
-     "gap: C. D. Thurmond, J. Electrochem. Soc. 122, 1133 (1975); masses: M. A. Green, "
-     "J. Appl. Phys. 67, 2944 (1990), as in S. M. Sze and K. K. Ng, Physics of Semiconductor "
-     "Devices, 3rd ed. (Wiley, 2007)"},
-    {"Ge", 0.7437, 4.774e-4, 235.0, 0.55, 0.37, 0, 0,
-     "gap: C. D. Thurmond (1975); masses: S. M. Sze and K. K. Ng (2007), appendix"},
-    {"GaAs", 1.519, 5.405e-4, 204.0, 0.067, 0.47, 0, 0,
-     "gap: C. D. Thurmond (1975) and J. S. Blakemore, J. Appl. Phys. 53, R123 (1982); "
-     "masses: S. M. Sze and K. K. Ng (2007), appendix"},
-    {"4H-SiC", 3.265, 6.5e-4, 1300.0, 0.77, 1.0, 0, 0,
-     "Ioffe Institute, New Semiconductor Materials archive (NSM), SiC"},
-    {"GaN", 3.47, 7.7e-4, 600.0, 0.20, 1.5, 0, 0,
-     "Ioffe Institute, New Semiconductor Materials archive (NSM), GaN (wurtzite)"},
-};
+Material MakeDefaultMaterial() {
+  Material material;
+  material.name = std::string(kDefaultMaterialName);
+  material.Eg0 = fermi_level::kGap;
+  material.me = fermi_level::kElectronMassRatio;
+  material.mh = fermi_level::kHoleMassRatio;
+  material.source = "the fixed model: a 1.12 eV gap that does not change with temperature";
+  material.builtIn = true;
+  return material;
+}
+
+double Polynomial(const std::vector<double>& coefficients, double T) {
+  double sum = 0;
+  for (auto k = coefficients.rbegin(); k != coefficients.rend(); ++k) sum = sum * T + *k;
+  return sum;
+}
 
 double LogStates(double mass, double statesAt300, double statesPrefactor, double T) {
   if (statesAt300 > 0) return std::log(statesAt300) + 1.5 * std::log(T / kReferenceTemperature);
@@ -41,45 +37,50 @@ double LogStates(double mass, double statesAt300, double statesPrefactor, double
 
 double BandGap(const Material& material, double T) {
   if (material.alpha == 0.0) return material.Eg0;
+  if (material.gapForm == GapForm::Passler) {
+    const double p = material.p;
+    return material.Eg0 - 0.5 * material.alpha * material.Theta *
+                              (std::pow(1 + std::pow(2 * T / material.Theta, p), 1 / p) - 1);
+  }
   return material.Eg0 - material.alpha * T * T / (T + material.beta);
 }
 
+double ElectronMass(const Material& material, double T) {
+  if (material.valleys == 0) return material.me;
+  const double mt =
+      material.mtFollowsGap ? material.mt * BandGap(material, 0) / BandGap(material, T) : material.mt;
+  return std::pow(material.valleys, 2.0 / 3) * std::cbrt(mt * mt * material.ml);
+}
+
+double HoleMass(const Material& material, double T) {
+  if (material.mhNumerator.empty()) return material.mh;
+  return std::pow(Polynomial(material.mhNumerator, T) / Polynomial(material.mhDenominator, T),
+                  2.0 / 3);
+}
+
 double LogConductionStates(const Material& material, double statesPrefactor, double T) {
-  return LogStates(material.me, material.Nc300, statesPrefactor, T);
+  return LogStates(ElectronMass(material, T), material.Nc300, statesPrefactor, T);
 }
 
 double LogValenceStates(const Material& material, double statesPrefactor, double T) {
-  return LogStates(material.mh, material.Nv300, statesPrefactor, T);
+  return LogStates(HoleMass(material, T), material.Nv300, statesPrefactor, T);
 }
 
-std::span<const Material> Materials() { return kMaterials; }
-
-const Material* FindMaterial(std::string_view name) {
-  for (const Material& material : kMaterials) {
-    if (material.name == name) return &material;
-  }
-  return nullptr;
+const Material& DefaultMaterial() {
+  static const Material material = MakeDefaultMaterial();
+  return material;
 }
-
-const Material& DefaultMaterial() { return kMaterials[0]; }
 
 bool IsDefaultMaterial(const Material& material) {
   const Material& fixed = DefaultMaterial();
   return material.name == fixed.name && material.Eg0 == fixed.Eg0 &&
          material.alpha == fixed.alpha && material.me == fixed.me && material.mh == fixed.mh &&
-         material.Nc300 == 0 && material.Nv300 == 0;
+         material.Nc300 == 0 && material.Nv300 == 0 && material.valleys == 0 &&
+         material.mhNumerator.empty() && !material.IsAlloy();
 }
 
 std::string MaterialLabel(const Material& material) {
   if (IsDefaultMaterial(material)) return Say(kDefaultMaterialLabel, {ShortestText(material.Eg0)});
+  if (material.IsAlloy()) return material.name + " x=" + ShortestText(material.composition);
   return material.name;
-}
-
-std::string MaterialNames() {
-  std::string names;
-  for (const Material& material : kMaterials) {
-    if (!names.empty()) names += ", ";
-    names += material.name;
-  }
-  return names;
 }

@@ -6,6 +6,7 @@
 #include "base/checked_float.h"
 #include "base/exceptions.h"
 #include "base/messages.h"
+#include "carrier/material_catalog.h"
 #include "carrier/sweep_types.h"
 #include "results/number_format.h"
 #include "results/number_parse.h"
@@ -105,6 +106,7 @@ std::string ModelTextsProblem(const ModelTexts& texts) {
   if (texts.CustomFiguresGiven() && !custom) {
     return Say(kCustomFiguresWithoutCustom);
   }
+  if (custom && texts.composition) return Say(kCompositionWithoutAlloy, {kCustomMaterialName});
   if (custom) {
     if (!texts.Eg0) return Say(kCustomWithoutEg0);
     const bool masses = texts.me || texts.mh, states = texts.Nc300 || texts.Nv300;
@@ -166,6 +168,29 @@ std::vector<double> ReadTemperatureList(const std::string& text, const std::stri
   return temperatures;
 }
 
+namespace {
+
+// A material of the catalogue by name, an alloy at its composition.
+Material ReadNamedMaterial(const ModelTexts& options, std::string_view separator) {
+  const MaterialCatalog catalog = LoadMaterialCatalog(options.materialFiles);
+  const std::string name = options.material.value_or(std::string(kDefaultMaterialName));
+  if (const Alloy* alloy = FindAlloy(catalog, name)) {
+    if (!options.composition) throw EInvalidModel(Say(kAlloyNeedsComposition, {name}));
+    return AlloyAt(catalog, *alloy, ReadNumber(*options.composition, separator));
+  }
+  const Material* material = FindMaterial(catalog, name);
+  if (material == nullptr) {
+    std::string message = Say(kUnknownMaterial, {name, MaterialNames(catalog) + ", " +
+                                                           std::string(kCustomMaterialName)});
+    for (const std::string& skipped : catalog.skipped) message += "\n" + skipped;
+    throw EInvalidModel(message);
+  }
+  if (options.composition) throw EInvalidModel(Say(kCompositionWithoutAlloy, {name}));
+  return *material;
+}
+
+}  // namespace
+
 CarrierModel ReadCarrierModel(const InputTexts& inputs, const ModelTexts& options,
                               std::string_view separator) {
   if (const std::string problem = ModelTextsProblem(options); !problem.empty()) {
@@ -174,14 +199,9 @@ CarrierModel ReadCarrierModel(const InputTexts& inputs, const ModelTexts& option
   CarrierModel model;
   if (options.material == kCustomMaterialName) {
     model.material = ReadCustomMaterial(options, separator);
-  } else if (options.material) {
-    const Material* material = FindMaterial(*options.material);
-    if (material == nullptr) {
-      throw EInvalidModel(
-          Say(kUnknownMaterial,
-              {*options.material, MaterialNames() + ", " + std::string(kCustomMaterialName)}));
-    }
-    model.material = *material;
+  } else if ((options.material && *options.material != kDefaultMaterialName) ||
+             !options.materialFiles.empty() || options.composition) {
+    model.material = ReadNamedMaterial(options, separator);
   }
   model.constants = DefaultConstantsOf(model.material);
   if (options.constants) {

@@ -15,7 +15,10 @@
 inline constexpr std::size_t kWindowGridTemperatures = 100;
 
 struct ModelTexts {
-  std::optional<std::string> material;  // a built-in material's name, or "custom"
+  std::optional<std::string> material;  // a material's or an alloy's name, or "custom"
+  std::optional<std::string> composition;  // an alloy's x
+  // Materials files of the user's, read after the programs' own and the user's folder.
+  std::vector<std::string> materialFiles;
   // A custom material's figures: Eg0 [eV], alpha [eV/K], beta [K] (both 0 unless given), and the
   // mass ratios me and mh or instead Nc and Nv at 300 K [cm^-3]; and its name, "custom" unless
   // given.
@@ -37,7 +40,7 @@ struct ModelTexts {
 
   bool CustomFiguresGiven() const { return Eg0 || alpha || beta || me || mh || Nc300 || Nv300; }
   bool Given() const {
-    return material || CustomFiguresGiven() || materialName || statistics || constants ||
+    return material || composition || !materialFiles.empty() || CustomFiguresGiven() || materialName || statistics || constants ||
            ionization || gD || gA || gDExcited || gAExcited || donorScreening ||
            acceptorScreening || !donors.empty() || !acceptors.empty() || temperatures ||
            temperatureList || gridKind || firstTemperature || temperatureStep || lastTemperature;

@@ -5,6 +5,7 @@
 #include "base/checked_float.h"
 #include "base/messages.h"
 #include "carrier/material.h"
+#include "carrier/material_catalog.h"
 #include "results/decimal_separator.h"
 #include "results/number_parse.h"
 
@@ -95,6 +96,12 @@ OptionTable CalculationOptionTable(CalculationOptions& options) {
          return std::string();
        }},
       TextOption("material", "NAME", Say(kHelpMaterial, {MaterialNames()}), model.material),
+      TextOption("x", "X", Say(kHelpComposition), model.composition),
+      {"materials", "FILE", Say(kHelpMaterials),
+       [&model](const std::string& v) {
+         model.materialFiles.push_back(v);
+         return std::string();
+       }},
       TextOption("Eg0", "EV", Say(kHelpEg0), model.Eg0),
       TextOption("alpha", "EV_PER_K", Say(kHelpAlpha), model.alpha),
       TextOption("beta", "K", Say(kHelpBeta), model.beta),

@@ -21,7 +21,7 @@ struct CalculationOptions {
 
 // The options of CalculationOptions, writing into `options`:
 //   --dED1 --ND1 --dEA1 --NA1 --separator --material --Eg0 --alpha --beta --me --mh --Nc300
-//   --Nv300 --statistics --constants --ionization --gD --gA --donor --acceptor --temperatures
+//   --Nv300 --x --materials --statistics --constants --ionization --gD --gA --donor --acceptor --temperatures
 //   --temperature-list
 OptionTable CalculationOptionTable(CalculationOptions& options);
 

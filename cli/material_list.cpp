@@ -3,27 +3,63 @@
 #include <cmath>
 
 #include "carrier/carrier_model.h"
-#include "carrier/material.h"
+#include "carrier/material_catalog.h"
 #include "carrier/physical_constants.h"
 #include "cli/sweep_messages.h"
 #include "results/number_format.h"
 
-std::string MaterialListText() {
+namespace {
+
+std::string GapText(const Material& material) {
+  const std::string Eg0 = ShortestText(material.Eg0), alpha = ShortestText(material.alpha);
+  if (material.gapForm == GapForm::Passler) {
+    return Say(kMaterialListPassler,
+               {Eg0, alpha, ShortestText(material.Theta), ShortestText(material.p)});
+  }
+  return Say(kMaterialListVarshni, {Eg0, alpha, ShortestText(material.beta)});
+}
+
+std::string StatesText(const Material& material) {
+  if (material.Nc300 > 0) {
+    return Say(kMaterialListGivenStates,
+               {ShortestText(material.Nc300), ShortestText(material.Nv300)});
+  }
+  if (material.valleys != 0 || !material.mhNumerator.empty()) {
+    return Say(kMaterialListMassesFollowT, {SignificantText(ElectronMass(material, 300), 4, "."),
+                                            SignificantText(HoleMass(material, 300), 4, ".")});
+  }
+  return Say(kMaterialListMasses, {ShortestText(material.me), ShortestText(material.mh)});
+}
+
+// The source in full: a citation is not cut as a long quote is.
+std::string WholeSource(const std::string& source) {
+  std::size_t sourceAt = 0;
+  return Say(kMaterialListSource, {source}, &sourceAt);
+}
+
+}  // namespace
+
+std::string MaterialListText(const MaterialCatalog& catalog) {
   std::string text;
-  for (const Material& material : Materials()) {
+  for (const Material& material : catalog.materials) {
     const double prefactor = ConstantsOf(DefaultConstantsOf(material)).statesPrefactor;
     const double Nc = std::exp(LogConductionStates(material, prefactor, 300));
     const double Nv = std::exp(LogValenceStates(material, prefactor, 300));
-    const std::string masses =
-        material.Nc300 > 0
-            ? Say(kMaterialListGivenStates,
-                  {ShortestText(material.Nc300), ShortestText(material.Nv300)})
-            : Say(kMaterialListMasses, {ShortestText(material.me), ShortestText(material.mh)});
-    text +=
-        Say(kMaterialListEntry, {MaterialLabel(material), ShortestText(material.Eg0),
-                                 ShortestText(material.alpha), ShortestText(material.beta), masses,
-                                 SignificantText(Nc, 4, "."), SignificantText(Nv, 4, ".")}) +
-        '\n' + Say(kMaterialListSource, {material.source}) + '\n';
+    text += Say(kMaterialListEntry,
+                {MaterialLabel(material), GapText(material), StatesText(material),
+                 SignificantText(Nc, 4, "."), SignificantText(Nv, 4, ".")}) +
+            '\n' + WholeSource(material.source) + '\n';
+    if (!material.file.empty()) text += Say(kMaterialListFrom, {material.file}) + '\n';
+  }
+  for (const Alloy& alloy : catalog.alloys) {
+    std::string bowing;
+    for (const auto& [figure, value] : alloy.bowing) {
+      if (!bowing.empty()) bowing += ", ";
+      bowing += figure + " " + ShortestText(value);
+    }
+    if (bowing.empty()) bowing = Say(kMaterialListNoBowing);
+    text += Say(kMaterialListAlloy, {alloy.name, alloy.x0, alloy.x1, bowing}) + '\n' +
+            WholeSource(alloy.source) + '\n';
   }
   return text;
 }

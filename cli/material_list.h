@@ -2,7 +2,10 @@
 
 #include <string>
 
-// carrier-sweep --list-materials: every material the model knows, a block each, in the language
-// in force: its name, the gap's Varshni figures, the masses (or Nc and Nv at 300 K as given), Nc
-// and Nv at 300 K with the material's own constants, and the sources of its figures.
-std::string MaterialListText();
+struct MaterialCatalog;
+
+// carrier-sweep --list-materials: every material and alloy of the catalogue, a block each, in the
+// language in force: its name, the gap's figures, the masses (or Nc and Nv at 300 K as given), Nc
+// and Nv at 300 K with the material's own constants, the sources of its figures and, for a
+// material of the user's, its file.
+std::string MaterialListText(const MaterialCatalog& catalog);

@@ -1,4 +1,5 @@
 #include "cli/model_output.h"
+#include "carrier/material_catalog.h"
 
 #include <array>
 #include <cmath>
@@ -99,7 +100,8 @@ std::string JsonMaterial(const Material& material) {
   std::string text = "\"";
   text += JsonEscaped(material.name);
   text += '"';
-  if (FindMaterial(material.name) != nullptr) return text;
+  if (material.IsAlloy()) text += ", \"x\": " + JsonNumber(material.composition);
+  if (material.builtIn) return text;
   text += ", \"Eg0_eV\": " + JsonNumber(material.Eg0) +
           ", \"alpha_eV_per_K\": " + JsonNumber(material.alpha) +
           ", \"beta_K\": " + JsonNumber(material.beta);

@@ -6,6 +6,7 @@
 #include "base/version.h"
 #include "carrier/calculation_request.h"
 #include "carrier/gsl_error_handler.h"
+#include "carrier/material_catalog.h"
 #include "cli/fit_command.h"
 #include "cli/language_option.h"
 #include "cli/material_list.h"
@@ -52,7 +53,14 @@ int RunSweepCommand(const std::vector<std::string>& arguments,
     if (options.help) {
       out << SweepUsageText();
     } else if (options.listMaterials) {
-      out << MaterialListText();
+      try {
+        const MaterialCatalog catalog = LoadMaterialCatalog(options.model.materialFiles);
+        for (const std::string& skipped : catalog.skipped) err << skipped << '\n';
+        out << MaterialListText(catalog);
+      } catch (const Exception& error) {
+        err << error.what() << '\n';
+        return kExitFailure;
+      }
     } else {
       out << "carrier-sweep " << kCarrierVersion << '\n';
     }

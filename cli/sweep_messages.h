@@ -19,10 +19,19 @@
   X(kHelpHelp, "この使い方を表示する", "show this usage")                                                                \
   X(kHelpVersion, "版を表示する", "show the version")                                                                    \
   X(kHelpListMaterials, "材料をその数値と出典とともに一覧する", "list the materials with their figures and sources")    \
-  X(kMaterialListEntry, "%1: Eg0 = %2 eV, α = %3 eV/K, β = %4 K, %5; 300 K で Nc = %6 cm⁻³, Nv = %7 cm⁻³",           \
-    "%1: Eg0 = %2 eV, alpha = %3 eV/K, beta = %4 K, %5; at 300 K Nc = %6 cm^-3, Nv = %7 cm^-3")                          \
+  X(kMaterialListEntry, "%1: %2, %3; 300 K で Nc = %4 cm⁻³, Nv = %5 cm⁻³",                                           \
+    "%1: %2, %3; at 300 K Nc = %4 cm^-3, Nv = %5 cm^-3")                                                                 \
+  X(kMaterialListVarshni, "Eg0 = %1 eV, α = %2 eV/K, β = %3 K", "Eg0 = %1 eV, alpha = %2 eV/K, beta = %3 K")            \
+  X(kMaterialListPassler, "Eg0 = %1 eV, α = %2 eV/K, Θ = %3 K, p = %4 (Pässler の式)",                                  \
+    "Eg0 = %1 eV, alpha = %2 eV/K, Theta = %3 K, p = %4 (Passler's form)")                                               \
   X(kMaterialListMasses, "状態密度質量 me = %1, mh = %2", "density-of-states masses me = %1, mh = %2")                  \
+  X(kMaterialListMassesFollowT, "状態密度質量は温度に依存 (300 K で me = %1, mh = %2)",                                 \
+    "density-of-states masses that follow temperature (at 300 K me = %1, mh = %2)")                                      \
   X(kMaterialListGivenStates, "Nc(300 K) = %1, Nv(300 K) = %2 を与える", "Nc(300 K) = %1, Nv(300 K) = %2 given")       \
+  X(kMaterialListAlloy, "%1: %2 (x = 0) と %3 (x = 1) の合金、組成は --x; 湾曲 %4",                                      \
+    "%1: an alloy of %2 (x = 0) and %3 (x = 1), its composition given by --x; bowing %4")                               \
+  X(kMaterialListNoBowing, "なし", "none")                                                                               \
+  X(kMaterialListFrom, "  ファイル: %1", "  file: %1")                                                                   \
   X(kMaterialListSource, "  出典: %1", "  source: %1")                                                                   \
   X(kSweepUsageHead,                                                                                                     \
     "使い方: carrier-sweep [OPTION]...\n       carrier-sweep --open FILE [--separator C] [--save "                    \

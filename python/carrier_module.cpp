@@ -15,6 +15,7 @@
 #include "carrier/energy_distribution.h"
 #include "carrier/gsl_error_handler.h"
 #include "carrier/material.h"
+#include "carrier/material_catalog.h"
 #include "carrier/model_scan.h"
 #include "cli/calculation_options.h"
 #include "cli/fit_command.h"

@@ -3,6 +3,7 @@
 #include <pybind11/numpy.h>
 
 #include "carrier/material.h"
+#include "carrier/material_catalog.h"
 #include "carrier/physical_constants.h"
 #include "results/number_format.h"
 
@@ -22,6 +23,7 @@ struct InputKeyword {
 // Keywords named as carrier-sweep's options, whose value is one number or one text.
 constexpr std::pair<const char*, ModelText> kModelTextKeywords[] = {
     {"material", &ModelTexts::material},
+    {"x", &ModelTexts::composition},
     {"Eg0", &ModelTexts::Eg0},
     {"alpha", &ModelTexts::alpha},
     {"beta", &ModelTexts::beta},
@@ -152,6 +154,16 @@ std::vector<double> KeywordNumbers(py::handle value, const std::string& name, co
   return std::vector<double>(array.data(), array.data() + array.size());
 }
 
+// A file's path: a text or an os.PathLike.
+std::string PathText(py::handle value, const char* call) {
+  if (py::isinstance<py::str>(value)) return value.cast<std::string>();
+  if (py::hasattr(value, "__fspath__")) {
+    const py::object path = value.attr("__fspath__")();
+    if (py::isinstance<py::str>(path)) return path.cast<std::string>();
+  }
+  TypeError(call, "materials takes a file's path or a list of them, not " + TypeName(value));
+}
+
 ModelKeywords TakeModelKeywords(py::dict& keywords, const char* call) {
   ModelKeywords model;
   const auto take = [&keywords](const char* name) -> std::optional<py::object> {
@@ -181,6 +193,17 @@ ModelKeywords TakeModelKeywords(py::dict& keywords, const char* call) {
                             " cannot be given together");
       }
       TakeSpecies(*value, name, call, model, donors);
+    }
+  }
+  if (const auto value = take("materials")) {
+    // One materials file, or a sequence of them.
+    if (py::isinstance<py::str>(*value) || py::hasattr(*value, "__fspath__") ||
+        !py::isinstance<py::sequence>(*value)) {
+      model.texts.materialFiles.push_back(PathText(*value, call));
+    } else {
+      for (const py::handle file : py::reinterpret_borrow<py::sequence>(*value)) {
+        model.texts.materialFiles.push_back(PathText(file, call));
+      }
     }
   }
   if (const auto value = take("temperatures")) {
@@ -216,16 +239,17 @@ void PutMaterialFigures(py::dict& keywords, const Material& material) {
     keywords["Nc300"] = material.Nc300;
     keywords["Nv300"] = material.Nv300;
   } else {
-    keywords["me"] = material.me;
-    keywords["mh"] = material.mh;
+    keywords["me"] = ElectronMass(material, 300);
+    keywords["mh"] = HoleMass(material, 300);
   }
 }
 
 py::dict ModelAsKeywords(const CarrierModel& model) {
   py::dict keywords;
   const Material& material = model.material;
-  if (FindMaterial(material.name) != nullptr) {
+  if (material.builtIn) {
     keywords["material"] = material.name;
+    if (material.IsAlloy()) keywords["x"] = material.composition;
   } else {
     keywords["material"] = std::string(kCustomMaterialName);
     PutMaterialFigures(keywords, material);

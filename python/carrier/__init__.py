@@ -4,8 +4,11 @@ Every call takes the model as keyword arguments named as carrier-sweep's options
 carrier-sweep's default, so ``carrier.calculate()`` is the default model and gives
 carrier-sweep's default table to the last digit:
 
-    material     "default", a preset ("Si", "Ge", "GaAs", ...; see materials()) or "custom"
-                 with Eg0 [eV], alpha [eV/K], beta [K] and me, mh or Nc300, Nv300 [cm^-3]
+    material     "default", a preset ("Si", "Ge", "GaAs", ...; see materials()), an alloy
+                 ("InGaAs", "AlGaN") with its composition x, or "custom" with Eg0 [eV],
+                 alpha [eV/K], beta [K] and me, mh or Nc300, Nv300 [cm^-3]
+    materials    a materials file of the user's (TOML), or a list of them, read after the
+                 presets and $XDG_CONFIG_HOME/carrier/materials/*.toml
     statistics   "boltzmann" or "fermi-dirac"
     constants    "fixed" or "codata" (the material's own set unless given)
     ionization   "incomplete" or "complete"
@@ -148,7 +151,8 @@ def distribution(temperature=300.0, points=200, **model) -> dict:
 
 def materials() -> list:
     """The preset materials: name, label, Eg0 [eV], alpha [eV/K], beta [K], me and mh (or Nc300
-    and Nv300 [cm^-3]) and source, in the keywords a custom material takes."""
+    and Nv300 [cm^-3]) and source, in the keywords a custom material takes. A material whose
+    masses follow temperature (Si) gives its masses at 300 K."""
     return _core.materials()
 
 

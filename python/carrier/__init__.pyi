@@ -26,6 +26,8 @@ class Result(dict[str, npt.NDArray[np.float64]]):
 def calculate(
     *,
     material: str | None = ...,
+    x: Number | None = ...,
+    materials: str | PathLike[str] | Sequence[str | PathLike[str]] | None = ...,
     statistics: str | None = ...,
     constants: str | None = ...,
     ionization: str | None = ...,

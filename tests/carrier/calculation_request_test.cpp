@@ -15,7 +15,7 @@ namespace {
 // numbers: the fixed model (its levels formed in extended precision either way) and a general one.
 TEST(CalculationRequestOf, EqualsTheRequestReadFromTexts) {
   ModelTexts silicon;
-  silicon.material = "Si";
+  silicon.material = "Si-constant-masses";
   silicon.statistics = "fermi-dirac";
   silicon.gD = "2";
   for (const ModelTexts& texts : {ModelTexts{}, silicon}) {
@@ -85,7 +85,7 @@ TEST(RunCalculation, CountsTheOverflowReports) {
 
 TEST(RunCalculation, EverySpeciesHasItsIonizedFraction) {
   ModelTexts texts;
-  texts.material = "Si";
+  texts.material = "Si-constant-masses";
   texts.donors = {"45:1e15:2"};
   texts.acceptors = {"60:1e14", "90:1e13"};
   const CalculationResult result =
@@ -118,7 +118,7 @@ RootResult FailingAfterFewRoots(const SlopedFunction& function, double guess, do
 // A temperature where the solver finds no root is an error naming it, and no row is handed on.
 TEST(RunCalculation, ASolverFailureIsAnErrorNamingTheTemperature) {
   ModelTexts texts;
-  texts.material = "Si";
+  texts.material = "Si-constant-masses";
   CalculationRequest request = ReadCalculationRequest(StartUpInputTexts(), texts, ".");
   ASSERT_FALSE(request.fixedModel);
   request.rootFinder = FailingAfterFewRoots;
@@ -217,7 +217,7 @@ TEST(RunCalculation, NamesTheFirstRowThatIsNotNeutral) {
   };
   for (const Case& c : {Case{StartUpInputTexts(), nullptr, std::nullopt},
                         Case{{"45", "1e19", "45", "1e15"}, nullptr, std::nullopt},
-                        Case{{"45", "1e16", "45", "1e16"}, "Si", std::nullopt},
+                        Case{{"45", "1e16", "45", "1e16"}, "Si-constant-masses", std::nullopt},
                         Case{{"45", "-1e20", "45", "1e15"}, nullptr, 10.0},
                         Case{{"45", "1e15", "45", "-1e20"}, nullptr, 10.0}}) {
     ModelTexts texts;

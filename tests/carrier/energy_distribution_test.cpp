@@ -1,4 +1,5 @@
 #include "carrier/energy_distribution.h"
+#include "carrier/material_catalog.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@ CarrierModel Model(const char* material, Statistics statistics, double ND) {
 // The integrals of the two distributions, by quadrature over the whole band, are the model's n
 // and p: at 50, 300 and 1000 K, under both statistics, also degenerate (GaAs, ND = 1e19).
 TEST(EnergyDistribution, IntegralsAreTheDensities) {
-  for (const auto& [material, ND] : {std::pair{"Si", 1e16}, std::pair{"GaAs", 1e19}}) {
+  for (const auto& [material, ND] : {std::pair{"Si-constant-masses", 1e16}, std::pair{"GaAs", 1e19}}) {
     for (Statistics statistics : {Statistics::Boltzmann, Statistics::FermiDirac}) {
       const CarrierModel model = Model(material, statistics, ND);
       for (double T : {50.0, 300.0, 1000.0}) {

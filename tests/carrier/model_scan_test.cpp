@@ -1,4 +1,5 @@
 #include "carrier/model_scan.h"
+#include "carrier/material_catalog.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,7 @@ namespace {
 
 CarrierModel Silicon(Statistics statistics) {
   CarrierModel model;
-  model.material = *FindMaterial("Si");
+  model.material = *FindMaterial("Si-constant-masses");
   model.constants = ConstantSet::Codata;
   model.statistics = statistics;
   model.ionization = Ionization::Complete;

@@ -8,6 +8,7 @@
 #include "base/language.h"
 #include "carrier/fermi_dirac.h"
 #include "carrier/model_texts.h"
+#include "carrier/material_catalog.h"
 #include "carrier/physical_constants.h"
 #include "carrier/sweep_types.h"
 
@@ -35,9 +36,9 @@ std::vector<ModelRow> Sweep(const CarrierModel& model) {
 
 TEST(Materials, OneTableWithTheDefaultFirst) {
   ASSERT_EQ(Materials().front().name, "default");
-  EXPECT_EQ(&DefaultMaterial(), &Materials().front());
+  EXPECT_TRUE(IsDefaultMaterial(Materials().front()));
   EXPECT_EQ(BandGap(DefaultMaterial(), 4000), 1.12);
-  EXPECT_NEAR(BandGap(*FindMaterial("Si"), 300), 1.1245, 0.001);  // the textbook 1.12 eV
+  EXPECT_NEAR(BandGap(*FindMaterial("Si-constant-masses"), 300), 1.1245, 0.001);  // the textbook 1.12 eV
   EXPECT_NEAR(BandGap(*FindMaterial("GaAs"), 300), 1.4225, 0.001);
   EXPECT_EQ(FindMaterial("Xx"), nullptr);
 }
@@ -60,7 +61,7 @@ TEST(ValidateModelTest, NamesTheBadValue) {
   };
   const DopantSpecies good{45, 1e16, 2};
   const auto si = [&](std::vector<DopantSpecies> donors, TemperatureGrid grid = {}) {
-    return Model("Si", Statistics::Boltzmann, std::move(donors), {good}, grid);
+    return Model("Si-constant-masses", Statistics::Boltzmann, std::move(donors), {good}, grid);
   };
   const double inf = INFINITY;
   for (const Case& c :
@@ -99,7 +100,7 @@ TEST(ValidateModelTest, SpeaksEnglishWhenChosen) {
   };
   const DopantSpecies good{45, 1e16, 2};
   const auto si = [&](std::vector<DopantSpecies> donors, TemperatureGrid grid = {}) {
-    return Model("Si", Statistics::Boltzmann, std::move(donors), {good}, grid);
+    return Model("Si-constant-masses", Statistics::Boltzmann, std::move(donors), {good}, grid);
   };
   SetLanguage(Language::English);
   std::vector<std::string> messages;
@@ -122,7 +123,7 @@ TEST(ValidateModelTest, SpeaksEnglishWhenChosen) {
   EXPECT_EQ(messages[2], "The first temperature 20 is above the last temperature 10");
   EXPECT_EQ(messages[5], "Temperatures must lie between 0.0001 K and 100000 K: 1e+06 K");
   EXPECT_EQ(summary,
-            "Model: Si, Boltzmann, donors 1, acceptors 1 (with degeneracies), 5 points from 10 K "
+            "Model: Si-constant-masses, Boltzmann, donors 1, acceptors 1 (with degeneracies), 5 points from 10 K "
             "to 100 K evenly in log T, constants CODATA 2022");
 }
 
@@ -130,7 +131,7 @@ TEST(ValidateModelTest, SpeaksEnglishWhenChosen) {
 // 9.65e9 (Altermatt 2003), Ge 2.0e13, GaAs 2.1e6.
 TEST(GeneralModel, IntrinsicDensityMatchesTheTextbooks) {
   for (const auto& [material, textbook] :
-       {std::pair{"Si", 9.65e9}, std::pair{"Ge", 2.0e13}, std::pair{"GaAs", 2.1e6}}) {
+       {std::pair{"Si-constant-masses", 9.65e9}, std::pair{"Ge", 2.0e13}, std::pair{"GaAs", 2.1e6}}) {
     for (Statistics statistics : {Statistics::Boltzmann, Statistics::FermiDirac}) {
       const CarrierModel model = Model(material, statistics, {{45, 0, 2}}, {{45, 0, 4}});
       ASSERT_EQ(model.constants, ConstantSet::Codata);
@@ -148,7 +149,7 @@ TEST(GeneralModel, IntrinsicDensityMatchesTheTextbooks) {
 // A material of the user's with a figure no semiconductor has.
 TEST(ValidateModelTest, NamesTheBadFigureOfAMaterial) {
   const auto with = [](auto change) {
-    CarrierModel model = Model("Si", Statistics::Boltzmann, {{45, 1e16, 2}}, {{45, 1e13, 4}});
+    CarrierModel model = Model("Si-constant-masses", Statistics::Boltzmann, {{45, 1e16, 2}}, {{45, 1e13, 4}});
     model.material.name = "custom";
     change(model.material);
     return model;
@@ -182,7 +183,7 @@ TEST(PhysicalConstantsTest, CodataAndFixedSets) {
 
 // Complete ionization: every donor and acceptor counts whole whatever EF, so n = ND - NA + p.
 TEST(GeneralModel, CompleteIonizationCountsEveryDopant) {
-  CarrierModel model = Model("Si", Statistics::FermiDirac, {{45.59, 1e15, 2}, {300, 4e14, 2}},
+  CarrierModel model = Model("Si-constant-masses", Statistics::FermiDirac, {{45.59, 1e15, 2}, {300, 4e14, 2}},
                              {{45, 3e14, 4}}, SpacedGrid(GridKind::Logarithmic, 40, 1000, 30));
   model.ionization = Ionization::Complete;
   const std::vector<ModelRow> rows = Sweep(model);
@@ -202,7 +203,7 @@ TEST(GeneralModel, CompleteIonizationCountsEveryDopant) {
 TEST(GeneralModel, DopingDependentLevelsFollowTheirClosedForm) {
   const TemperatureGrid grid = SpacedGrid(GridKind::Inverse, 20, 600, 25);
   CarrierModel screened =
-      Model("Si", Statistics::FermiDirac, {{45, 3e17, 2}, {54, 2e16, 2}}, {{45, 1e16, 4}}, grid);
+      Model("Si-constant-masses", Statistics::FermiDirac, {{45, 3e17, 2}, {54, 2e16, 2}}, {{45, 1e16, 4}}, grid);
   screened.donorScreening = 3.1e-5;
   screened.acceptorScreening = 4.3e-5;
   const double total = 3e17 + 2e16 + 1e16;
@@ -236,7 +237,7 @@ TEST(GeneralModel, DopingDependentLevelsFollowTheirClosedForm) {
 // An excited state makes the degeneracy g + g1 exp(-dE1 / kT): at each temperature the model is
 // the one with that degeneracy written in.
 TEST(GeneralModel, ExcitedStatesGiveATemperatureDependentDegeneracy) {
-  CarrierModel excited = Model("Si", Statistics::Boltzmann, {{45, 1e16, 2}}, {{45, 1e15, 4}});
+  CarrierModel excited = Model("Si-constant-masses", Statistics::Boltzmann, {{45, 1e16, 2}}, {{45, 1e15, 4}});
   excited.acceptors[0].excitedDegeneracy = 2;
   excited.acceptors[0].excitedEnergy = 44;
   const double boltzmann = ConstantsOf(excited.constants).boltzmann;
@@ -254,7 +255,7 @@ TEST(GeneralModel, ExcitedStatesGiveATemperatureDependentDegeneracy) {
 
 // A material of the user's, by its masses or by Nc and Nv at 300 K: the same material both ways.
 TEST(GeneralModel, CustomMaterialByMassesOrByStates) {
-  CarrierModel byMasses = Model("Si", Statistics::FermiDirac, {{45, 1e16, 2}}, {{45, 1e13, 4}});
+  CarrierModel byMasses = Model("Si-constant-masses", Statistics::FermiDirac, {{45, 1e16, 2}}, {{45, 1e13, 4}});
   byMasses.material.name = "mine";
   const double logNc = LogConductionStates(byMasses.material, 4.8e15, 300);
   const double logNv = LogValenceStates(byMasses.material, 4.8e15, 300);
@@ -297,7 +298,7 @@ TEST(TemperatureGridTest, LogarithmicInverseAndListed) {
 // Fermi-Dirac and Boltzmann statistics agree where the level lies deep inside the gap.
 TEST(GeneralModel, FermiDiracMeetsBoltzmannDeepInTheGap) {
   int compared = 0;  // rows deep enough in the gap to be held to a bound
-  for (const char* material : {"Si", "Ge", "GaAs", "GaN"}) {
+  for (const char* material : {"Si-constant-masses", "Ge", "GaAs", "GaN"}) {
     const std::vector<DopantSpecies> donors{{45, 1e14, 2}}, acceptors{{60, 1e12, 4}};
     const TemperatureGrid grid = LinearGrid(50, 600, 50);
     const std::vector<ModelRow> boltzmann =
@@ -325,7 +326,7 @@ TEST(GeneralModel, FermiDiracMeetsBoltzmannDeepInTheGap) {
 TEST(GeneralModel, FreezeOutSlopeIsHalfTheIonizationEnergy) {
   const double dE = 45;  // meV
   const std::vector<ModelRow> rows = Sweep(
-      Model("Si", Statistics::Boltzmann, {{dE, 1e16, 2}}, {{45, 0, 4}}, LinearGrid(15, 30, 1)));
+      Model("Si-constant-masses", Statistics::Boltzmann, {{dE, 1e16, 2}}, {{45, 0, 4}}, LinearGrid(15, 30, 1)));
   // Least squares of ln(n / T^0.75) against 1 / kT.
   double sx = 0, sy = 0, sxx = 0, sxy = 0;
   for (const ModelRow& row : rows) {

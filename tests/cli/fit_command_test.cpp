@@ -20,7 +20,7 @@ class FitCommand : public ::testing::Test {
     std::filesystem::create_directories(folder_);
     // The model's own n (Si, 45 meV, 1e16 with gD = 2, 1e14 acceptors) at 12 temperatures.
     std::istringstream rows(
-        RunCommand({"--material", "Si", "--gD", "2", "--gA", "4", "--dED1", "45", "--ND1", "1e16",
+        RunCommand({"--material", "Si-constant-masses", "--gD", "2", "--gA", "4", "--dED1", "45", "--ND1", "1e16",
                     "--NA1", "1e14", "--temperatures", "inverse:30:400:12", "--format", "csv"})
             .out);
     std::string line, text = "# T, n\nT_K\tn_cm3\n";
@@ -43,7 +43,7 @@ class FitCommand : public ::testing::Test {
     return path;
   }
   std::vector<std::string> Fit(std::vector<std::string> more) const {
-    std::vector<std::string> arguments = {"--material", "Si", "--gD",  "2",    "--gA",  "4",
+    std::vector<std::string> arguments = {"--material", "Si-constant-masses", "--gD",  "2",    "--gA",  "4",
                                           "--dED1",     "50", "--ND1", "2e16", "--NA1", "3e14"};
     arguments.insert(arguments.end(), more.begin(), more.end());
     return arguments;
@@ -70,7 +70,7 @@ TEST_F(FitCommand, PrintsTheReportInEachFormat) {
             std::string::npos)
       << json.out;
   EXPECT_NE(json.out.find("\"correlation\": [[1, "), std::string::npos);
-  EXPECT_NE(json.out.find("\n \"model\": {\"material\": \"Si\""), std::string::npos);
+  EXPECT_NE(json.out.find("\n \"model\": {\"material\": \"Si-constant-masses\""), std::string::npos);
   EXPECT_EQ(std::count(json.out.begin(), json.out.end(), '\n'), 16);  // fit, model, 12 rows, ], end
 
   const CommandResult csv =
@@ -138,7 +138,7 @@ TEST_F(FitCommand, StartedAtItsOwnOptimumConverges) {
   const CommandResult first =
       RunCommand(Fit({"--data", data, "--fit-params", "dED1,ND1,NA1", "--format", "json"}));
   ASSERT_EQ(first.status, kExitSuccess) << first.err;
-  std::vector<std::string> start = {"--material", "Si", "--gD", "2", "--gA", "4"};
+  std::vector<std::string> start = {"--material", "Si-constant-masses", "--gD", "2", "--gA", "4"};
   for (const std::string name : {"dED1", "ND1", "NA1"}) {
     const std::string key = "{\"name\": \"" + name + "\", \"unit\": ";
     const std::size_t at = first.out.find("\"value\": ", first.out.find(key));

@@ -57,7 +57,7 @@ std::vector<std::string> With(std::vector<std::string> first,
 TEST(PhysicsOptions, CombinationsThatDoNotGoAreUsageErrors) {
   for (const auto& [arguments, named] : std::vector<std::pair<std::vector<std::string>, std::string>>{
            {{"--Eg0", "1.1"}, "--material custom"},
-           {{"--material", "Si", "--me", "1"}, "--material custom"},
+           {{"--material", "Si-constant-masses", "--me", "1"}, "--material custom"},
            {{"--material", "custom", "--me", "1", "--mh", "1"}, "--Eg0"},
            {{"--material", "custom", "--Eg0", "1"}, "--me"},
            {{"--material", "custom", "--Eg0", "1", "--me", "1"}, "--mh"},
@@ -123,7 +123,7 @@ TEST(PhysicsOptions, TemperatureListKeepsTheOrderGiven) {
 
 TEST(PhysicsOptions, InverseGridIsUniformInOneOverT) {
   const CommandResult result =
-      RunCommand({"--material", "Si", "--temperatures", "inverse:20:1000:100", "--format", "csv"});
+      RunCommand({"--material", "Si-constant-masses", "--temperatures", "inverse:20:1000:100", "--format", "csv"});
   ASSERT_EQ(result.status, kExitSuccess) << result.err;
   const auto rows = CsvRows(result.out);
   ASSERT_EQ(rows.size(), 101u);
@@ -153,7 +153,7 @@ TEST(PhysicsOptions, FixedConstantsKeepTheFormerPresetOutput) {
       "500,0.6892473921794038,10999558380444608,4409817733299.894,1.065906690140845,"
       "220246747162947.03,10995158562708116,9999996808.945164\n";
   const std::vector<std::string> arguments = {
-      "--material", "Si", "--statistics", "fermi-dirac", "--donor", "45:1e15:2",
+      "--material", "Si-constant-masses", "--statistics", "fermi-dirac", "--donor", "45:1e15:2",
       "--temperatures", "100:500:100", "--format", "csv"};
   const CommandResult fixed = RunCommand(With(arguments, {"--constants", "fixed"}));
   ASSERT_EQ(fixed.status, kExitSuccess) << fixed.err;

@@ -9,7 +9,7 @@ namespace {
 
 TEST(ScanCommand, PrintsOneRowPerValueInEachFormat) {
   const std::vector<std::string> scan = {"--scan", "ND1=log:1e15:1e20:110", "--temperature",
-                                         "300", "--material", "Si", "--statistics", "fermi-dirac",
+                                         "300", "--material", "Si-constant-masses", "--statistics", "fermi-dirac",
                                          "--NA1", "0", "--ionization", "complete"};
   std::vector<std::string> csv = scan;
   csv.insert(csv.end(), {"--format", "csv"});

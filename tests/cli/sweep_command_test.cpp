@@ -100,7 +100,7 @@ TEST(SweepCommand, GeneralModelErrors) {
                                              {"--temperatures", "1:2"},
                                              {"--format", "xml"},
                                              {"--material"},
-                                             {"--open", "x.txt", "--material", "Si"},
+                                             {"--open", "x.txt", "--material", "Si-constant-masses"},
                                              {"--open", "x.txt", "--format", "csv"}}) {
     const CommandResult result = RunCommand(malformed);
     EXPECT_EQ(result.status, kExitUsage) << testing::PrintToString(malformed);
@@ -115,7 +115,7 @@ TEST(SweepCommand, GeneralModelErrors) {
            {{"--gD", "abc"}, "'abc'"},
            {{"--donor", "45:-1e16"}, "-1e+16"},
            {{"--acceptor", "45:1e16:nan"}, "'nan'"},
-           {{"--material", "Si", "--ND1", "-5"}, "-5"},
+           {{"--material", "Si-constant-masses", "--ND1", "-5"}, "-5"},
            {{"--temperatures", "0:10:1"}, "最初の温度"},
            {{"--temperatures", "10:1:1"}, "最初の温度 10"},
            {{"--temperatures", "1:1e9:0.001"}, "温度の数"},
@@ -153,10 +153,10 @@ TEST(SweepCommand, GeneralModelCsvAndJson) {
   EXPECT_NEAR(row30[10], std::sqrt(row30[11] * row30[12]) * std::exp(-row30[4] / (2 * kT)),
               1e-12 * row30[10]);
 
-  const CommandResult json = RunCommand({"--material", "Si", "--donor", "45:1e15:2",
+  const CommandResult json = RunCommand({"--material", "Si-constant-masses", "--donor", "45:1e15:2",
                                          "--temperatures", "100:300:100", "--format", "json"});
   ASSERT_EQ(json.status, kExitSuccess) << json.err;
-  EXPECT_EQ(json.out.rfind("{\"model\": {\"material\": \"Si\", \"statistics\": \"boltzmann\", "
+  EXPECT_EQ(json.out.rfind("{\"model\": {\"material\": \"Si-constant-masses\", \"statistics\": \"boltzmann\", "
                            "\"constants\": \"codata\", \"ionization\": \"incomplete\"",
                            0),
             0u);

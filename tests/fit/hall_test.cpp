@@ -12,6 +12,7 @@
 
 #include "base/exceptions.h"
 #include "carrier/material.h"
+#include "carrier/material_catalog.h"
 #include "carrier/model_sweep.h"
 #include "carrier/physical_constants.h"
 #include "fit/measured_data.h"

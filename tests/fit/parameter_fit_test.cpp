@@ -1,4 +1,5 @@
 #include "fit/parameter_fit.h"
+#include "carrier/material_catalog.h"
 
 #include <gsl/gsl_randist.h>
 #include <gsl/gsl_rng.h>
@@ -17,7 +18,7 @@ namespace {
 // (1e14), 40 points from 30 K to 400 K evenly in 1/T.
 CarrierModel Silicon(double ND, double NA) {
   CarrierModel model;
-  model.material = *FindMaterial("Si");
+  model.material = *FindMaterial("Si-constant-masses");
   model.constants = DefaultConstantsOf(model.material);
   model.donors = {{45, ND, 2}};
   model.acceptors = {{45, NA, 4}};

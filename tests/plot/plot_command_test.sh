@@ -56,7 +56,7 @@ examples=$(dirname "$0")/../../data/examples
 "$carrier" --plot "$folder/data.svg" --data "$examples/si_hall.txt" --log --x T 2>/dev/null ||
   fail "measured data: exit $?"
 grep -q 'si_hall.txt' "$folder/data.svg" || fail "data.svg names no data in its legend"
-"$carrier" --plot "$folder/fit.svg" --material Si --gD 2 --gA 4 --NA1 1e13 --log \
+"$carrier" --plot "$folder/fit.svg" --material Si-constant-masses --gD 2 --gA 4 --NA1 1e13 --log \
   --data "$examples/si_hall.txt" --fit-params dED1,ND1,NA1 --fit-start data 2>/dev/null ||
   fail "a fit: exit $?"
 grep -q 'dED1 = 44.9' "$folder/fit.svg" || fail "fit.svg does not report the fitted energy"

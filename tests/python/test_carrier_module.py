@@ -46,9 +46,9 @@ MODELS = [
     ({}, []),
     ({"donors": [(45, "1e17")], "acceptors": [(44.5, 3e15)]},
      ["--dED1", "45", "--ND1", "1e17", "--dEA1", "44.5", "--NA1", "3e15"]),
-    ({"material": "Si", "statistics": "fermi-dirac", "donors": [(45, 1e19, 2), (54, 1e16)],
+    ({"material": "Si-constant-masses", "statistics": "fermi-dirac", "donors": [(45, 1e19, 2), (54, 1e16)],
       "acceptors": [(45, 1e13, 4)], "temperatures": "log:5:1500:37"},
-     ["--material", "Si", "--statistics", "fermi-dirac", "--dED1", "45", "--ND1", "1e19",
+     ["--material", "Si-constant-masses", "--statistics", "fermi-dirac", "--dED1", "45", "--ND1", "1e19",
       "--gD", "2", "--donor", "54:1e16", "--dEA1", "45", "--NA1", "1e13", "--gA", "4",
       "--temperatures", "log:5:1500:37"]),
     ({"material": "custom", "Eg0": 3.4, "alpha": 9.09e-4, "beta": 830, "Nc300": 2.3e18,
@@ -57,9 +57,9 @@ MODELS = [
      ["--material", "custom", "--Eg0", "3.4", "--alpha", "9.09e-4", "--beta", "830",
       "--Nc300", "2.3e18", "--Nv300", "4.6e19", "--ionization", "complete", "--constants",
       "codata", "--ND1", "1e17", "--temperatures", "inverse:50:1000:40"]),
-    ({"material": "Si", "statistics": "fermi-dirac", "donors": [(45, 3e17, 2)],
+    ({"material": "Si-constant-masses", "statistics": "fermi-dirac", "donors": [(45, 3e17, 2)],
       "acceptors": [(45, 1e16, 4)], "donor_screening": 3.1e-5, "gA_excited": "2:44"},
-     ["--material", "Si", "--statistics", "fermi-dirac", "--dED1", "45", "--ND1", "3e17", "--gD",
+     ["--material", "Si-constant-masses", "--statistics", "fermi-dirac", "--dED1", "45", "--ND1", "3e17", "--gD",
       "2", "--dEA1", "45", "--NA1", "1e16", "--gA", "4", "--donor-screening", "3.1e-5",
       "--gA-excited", "2:44"]),
     ({"material": "GaAs", "acceptors": [], "dED1": 5.8, "ND1": 2e15},
@@ -97,8 +97,8 @@ def test_array_of_temperatures_equals_the_same_list_in_a_file(tmp_path):
 
 
 def test_scan_equals_carrier_sweep_scan():
-    model = {"material": "Si", "statistics": "fermi-dirac", "donors": [(45, 1e16, 2)]}
-    arguments = ["--material", "Si", "--statistics", "fermi-dirac", "--dED1", "45", "--ND1",
+    model = {"material": "Si-constant-masses", "statistics": "fermi-dirac", "donors": [(45, 1e16, 2)]}
+    arguments = ["--material", "Si-constant-masses", "--statistics", "fermi-dirac", "--dED1", "45", "--ND1",
                  "1e16", "--gD", "2"]
     expected = sweep_columns(*arguments, "--scan", "ND1=log:1e14:1e20:13", "--temperature", "250")
     result = carrier.scan("ND1", "log:1e14:1e20:13", temperature=250, **model)
@@ -111,11 +111,11 @@ def test_scan_equals_carrier_sweep_scan():
 def test_fit_equals_carrier_sweep_fit():
     data = np.loadtxt(EXAMPLES / "si_hall.txt", skiprows=3)
     report = json.loads(sweep(
-        "--material", "Si", "--gD", "2", "--gA", "4", "--NA1", "1e13", "--data",
+        "--material", "Si-constant-masses", "--gD", "2", "--gA", "4", "--NA1", "1e13", "--data",
         str(EXAMPLES / "si_hall.txt"), "--fit-params", "dED1,ND1,NA1", "--fit-start", "data",
         "--format", "json").stdout)
     fitted = carrier.fit(data[:, 0], data[:, 1], ["dED1", "ND1", "NA1"], sigma_rel=data[:, 2],
-                         start="data", material="Si", gD=2, gA=4, NA1=1e13)
+                         start="data", material="Si-constant-masses", gD=2, gA=4, NA1=1e13)
     model, rows = fitted.pop("model"), fitted.pop("rows")
     assert fitted == report["fit"]
     assert fitted["converged"]
@@ -148,9 +148,9 @@ def test_fit_that_does_not_converge_says_why(tmp_path):
     T, n = np.loadtxt(EXAMPLES / "si_hall.txt", skiprows=3, usecols=(0, 1), unpack=True)
     data = tmp_path / "dense.txt"
     np.savetxt(data, np.column_stack([T, n * 1e14]), header="T_K n_cm3", comments="")
-    model = {"material": "Si", "donors": [(55, 3e16, 2)], "acceptors": [(45, 3e14, 4)]}
+    model = {"material": "Si-constant-masses", "donors": [(55, 3e16, 2)], "acceptors": [(45, 3e14, 4)]}
     result = carrier.fit(T, n * 1e14, "dED1,ND1,NA1", **model)
-    done = sweep("--material", "Si", "--dED1", "55", "--ND1", "3e16", "--gD", "2", "--NA1",
+    done = sweep("--material", "Si-constant-masses", "--dED1", "55", "--ND1", "3e16", "--gD", "2", "--NA1",
                  "3e14", "--gA", "4", "--data", str(data), "--fit-params", "dED1,ND1,NA1",
                  check=False)
     assert done.returncode == 1 and not result["converged"]
@@ -246,7 +246,7 @@ def test_japanese_messages_with_carrier_lang_ja():
 
 
 def test_threads_calculate_side_by_side():
-    model = {"material": "Si", "statistics": "fermi-dirac", "donors": [(45, 1e17, 2)]}
+    model = {"material": "Si-constant-masses", "statistics": "fermi-dirac", "donors": [(45, 1e17, 2)]}
     grid = "log:2:2000:4000"
     alone = [carrier.calculate(temperatures=grid, **model), carrier.fit(
         [100, 200, 300, 400], [1e15, 8e16, 1e17, 1.1e17], "dED1,ND1", **model)]

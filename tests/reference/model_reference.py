@@ -47,7 +47,7 @@ FLAT_TOLERANCE = 1e-15              # |ln(Q- / Q+)|, a few units of a double's r
 
 MATERIALS = {  # Eg0, alpha, beta, me, mh
     "default": (1.12, 0.0, 0.0, 0.33, 0.55),
-    "Si": (1.170, 4.73e-4, 636.0, 1.18, 0.81),
+    "Si-constant-masses": (1.170, 4.73e-4, 636.0, 1.18, 0.81),
     "Ge": (0.7437, 4.774e-4, 235.0, 0.55, 0.37),
     "GaAs": (1.519, 5.405e-4, 204.0, 0.067, 0.47),
     "4H-SiC": (3.265, 6.5e-4, 1300.0, 0.77, 1.0),
@@ -340,7 +340,7 @@ def random_material(rng):
 
 def top_temperature(material):
     """Up to where the gap stays open (Si and GaAs close near 3000 K, Ge at 1765 K)."""
-    top = {"default": 5000, "Si": 2900, "Ge": 1700, "GaAs": 2900, "4H-SiC": 5000, "GaN": 5000}
+    top = {"default": 5000, "Si-constant-masses": 2900, "Ge": 1700, "GaAs": 2900, "4H-SiC": 5000, "GaN": 5000}
     if not isinstance(material, dict):
         return top[material]
     for T in range(5000, 100, -100):
@@ -378,7 +378,7 @@ FIXED_CASES = [
     (("GaAs", "fermi-dirac", [(39.0, 1e19, 1.0)], [(45.0, 1e10, 1.0)], None, None),
      (300.0, 300.0, 10.0)),
     # Equal donors and acceptors at a few kelvin: a flat neutrality condition.
-    (("Si", "boltzmann", [(45.0, 1e16, 2.0)], [(45.0, 1e16, 4.0)], None, None), (1.0, 4.0, 1.0)),
+    (("Si-constant-masses", "boltzmann", [(45.0, 1e16, 2.0)], [(45.0, 1e16, 4.0)], None, None), (1.0, 4.0, 1.0)),
     # Undoped, up to 5000 K.
     (("4H-SiC", "fermi-dirac", [(100.0, 0.0, 2.0)], [(200.0, 0.0, 4.0)], None, None),
      (1.0, 5000.0, 999.8)),
@@ -399,7 +399,7 @@ FIXED_CASES = [
 
 # A scan of ND1 at 300 K: Si, Fermi-Dirac, complete ionization, no acceptors (one row per value,
 # the scanned value first).
-SCAN_CASE = (("Si", "fermi-dirac", [(45.0, 1e16, 2.0)], [(45.0, 0.0, 4.0)], None, "complete"),
+SCAN_CASE = (("Si-constant-masses", "fermi-dirac", [(45.0, 1e16, 2.0)], [(45.0, 0.0, 4.0)], None, "complete"),
              "ND1=log:1e15:1e20:110", 300.0)
 
 

@@ -24,6 +24,7 @@
 #include <sstream>
 
 #include "base/exceptions.h"
+#include "carrier/material_catalog.h"
 #include "base/version.h"
 #include "carrier/calculation_request.h"
 #include "carrier/model_sweep.h"
@@ -206,13 +207,13 @@ class MainWindowTest : public QObject {
   void modelDialogGivesOnlyWhatDiffers() {
     ModelDialog dialog;
     QVERIFY(!dialog.Texts().Given());
-    dialog.Material->setCurrentIndex(dialog.Material->findData(QStringLiteral("Si")));
+    dialog.Material->setCurrentIndex(dialog.Material->findData(QStringLiteral("Si-constant-masses")));
     dialog.StatisticsChoice->setCurrentIndex(1);
     dialog.DonorDegeneracy->setText("2");
     dialog.TemperatureStep->setText("5");
     dialog.AddSpecies(false, "60", "1e15", "4");
     const ModelTexts texts = dialog.Texts();
-    QCOMPARE(texts.material.value(), std::string("Si"));
+    QCOMPARE(texts.material.value(), std::string("Si-constant-masses"));
     QCOMPARE(texts.statistics.value(), std::string("fermi-dirac"));
     QCOMPARE(texts.gD.value(), std::string("2"));
     QVERIFY(!texts.gA);
@@ -295,7 +296,7 @@ class MainWindowTest : public QObject {
   // The grid kinds, the ionization and the constants reach the calculation.
   void modelDialogGridKindsIonizationAndConstants() {
     ModelDialog dialog;
-    dialog.Material->setCurrentIndex(dialog.Material->findData(QStringLiteral("Si")));
+    dialog.Material->setCurrentIndex(dialog.Material->findData(QStringLiteral("Si-constant-masses")));
     dialog.GridKind->setCurrentIndex(dialog.GridKind->findData(QStringLiteral("inverse")));
     QVERIFY(!dialog.TemperatureStep->isEnabled());
     dialog.FirstTemperature->setText(QStringLiteral("20"));
@@ -334,7 +335,7 @@ class MainWindowTest : public QObject {
     RecordingPresenter boxes;
     QTemporaryDir folder;
     CarrierModel truth;
-    truth.material = *FindMaterial("Si");
+    truth.material = *FindMaterial("Si-constant-masses");
     truth.constants = ConstantSet::Codata;
     truth.donors = {{45, 1e16, 2}};
     truth.acceptors = {{45, 1e14, 4}};
@@ -357,7 +358,7 @@ class MainWindowTest : public QObject {
     QVERIFY(!graph.Analysis3->HasMeasured());
 
     ModelTexts texts;
-    texts.material = std::string("Si");
+    texts.material = std::string("Si-constant-masses");
     texts.gD = std::string("2");
     texts.gA = std::string("4");
     window_->SetModelSettings(texts);
@@ -413,7 +414,7 @@ class MainWindowTest : public QObject {
 
   static FitRequest LongFit() {
     FitRequest request;
-    request.model.material = *FindMaterial("Si");
+    request.model.material = *FindMaterial("Si-constant-masses");
     request.model.constants = ConstantSet::Codata;
     request.model.statistics = Statistics::FermiDirac;
     request.model.donors = {{55, 3e16, 2}};
@@ -470,9 +471,9 @@ class MainWindowTest : public QObject {
     std::vector<std::string> arguments = {"--dED1", dED1, "--separator", sep, "--format", "csv"};
     ModelTexts texts;
     if (model == QStringLiteral("silicon")) {
-      texts.material = std::string("Si");
+      texts.material = std::string("Si-constant-masses");
       texts.statistics = std::string("fermi-dirac");
-      arguments.insert(arguments.end(), {"--material", "Si", "--statistics", "fermi-dirac"});
+      arguments.insert(arguments.end(), {"--material", "Si-constant-masses", "--statistics", "fermi-dirac"});
     } else if (model == QStringLiteral("list")) {
       const std::string list = folder.filePath(QStringLiteral("list.txt")).toStdString();
       std::ofstream file(list);
@@ -512,7 +513,7 @@ class MainWindowTest : public QObject {
   // NA1 = `NA1`.
   static FitRequest SiliconCurve(double noise, double dED1, double NA1) {
     FitRequest request;
-    request.model.material = *FindMaterial("Si");
+    request.model.material = *FindMaterial("Si-constant-masses");
     request.model.constants = ConstantSet::Codata;
     request.model.donors = {{45, 1e16, 2}};
     request.model.acceptors = {{45, 1e10, 4}};
@@ -615,7 +616,7 @@ class MainWindowTest : public QObject {
     for (const Case& bad : cases) {
       RecordingPresenter boxes;
       ModelDialog dialog;
-      dialog.Material->setCurrentIndex(dialog.Material->findData(QStringLiteral("Si")));
+      dialog.Material->setCurrentIndex(dialog.Material->findData(QStringLiteral("Si-constant-masses")));
       bad.set(dialog);
       const ModelTexts typed = dialog.Texts();
       dialog.setResult(QDialog::Rejected);
@@ -676,7 +677,7 @@ class MainWindowTest : public QObject {
     // Whole optionals assigned: g++ 12 at -O3 warns falsely (-Wrestrict) on assigning a literal
     // to an engaged optional string.
     ModelTexts texts;
-    texts.material = std::string("Si");
+    texts.material = std::string("Si-constant-masses");
     texts.statistics = std::string("fermi-dirac");
     texts.firstTemperature = std::string("20");
     texts.temperatureStep = std::string("5");
@@ -685,7 +686,7 @@ class MainWindowTest : public QObject {
     QVERIFY(boxes.boxes.empty());
     QCOMPARE(GridRow(*window_, 1)[0], QStringLiteral("0020"));
     QCOMPARE(GridRow(*window_, 100)[0], QStringLiteral("0515"));
-    QVERIFY(window_->ModelLine->text().contains(QStringLiteral("Si")));
+    QVERIFY(window_->ModelLine->text().contains(QStringLiteral("Si-constant-masses")));
     QVERIFY(window_->ModelLine->text().contains(QStringLiteral("フェルミ・ディラック")));
     // A bad value in the model is an error box, and the table stays as it was.
     const std::vector<Row> before = AllRows(*window_);

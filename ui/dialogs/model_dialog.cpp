@@ -1,4 +1,5 @@
 #include "ui/dialogs/model_dialog.h"
+#include "carrier/material_catalog.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

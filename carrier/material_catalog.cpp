@@ -1,0 +1,160 @@
+#include "carrier/material_catalog.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+#include "base/exceptions.h"
+#include "base/messages.h"
+#include "carrier/built_in_materials.h"
+#include "results/number_format.h"
+#include "results/regular_file.h"
+
+namespace {
+
+// A materials file is a few kilobytes; this leaves room for a large collection.
+constexpr std::size_t kMostMaterialFileBytes = 4 * 1024 * 1024;
+
+void Add(MaterialCatalog& catalog, MaterialFile file) {
+  for (Material& material : file.materials) {
+    std::erase_if(catalog.materials,
+                  [&material](const Material& kept) { return kept.name == material.name; });
+    std::erase_if(catalog.alloys,
+                  [&material](const Alloy& kept) { return kept.name == material.name; });
+    catalog.materials.push_back(std::move(material));
+  }
+  for (Alloy& alloy : file.alloys) {
+    std::erase_if(catalog.materials,
+                  [&alloy](const Material& kept) { return kept.name == alloy.name; });
+    std::erase_if(catalog.alloys, [&alloy](const Alloy& kept) { return kept.name == alloy.name; });
+    catalog.alloys.push_back(std::move(alloy));
+  }
+}
+
+MaterialCatalog ReadBuiltInMaterials() {
+  MaterialCatalog catalog;
+  catalog.materials.push_back(DefaultMaterial());
+  MaterialFile file = ReadMaterialFile(kBuiltInMaterialsText, "materials.toml");
+  for (Material& material : file.materials) {
+    material.builtIn = true;
+    material.file.clear();
+  }
+  Add(catalog, std::move(file));
+  return catalog;
+}
+
+double Interpolated(const Alloy& alloy, const char* figure, double at0, double at1, double x) {
+  const auto bowing = alloy.bowing.find(figure);
+  const double bow = bowing == alloy.bowing.end() ? 0.0 : bowing->second;
+  // Exact at the ends: (1 - x) a + x b rounds to a at x = 0 and to b at x = 1.
+  return (1 - x) * at0 + x * at1 - bow * x * (1 - x);
+}
+
+bool Interpolable(const Material& a, const Material& b) {
+  const auto simple = [](const Material& m) {
+    return m.gapForm == GapForm::Varshni && m.valleys == 0 && m.mhNumerator.empty();
+  };
+  return simple(a) && simple(b) && (a.Nc300 > 0) == (b.Nc300 > 0);
+}
+
+}  // namespace
+
+const MaterialCatalog& BuiltInMaterials() {
+  static const MaterialCatalog catalog = ReadBuiltInMaterials();
+  return catalog;
+}
+
+std::string UserMaterialsFolder() {
+  const char* configuration = std::getenv("XDG_CONFIG_HOME");
+  if (configuration != nullptr && *configuration == '/') {
+    return std::string(configuration) + "/carrier/materials";
+  }
+  const char* home = std::getenv("HOME");
+  if (home != nullptr && *home != '\0') return std::string(home) + "/.config/carrier/materials";
+  return {};
+}
+
+MaterialCatalog LoadMaterialCatalog(const std::vector<std::string>& files) {
+  MaterialCatalog catalog = BuiltInMaterials();
+  const std::string folder = UserMaterialsFolder();
+  std::error_code error;
+  if (!folder.empty() && std::filesystem::is_directory(folder, error)) {
+    std::vector<std::string> found;
+    for (const auto& item : std::filesystem::directory_iterator(folder, error)) {
+      if (item.path().extension() == ".toml") found.push_back(item.path().string());
+    }
+    std::sort(found.begin(), found.end());
+    for (const std::string& path : found) {
+      try {
+        Add(catalog, ReadMaterialFile(ReadTextFile(path, kMostMaterialFileBytes), path));
+      } catch (const Exception& fault) {
+        catalog.skipped.push_back(Say(kMaterialFileSkipped, {fault.what()}));
+      }
+    }
+  }
+  for (const std::string& path : files) {
+    Add(catalog,
+        ReadMaterialFile(ReadTextFile(path, kMostMaterialFileBytes), InputName(path)));
+  }
+  return catalog;
+}
+
+const Material* FindMaterial(const MaterialCatalog& catalog, std::string_view name) {
+  for (const Material& material : catalog.materials) {
+    if (material.name == name) return &material;
+  }
+  return nullptr;
+}
+
+const Alloy* FindAlloy(const MaterialCatalog& catalog, std::string_view name) {
+  for (const Alloy& alloy : catalog.alloys) {
+    if (alloy.name == name) return &alloy;
+  }
+  return nullptr;
+}
+
+Material AlloyAt(const MaterialCatalog& catalog, const Alloy& alloy, double x) {
+  if (!(x >= 0 && x <= 1)) throw EInvalidModel(Say(kAlloyComposition, {ShortestText(x)}));
+  const Material* a = FindMaterial(catalog, alloy.x0);
+  const Material* b = FindMaterial(catalog, alloy.x1);
+  for (const auto& [member, name] : {std::pair{a, &alloy.x0}, std::pair{b, &alloy.x1}}) {
+    if (member == nullptr) throw EInvalidModel(Say(kAlloyMemberUnknown, {alloy.name, *name}));
+  }
+  if (!Interpolable(*a, *b)) {
+    throw EInvalidModel(Say(kAlloyMemberForms, {alloy.name, alloy.x0, alloy.x1}));
+  }
+  Material material;
+  material.name = alloy.name;
+  material.source = alloy.source;
+  material.composition = x;
+  material.builtIn = a->builtIn && b->builtIn;
+  material.Eg0 = Interpolated(alloy, "Eg0", a->Eg0, b->Eg0, x);
+  material.alpha = Interpolated(alloy, "alpha", a->alpha, b->alpha, x);
+  material.beta = Interpolated(alloy, "beta", a->beta, b->beta, x);
+  if (a->Nc300 > 0) {
+    material.Nc300 = Interpolated(alloy, "Nc300", a->Nc300, b->Nc300, x);
+    material.Nv300 = Interpolated(alloy, "Nv300", a->Nv300, b->Nv300, x);
+  } else {
+    material.me = Interpolated(alloy, "me", a->me, b->me, x);
+    material.mh = Interpolated(alloy, "mh", a->mh, b->mh, x);
+  }
+  return material;
+}
+
+std::string MaterialNames(const MaterialCatalog& catalog) {
+  std::string names;
+  for (const Material& material : catalog.materials) {
+    if (!names.empty()) names += ", ";
+    names += material.name;
+  }
+  for (const Alloy& alloy : catalog.alloys) names += ", " + alloy.name;
+  return names;
+}
+
+const Material* FindMaterial(std::string_view name) {
+  return FindMaterial(BuiltInMaterials(), name);
+}
+
+std::span<const Material> Materials() { return BuiltInMaterials().materials; }
+
+std::string MaterialNames() { return MaterialNames(BuiltInMaterials()); }

@@ -1,0 +1,245 @@
+#include "carrier/material_file.h"
+
+#include <cmath>
+#include <set>
+#include <toml++/toml.h>
+
+#include "base/exceptions.h"
+#include "base/messages.h"
+#include "results/number_format.h"
+
+namespace {
+
+// A fault of the file, at a line, in a field.
+[[noreturn]] void Refuse(const std::string& fileName, const toml::source_region& where,
+                         std::string_view field, const std::string& problem) {
+  throw EInvalidModel(
+      Say(kMaterialFileAt, {fileName, std::to_string(where.begin.line), field, problem}));
+}
+
+// One table of the file, read key by key; every key it holds must be read once.
+class Entry {
+ public:
+  Entry(const toml::table& table, const std::string& fileName)
+      : table_(table), fileName_(fileName) {}
+
+  const toml::node* Find(std::string_view key) {
+    read_.insert(std::string(key));
+    return table_.get(key);
+  }
+
+  bool Has(std::string_view key) const { return table_.contains(key); }
+
+  std::string Text(std::string_view key, bool required) {
+    const toml::node* node = Find(key);
+    if (node == nullptr) {
+      if (required) Missing(key);
+      return {};
+    }
+    const std::optional<std::string> text = node->value<std::string>();
+    if (!text) Refuse(fileName_, node->source(), key, Say(kMaterialFileNotText));
+    return *text;
+  }
+
+  // A number, or `fallback` when the key is absent; `positive` refuses 0 and below.
+  double Number(std::string_view key, bool positive, double fallback = 0) {
+    const toml::node* node = Find(key);
+    if (node == nullptr) return fallback;
+    const std::optional<double> value =
+        node->is_number() ? node->value<double>() : std::optional<double>();
+    if (!value) Refuse(fileName_, node->source(), key, Say(kMaterialFileNotNumber));
+    if (positive && !(std::isfinite(*value) && *value > 0)) {
+      Refuse(fileName_, node->source(), key, Say(kMaterialFileNotPositive, {ShortestText(*value)}));
+    }
+    if (!std::isfinite(*value)) {
+      Refuse(fileName_, node->source(), key, Say(kMaterialFileNotFinite, {ShortestText(*value)}));
+    }
+    return *value;
+  }
+
+  bool TrueFalse(std::string_view key) {
+    const toml::node* node = Find(key);
+    if (node == nullptr) return false;
+    const std::optional<bool> value = node->value<bool>();
+    if (!value) Refuse(fileName_, node->source(), key, Say(kMaterialFileNotTrueFalse));
+    return *value;
+  }
+
+  std::vector<double> Numbers(std::string_view key) {
+    const toml::node* node = Find(key);
+    if (node == nullptr) return {};
+    std::vector<double> values;
+    const toml::array* array = node->as_array();
+    if (array != nullptr) {
+      for (const toml::node& element : *array) {
+        const std::optional<double> value =
+            element.is_number() ? element.value<double>() : std::optional<double>();
+        if (!value || !std::isfinite(*value)) break;
+        values.push_back(*value);
+      }
+    }
+    if (array == nullptr || array->empty() || values.size() != array->size()) {
+      Refuse(fileName_, node->source(), key, Say(kMaterialFileNotNumbers));
+    }
+    return values;
+  }
+
+  // Exactly one of the two keys given.
+  void OneOf(std::string_view first, std::string_view second) {
+    if (Has(first) == Has(second)) {
+      Refuse(fileName_, table_.source(), std::string(first) + "/" + std::string(second),
+             Say(kMaterialFileEitherOr, {first, second}));
+    }
+  }
+
+  [[noreturn]] void Missing(std::string_view key) {
+    Refuse(fileName_, table_.source(), key, Say(kMaterialFileMissing, {key}));
+  }
+
+  // Refuses the first key that was never read.
+  void RefuseUnknownKeys() const {
+    for (const auto& [key, node] : table_) {
+      if (!read_.contains(std::string(key.str()))) {
+        Refuse(fileName_, key.source(), key.str(), Say(kMaterialFileUnknownKey));
+      }
+    }
+  }
+
+  const toml::table& Table() const { return table_; }
+
+ private:
+  const toml::table& table_;
+  const std::string& fileName_;
+  std::set<std::string> read_;
+};
+
+std::string ReadName(Entry& entry, const std::string& fileName, std::set<std::string>& seen) {
+  std::string name = entry.Text("name", true);
+  const toml::source_region& where = entry.Find("name")->source();
+  if (name.empty() || name == kDefaultMaterialName || name == kCustomMaterialName) {
+    Refuse(fileName, where, "name", Say(kMaterialFileReservedName, {name}));
+  }
+  if (!seen.insert(name).second) Refuse(fileName, where, "name", Say(kMaterialFileTwice, {name}));
+  return name;
+}
+
+Material ReadMaterial(Entry& entry, const std::string& fileName, std::set<std::string>& seen) {
+  Material material;
+  material.name = ReadName(entry, fileName, seen);
+  material.source = entry.Text("source", false);
+  material.file = fileName;
+  if (!entry.Has("Eg0")) entry.Missing("Eg0");
+  material.Eg0 = entry.Number("Eg0", true);
+  material.alpha = entry.Number("alpha", false);
+  const std::string gap = entry.Text("gap", false);
+  if (gap == "passler") {
+    material.gapForm = GapForm::Passler;
+    if (!entry.Has("Theta")) entry.Missing("Theta");
+    if (!entry.Has("p")) entry.Missing("p");
+    material.Theta = entry.Number("Theta", true);
+    material.p = entry.Number("p", true);
+  } else if (gap.empty() || gap == "varshni") {
+    material.beta = entry.Number("beta", false);
+  } else {
+    Refuse(fileName, entry.Find("gap")->source(), "gap", Say(kMaterialFileGapForm, {gap}));
+  }
+  const bool byStates = entry.Has("Nc300") || entry.Has("Nv300");
+  if (byStates) {
+    for (const char* key : {"Nc300", "Nv300"}) {
+      if (!entry.Has(key)) entry.Missing(key);
+    }
+    material.Nc300 = entry.Number("Nc300", true);
+    material.Nv300 = entry.Number("Nv300", true);
+    return material;
+  }
+  entry.OneOf("me", "valleys");
+  if (entry.Has("me")) {
+    material.me = entry.Number("me", true);
+  } else {
+    for (const char* key : {"mt", "ml"}) {
+      if (!entry.Has(key)) entry.Missing(key);
+    }
+    material.valleys = entry.Number("valleys", true);
+    material.mt = entry.Number("mt", true);
+    material.ml = entry.Number("ml", true);
+    material.mtFollowsGap = entry.TrueFalse("mt_follows_gap");
+  }
+  entry.OneOf("mh", "mh_numerator");
+  if (entry.Has("mh")) {
+    material.mh = entry.Number("mh", true);
+  } else {
+    if (!entry.Has("mh_denominator")) entry.Missing("mh_denominator");
+    material.mhNumerator = entry.Numbers("mh_numerator");
+    material.mhDenominator = entry.Numbers("mh_denominator");
+  }
+  return material;
+}
+
+Alloy ReadAlloy(Entry& entry, const std::string& fileName, std::set<std::string>& seen) {
+  Alloy alloy;
+  alloy.name = ReadName(entry, fileName, seen);
+  alloy.x0 = entry.Text("x0", true);
+  alloy.x1 = entry.Text("x1", true);
+  alloy.source = entry.Text("source", false);
+  if (const toml::node* node = entry.Find("bowing")) {
+    const toml::table* bowing = node->as_table();
+    if (bowing == nullptr) Refuse(fileName, node->source(), "bowing", Say(kMaterialFileNotEntries));
+    for (const auto& [key, value] : *bowing) {
+      const std::string figure(key.str());
+      if (figure != "Eg0" && figure != "alpha" && figure != "beta" && figure != "me" &&
+          figure != "mh" && figure != "Nc300" && figure != "Nv300") {
+        Refuse(fileName, key.source(), "bowing." + figure, Say(kMaterialFileUnknownKey));
+      }
+      const std::optional<double> number =
+          value.is_number() ? value.value<double>() : std::optional<double>();
+      if (!number || !std::isfinite(*number)) {
+        Refuse(fileName, value.source(), "bowing." + figure, Say(kMaterialFileNotNumber));
+      }
+      alloy.bowing[figure] = *number;
+    }
+  }
+  return alloy;
+}
+
+// The tables of the array `key`, or none when the file has no such key.
+template <typename Read>
+void ReadEntries(const toml::table& file, std::string_view key, const std::string& fileName,
+                 Read read) {
+  const toml::node* node = file.get(key);
+  if (node == nullptr) return;
+  const toml::array* entries = node->as_array();
+  if (entries == nullptr || !entries->is_array_of_tables()) {
+    Refuse(fileName, node->source(), key, Say(kMaterialFileNotEntries, {key}));
+  }
+  for (const toml::node& table : *entries) read(*table.as_table());
+}
+
+}  // namespace
+
+MaterialFile ReadMaterialFile(std::string_view text, const std::string& fileName) {
+  toml::table file;
+  try {
+    file = toml::parse(text, fileName);
+  } catch (const toml::parse_error& error) {
+    Refuse(fileName, error.source(), "TOML",
+           Say(kMaterialFileSyntax, {std::string(error.description())}));
+  }
+  for (const auto& [key, node] : file) {
+    if (key.str() != "materials" && key.str() != "alloys") {
+      Refuse(fileName, key.source(), key.str(), Say(kMaterialFileUnknownKey));
+    }
+  }
+  MaterialFile result;
+  std::set<std::string> seen;
+  ReadEntries(file, "materials", fileName, [&](const toml::table& table) {
+    Entry entry(table, fileName);
+    result.materials.push_back(ReadMaterial(entry, fileName, seen));
+    entry.RefuseUnknownKeys();
+  });
+  ReadEntries(file, "alloys", fileName, [&](const toml::table& table) {
+    Entry entry(table, fileName);
+    result.alloys.push_back(ReadAlloy(entry, fileName, seen));
+    entry.RefuseUnknownKeys();
+  });
+  return result;
+}

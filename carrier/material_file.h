@@ -1,0 +1,28 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "carrier/material.h"
+
+// A mixed crystal of two materials: each figure interpolated linearly in the composition x,
+// less bowing x (1 - x) where a bowing is given.
+struct Alloy {
+  std::string name;
+  std::string x0, x1;                    // the end members' names, at x = 0 and at x = 1
+  std::map<std::string, double> bowing;  // by figure: "Eg0", "alpha", "beta", "me", ...
+  std::string source;
+};
+
+// The materials and alloys of one file, in the file's order.
+struct MaterialFile {
+  std::vector<Material> materials;
+  std::vector<Alloy> alloys;
+};
+
+// Reads a materials file (TOML: arrays of tables `materials` and `alloys`, with the keys the
+// file installed with the programs describes). Any fault, in the TOML or in an entry, throws
+// EInvalidModel naming the file, the line and the field; nothing of such a file is kept.
+MaterialFile ReadMaterialFile(std::string_view text, const std::string& fileName);
