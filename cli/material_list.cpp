@@ -39,27 +39,32 @@ std::string WholeSource(const std::string& source) {
 
 }  // namespace
 
+std::string MaterialEntryText(const Material& material) {
+  const double prefactor = ConstantsOf(DefaultConstantsOf(material)).statesPrefactor;
+  const double Nc = std::exp(LogConductionStates(material, prefactor, 300));
+  const double Nv = std::exp(LogValenceStates(material, prefactor, 300));
+  std::string text = Say(kMaterialListEntry,
+                         {MaterialLabel(material), GapText(material), StatesText(material),
+                          SignificantText(Nc, 4, "."), SignificantText(Nv, 4, ".")}) +
+                     '\n' + WholeSource(material.source);
+  if (!material.file.empty()) text += '\n' + Say(kMaterialListFrom, {material.file});
+  return text;
+}
+
+std::string AlloyEntryText(const Alloy& alloy) {
+  std::string bowing;
+  for (const auto& [figure, value] : alloy.bowing) {
+    if (!bowing.empty()) bowing += ", ";
+    bowing += figure + " " + ShortestText(value);
+  }
+  if (bowing.empty()) bowing = Say(kMaterialListNoBowing);
+  return Say(kMaterialListAlloy, {alloy.name, alloy.x0, alloy.x1, bowing}) + '\n' +
+         WholeSource(alloy.source);
+}
+
 std::string MaterialListText(const MaterialCatalog& catalog) {
   std::string text;
-  for (const Material& material : catalog.materials) {
-    const double prefactor = ConstantsOf(DefaultConstantsOf(material)).statesPrefactor;
-    const double Nc = std::exp(LogConductionStates(material, prefactor, 300));
-    const double Nv = std::exp(LogValenceStates(material, prefactor, 300));
-    text += Say(kMaterialListEntry,
-                {MaterialLabel(material), GapText(material), StatesText(material),
-                 SignificantText(Nc, 4, "."), SignificantText(Nv, 4, ".")}) +
-            '\n' + WholeSource(material.source) + '\n';
-    if (!material.file.empty()) text += Say(kMaterialListFrom, {material.file}) + '\n';
-  }
-  for (const Alloy& alloy : catalog.alloys) {
-    std::string bowing;
-    for (const auto& [figure, value] : alloy.bowing) {
-      if (!bowing.empty()) bowing += ", ";
-      bowing += figure + " " + ShortestText(value);
-    }
-    if (bowing.empty()) bowing = Say(kMaterialListNoBowing);
-    text += Say(kMaterialListAlloy, {alloy.name, alloy.x0, alloy.x1, bowing}) + '\n' +
-            WholeSource(alloy.source) + '\n';
-  }
+  for (const Material& material : catalog.materials) text += MaterialEntryText(material) + '\n';
+  for (const Alloy& alloy : catalog.alloys) text += AlloyEntryText(alloy) + '\n';
   return text;
 }

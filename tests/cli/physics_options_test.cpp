@@ -198,3 +198,58 @@ TEST(PhysicsOptions, JsonNamesTheMaterialConstantsAndIonization) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MaterialsOption, AUsersFileGivesTheCustomFiguresDigitForDigit) {
+  const std::string path = testing::TempDir() + "materials_option_test.toml";
+  std::ofstream(path) << "[[materials]]\nname = \"mine\"\nEg0 = 1.1695\nalpha = 4.73e-4\n"
+                         "beta = 636\nme = 1.08\nmh = 0.55\nsource = \"a test\"\n\n"
+                         "[[materials]]\nname = \"by states\"\nEg0 = 1.4\nNc300 = 4.7e17\n"
+                         "Nv300 = 7e18\n";
+  const std::vector<std::string> common = {"--format", "csv", "--statistics", "fermi-dirac",
+                                           "--temperatures", "log:5:900:40"};
+  const auto run = [&common](std::vector<std::string> arguments) {
+    arguments.insert(arguments.end(), common.begin(), common.end());
+    return RunCommand(arguments);
+  };
+  const CommandResult byFile = run({"--materials", path, "--material", "mine"});
+  const CommandResult byFlags = run({"--material", "custom", "--Eg0", "1.1695", "--alpha",
+                                     "4.73e-4", "--beta", "636", "--me", "1.08", "--mh", "0.55"});
+  ASSERT_EQ(byFile.status, kExitSuccess) << byFile.err;
+  EXPECT_EQ(byFile.out, byFlags.out);
+  const CommandResult statesByFile = run({"--materials", path, "--material", "by states"});
+  const CommandResult statesByFlags =
+      run({"--material", "custom", "--Eg0", "1.4", "--Nc300", "4.7e17", "--Nv300", "7e18"});
+  ASSERT_EQ(statesByFile.status, kExitSuccess) << statesByFile.err;
+  EXPECT_EQ(statesByFile.out, statesByFlags.out);
+
+  const CommandResult listed = RunCommand({"--materials", path, "--list-materials"});
+  EXPECT_NE(listed.out.find("mine: Eg0 = 1.1695 eV"), std::string::npos);
+  EXPECT_NE(listed.out.find(path), std::string::npos);
+  EXPECT_NE(listed.out.find("InGaAs"), std::string::npos);
+}
+
+TEST(MaterialsOption, ABadFileOrAMisusedCompositionExitsOneSayingWhy) {
+  const std::string path = testing::TempDir() + "materials_option_bad.toml";
+  std::ofstream(path) << "[[materials]]\nname = \"mine\"\nEg0 = 1.1\nme = 0\nmh = 1\n";
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string says;
+  };
+  const Case cases[] = {
+      {{"--materials", path, "--material", "mine"}, path + " の 4 行目 (me)"},
+      {{"--materials", path, "--list-materials"}, path + " の 4 行目 (me)"},
+      {{"--materials", path + ".none", "--material", "Ge"}, ".none"},
+      {{"--material", "AlGaN"}, "AlGaN は合金です"},
+      {{"--material", "AlGaN", "--x", "1.2"}, "0 から 1"},
+      {{"--material", "GaN", "--x", "0.2"}, "GaN は合金ではありません"},
+  };
+  for (const Case& c : cases) {
+    const CommandResult result = RunCommand(c.arguments);
+    EXPECT_EQ(result.status, kExitFailure) << c.says;
+    EXPECT_NE(result.err.find(c.says), std::string::npos) << result.err;
+  }
+}
+
+}  // namespace

@@ -1,5 +1,4 @@
 #include "ui/dialogs/model_dialog.h"
-#include "carrier/material_catalog.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -15,6 +14,8 @@
 
 #include "base/exceptions.h"
 #include "carrier/calculation_request.h"
+#include "carrier/material_catalog.h"
+#include "cli/material_list.h"
 #include "results/decimal_separator.h"
 #include "results/number_parse.h"
 #include "ui/app/message_boxes.h"
@@ -30,6 +31,8 @@ const QString kTen = QStringLiteral("10");
 const QString kThousand = QStringLiteral("1000");
 const QString kCustom = QStringLiteral("custom");
 const QString kUserPrefix = QStringLiteral("user:");
+// Marks the materials list's alloys.
+constexpr int kAlloyRole = Qt::UserRole + 1;
 
 // Valid figures of a custom material, for checking one figure at a time.
 void SetValidCustomFigures(ModelTexts& texts) {
@@ -78,6 +81,10 @@ std::optional<std::string> ModelError(const ModelTexts& texts) {
 ModelDialog::ModelDialog(QWidget* parent) : QDialog(parent) {
   setWindowTitle(tr("モデル設定"));
   Material = new QComboBox(this);
+  Composition = new QLineEdit(this);
+  Composition->setPlaceholderText(QStringLiteral("0.3"));
+  Composition->setProperty(kFieldName, tr("合金の組成 x"));
+  Composition->setToolTip(tr("合金の組成 x (0 から 1)"));
   CustomMaterial = new CustomMaterialBox(this);
   FillMaterials();
   StatisticsChoice = new QComboBox(this);
@@ -133,7 +140,11 @@ ModelDialog::ModelDialog(QWidget* parent) : QDialog(parent) {
   connect(CustomMaterial->Remove, &QPushButton::clicked, this, [this] { RemoveCustomMaterial(); });
 
   auto* form = new QFormLayout;
-  form->addRow(tr("材料"), Material);
+  auto* materialRow = new QHBoxLayout;
+  materialRow->addWidget(Material, 4);
+  materialRow->addWidget(new QLabel(QStringLiteral("x"), this));
+  materialRow->addWidget(Composition, 1);
+  form->addRow(tr("材料"), materialRow);
   form->addRow(tr("統計"), StatisticsChoice);
   form->addRow(tr("物理定数"), ConstantsChoice);
   form->addRow(tr("電離"), IonizationChoice);
@@ -183,13 +194,29 @@ ModelDialog::ModelDialog(QWidget* parent) : QDialog(parent) {
   resize(500, 720);
 }
 
-// The built-in materials, the user's kept ones ("名前 (ユーザー定義)") and ユーザー定義.
+// The materials of the programs and of the user's files (each with its figures and sources as
+// its tooltip), the alloys, the user's kept ones ("名前 (ユーザー定義)") and ユーザー定義.
 void ModelDialog::FillMaterials() {
   const QString selected = Material->currentData().toString();
   Material->clear();
-  for (const ::Material& material : Materials()) {
+  MaterialCatalog catalog;
+  try {
+    catalog = LoadMaterialCatalog({});
+  } catch (const Exception&) {
+    catalog = BuiltInMaterials();
+  }
+  for (const ::Material& material : catalog.materials) {
     Material->addItem(QString::fromStdString(MaterialLabel(material)),
                       QString::fromStdString(material.name));
+    Material->setItemData(Material->count() - 1,
+                          QString::fromStdString(MaterialEntryText(material)), Qt::ToolTipRole);
+  }
+  for (const Alloy& alloy : catalog.alloys) {
+    Material->addItem(QString::fromStdString(alloy.name) + tr(" (合金)"),
+                      QString::fromStdString(alloy.name));
+    Material->setItemData(Material->count() - 1, true, kAlloyRole);
+    Material->setItemData(Material->count() - 1, QString::fromStdString(AlloyEntryText(alloy)),
+                          Qt::ToolTipRole);
   }
   for (const UserMaterial& material : LoadUserMaterials()) {
     Material->addItem(material.name + tr(" (ユーザー定義)"), kUserPrefix + material.name);
@@ -218,6 +245,7 @@ void ModelDialog::FollowMaterial() {
   }
   CustomMaterial->setEnabled(CustomSelected());
   CustomMaterial->Remove->setEnabled(key.startsWith(kUserPrefix));
+  Composition->setEnabled(Material->currentData(kAlloyRole).toBool());
 }
 
 void ModelDialog::FollowGridKind() {
@@ -266,6 +294,7 @@ ModelTexts ModelDialog::Texts() const {
     CustomMaterial->WriteTexts(texts);
   } else if (Material->currentIndex() > 0) {
     texts.material = Material->currentData().toString().toStdString();
+    if (Composition->isEnabled()) texts.composition = Composition->text().toStdString();
   }
   if (StatisticsChoice->currentIndex() > 0) {
     texts.statistics = StatisticsChoice->currentData().toString().toStdString();
@@ -330,6 +359,7 @@ void ModelDialog::SetTexts(const ModelTexts& texts) {
     FollowMaterial();
   } else {
     SelectMaterial(textOf(texts.material, "default"));
+    Composition->setText(textOf(texts.composition, ""));
   }
   StatisticsChoice->setCurrentIndex(
       std::max(0, StatisticsChoice->findData(textOf(texts.statistics, "boltzmann"))));

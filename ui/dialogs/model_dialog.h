@@ -29,6 +29,7 @@ class ModelDialog : public QDialog {
   void SetTexts(const ModelTexts& texts);
 
   QComboBox* Material;  // built-in names, "user:NAME" for the user's, "custom"
+  QLineEdit* Composition;  // an alloy's x, enabled when an alloy is chosen
   CustomMaterialBox* CustomMaterial;
   QComboBox* StatisticsChoice;
   QComboBox* ConstantsChoice;   // the material's own, CODATA 2022, the fixed model's

@@ -556,6 +556,18 @@
         <source>α [meV·cm]</source>
         <translation>α [meV·cm]</translation>
     </message>
+    <message>
+        <source>合金の組成 x</source>
+        <translation>the alloy&apos;s composition x</translation>
+    </message>
+    <message>
+        <source>合金の組成 x (0 から 1)</source>
+        <translation>The alloy&apos;s composition x (0 to 1)</translation>
+    </message>
+    <message>
+        <source> (合金)</source>
+        <translation> (alloy)</translation>
+    </message>
 </context>
 <context>
     <name>PlotCommand</name>

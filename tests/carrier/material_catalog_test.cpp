@@ -1,0 +1,200 @@
+#include "carrier/material_catalog.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "base/exceptions.h"
+#include "base/language.h"
+#include "carrier/carrier_model.h"
+#include "carrier/model_sweep.h"
+#include "carrier/model_texts.h"
+
+namespace {
+
+// The intrinsic densities at the temperatures given, undoped, under the material's own constants.
+std::vector<double> IntrinsicDensities(const Material& material, std::vector<double> temperatures) {
+  CarrierModel model;
+  model.material = material;
+  model.constants = DefaultConstantsOf(material);
+  model.donors = {{45, 0, 2}};
+  model.acceptors = {{45, 0, 4}};
+  model.grid = ListGrid(std::move(temperatures));
+  std::vector<double> densities;
+  RunGeneralModelSweep(model, [&densities](const ModelRow& row) { densities.push_back(row.ni); });
+  return densities;
+}
+
+// Measured fits of silicon's intrinsic density, cm^-3.
+double MisiakosTsamakis(double T) {  // J. Appl. Phys. 74, 3293 (1993), 78-340 K
+  return 5.29e19 * std::pow(T / 300, 2.54) * std::exp(-6726 / T);
+}
+double SproulGreen(double T) {  // J. Appl. Phys. 70, 846 (1991), 275-375 K
+  return 9.38e19 * std::pow(T / 300, 2) * std::exp(-6884 / T);
+}
+
+TEST(Silicon, IntrinsicDensityFollowsTheMeasuredTables) {
+  std::vector<double> temperatures;
+  for (double T = 150; T <= 375; T += 5) temperatures.push_back(T);
+  const std::vector<double> si = IntrinsicDensities(*FindMaterial("Si"), temperatures);
+  const std::vector<double> former =
+      IntrinsicDensities(*FindMaterial("Si-constant-masses"), temperatures);
+  for (std::size_t i = 0; i < temperatures.size(); ++i) {
+    const double T = temperatures[i];
+    SCOPED_TRACE(T);
+    if (T <= 340) {
+      EXPECT_NEAR(si[i] / MisiakosTsamakis(T), 1, 0.056);
+    }
+    if (T >= 275) {
+      EXPECT_NEAR(si[i] / SproulGreen(T), 1, 0.025);
+    }
+    if (T >= 275 && T <= 340) {  // the former silicon lay 8 % or more below both
+      EXPECT_LT(former[i] / MisiakosTsamakis(T), 0.92);
+    }
+  }
+}
+
+TEST(Materials, NarrowAndWideGapIntrinsicDensitiesAgreeWithTheHandbook) {
+  // M. Levinshtein, S. Rumyantsev and M. Shur, Handbook Series on Semiconductor Parameters,
+  // vol. 1 (World Scientific, 1996): ni at 300 K.
+  for (const auto& [name, handbook] : {std::pair{"InP", 1.3e7}, {"InAs", 1e15}, {"InSb", 2e16}}) {
+    SCOPED_TRACE(name);
+    EXPECT_NEAR(IntrinsicDensities(*FindMaterial(name), {300})[0] / handbook, 1, 0.3);
+  }
+}
+
+TEST(Materials, EveryPresetHasItsSourceAndAnOpenGapTo600K) {
+  for (const Material& material : Materials()) {
+    SCOPED_TRACE(material.name);
+    EXPECT_FALSE(material.source.empty());
+    EXPECT_TRUE(material.builtIn);
+    EXPECT_GT(BandGap(material, 600), 0);  // InSb melts at 800 K
+  }
+  for (const Alloy& alloy : BuiltInMaterials().alloys) {
+    for (double x : {0.0, 0.5, 1.0}) EXPECT_GT(BandGap(AlloyAt(BuiltInMaterials(), alloy, x), 600), 0);
+  }
+}
+
+TEST(Alloys, AtTheirEndsAreTheirEndMembers) {
+  const std::vector<double> temperatures = {20, 77, 300, 600};
+  for (const Alloy& alloy : BuiltInMaterials().alloys) {
+    for (const auto& [x, member] : {std::pair{0.0, alloy.x0}, std::pair{1.0, alloy.x1}}) {
+      SCOPED_TRACE(alloy.name + " x = " + std::to_string(x));
+      const Material at = AlloyAt(BuiltInMaterials(), alloy, x);
+      const Material& end = *FindMaterial(member);
+      EXPECT_EQ(at.Eg0, end.Eg0);
+      EXPECT_EQ(at.alpha, end.alpha);
+      EXPECT_EQ(at.beta, end.beta);
+      EXPECT_EQ(at.me, end.me);
+      EXPECT_EQ(at.mh, end.mh);
+      EXPECT_EQ(IntrinsicDensities(at, temperatures), IntrinsicDensities(end, temperatures));
+    }
+  }
+  // Between, the gap bows below the straight line: In0.53Ga0.47As, 0.74-0.75 eV at 300 K.
+  const Material lattice = AlloyAt(BuiltInMaterials(), *FindAlloy(BuiltInMaterials(), "InGaAs"), 0.53);
+  EXPECT_NEAR(BandGap(lattice, 300), 0.74, 0.015);
+  EXPECT_THROW(AlloyAt(BuiltInMaterials(), *FindAlloy(BuiltInMaterials(), "InGaAs"), 1.5),
+               EInvalidModel);
+}
+
+// A temporary folder, removed with what it holds.
+struct Folder {
+  std::filesystem::path path;
+  Folder() : path(std::filesystem::temp_directory_path() / ("materials-" + std::to_string(::getpid()))) {
+    std::filesystem::create_directories(path);
+  }
+  ~Folder() { std::filesystem::remove_all(path); }
+  std::string Write(const std::string& name, const std::string& text) const {
+    const std::filesystem::path file = path / name;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << text;
+    return file.string();
+  }
+};
+
+std::string RefusalOf(const std::string& text) {
+  try {
+    ReadMaterialFile(text, "mine.toml");
+  } catch (const EInvalidModel& refusal) {
+    return refusal.what();
+  }
+  return "accepted";
+}
+
+TEST(MaterialFile, AFaultNamesItsLineAndField) {
+  const std::string head = "[[materials]]\nname = \"mine\"\n";
+  struct Case {
+    std::string text;
+    std::string where;  // the file, line and field the message names
+  };
+  const Case cases[] = {
+      {head + "Eg0 = \"1.1\"\nme = 1\nmh = 1\n", "mine.toml, line 3 (Eg0)"},
+      {head + "me = 1\nmh = 1\n", "mine.toml, line 1 (Eg0)"},
+      {head + "Eg0 = 1.1\nme = -1\nmh = 1\n", "mine.toml, line 4 (me)"},
+      {head + "Eg0 = 1.1\nme = 1\nmh = 1\nmass = 2\n", "mine.toml, line 6 (mass)"},
+      {head + "Eg0 = 1.1\nme = 1\nvalleys = 6\nmt = 1\nml = 1\nmh = 1\n", "(me/valleys)"},
+      {head + "Eg0 = 1.1\nNc300 = 1e19\nme = 1\n", "(Nv300)"},
+      {head + "Eg0 = 1.1\ngap = \"bose\"\nme = 1\nmh = 1\n", "line 4 (gap)"},
+      {head + "Eg0 = 1.1\nme = 1\nmh_numerator = [1, \"a\"]\nmh_denominator = [1]\n",
+       "line 5 (mh_numerator)"},
+      {"[[materials]]\nname = \"custom\"\nEg0 = 1\nme = 1\nmh = 1\n", "line 2 (name)"},
+      {head + "Eg0 = 1\nme = 1\nmh = 1\n" + head + "Eg0 = 2\nme = 1\nmh = 1\n", "line 7 (name)"},
+      {"[[materials]]\nname = \"mine\nEg0 = 1\n", "line 2 (TOML)"},
+      {"materials = 3\n", "line 1 (materials)"},
+      {"[[alloys]]\nname = \"a\"\nx0 = \"Si\"\nx1 = \"Ge\"\nbowing = { gap = 1 }\n",
+       "line 5 (bowing.gap)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    SetLanguage(Language::English);
+    const std::string refusal = RefusalOf(c.text);
+    SetLanguage(Language::Japanese);
+    EXPECT_NE(refusal.find(c.where), std::string::npos) << refusal;
+  }
+}
+
+TEST(MaterialFile, UserMaterialsJoinAndReplaceAndABadFolderFileIsSkipped) {
+  const Folder folder;
+  const char* saved = std::getenv("XDG_CONFIG_HOME");
+  const std::string previous = saved != nullptr ? saved : "";
+  ::setenv("XDG_CONFIG_HOME", folder.path.c_str(), 1);
+  folder.Write("carrier/materials/a.toml",
+               "[[materials]]\nname = \"Ge\"\nEg0 = 0.7\nme = 0.5\nmh = 0.3\n");
+  folder.Write("carrier/materials/b.toml", "[[materials]]\nname = \"broken\"\nEg0 = x\n");
+  const std::string given = folder.Write(
+      "given.toml", "[[materials]]\nname = \"strained\"\nEg0 = 1.0\nme = 1\nmh = 1\n");
+  const MaterialCatalog catalog = LoadMaterialCatalog({given});
+  if (saved != nullptr) {
+    ::setenv("XDG_CONFIG_HOME", previous.c_str(), 1);
+  } else {
+    ::unsetenv("XDG_CONFIG_HOME");
+  }
+  EXPECT_EQ(FindMaterial(catalog, "Ge")->Eg0, 0.7);  // the user's replaces the preset
+  EXPECT_FALSE(FindMaterial(catalog, "Ge")->builtIn);
+  EXPECT_EQ(FindMaterial(catalog, "strained")->file, given);
+  EXPECT_EQ(FindMaterial(catalog, "broken"), nullptr);
+  ASSERT_EQ(catalog.skipped.size(), 1u);
+  EXPECT_NE(catalog.skipped[0].find("b.toml"), std::string::npos);
+  EXPECT_NE(catalog.skipped[0].find("3"), std::string::npos);
+  // A file given by name is refused whole.
+  EXPECT_THROW(LoadMaterialCatalog({folder.Write("bad.toml", "[[materials]]\nname = 1\n")}),
+               EInvalidModel);
+}
+
+TEST(MaterialTexts, AnAlloyTakesItsCompositionAndNothingElseDoes) {
+  InputTexts inputs = StartUpInputTexts();
+  ModelTexts texts;
+  texts.material = "InGaAs";
+  EXPECT_THROW(ReadCarrierModel(inputs, texts, "."), EInvalidModel);  // no x
+  texts.composition = "0.25";
+  const CarrierModel model = ReadCarrierModel(inputs, texts, ".");
+  EXPECT_EQ(model.material.composition, 0.25);
+  EXPECT_EQ(model.material.Eg0, 0.75 * 1.519 + 0.25 * 0.415 - 0.477 * 0.25 * 0.75);
+  texts.material = "Ge";
+  EXPECT_THROW(ReadCarrierModel(inputs, texts, "."), EInvalidModel);  // x for a material
+}
+
+}  // namespace
