@@ -76,7 +76,8 @@ import -window "$dialog" docs/model-dialog.png
 kill "$program"
 wait "$program" 2>/dev/null || true
 
-# Fitting the example Hall curve: モデル設定 Si with gD = 2 and gA = 4, 測定データを開く,
+# Fitting the example Hall curve: モデル設定 Si-constant-masses (the silicon the example was made
+# with) with gD = 2 and gA = 4, 測定データを開く,
 # フィッティング → 実行 → 入力に反映, then 自動更新, 計算開始 and 対数目盛 in the graph window.
 build/ui/carrier 2>/dev/null &
 program=$!
@@ -85,7 +86,7 @@ xdotool mousemove 100 9 click 1; sleep 0.5
 xdotool mousemove 130 30 click 1
 dialog=$(timeout 20 xdotool search --sync --onlyvisible --name 'モデル設定' | head -1)
 sleep 0.5
-xdotool mousemove 325 21 click 1; sleep 0.4; xdotool key Down Return; sleep 0.3
+xdotool mousemove 325 21 click 1; sleep 0.4; xdotool key Down Down Return; sleep 0.3
 xdotool mousemove 183 133 click 1; xdotool key ctrl+a; xdotool type 2
 xdotool mousemove 183 161 click 1; xdotool key ctrl+a; xdotool type 4
 xdotool mousemove 355 696 click 1; sleep 0.5
@@ -120,7 +121,7 @@ xdotool mousemove 100 9 click 1; sleep 0.5
 xdotool mousemove 130 30 click 1
 timeout 20 xdotool search --sync --onlyvisible --name 'モデル設定' >/dev/null
 sleep 0.5
-xdotool mousemove 325 21 click 1; sleep 0.4; xdotool key Down Down Down Return; sleep 0.3
+xdotool mousemove 325 21 click 1; sleep 0.4; xdotool key Down Down Down Down Return; sleep 0.3
 xdotool mousemove 325 49 click 1; sleep 0.4; xdotool key Down Return; sleep 0.3
 xdotool mousemove 51 668 click 1; sleep 0.3
 xdotool mousemove 355 696 click 1; sleep 0.5

@@ -266,3 +266,24 @@ def test_threads_calculate_side_by_side():
             assert_same_columns(result, alone[0])
         else:
             assert result["parameters"] == alone[1]["parameters"]
+
+
+def test_alloys_and_materials_files(tmp_path):
+    mine = tmp_path / "mine.toml"
+    mine.write_text('[[materials]]\nname = "mine"\nEg0 = 1.2\nme = 1\nmh = 0.8\n')
+    by_file = carrier.calculate(materials=mine, material="mine", temperatures=[100, 300])
+    by_figures = carrier.calculate(material="custom", Eg0=1.2, me=1, mh=0.8, temperatures=[100, 300])
+    np.testing.assert_array_equal(by_file["n_cm3"], by_figures["n_cm3"])
+    alloy = carrier.calculate(material="InGaAs", x=0.53, temperatures=[300])
+    assert alloy.model["material"] == "InGaAs" and alloy.model["x"] == 0.53
+    # The model's keywords give the same model back.
+    again = carrier.calculate(**alloy.model)
+    np.testing.assert_array_equal(again["n_cm3"], alloy["n_cm3"])
+    with pytest.raises(ValueError, match="x"):
+        carrier.calculate(material="InGaAs")
+    bad = tmp_path / "bad.toml"
+    bad.write_text('[[materials]]\nname = "bad"\nEg0 = -1\nme = 1\nmh = 1\n')
+    with pytest.raises(ValueError, match="line 3"):
+        carrier.calculate(materials=[str(bad)], material="bad")
+    with pytest.raises(TypeError):
+        carrier.calculate(materials=3)
