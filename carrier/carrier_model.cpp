@@ -45,6 +45,9 @@ void CheckMaterial(const Material& material) {
       Invalid(Say(kMaterialFigure, {name, figure, ShortestText(value)}));
     }
   };
+  if (!std::isfinite(material.nonparabolicity) || material.nonparabolicity < 0) {
+    Invalid(Say(kMaterialFigure, {name, "nonparabolicity", ShortestText(material.nonparabolicity)}));
+  }
   if (material.gapForm == GapForm::Passler) {
     positive(material.Theta, "Theta");
     positive(material.p, "p");

@@ -76,7 +76,7 @@ bool IsDefaultMaterial(const Material& material) {
   return material.name == fixed.name && material.Eg0 == fixed.Eg0 &&
          material.alpha == fixed.alpha && material.me == fixed.me && material.mh == fixed.mh &&
          material.Nc300 == 0 && material.Nv300 == 0 && material.valleys == 0 &&
-         material.mhNumerator.empty() && !material.IsAlloy();
+         material.mhNumerator.empty() && material.nonparabolicity == 0 && !material.IsAlloy();
 }
 
 std::string MaterialLabel(const Material& material) {

@@ -35,6 +35,9 @@ struct Material {
   // Instead of mh: mh = (sum a_k T^k / sum b_k T^k)^(2/3), T in K, with the coefficients a_k
   // and b_k (the form of the fit to the valence band's density of states in M. A. Green's work).
   std::vector<double> mhNumerator, mhDenominator;
+  // 1/eV, the conduction band's non-parabolicity alpha in Kane's form E (1 + alpha E) =
+  // hbar^2 k^2 / 2m (0: parabolic), which adds states above the band edge.
+  double nonparabolicity = 0;
   // Instead of the masses: Nc and Nv at 300 K in cm^-3, scaled as (T / 300 K)^1.5; 0 when the
   // masses give them.
   double Nc300 = 0;

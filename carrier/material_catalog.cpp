@@ -131,6 +131,8 @@ Material AlloyAt(const MaterialCatalog& catalog, const Alloy& alloy, double x) {
   material.Eg0 = Interpolated(alloy, "Eg0", a->Eg0, b->Eg0, x);
   material.alpha = Interpolated(alloy, "alpha", a->alpha, b->alpha, x);
   material.beta = Interpolated(alloy, "beta", a->beta, b->beta, x);
+  material.nonparabolicity =
+      Interpolated(alloy, "nonparabolicity", a->nonparabolicity, b->nonparabolicity, x);
   if (a->Nc300 > 0) {
     material.Nc300 = Interpolated(alloy, "Nc300", a->Nc300, b->Nc300, x);
     material.Nv300 = Interpolated(alloy, "Nv300", a->Nv300, b->Nv300, x);

@@ -143,6 +143,11 @@ Material ReadMaterial(Entry& entry, const std::string& fileName, std::set<std::s
   } else {
     Refuse(fileName, entry.Find("gap")->source(), "gap", Say(kMaterialFileGapForm, {gap}));
   }
+  material.nonparabolicity = entry.Number("nonparabolicity", false);
+  if (material.nonparabolicity < 0) {
+    Refuse(fileName, entry.Find("nonparabolicity")->source(), "nonparabolicity",
+           Say(kMaterialFileNotPositive, {ShortestText(material.nonparabolicity)}));
+  }
   const bool byStates = entry.Has("Nc300") || entry.Has("Nv300");
   if (byStates) {
     for (const char* key : {"Nc300", "Nv300"}) {
@@ -187,7 +192,8 @@ Alloy ReadAlloy(Entry& entry, const std::string& fileName, std::set<std::string>
     for (const auto& [key, value] : *bowing) {
       const std::string figure(key.str());
       if (figure != "Eg0" && figure != "alpha" && figure != "beta" && figure != "me" &&
-          figure != "mh" && figure != "Nc300" && figure != "Nv300") {
+          figure != "mh" && figure != "Nc300" && figure != "Nv300" &&
+          figure != "nonparabolicity") {
         Refuse(fileName, key.source(), "bowing." + figure, Say(kMaterialFileUnknownKey));
       }
       const std::optional<double> number =

@@ -7,6 +7,7 @@
 
 #include "base/exceptions.h"
 #include "base/messages.h"
+#include "carrier/band_integral.h"
 #include "carrier/fermi_dirac.h"
 #include "carrier/root_finder.h"
 #include "carrier/sweep_types.h"
@@ -93,6 +94,11 @@ struct Temperature {
     Eg = BandGap(model.material, T);
     logNc = LogConductionStates(model.material, constants.statesPrefactor, T);
     logNv = LogValenceStates(model.material, constants.statesPrefactor, T);
+    kane = model.material.nonparabolicity * kT;
+    // Under Boltzmann's statistics the non-parabolic band only scales Nc, by a factor of T.
+    if (kane > 0 && statistics == Statistics::Boltzmann) {
+      logNcKane = logNc + LogBandIntegral(statistics, 0, kane, false).value;
+    }
     for (const DopantSpecies& s : model.donors) {
       donors.push_back({std::log(s.concentration), std::log(DegeneracyAt(s, kT)),
                         Eg - kMilliToElectronVolt * EffectiveIonizationEnergy(model, true, s)});
@@ -106,7 +112,16 @@ struct Temperature {
   double LogOccupancy(double eta) const {
     return statistics == Statistics::Boltzmann ? eta : LogFermiDiracHalf(eta);
   }
-  double LogElectrons(double EF) const { return logNc + LogOccupancy((EF - Eg) / kT); }
+  double LogElectrons(double EF) const {
+    if (kane > 0) return LogKaneElectrons(EF, false).value;
+    return logNc + LogOccupancy((EF - Eg) / kT);
+  }
+  Sloped LogKaneElectrons(double EF, bool slope) const {
+    const double eta = (EF - Eg) / kT;
+    if (statistics == Statistics::Boltzmann) return {logNcKane + eta, 1 / kT};
+    const LogBandCarriers f = LogBandIntegral(statistics, eta, kane, slope);
+    return {logNc + f.value, f.slope / kT};
+  }
   double LogHoles(double EF) const { return logNv + LogOccupancy(-EF / kT); }
 
   // ln of the ionized donors, N / (1 + g e^((EF - E) / kT)) (N when ionization is complete),
@@ -146,6 +161,7 @@ struct Temperature {
     return {f.value, f.slope};
   }
   Sloped ElectronsWithSlope(double EF) const {
+    if (kane > 0) return LogKaneElectrons(EF, true);
     const Sloped f = OccupancyWithSlope((EF - Eg) / kT);
     return {logNc + f.value, f.slope / kT};
   }
@@ -186,6 +202,8 @@ struct Temperature {
   Statistics statistics;
   bool complete;
   double kT, Eg, logNc, logNv;
+  double kane;            // alpha kT of a non-parabolic conduction band, 0 for a parabolic one
+  double logNcKane = 0;   // ln of Nc times the non-parabolic band's factor, under Boltzmann
   std::vector<LogSpecies> donors, acceptors;
 };
 
@@ -219,9 +237,12 @@ struct Intrinsic {
 // Where n = p in the undoped material. Under Boltzmann statistics it has a closed form; under
 // Fermi-Dirac statistics it lies within a kT of that.
 Intrinsic IntrinsicOf(const Temperature& at, RootFinder finder) {
-  const double boltzmannLevel = 0.5 * at.Eg + 0.5 * at.kT * (at.logNv - at.logNc);
+  // A non-parabolic band's states scale Nc under Boltzmann's statistics.
+  const double logNc =
+      at.kane > 0 && at.statistics == Statistics::Boltzmann ? at.logNcKane : at.logNc;
+  const double boltzmannLevel = 0.5 * at.Eg + 0.5 * at.kT * (at.logNv - logNc);
   if (at.statistics == Statistics::Boltzmann) {
-    return {boltzmannLevel, std::exp(0.5 * (at.logNc + at.logNv) - at.Eg / (2 * at.kT))};
+    return {boltzmannLevel, std::exp(0.5 * (logNc + at.logNv) - at.Eg / (2 * at.kT))};
   }
   const auto imbalance = [&at](double EF) { return at.IntrinsicImbalanceWithSlope(EF); };
   const double level = SolveAt(at.T, at.kT, imbalance, boltzmannLevel, kIntrinsicHalfWidth * at.kT,

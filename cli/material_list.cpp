@@ -19,7 +19,7 @@ std::string GapText(const Material& material) {
   return Say(kMaterialListVarshni, {Eg0, alpha, ShortestText(material.beta)});
 }
 
-std::string StatesText(const Material& material) {
+std::string MassesText(const Material& material) {
   if (material.Nc300 > 0) {
     return Say(kMaterialListGivenStates,
                {ShortestText(material.Nc300), ShortestText(material.Nv300)});
@@ -29,6 +29,14 @@ std::string StatesText(const Material& material) {
                                             SignificantText(HoleMass(material, 300), 4, ".")});
   }
   return Say(kMaterialListMasses, {ShortestText(material.me), ShortestText(material.mh)});
+}
+
+std::string StatesText(const Material& material) {
+  std::string text = MassesText(material);
+  if (material.nonparabolicity > 0) {
+    text += ", " + Say(kMaterialListKane, {ShortestText(material.nonparabolicity)});
+  }
+  return text;
 }
 
 // The source in full: a citation is not cut as a long quote is.

@@ -105,6 +105,9 @@ std::string JsonMaterial(const Material& material) {
   text += ", \"Eg0_eV\": " + JsonNumber(material.Eg0) +
           ", \"alpha_eV_per_K\": " + JsonNumber(material.alpha) +
           ", \"beta_K\": " + JsonNumber(material.beta);
+  if (material.nonparabolicity > 0) {
+    text += ", \"nonparabolicity_per_eV\": " + JsonNumber(material.nonparabolicity);
+  }
   if (material.Nc300 > 0) {
     text += ", \"Nc300_cm3\": " + JsonNumber(material.Nc300) +
             ", \"Nv300_cm3\": " + JsonNumber(material.Nv300);

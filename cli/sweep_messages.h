@@ -27,6 +27,7 @@
   X(kMaterialListMasses, "状態密度質量 me = %1, mh = %2", "density-of-states masses me = %1, mh = %2")                  \
   X(kMaterialListMassesFollowT, "状態密度質量は温度に依存 (300 K で me = %1, mh = %2)",                                 \
     "density-of-states masses that follow temperature (at 300 K me = %1, mh = %2)")                                      \
+  X(kMaterialListKane, "伝導帯の非放物線性 %1 /eV (Kane)", "conduction-band non-parabolicity %1 /eV (Kane)")         \
   X(kMaterialListGivenStates, "Nc(300 K) = %1, Nv(300 K) = %2 を与える", "Nc(300 K) = %1, Nv(300 K) = %2 given")       \
   X(kMaterialListAlloy, "%1: %2 (x = 0) と %3 (x = 1) の合金、組成は --x; 湾曲 %4",                                      \
     "%1: an alloy of %2 (x = 0) and %3 (x = 1), its composition given by --x; bowing %4")                               \
