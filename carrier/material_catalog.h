@@ -33,6 +33,9 @@ MaterialCatalog LoadMaterialCatalog(const std::vector<std::string>& files);
 // The material or alloy of that name in the catalogue, or nullptr.
 const Material* FindMaterial(const MaterialCatalog& catalog, std::string_view name);
 const Alloy* FindAlloy(const MaterialCatalog& catalog, std::string_view name);
+// Not on a catalogue about to go: the pointer would outlive it.
+const Material* FindMaterial(MaterialCatalog&& catalog, std::string_view name) = delete;
+const Alloy* FindAlloy(MaterialCatalog&& catalog, std::string_view name) = delete;
 
 // The alloy at composition x (0 <= x <= 1): at x = 0 its first end member's figures, at x = 1
 // its second's. Throws EInvalidModel for an x outside, an unknown end member or end members

@@ -1,7 +1,9 @@
 #include "carrier/material_file.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
+#include <sstream>
 #include <toml++/toml.h>
 
 #include "base/exceptions.h"
@@ -221,6 +223,41 @@ void ReadEntries(const toml::table& file, std::string_view key, const std::strin
 }
 
 }  // namespace
+
+std::string MaterialFileText(const std::vector<Material>& materials, std::string_view comment) {
+  std::string text;
+  std::size_t start = 0;
+  while (start < comment.size()) {
+    const std::size_t end = std::min(comment.find('\n', start), comment.size());
+    text += "# ";
+    text += comment.substr(start, end - start);
+    text += '\n';
+    start = end + 1;
+  }
+  const auto quoted = [](const std::string& value) {
+    std::ostringstream out;
+    out << toml::value<std::string>(value);
+    return out.str();
+  };
+  const auto number = [](const char* key, double value) {
+    std::string line = key;
+    line += " = ";
+    line += ShortestText(value);
+    return line + '\n';
+  };
+  for (const Material& material : materials) {
+    text += "\n[[materials]]\nname = " + quoted(material.name) + '\n';
+    text += number("Eg0", material.Eg0) + number("alpha", material.alpha) +
+            number("beta", material.beta);
+    if (material.Nc300 > 0) {
+      text += number("Nc300", material.Nc300) + number("Nv300", material.Nv300);
+    } else {
+      text += number("me", material.me) + number("mh", material.mh);
+    }
+    if (!material.source.empty()) text += "source = " + quoted(material.source) + '\n';
+  }
+  return text;
+}
 
 MaterialFile ReadMaterialFile(std::string_view text, const std::string& fileName) {
   toml::table file;

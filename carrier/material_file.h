@@ -26,3 +26,8 @@ struct MaterialFile {
 // file installed with the programs describes). Any fault, in the TOML or in an entry, throws
 // EInvalidModel naming the file, the line and the field; nothing of such a file is kept.
 MaterialFile ReadMaterialFile(std::string_view text, const std::string& fileName);
+
+// A materials file of `materials` with constant masses or Nc and Nv at 300 K and a Varshni gap
+// (the figures a custom material has), after the comment lines of `comment`: ReadMaterialFile
+// reads the same figures back, digit for digit.
+std::string MaterialFileText(const std::vector<Material>& materials, std::string_view comment);

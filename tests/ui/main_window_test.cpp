@@ -25,6 +25,7 @@
 
 #include "base/exceptions.h"
 #include "carrier/material_catalog.h"
+#include "ui/dialogs/user_materials.h"
 #include "base/version.h"
 #include "carrier/calculation_request.h"
 #include "carrier/model_sweep.h"
@@ -256,6 +257,15 @@ class MainWindowTest : public QObject {
     QCOMPARE(texts.Nc300.value(), std::string("2.8e19"));
     QVERIFY(!texts.me);
     QVERIFY(ReadCarrierModel(StartUpInputTexts(), texts, ".").material.Nv300 == 1.04e19);
+    // carrier-sweep and carrier --plot find it by name in the user's materials folder, and the
+    // dialog lists it once, as the user's.
+    const MaterialCatalog catalog = LoadMaterialCatalog({});
+    const Material* saved = FindMaterial(catalog, "歪み Si");
+    QVERIFY(saved != nullptr);
+    QCOMPARE(saved->file, WindowMaterialsFile());
+    QCOMPARE(saved->Nc300, 2.8e19);
+    QCOMPARE(saved->Eg0, 1.1695);
+    QCOMPARE(dialog.Material->findData(QStringLiteral("歪み Si")), -1);
 
     ModelDialog later;
     QVERIFY(later.Material->findText(QStringLiteral("歪み Si (ユーザー定義)")) > 0);
@@ -271,6 +281,8 @@ class MainWindowTest : public QObject {
     QCOMPARE(later.CustomMaterial->Eg0->text(), QStringLiteral("1.1695"));
     later.CustomMaterial->Remove->click();
     QCOMPARE(ModelDialog().Material->findText(QStringLiteral("歪み Si (ユーザー定義)")), -1);
+    const MaterialCatalog afterRemoval = LoadMaterialCatalog({});
+    QVERIFY(FindMaterial(afterRemoval, "歪み Si") == nullptr);
 
     // A figure no material has is refused at 保存, named and marked; nothing is kept.
     dialog.SelectMaterial(QStringLiteral("custom"));

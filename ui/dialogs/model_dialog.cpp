@@ -205,7 +205,10 @@ void ModelDialog::FillMaterials() {
   } catch (const Exception&) {
     catalog = BuiltInMaterials();
   }
+  const std::string windowFile = WindowMaterialsFile();
   for (const ::Material& material : catalog.materials) {
+    // The window's own file lists the kept materials, shown below as editable ones.
+    if (!windowFile.empty() && material.file == windowFile) continue;
     Material->addItem(QString::fromStdString(MaterialLabel(material)),
                       QString::fromStdString(material.name));
     Material->setItemData(Material->count() - 1,
@@ -262,7 +265,11 @@ void ModelDialog::SaveCustomMaterial() {
     return;
   }
   if (!CheckCustomFigures()) return;
-  SaveUserMaterial(figures);
+  try {
+    SaveUserMaterial(figures);
+  } catch (const Exception& error) {
+    ShowErrorMessage(QString::fromStdString(error.ShownMessage()));
+  }
   FillMaterials();
   SelectMaterial(kUserPrefix + figures.name);
 }

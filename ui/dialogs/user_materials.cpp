@@ -1,6 +1,13 @@
 #include "ui/dialogs/user_materials.h"
 
 #include <QSettings>
+#include <filesystem>
+
+#include "base/exceptions.h"
+#include "carrier/material_catalog.h"
+#include "carrier/model_texts.h"
+#include "results/atomic_file_write.h"
+#include "results/decimal_separator.h"
 
 namespace {
 
@@ -26,7 +33,52 @@ void Store(const std::vector<UserMaterial>& materials) {
   settings.endArray();
 }
 
+// The kept material's figures as a material, or nothing when the model refuses them.
+std::optional<Material> AsMaterial(const UserMaterial& kept) {
+  ModelTexts texts;
+  texts.material = std::string(kCustomMaterialName);
+  texts.materialName = kept.name.toStdString();
+  texts.Eg0 = kept.Eg0.toStdString();
+  if (!kept.alpha.trimmed().isEmpty()) texts.alpha = kept.alpha.toStdString();
+  if (!kept.beta.trimmed().isEmpty()) texts.beta = kept.beta.toStdString();
+  if (kept.byStates) {
+    texts.Nc300 = kept.Nc300.toStdString();
+    texts.Nv300 = kept.Nv300.toStdString();
+  } else {
+    texts.me = kept.me.toStdString();
+    texts.mh = kept.mh.toStdString();
+  }
+  try {
+    Material material = ReadCarrierModel(StartUpInputTexts(), texts, GetDecimalSeparator()).material;
+    material.source = "saved in モデル設定";
+    return material;
+  } catch (const Exception&) {
+    return std::nullopt;
+  }
+}
+
+void WriteWindowMaterials(const std::vector<UserMaterial>& kept) {
+  const std::string path = WindowMaterialsFile();
+  if (path.empty()) return;
+  std::vector<Material> materials;
+  for (const UserMaterial& material : kept) {
+    const std::string name = material.name.toStdString();
+    if (name == kDefaultMaterialName || name == kCustomMaterialName) continue;
+    if (std::optional<Material> figures = AsMaterial(material)) materials.push_back(*figures);
+  }
+  std::error_code ignored;
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
+  WriteFileAtomically(path, MaterialFileText(materials,
+                                             "The materials saved in the window's モデル設定, "
+                                             "rewritten at each save: edit them there."));
+}
+
 }  // namespace
+
+std::string WindowMaterialsFile() {
+  const std::string folder = UserMaterialsFolder();
+  return folder.empty() ? std::string() : folder + "/window.toml";
+}
 
 std::vector<UserMaterial> LoadUserMaterials() {
   QSettings settings(QStringLiteral("carrier"), QStringLiteral("carrier"));
@@ -61,10 +113,16 @@ void SaveUserMaterial(const UserMaterial& material) {
   }
   if (!replaced) materials.push_back(material);
   Store(materials);
+  WriteWindowMaterials(materials);
 }
 
 void RemoveUserMaterial(const QString& name) {
   std::vector<UserMaterial> materials = LoadUserMaterials();
   std::erase_if(materials, [&name](const UserMaterial& m) { return m.name == name; });
   Store(materials);
+  try {
+    WriteWindowMaterials(materials);
+  } catch (const Exception&) {
+    // The settings no longer list it; the file keeps it until the next save can write.
+  }
 }

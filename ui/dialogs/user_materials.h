@@ -16,6 +16,12 @@ struct UserMaterial {
 // The user's materials, kept between runs in the program's settings (QSettings, in the user's
 // configuration folder), in the order they were first saved.
 std::vector<UserMaterial> LoadUserMaterials();
-// Saves `material` under its name, replacing one of the same name.
+// Saves `material` under its name, replacing one of the same name, and rewrites the materials
+// file WindowMaterialsFile() with every kept material that can be calculated, so that
+// carrier-sweep and carrier --plot know them by name. Throws EInOutError when that file cannot be
+// written (the settings are saved already).
 void SaveUserMaterial(const UserMaterial& material);
 void RemoveUserMaterial(const QString& name);
+
+// $XDG_CONFIG_HOME/carrier/materials/window.toml, or "" without a configuration folder.
+std::string WindowMaterialsFile();
