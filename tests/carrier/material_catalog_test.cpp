@@ -184,6 +184,37 @@ TEST(MaterialFile, UserMaterialsJoinAndReplaceAndABadFolderFileIsSkipped) {
                EInvalidModel);
 }
 
+TEST(MaterialFile, WrittenMaterialsReadBackDigitForDigit) {
+  Material byMasses;
+  byMasses.name = "歪み \"Si\" \\ 1";
+  byMasses.Eg0 = 1.1695000000000001;
+  byMasses.alpha = 4.73e-4;
+  byMasses.beta = 636;
+  byMasses.me = 0.1 + 0.2;
+  byMasses.mh = 1e-300;
+  byMasses.source = "line one\nline two";
+  Material byStates;
+  byStates.name = "by states";
+  byStates.Eg0 = 3;
+  byStates.Nc300 = 2.8e19;
+  byStates.Nv300 = 1.04e19;
+  const MaterialFile read = ReadMaterialFile(
+      MaterialFileText({byMasses, byStates}, "two materials\nfor a test"), "written.toml");
+  ASSERT_EQ(read.materials.size(), 2u);
+  for (std::size_t i = 0; i < 2; ++i) {
+    const Material& original = i == 0 ? byMasses : byStates;
+    const Material& back = read.materials[i];
+    EXPECT_EQ(back.name, original.name);
+    EXPECT_EQ(back.source, original.source);
+    for (const auto& [a, b] : {std::pair{back.Eg0, original.Eg0}, {back.alpha, original.alpha},
+                               {back.beta, original.beta}, {back.me, original.me},
+                               {back.mh, original.mh}, {back.Nc300, original.Nc300},
+                               {back.Nv300, original.Nv300}}) {
+      EXPECT_EQ(a, b);
+    }
+  }
+}
+
 TEST(MaterialTexts, AnAlloyTakesItsCompositionAndNothingElseDoes) {
   InputTexts inputs = StartUpInputTexts();
   ModelTexts texts;
