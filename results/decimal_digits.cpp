@@ -28,6 +28,23 @@ Digits ExpandMagnitude(long double magnitude) {
   return digits;
 }
 
+Digits ShortestDigits(double magnitude) {
+  char text[32];
+  const std::to_chars_result written =
+      std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific);
+  // text holds "d[.ddd]e+XX".
+  Digits digits;
+  const char* at = text;
+  digits.digit[digits.count++] = *at++;
+  if (*at == '.') {
+    for (++at; *at != 'e'; ++at) digits.digit[digits.count++] = *at;
+  }
+  ++at;  // 'e'
+  if (*at == '+') ++at;
+  std::from_chars(at, written.ptr, digits.exponent);
+  return digits;
+}
+
 Digits KeepDigits(const Digits& expansion, int keep) {
   keep = std::min(keep, expansion.count);
   Digits kept;

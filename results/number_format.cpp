@@ -107,7 +107,23 @@ std::string FormatNumber(NumberPattern pattern, long double value, std::string_v
   if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
   const bool negative = value < 0;
   Digits expansion;  // zero: no digits
-  if (value != 0) expansion = ExpandMagnitude(std::fabs(value));
+  if (value != 0) {
+    // How many digits the pattern keeps for a decimal exponent (the general form, for 10^18 and
+    // beyond, keeps more than the shortest digits are used for).
+    expansion = ExpansionForKeeping(std::fabs(value), [pattern](int exponent) {
+      switch (pattern) {
+        case NumberPattern::Whole:
+          return exponent + 1;
+        case NumberPattern::FiveDecimals:
+          return exponent + 6;
+        case NumberPattern::Scientific:
+          return 6;
+        case NumberPattern::UpToThreeDecimals:
+          return exponent + 4;
+      }
+      return kExpansionDigits;
+    });
+  }
   switch (pattern) {
     case NumberPattern::Whole:
       return WholeForm(negative, expansion, separator);
