@@ -43,11 +43,46 @@ Digits KeepDigits(const Digits& expansion, int keep);
 // that tie) or where more digits are kept than a normal double holds for sure (15).
 constexpr int kMostDigitsFromShortest = 15;
 
+// Up to this many digits are kept at once from the magnitude scaled to an integer in extended
+// precision: its error (with the 18-digit expansion's own rounding) stays below 1e-8 of a unit
+// there, far inside the margin around a tie that sends the magnitude the long way.
+constexpr int kMostDigitsByScaling = 9;
+
+// The digits of `scaled` (a magnitude times a power of ten, 10^(keep - 1) <= scaled < 10^keep)
+// rounded to an integer, ties away from zero, with the exponent of its first digit; false when
+// `scaled` lies too near a tie to decide.
+bool RoundScaled(long double scaled, int keep, int exponent, Digits& digits);
+// The power of ten of an integer from -27 to 27, exact for 0 to 27.
+long double ScaledByPowerOfTen(double magnitude, int power);
+// floor(log10(magnitude)) or one less, from the binary exponent.
+int EstimatedExponent(double magnitude);
+
+template <typename Keep>
+bool KeptByScaling(double magnitude, Keep keep, Digits& digits) {
+  int exponent = EstimatedExponent(magnitude);
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    const int kept = keep(exponent);
+    const int power = kept - 1 - exponent;
+    if (kept < 1 || kept > kMostDigitsByScaling || power > 27 || power < -27) return false;
+    const long double scaled = ScaledByPowerOfTen(magnitude, power);
+    if (scaled < ScaledByPowerOfTen(1, kept - 1)) {
+      --exponent;
+    } else if (scaled >= ScaledByPowerOfTen(1, kept)) {
+      ++exponent;
+    } else {
+      return RoundScaled(scaled, kept, exponent, digits);
+    }
+  }
+  return false;
+}
+
 template <typename Keep>
 Digits ExpansionForKeeping(long double magnitude, Keep keep) {
   const double asDouble = static_cast<double>(magnitude);
   // A subnormal double holds fewer digits: its shortest digits are not the value's.
   if (static_cast<long double>(asDouble) == magnitude && asDouble >= 0x1p-1022) {
+    Digits scaled;
+    if (KeptByScaling(asDouble, keep, scaled)) return scaled;
     const Digits shortest = ShortestDigits(asDouble);
     const int kept = keep(shortest.exponent);
     const bool tie = kept == shortest.count - 1 && shortest.digit[kept] == '5';
