@@ -63,7 +63,8 @@
   X(kUnusableSeparator, "小数点には数字・符号・E・空白・;・: 以外の 1 文字を指定してください: %1",            \
     "The decimal separator is one character other than a digit, a sign, E, a space, \";\" or "                \
     "\":\": %1")                                                                                              \
-  X(kHelpMaterial, "材料 %1, custom (既定 default)", "material %1, custom (default default)")                 \
+  X(kHelpMaterial, "材料 (default, Si, Ge, GaAs など; carrier-sweep --list-materials が一覧), 合金, custom (既定 default)",  \
+    "material (default, Si, Ge, GaAs, ...; carrier-sweep --list-materials lists them), alloy, custom (default default)")   \
   X(kHelpComposition, "合金 (InGaAs, AlGaN) の組成 x (0 から 1)",                                          \
     "an alloy's composition x (InGaAs, AlGaN; 0 to 1)")                                                       \
   X(kHelpMaterials,                                                                                           \

@@ -95,7 +95,8 @@ OptionTable CalculationOptionTable(CalculationOptions& options) {
          options.separator = v;
          return std::string();
        }},
-      TextOption("material", "NAME", Say(kHelpMaterial, {MaterialNames()}), model.material),
+      // The materials file is read only when a material is named, not for every start.
+      TextOption("material", "NAME", Say(kHelpMaterial), model.material),
       TextOption("x", "X", Say(kHelpComposition), model.composition),
       {"materials", "FILE", Say(kHelpMaterials),
        [&model](const std::string& v) {
