@@ -680,6 +680,35 @@ class MainWindowTest : public QObject {
     QVERIFY(boxes.boxes.empty());
   }
 
+  // The model line takes the width the user gives the window: cut at the start-up width, whole
+  // once the window is wide enough, while every control keeps its place.
+  void modelLineUsesTheWindowsWidth() {
+    RecordingPresenter boxes;
+    ModelTexts texts;
+    texts.material = std::string("Si-constant-masses");
+    texts.statistics = std::string("fermi-dirac");
+    texts.constants = std::string("codata");
+    texts.donors = {"45:1e15:2", "60:1e14:2"};
+    window_->SetModelSettings(texts);
+    QTest::mouseClick(window_->Button1, Qt::LeftButton);
+    const bool shown = window_->isVisible();
+    window_->show();  // a hidden window gets its resize events only when shown
+    const QSize startUp = window_->size();
+    const QPoint button = window_->Button1->pos();
+    QVERIFY2(window_->ModelLine->text().endsWith(QStringLiteral("…")),
+             qPrintable(window_->ModelLine->text()));
+    window_->resize(startUp.width() + 1500, startUp.height());
+    QCOMPARE(window_->ModelLine->width(), startUp.width() + 1500 - 2 * window_->ModelLine->x());
+    QVERIFY2(!window_->ModelLine->text().endsWith(QStringLiteral("…")),
+             qPrintable(window_->ModelLine->text()));
+    QCOMPARE(window_->Button1->pos(), button);
+    window_->resize(startUp);
+    QVERIFY(window_->ModelLine->text().endsWith(QStringLiteral("…")));
+    window_->SetModelSettings(ModelTexts{});
+    if (!shown) window_->hide();
+    QVERIFY(boxes.boxes.empty());
+  }
+
   // 計算開始 follows the model: the table's 100 rows on its grid, and the line naming it.
   void calculationFollowsTheModel() {
     RecordingPresenter boxes;

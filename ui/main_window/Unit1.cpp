@@ -1,5 +1,7 @@
 #include "ui/main_window/Unit1.h"
 
+#include <algorithm>
+
 #include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
@@ -303,6 +305,13 @@ void TForm1::SetUpModelLine() {
   const int top = height();
   ModelLine->setGeometry(8, top, width() - 16, kLineHeight - 2);
   resize(width(), top + kLineHeight);
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (ModelLine == nullptr) return;
+  ModelLine->resize(std::max(0, width() - 2 * ModelLine->x()), ModelLine->height());
+  ShowModelLine();
 }
 
 void TForm1::ShowModelDialog() {

@@ -118,6 +118,8 @@ class TForm1 : public QWidget {
  protected:
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  // The controls keep their places; the model line takes the width the window is given.
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void SetUpStringGrid1();
