@@ -2,6 +2,9 @@
 
 #include <qcustomplot.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "carrier/calculation_request.h"
 #include "chart/chart_kinds.h"
 #include "figures/chart_style.h"
@@ -47,7 +50,7 @@ void SetUpIonizationChart(QCustomPlot& chart) {
   });
 }
 
-void ShowIonization(QCustomPlot& chart, const IonizedFractions* fractions) {
+void ShowIonization(QCustomPlot& chart, const IonizedFractions* fractions, bool log) {
   const auto toVector = [](const std::vector<double>& values) {
     return QVector<double>(values.begin(), values.end());
   };
@@ -66,6 +69,28 @@ void ShowIonization(QCustomPlot& chart, const IonizedFractions* fractions) {
     chart.xAxis->rescale();
   }
   Notice(chart)->setVisible(fractions == nullptr);
-  chart.yAxis->setRange(0, 1.05);
+  chart.yAxis->setScaleType(log ? QCPAxis::stLogarithmic : QCPAxis::stLinear);
+  // Fractions below a thousandth need the scientific labels on a logarithmic axis.
+  chart.yAxis->setTicker(MakeAxisTicker(
+      log ? AxisLabelPattern::Scientific : ChartKindOf(ChartKind::Ionization).leftAxisPattern,
+      log));
+  // The fractions run along the top (ionized) and the bottom (frozen out) of a logarithmic axis;
+  // its legend stands between them.
+  chart.axisRect()->insetLayout()->setInsetAlignment(
+      0, Qt::AlignRight | (log ? Qt::AlignVCenter : Qt::AlignBottom));
+  if (log) {
+    double smallest = 1;
+    for (const QCPGraph* graph : {donors, acceptors}) {
+      for (const QCPGraphData& point : *graph->data()) {
+        if (point.value > 0) smallest = std::min(smallest, point.value);
+      }
+    }
+    // Whole decades, so that the ticks fall on powers of ten, and one below a fraction that
+    // ends on a power of ten (the compensation NA/ND, say).
+    const double decade = std::floor(std::log10(std::max(smallest, 1e-300)) - 0.05);
+    chart.yAxis->setRange(std::pow(10.0, decade), 1.5);
+  } else {
+    chart.yAxis->setRange(0, 1.05);
+  }
   chart.replot();
 }

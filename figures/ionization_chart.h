@@ -7,5 +7,6 @@ struct IonizedFractions;
 // against 1000/T, from 0 to 1, with a legend.
 void SetUpIonizationChart(QCustomPlot& chart);
 
-// Shows the fractions, or says in the chart that a table loaded from a file has none.
-void ShowIonization(QCustomPlot& chart, const IonizedFractions* fractions);
+// Shows the fractions, or says in the chart that a table loaded from a file has none; with `log`
+// on a logarithmic axis from below the smallest fraction to 1, where freeze-out is read.
+void ShowIonization(QCustomPlot& chart, const IonizedFractions* fractions, bool log = false);

@@ -57,7 +57,7 @@ void PlotIonization(QCustomPlot& chart, const PlotOptions& options) {
   }
   SetUpIonizationChart(chart);
   const IonizedFractions fractions = IonizedFractionsOf(Calculate(options, options.inputs));
-  ShowIonization(chart, &fractions);
+  ShowIonization(chart, &fractions, options.log);
 }
 
 // With --fit-params: the fit to the data, or an error when the fit does not converge. Its report

@@ -76,8 +76,8 @@
     "--compare-ND1)")                                                                                                             \
   X(kPlotFermiLinear, "--log と --fit は密度のグラフに使います (--chart fermi には使えません)",                                   \
     "--log and --fit are for density charts, not --chart fermi")                                                                  \
-  X(kPlotIonizationAlone, "--chart ionization は --log, --x T, --compare-ND1, --fit と使えません",                                \
-    "--chart ionization cannot be used with --log, --x T, --compare-ND1, --fit")                                                  \
+  X(kPlotIonizationAlone, "--chart ionization は --x T, --compare-ND1, --fit と使えません",                                       \
+    "--chart ionization cannot be used with --x T, --compare-ND1, --fit")                                                         \
   X(kPlotUsage,                                                                                                                   \
     "使い方: carrier                   キャリア統計計算機のウィンドウを開く\n"                               \
     "       carrier --plot FILE [OPTION]...\n"                                                                                    \

@@ -208,7 +208,7 @@ std::string ParsePlotOptions(const std::vector<std::string>& arguments, PlotOpti
     return Say(kPlotOpenAlone);
   }
   if (options.chart->kind == ChartKind::Ionization &&
-      (options.log || options.temperatureAxis || options.compareND1 || options.fit)) {
+      (options.temperatureAxis || options.compareND1 || options.fit)) {
     return Say(kPlotIonizationAlone);
   }
   if (options.chart->kind == ChartKind::FermiLevel && !options.scan &&

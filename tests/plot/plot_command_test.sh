@@ -127,6 +127,12 @@ done
 ! grep -q 'IPAPMincho' "$folder/paper.svg" || fail "paper.svg draws a text in the serif face"
 "$carrier" --plot "$folder/paper.pdf" "${figure[@]}" 2>/dev/null || fail "paper.pdf: $?"
 [ "$(head -c 5 "$folder/paper.pdf")" = "%PDF-" ] || fail "paper.pdf is not a PDF"
+# Ionized fractions on a logarithmic axis, where freeze-out reads: decades down to the
+# compensation NA/ND = 1e-3 and one below.
+"$carrier" --plot "$folder/ionization.svg" --chart ionization --log --material Si --ND1 1e16 \
+  --NA1 1e13 2>/dev/null || fail "--chart ionization --log: exit $?"
+grep -q '>1E-04<' "$folder/ionization.svg" || fail "ionization.svg has no decade below NA/ND"
+
 # --style default is the look without the option, byte for byte.
 "$carrier" --plot "$folder/plain.svg" --log 2>/dev/null
 "$carrier" --plot "$folder/default.svg" --log --style default 2>/dev/null
@@ -136,7 +142,7 @@ cmp -s "$folder/plain.svg" "$folder/default.svg" || fail "--style default change
 "$carrier" --help >"$folder/help" || fail "--help: exit $?"
 grep -q -- '--compare-ND1' "$folder/help" || fail "--help lists no options"
 for arguments in "--compare-ND1 1;2;3;4;5;6;7;8;9" "--fit 0:inf:nan" "--fit 10:1000" \
-                 "--separator ;" "--chart ionization --log" "--ND1" \
+                 "--separator ;" "--chart ionization --x T" "--ND1" \
                  "--data x.txt --chart fermi" "--fit-params ND1" "--data x.txt --open y.txt" \
                  "--temperature 300" "--chart distribution --x T" "--chart densities" \
                  "--scan ND1=log:0:1e19:5" "--scan ND1=lin:1:2:1" "--scan XY1=lin:1:2:3" \
