@@ -12,8 +12,8 @@
 // The density of states' shape at x kT into the band: sqrt(x (1 + beta x)) (1 + 2 beta x).
 double KaneStates(double x, double beta);
 
-// ln(n / Nc) and, with `slope`, its slope against eta, d ln(n / Nc) / d eta (else 1). Throws EInvalidModel when GSL cannot
-// allocate its workspace or the quadrature does not converge.
+// ln(n / Nc) and, with `slope`, its slope against eta, d ln(n / Nc) / d eta (else 1). Throws
+// EInvalidModel when GSL cannot allocate its workspace or the quadrature does not converge.
 struct LogBandCarriers {
   double value;
   double slope;

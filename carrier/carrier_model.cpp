@@ -46,7 +46,8 @@ void CheckMaterial(const Material& material) {
     }
   };
   if (!std::isfinite(material.nonparabolicity) || material.nonparabolicity < 0) {
-    Invalid(Say(kMaterialFigure, {name, "nonparabolicity", ShortestText(material.nonparabolicity)}));
+    Invalid(
+        Say(kMaterialFigure, {name, "nonparabolicity", ShortestText(material.nonparabolicity)}));
   }
   if (material.gapForm == GapForm::Passler) {
     positive(material.Theta, "Theta");

@@ -35,8 +35,8 @@ EnergyDistribution DistributionAt(const CarrierModel& model, double T, double EF
     for (int i = 0; i < points; ++i) {
       const double x = reach * i / (points - 1);
       energy.push_back(edge + direction * x * d.kT);
-      density.push_back(std::exp(logStates) * 2 / std::sqrt(std::numbers::pi) * KaneStates(x, beta) /
-                        d.kT * Occupation(model.statistics, x, eta));
+      density.push_back(std::exp(logStates) * 2 / std::sqrt(std::numbers::pi) *
+                        KaneStates(x, beta) / d.kT * Occupation(model.statistics, x, eta));
     }
   };
   band(logNc, etaN, d.Ec, 1, kane, d.electronEnergy, d.electrons);

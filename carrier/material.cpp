@@ -47,8 +47,9 @@ double BandGap(const Material& material, double T) {
 
 double ElectronMass(const Material& material, double T) {
   if (material.valleys == 0) return material.me;
-  const double mt =
-      material.mtFollowsGap ? material.mt * BandGap(material, 0) / BandGap(material, T) : material.mt;
+  const double mt = material.mtFollowsGap
+                        ? material.mt * BandGap(material, 0) / BandGap(material, T)
+                        : material.mt;
   return std::pow(material.valleys, 2.0 / 3) * std::cbrt(mt * mt * material.ml);
 }
 

@@ -93,8 +93,7 @@ MaterialCatalog LoadMaterialCatalog(const std::vector<std::string>& files) {
     }
   }
   for (const std::string& path : files) {
-    Add(catalog,
-        ReadMaterialFile(ReadTextFile(path, kMostMaterialFileBytes), InputName(path)));
+    Add(catalog, ReadMaterialFile(ReadTextFile(path, kMostMaterialFileBytes), InputName(path)));
   }
   return catalog;
 }

@@ -1,10 +1,11 @@
 #include "carrier/material_file.h"
 
+#include <toml++/toml.h>
+
 #include <algorithm>
 #include <cmath>
 #include <set>
 #include <sstream>
-#include <toml++/toml.h>
 
 #include "base/exceptions.h"
 #include "base/messages.h"
@@ -194,8 +195,7 @@ Alloy ReadAlloy(Entry& entry, const std::string& fileName, std::set<std::string>
     for (const auto& [key, value] : *bowing) {
       const std::string figure(key.str());
       if (figure != "Eg0" && figure != "alpha" && figure != "beta" && figure != "me" &&
-          figure != "mh" && figure != "Nc300" && figure != "Nv300" &&
-          figure != "nonparabolicity") {
+          figure != "mh" && figure != "Nc300" && figure != "Nv300" && figure != "nonparabolicity") {
         Refuse(fileName, key.source(), "bowing." + figure, Say(kMaterialFileUnknownKey));
       }
       const std::optional<double> number =

@@ -202,8 +202,8 @@ struct Temperature {
   Statistics statistics;
   bool complete;
   double kT, Eg, logNc, logNv;
-  double kane;            // alpha kT of a non-parabolic conduction band, 0 for a parabolic one
-  double logNcKane = 0;   // ln of Nc times the non-parabolic band's factor, under Boltzmann
+  double kane;           // alpha kT of a non-parabolic conduction band, 0 for a parabolic one
+  double logNcKane = 0;  // ln of Nc times the non-parabolic band's factor, under Boltzmann
   std::vector<LogSpecies> donors, acceptors;
 };
 

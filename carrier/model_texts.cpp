@@ -180,8 +180,8 @@ Material ReadNamedMaterial(const ModelTexts& options, std::string_view separator
   }
   const Material* material = FindMaterial(catalog, name);
   if (material == nullptr) {
-    std::string message = Say(kUnknownMaterial, {name, MaterialNames(catalog) + ", " +
-                                                           std::string(kCustomMaterialName)});
+    std::string message = Say(
+        kUnknownMaterial, {name, MaterialNames(catalog) + ", " + std::string(kCustomMaterialName)});
     for (const std::string& skipped : catalog.skipped) message += "\n" + skipped;
     throw EInvalidModel(message);
   }

@@ -51,10 +51,10 @@ std::string MaterialEntryText(const Material& material) {
   const double prefactor = ConstantsOf(DefaultConstantsOf(material)).statesPrefactor;
   const double Nc = std::exp(LogConductionStates(material, prefactor, 300));
   const double Nv = std::exp(LogValenceStates(material, prefactor, 300));
-  std::string text = Say(kMaterialListEntry,
-                         {MaterialLabel(material), GapText(material), StatesText(material),
-                          SignificantText(Nc, 4, "."), SignificantText(Nv, 4, ".")}) +
-                     '\n' + WholeSource(material.source);
+  std::string text =
+      Say(kMaterialListEntry, {MaterialLabel(material), GapText(material), StatesText(material),
+                               SignificantText(Nc, 4, "."), SignificantText(Nv, 4, ".")}) +
+      '\n' + WholeSource(material.source);
   if (!material.file.empty()) text += '\n' + Say(kMaterialListFrom, {material.file});
   return text;
 }

@@ -32,8 +32,10 @@ TEST(BandIntegral, KanesBandAddsStatesAsItsLimitsSay) {
               -40 + std::log1p(3.75 * beta), 1e-7);
   // Deep in the band every state below EF is full: (2 / sqrt(pi)) (2/3) (eta (1 + beta eta))^1.5.
   const double eta = 400, wide = 0.1;
-  const double full = 2 / std::sqrt(std::numbers::pi) * 2.0 / 3 * std::pow(eta * (1 + wide * eta), 1.5);
-  EXPECT_NEAR(LogBandIntegral(Statistics::FermiDirac, eta, wide, false).value, std::log(full), 1e-4);
+  const double full =
+      2 / std::sqrt(std::numbers::pi) * 2.0 / 3 * std::pow(eta * (1 + wide * eta), 1.5);
+  EXPECT_NEAR(LogBandIntegral(Statistics::FermiDirac, eta, wide, false).value, std::log(full),
+              1e-4);
   // The slope is the value's derivative.
   for (double at : {-3.0, 2.0, 15.0}) {
     const double h = 1e-4;
@@ -60,9 +62,8 @@ TEST(BandIntegral, ANonParabolicMaterialHoldsItsElectronsLowerInTheBand) {
   parabolic.material.nonparabolicity = 0;
   std::vector<ModelRow> rows, parabolicRows;
   RunGeneralModelSweep(kane, [&rows](const ModelRow& row) { rows.push_back(row); });
-  RunGeneralModelSweep(parabolic, [&parabolicRows](const ModelRow& row) {
-    parabolicRows.push_back(row);
-  });
+  RunGeneralModelSweep(parabolic,
+                       [&parabolicRows](const ModelRow& row) { parabolicRows.push_back(row); });
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_NEAR(rows[0].n / 1e17, 1, 1e-6);
   for (std::size_t i = 0; i < rows.size(); ++i) {

@@ -74,7 +74,8 @@ TEST(Materials, EveryPresetHasItsSourceAndAnOpenGapTo600K) {
     EXPECT_GT(BandGap(material, 600), 0);  // InSb melts at 800 K
   }
   for (const Alloy& alloy : BuiltInMaterials().alloys) {
-    for (double x : {0.0, 0.5, 1.0}) EXPECT_GT(BandGap(AlloyAt(BuiltInMaterials(), alloy, x), 600), 0);
+    for (double x : {0.0, 0.5, 1.0})
+      EXPECT_GT(BandGap(AlloyAt(BuiltInMaterials(), alloy, x), 600), 0);
   }
 }
 
@@ -94,7 +95,8 @@ TEST(Alloys, AtTheirEndsAreTheirEndMembers) {
     }
   }
   // Between, the gap bows below the straight line: In0.53Ga0.47As, 0.74-0.75 eV at 300 K.
-  const Material lattice = AlloyAt(BuiltInMaterials(), *FindAlloy(BuiltInMaterials(), "InGaAs"), 0.53);
+  const Material lattice =
+      AlloyAt(BuiltInMaterials(), *FindAlloy(BuiltInMaterials(), "InGaAs"), 0.53);
   EXPECT_NEAR(BandGap(lattice, 300), 0.74, 0.015);
   EXPECT_THROW(AlloyAt(BuiltInMaterials(), *FindAlloy(BuiltInMaterials(), "InGaAs"), 1.5),
                EInvalidModel);
@@ -103,7 +105,8 @@ TEST(Alloys, AtTheirEndsAreTheirEndMembers) {
 // A temporary folder, removed with what it holds.
 struct Folder {
   std::filesystem::path path;
-  Folder() : path(std::filesystem::temp_directory_path() / ("materials-" + std::to_string(::getpid()))) {
+  Folder()
+      : path(std::filesystem::temp_directory_path() / ("materials-" + std::to_string(::getpid()))) {
     std::filesystem::create_directories(path);
   }
   ~Folder() { std::filesystem::remove_all(path); }
@@ -164,8 +167,8 @@ TEST(MaterialFile, UserMaterialsJoinAndReplaceAndABadFolderFileIsSkipped) {
   folder.Write("carrier/materials/a.toml",
                "[[materials]]\nname = \"Ge\"\nEg0 = 0.7\nme = 0.5\nmh = 0.3\n");
   folder.Write("carrier/materials/b.toml", "[[materials]]\nname = \"broken\"\nEg0 = x\n");
-  const std::string given = folder.Write(
-      "given.toml", "[[materials]]\nname = \"strained\"\nEg0 = 1.0\nme = 1\nmh = 1\n");
+  const std::string given =
+      folder.Write("given.toml", "[[materials]]\nname = \"strained\"\nEg0 = 1.0\nme = 1\nmh = 1\n");
   const MaterialCatalog catalog = LoadMaterialCatalog({given});
   if (saved != nullptr) {
     ::setenv("XDG_CONFIG_HOME", previous.c_str(), 1);
@@ -206,9 +209,12 @@ TEST(MaterialFile, WrittenMaterialsReadBackDigitForDigit) {
     const Material& back = read.materials[i];
     EXPECT_EQ(back.name, original.name);
     EXPECT_EQ(back.source, original.source);
-    for (const auto& [a, b] : {std::pair{back.Eg0, original.Eg0}, {back.alpha, original.alpha},
-                               {back.beta, original.beta}, {back.me, original.me},
-                               {back.mh, original.mh}, {back.Nc300, original.Nc300},
+    for (const auto& [a, b] : {std::pair{back.Eg0, original.Eg0},
+                               {back.alpha, original.alpha},
+                               {back.beta, original.beta},
+                               {back.me, original.me},
+                               {back.mh, original.mh},
+                               {back.Nc300, original.Nc300},
                                {back.Nv300, original.Nv300}}) {
       EXPECT_EQ(a, b);
     }

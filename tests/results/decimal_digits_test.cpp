@@ -22,11 +22,35 @@ std::string Text(const Digits& d) {
 // Kept from the shortest digits where they are safe, the digits are those the 18-digit expansion
 // gives, for every place a pattern keeps: a few fixed counts and counts that follow the exponent.
 TEST(DecimalDigits, ShortestDigitsKeepWhatTheFullExpansionKeeps) {
-  std::vector<double> values = {2.5,    0.125,  2.675,   1.005,   0.5,      1e23,     9.5e-5,
-                                1e-5,   5e-6,   1234.5,  999.9995, 0x1p-1022, 1.7976931348623157e308,
-                                0.1,    1e15,   123456789012345.5,  9.999995, 4.35,     0.045,
-                                4.9406564584124654e-324, 2.2250738585072009e-308, 999999.5,
-                                0.9999995, 9.9999996e5, 1000, 99999.95, 1e27, 1e-27, 3e-28};
+  std::vector<double> values = {2.5,
+                                0.125,
+                                2.675,
+                                1.005,
+                                0.5,
+                                1e23,
+                                9.5e-5,
+                                1e-5,
+                                5e-6,
+                                1234.5,
+                                999.9995,
+                                0x1p-1022,
+                                1.7976931348623157e308,
+                                0.1,
+                                1e15,
+                                123456789012345.5,
+                                9.999995,
+                                4.35,
+                                0.045,
+                                4.9406564584124654e-324,
+                                2.2250738585072009e-308,
+                                999999.5,
+                                0.9999995,
+                                9.9999996e5,
+                                1000,
+                                99999.95,
+                                1e27,
+                                1e-27,
+                                3e-28};
   std::mt19937_64 random(20261216);
   std::uniform_int_distribution<std::uint64_t> bits(0x0010000000000000u, 0x7FEFFFFFFFFFFFFFu);
   std::uniform_int_distribution<int> small(1, 2000000);
@@ -37,7 +61,8 @@ TEST(DecimalDigits, ShortestDigitsKeepWhatTheFullExpansionKeeps) {
   }
   for (double value : values) {
     const Digits full = ExpandMagnitude(value);
-    for (int keep = 1; keep <= 18; ++keep) {  // counts from the first digit, as a pattern keeps them
+    for (int keep = 1; keep <= 18;
+         ++keep) {  // counts from the first digit, as a pattern keeps them
       const Digits fast = ExpansionForKeeping(value, [keep](int) { return keep; });
       ASSERT_EQ(Text(KeepDigits(fast, keep)), Text(KeepDigits(full, keep)))
           << value << " keeping " << keep;

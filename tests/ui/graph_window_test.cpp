@@ -372,6 +372,17 @@ class GraphWindowTest : public QObject {
     view.ShowAt(77);
     QVERIFY(view.Chart->graph(0)->dataCount() > 0);
     QVERIFY(boxes.boxes.empty());
+    // A typed temperature moves the slider to the nearest row of the grid and stays shown; a
+    // refused one is named in a box and the box shows again the temperature of the chart.
+    view.TemperatureText->setText(QStringLiteral("502"));
+    emit view.TemperatureText->editingFinished();
+    QCOMPARE(view.Temperature->value(), 49);  // 500 K
+    QCOMPARE(view.TemperatureText->text(), QStringLiteral("502"));
+    view.TemperatureText->setText(QStringLiteral("-5"));
+    emit view.TemperatureText->editingFinished();
+    QCOMPARE(boxes.boxes.size(), 1u);
+    QCOMPARE(view.TemperatureText->text(), QStringLiteral("502"));
+    boxes.boxes.clear();
     graph_->ShowCalculationSource(nullptr);
     QVERIFY(!view.Temperature->isEnabled());
     QVERIFY(view.Notice->isVisibleTo(&view));

@@ -24,10 +24,9 @@
 #include <sstream>
 
 #include "base/exceptions.h"
-#include "carrier/material_catalog.h"
-#include "ui/dialogs/user_materials.h"
 #include "base/version.h"
 #include "carrier/calculation_request.h"
+#include "carrier/material_catalog.h"
 #include "carrier/model_sweep.h"
 #include "cli/sweep_command.h"
 #include "figures/chart_analysis.h"
@@ -38,6 +37,7 @@
 #include "ui/app/application.h"
 #include "ui/dialogs/fit_dialog.h"
 #include "ui/dialogs/model_dialog.h"
+#include "ui/dialogs/user_materials.h"
 #include "ui/graph_window/Unit2.h"
 #include "ui/main_window/Unit1.h"
 #include "ui/main_window/file_dialog_columns.h"
@@ -208,7 +208,8 @@ class MainWindowTest : public QObject {
   void modelDialogGivesOnlyWhatDiffers() {
     ModelDialog dialog;
     QVERIFY(!dialog.Texts().Given());
-    dialog.Material->setCurrentIndex(dialog.Material->findData(QStringLiteral("Si-constant-masses")));
+    dialog.Material->setCurrentIndex(
+        dialog.Material->findData(QStringLiteral("Si-constant-masses")));
     dialog.StatisticsChoice->setCurrentIndex(1);
     dialog.DonorDegeneracy->setText("2");
     dialog.TemperatureStep->setText("5");
@@ -308,7 +309,8 @@ class MainWindowTest : public QObject {
   // The grid kinds, the ionization and the constants reach the calculation.
   void modelDialogGridKindsIonizationAndConstants() {
     ModelDialog dialog;
-    dialog.Material->setCurrentIndex(dialog.Material->findData(QStringLiteral("Si-constant-masses")));
+    dialog.Material->setCurrentIndex(
+        dialog.Material->findData(QStringLiteral("Si-constant-masses")));
     dialog.GridKind->setCurrentIndex(dialog.GridKind->findData(QStringLiteral("inverse")));
     QVERIFY(!dialog.TemperatureStep->isEnabled());
     dialog.FirstTemperature->setText(QStringLiteral("20"));
@@ -395,6 +397,17 @@ class MainWindowTest : public QObject {
     QCOMPARE(dialog->Result->item(4, 0)->text(), QStringLiteral("NA1/ND1"));
     QVERIFY(dialog->Summary->text().contains(QStringLiteral("自由度 22")));
     QCOMPARE(dialog->Residuals->graph(0)->dataCount(), 25);
+    // The first and the last residual stand inside the axis, with room for their markers.
+    bool found = false;
+    const QCPRange keys = dialog->Residuals->graph(0)->getKeyRange(found);
+    const QCPRange axis = dialog->Residuals->xAxis->range();
+    QVERIFY(found && axis.lower < keys.lower - 0.02 * keys.size() &&
+            axis.upper > keys.upper + 0.02 * keys.size());
+    // A reason too long for its cell can be read whole in its tooltip.
+    for (int row = 0; row < dialog->Result->rowCount(); ++row) {
+      const QTableWidgetItem* reason = dialog->Result->item(row, 4);
+      if (reason != nullptr) QCOMPARE(reason->toolTip(), reason->text());
+    }
     std::optional<CarrierModel> applied;
     connect(dialog, &FitDialog::Apply, this, [&applied](const CarrierModel& m) { applied = m; });
     dialog->ApplyButton->click();
@@ -485,7 +498,8 @@ class MainWindowTest : public QObject {
     if (model == QStringLiteral("silicon")) {
       texts.material = std::string("Si-constant-masses");
       texts.statistics = std::string("fermi-dirac");
-      arguments.insert(arguments.end(), {"--material", "Si-constant-masses", "--statistics", "fermi-dirac"});
+      arguments.insert(arguments.end(),
+                       {"--material", "Si-constant-masses", "--statistics", "fermi-dirac"});
     } else if (model == QStringLiteral("list")) {
       const std::string list = folder.filePath(QStringLiteral("list.txt")).toStdString();
       std::ofstream file(list);
@@ -628,7 +642,8 @@ class MainWindowTest : public QObject {
     for (const Case& bad : cases) {
       RecordingPresenter boxes;
       ModelDialog dialog;
-      dialog.Material->setCurrentIndex(dialog.Material->findData(QStringLiteral("Si-constant-masses")));
+      dialog.Material->setCurrentIndex(
+          dialog.Material->findData(QStringLiteral("Si-constant-masses")));
       bad.set(dialog);
       const ModelTexts typed = dialog.Texts();
       dialog.setResult(QDialog::Rejected);

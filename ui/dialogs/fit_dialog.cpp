@@ -260,6 +260,7 @@ void FitDialog::ShowResult() {
                              p.determined ? QString() : QString::fromStdString(p.note)};
     for (int column = 0; column < 5; ++column) {
       auto* item = new QTableWidgetItem(cells[column]);
+      item->setToolTip(cells[column]);  // a reason longer than its cell reads whole here
       if (!p.determined) item->setForeground(QColor(0xB0, 0x00, 0x00));
       Result->setItem(row, column, item);
     }
@@ -274,8 +275,9 @@ void FitDialog::ShowResult() {
         QString::fromStdString(FormatNumber(value.pattern, value.standardError, separator)),
         QString::fromStdString(value.unit), tr("共分散から")};
     for (int column = 0; column < 5; ++column) {
-      Result->setItem(parameters + static_cast<int>(d), column,
-                      new QTableWidgetItem(cells[column]));
+      auto* item = new QTableWidgetItem(cells[column]);
+      item->setToolTip(cells[column]);
+      Result->setItem(parameters + static_cast<int>(d), column, item);
     }
   }
   Result->resizeColumnsToContents();
@@ -307,6 +309,8 @@ void FitDialog::ShowResult() {
   const double reach = std::max(std::abs(Residuals->yAxis->range().lower),
                                 std::abs(Residuals->yAxis->range().upper));
   Residuals->yAxis->setRange(-1.2 * reach, 1.2 * reach);
+  // Room for the first and the last marker whole.
+  Residuals->xAxis->scaleRange(1.06);
   Residuals->replot();
   ApplyButton->setEnabled(std::any_of(result.parameters.begin(), result.parameters.end(),
                                       [](const FitParameter& p) { return p.determined; }));

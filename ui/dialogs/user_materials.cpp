@@ -49,7 +49,8 @@ std::optional<Material> AsMaterial(const UserMaterial& kept) {
     texts.mh = kept.mh.toStdString();
   }
   try {
-    Material material = ReadCarrierModel(StartUpInputTexts(), texts, GetDecimalSeparator()).material;
+    Material material =
+        ReadCarrierModel(StartUpInputTexts(), texts, GetDecimalSeparator()).material;
     material.source = "saved in モデル設定";
     return material;
   } catch (const Exception&) {

@@ -44,8 +44,14 @@ DistributionView::DistributionView(QWidget* parent) : QWidget(parent) {
   connect(TemperatureText, &QLineEdit::editingFinished, this, [this] {
     if (!model_) return;
     try {
-      ShowAt(ReadOptionNumber(TemperatureText->text().toStdString(), GetDecimalSeparator()));
+      const double T =
+          ReadOptionNumber(TemperatureText->text().toStdString(), GetDecimalSeparator());
+      ShowAt(T);
+      FollowSlider(T);
     } catch (const Exception& error) {
+      // The box shows again the temperature the chart shows.
+      TemperatureText->setText(
+          QString::fromStdString(ShortestText(shownT_, GetDecimalSeparator())));
       ShowErrorMessage(error);
     }
   });
@@ -103,6 +109,16 @@ void DistributionView::ShowAt(double T) {
   const ModelRow row = SolveGeneralModel(T, at, 0.5 * BandGap(at.material, T));
   shownT_ = T;
   ShowDistribution(*Chart, at, DistributionAt(at, T, row.EF), LogScale->isChecked());
+}
+
+void DistributionView::FollowSlider(double T) {
+  if (levels_.empty()) return;
+  std::size_t nearest = 0;
+  for (std::size_t i = 1; i < levels_.size(); ++i) {
+    if (std::abs(levels_[i].T - T) < std::abs(levels_[nearest].T - T)) nearest = i;
+  }
+  const QSignalBlocker quiet(Temperature);  // the typed temperature stays the one shown
+  Temperature->setValue(static_cast<int>(nearest));
 }
 
 void DistributionView::Redraw() {

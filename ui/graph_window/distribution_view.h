@@ -41,6 +41,8 @@ class DistributionView : public QWidget {
   void Redraw();
 
  private:
+  // Moves the slider to the grid temperature nearest T without showing that row.
+  void FollowSlider(double T);
   void ShowRow(int index);
   std::optional<CarrierModel> model_;
   std::vector<Level> levels_;

@@ -1,7 +1,5 @@
 #include "ui/main_window/Unit1.h"
 
-#include <algorithm>
-
 #include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
@@ -11,6 +9,7 @@
 #include <QFontMetricsF>
 #include <QHeaderView>
 #include <QToolTip>
+#include <algorithm>
 
 #include "base/exceptions.h"
 #include "base/messages.h"
