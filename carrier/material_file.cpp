@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
-#include <sstream>
+#include <cstdio>
 
 #include "base/exceptions.h"
 #include "base/messages.h"
@@ -234,10 +234,23 @@ std::string MaterialFileText(const std::vector<Material>& materials, std::string
     text += '\n';
     start = end + 1;
   }
+  // A TOML basic string: quotes and backslashes escaped, control characters as \uXXXX.
   const auto quoted = [](const std::string& value) {
-    std::ostringstream out;
-    out << toml::value<std::string>(value);
-    return out.str();
+    std::string basic = "\"";
+    for (const char c : value) {
+      const auto code = static_cast<unsigned char>(c);
+      if (c == '"' || c == '\\') {
+        basic += '\\';
+        basic += c;
+      } else if (code < 0x20 || code == 0x7F) {
+        char escaped[8];
+        std::snprintf(escaped, sizeof escaped, "\\u%04X", static_cast<unsigned>(code));
+        basic += escaped;
+      } else {
+        basic += c;
+      }
+    }
+    return basic + '"';
   };
   const auto number = [](const char* key, double value) {
     std::string line = key;
