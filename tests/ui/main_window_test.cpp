@@ -16,6 +16,8 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QDialogButtonBox>
+#include <QScrollArea>
 #include <QtTest>
 #include <array>
 #include <fstream>
@@ -226,6 +228,18 @@ class MainWindowTest : public QObject {
     again.SetTexts(texts);
     QCOMPARE(again.Texts().acceptors, texts.acceptors);
     QCOMPARE(again.Texts().material, texts.material);
+  }
+
+  // モデル設定 fits a small or scaled screen: every field scrolls above OK and キャンセル, and the
+  // dialog can be made far smaller than its 720 px.
+  void modelDialogFitsASmallScreen() {
+    ModelDialog dialog;
+    QVERIFY(dialog.Contents->widget()->isAncestorOf(dialog.Species));
+    QVERIFY(dialog.Contents->widget()->isAncestorOf(dialog.CustomMaterial));
+    QVERIFY(!dialog.Contents->isAncestorOf(dialog.findChild<QDialogButtonBox*>()));
+    QVERIFY2(dialog.minimumSizeHint().height() < 300,
+             qPrintable(QString::number(dialog.minimumSizeHint().height())));
+    QVERIFY(dialog.height() <= 720);
   }
 
   // A material of the user's: typed under ユーザー定義, kept by name between dialogs (and runs),

@@ -7,9 +7,13 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QGuiApplication>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <functional>
 
 #include "base/exceptions.h"
@@ -140,6 +144,7 @@ ModelDialog::ModelDialog(QWidget* parent) : QDialog(parent) {
   connect(CustomMaterial->Remove, &QPushButton::clicked, this, [this] { RemoveCustomMaterial(); });
 
   auto* form = new QFormLayout;
+  form_ = form;
   auto* materialRow = new QHBoxLayout;
   materialRow->addWidget(Material, 4);
   materialRow->addWidget(new QLabel(QStringLiteral("x"), this));
@@ -182,16 +187,32 @@ ModelDialog::ModelDialog(QWidget* parent) : QDialog(parent) {
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
+  // Everything but OK and キャンセル scrolls, so that the dialog fits a small or scaled screen.
+  auto* content = new QWidget;
+  auto* contentLayout = new QVBoxLayout(content);
+  contentLayout->setContentsMargins(0, 0, 0, 0);
+  contentLayout->addLayout(form);
+  contentLayout->addWidget(CustomMaterial);
+  contentLayout->addWidget(new QLabel(tr("そのほかのドナー・アクセプタ"), this));
+  contentLayout->addWidget(Species);
+  contentLayout->addLayout(speciesButtons);
+  Contents = new QScrollArea(this);
+  Contents->setObjectName(QStringLiteral("ModelDialogContents"));
+  Contents->setFrameShape(QFrame::NoFrame);
+  Contents->setWidgetResizable(true);
+  Contents->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Contents->setWidget(content);
   auto* layout = new QVBoxLayout(this);
-  layout->addLayout(form);
-  layout->addWidget(CustomMaterial);
-  layout->addWidget(new QLabel(tr("そのほかのドナー・アクセプタ"), this));
-  layout->addWidget(Species);
-  layout->addLayout(speciesButtons);
+  layout->addWidget(Contents, 1);
   layout->addWidget(buttons);
   FollowMaterial();
   FollowGridKind();
-  resize(500, 720);
+  // 500 x 720, or the height of the screen it opens on, less room for the title bar.
+  constexpr int kHeight = 720, kTitleRoom = 60;
+  const QScreen* shownOn = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
+  const int available =
+      shownOn != nullptr ? shownOn->availableGeometry().height() - kTitleRoom : kHeight;
+  resize(500, std::clamp(available, 200, kHeight));
 }
 
 // The materials of the programs and of the user's files (each with its figures and sources as
@@ -470,8 +491,7 @@ bool ModelDialog::CheckSettings() {
     if (error) ShowErrorMessage(name + QStringLiteral(": ") + QString::fromStdString(*error));
     return error.has_value();
   };
-  const auto form = qobject_cast<QFormLayout*>(layout()->itemAt(0)->layout());
-  const auto label = [form](QWidget* field) {
+  const auto label = [form = form_](QWidget* field) {
     if (const QVariant name = field->property(kFieldName); name.isValid()) return name.toString();
     const auto* text = qobject_cast<QLabel*>(form->labelForField(field));
     return text != nullptr ? text->text() : QString();

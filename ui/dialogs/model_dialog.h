@@ -6,6 +6,8 @@
 #include "ui/dialogs/custom_material_box.h"
 
 class QComboBox;
+class QFormLayout;
+class QScrollArea;
 class QLineEdit;
 class QTableWidget;
 
@@ -28,7 +30,8 @@ class ModelDialog : public QDialog {
   // Shows these settings in the dialog.
   void SetTexts(const ModelTexts& texts);
 
-  QComboBox* Material;  // built-in names, "user:NAME" for the user's, "custom"
+  QScrollArea* Contents;  // every field, scrolled where the screen is too small for them
+  QComboBox* Material;    // built-in names, "user:NAME" for the user's, "custom"
   QLineEdit* Composition;  // an alloy's x, enabled when an alloy is chosen
   CustomMaterialBox* CustomMaterial;
   QComboBox* StatisticsChoice;
@@ -55,6 +58,7 @@ class ModelDialog : public QDialog {
   void accept() override;
 
  private:
+  QFormLayout* form_ = nullptr;  // the fields and their labels, which name them in messages
   // Whether the settings can be calculated; shows the error box and marks the field if not.
   bool CheckSettings();
   // Whether the custom material's figures can be calculated, each alone, marking as above.
