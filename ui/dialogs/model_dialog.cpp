@@ -200,15 +200,17 @@ ModelDialog::ModelDialog(QWidget* parent) : QDialog(parent) {
   Contents->setObjectName(QStringLiteral("ModelDialogContents"));
   Contents->setFrameShape(QFrame::NoFrame);
   Contents->setWidgetResizable(true);
-  Contents->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Contents->setWidget(content);
+  // As wide as the fields need (English labels are longer); only the height scrolls, but for
+  // the width a vertical scroll bar takes.
+  Contents->setMinimumWidth(content->minimumSizeHint().width());
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(Contents, 1);
   layout->addWidget(buttons);
   FollowMaterial();
   FollowGridKind();
   // 500 x 720, or the height of the screen it opens on, less room for the title bar.
-  constexpr int kHeight = 720, kTitleRoom = 60;
+  constexpr int kHeight = 720, kTitleRoom = 40;
   const QScreen* shownOn = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
   const int available =
       shownOn != nullptr ? shownOn->availableGeometry().height() - kTitleRoom : kHeight;
