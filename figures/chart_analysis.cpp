@@ -93,7 +93,10 @@ ChartAnalysis::ChartAnalysis(QCustomPlot& chart, QCPCurve& current, const ChartK
   fitText_->position->setCoords(0.02, 0.96);
   fitText_->setPositionAlignment(Qt::AlignBottom | Qt::AlignLeft);
   fitText_->setColor(QColor(0x00, 0x72, 0xB2));
+  fitText_->setTextAlignment(Qt::AlignLeft);
   fitText_->setVisible(false);
+  // Once the chart is laid out at its size, the fit's note is wrapped to the axes' width.
+  connect(&chart_, &QCustomPlot::afterLayout, this, [this] { WrapFitText(); });
   // The labels in the chart follow a change of language.
   KeepTranslated(this, [this] {
     if (fitText_->visible() && fitLabel_) fitText_->setText(fitLabel_());
@@ -382,6 +385,34 @@ void ChartAnalysis::ClearFit() {
     fitLine_ = nullptr;
   }
   fitText_->setVisible(false);
+}
+
+void ChartAnalysis::WrapFitText() {
+  if (!fitText_->visible() || !fitLabel_) return;
+  const QString whole = fitLabel_();
+  const QFontMetricsF metrics(fitText_->font());
+  const QMargins padding = fitText_->padding();
+  // The note starts 2 % in from the left edge of the axes and keeps as much from the right.
+  const double room = chart_.axisRect()->width() * 0.96 - padding.left() - padding.right();
+  // Whole words to a line, as many as fit; on axes narrower than a word (a chart not yet laid
+  // out) the note stays one line.
+  const QStringList words = whole.split(QLatin1Char(' '));
+  for (const QString& word : words) {
+    if (metrics.horizontalAdvance(word) > room) {
+      fitText_->setText(whole);
+      return;
+    }
+  }
+  QStringList lines;
+  for (const QString& word : words) {
+    if (!lines.isEmpty() &&
+        metrics.horizontalAdvance(lines.back() + QLatin1Char(' ') + word) <= room) {
+      lines.back() += QLatin1Char(' ') + word;
+    } else {
+      lines.append(word);
+    }
+  }
+  fitText_->setText(lines.join(QLatin1Char('\n')));
 }
 
 QString ChartAnalysis::FitText() const {

@@ -88,6 +88,9 @@ class ChartAnalysis : public QObject {
   void Redraw();
 
  private:
+  // The fit's note, broken into lines where it is wider than the axes.
+  void WrapFitText();
+
   struct Overlay {
     QString label;
     SeriesPoints points;

@@ -626,7 +626,20 @@ class GraphWindowTest : public QObject {
     auto* text = graph_->Chart2->findChild<QCPItemText*>(QStringLiteral("FitText"));
     QVERIFY(text->visible());
     QVERIFY(text->text().contains(QStringLiteral("meV")));
+    // On a narrow chart the note is broken into lines, each within the axes.
+    const QRect wide = graph_->Chart2->viewport();
+    graph_->Chart2->setViewport(QRect(0, 0, 320, 400));
     graph_->Chart2->replot();
+    const QStringList lines = text->text().split(QLatin1Char('\n'));
+    QVERIFY2(lines.size() > 1, qPrintable(text->text()));
+    for (const QString& line : lines) {
+      QVERIFY2(QFontMetricsF(text->font()).horizontalAdvance(line) <=
+                   graph_->Chart2->axisRect()->width(),
+               qPrintable(line));
+    }
+    graph_->Chart2->setViewport(wide);
+    graph_->Chart2->replot();
+    QVERIFY(!text->text().contains(QLatin1Char('\n')));
     const QPointF at(graph_->Chart2->xAxis->coordToPixel(1000.0 / 300),
                      graph_->Chart2->yAxis->coordToPixel(9.9065e15));
     QCOMPARE(graph_->Analysis2->ReadOut(at),
