@@ -434,9 +434,15 @@ class GraphWindowTest : public QObject {
     QCOMPARE(view.Plot->graph(0)->dataCount(), 11);
     QCOMPARE(boxes.boxes.size(), std::size_t{1});
 
+    // After 開く the controls stay where they stood above the plot, disabled, the notice below.
+    view.resize(640, 480);
+    view.layout()->activate();
+    const QPoint run = view.Run->pos();
     graph_->ShowCalculationSource(nullptr);
+    view.layout()->activate();
     QVERIFY(!view.Run->isEnabled());
     QVERIFY(view.Notice->isVisibleTo(&view));
+    QCOMPARE(view.Run->pos(), run);
   }
 
   // 対数目盛 on the electron chart: powers of ten, the zero densities left out and counted, and

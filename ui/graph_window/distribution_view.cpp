@@ -28,6 +28,9 @@ DistributionView::DistributionView(QWidget* parent) : QWidget(parent) {
   LogScale->setChecked(true);
   Chart = new QCustomPlot(this);
   Notice = new QLabel(this);
+  // In the chart's place it takes the chart's room, its text at the top.
+  Notice->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+  Notice->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
   auto* controls = new QHBoxLayout;
   auto* temperatureLabel = new QLabel(this);
   controls->addWidget(temperatureLabel);

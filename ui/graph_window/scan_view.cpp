@@ -57,6 +57,10 @@ ScanView::ScanView(QWidget* parent) : QWidget(parent) {
   Plot = new QCustomPlot(this);
   Notice = new QLabel(this);
   Notice->setWordWrap(true);
+  // In the plot's place it takes the plot's room, its text at the top: the controls above stay
+  // where they are.
+  Notice->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+  Notice->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
 
   auto* range = new QHBoxLayout;
   range->addWidget(Parameter);
