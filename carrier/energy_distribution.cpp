@@ -1,7 +1,6 @@
 #include "carrier/energy_distribution.h"
 
 #include <cmath>
-#include <memory>
 #include <numbers>
 
 #include "carrier/band_integral.h"

@@ -15,18 +15,20 @@ namespace {
 // A materials file is a few kilobytes; this leaves room for a large collection.
 constexpr std::size_t kMostMaterialFileBytes = 4 * 1024 * 1024;
 
+// Drops the material or alloy of that name: a later file's replaces it.
+void Forget(MaterialCatalog& catalog, const std::string& name) {
+  const auto named = [&name](const auto& kept) { return kept.name == name; };
+  std::erase_if(catalog.materials, named);
+  std::erase_if(catalog.alloys, named);
+}
+
 void Add(MaterialCatalog& catalog, MaterialFile file) {
   for (Material& material : file.materials) {
-    std::erase_if(catalog.materials,
-                  [&material](const Material& kept) { return kept.name == material.name; });
-    std::erase_if(catalog.alloys,
-                  [&material](const Alloy& kept) { return kept.name == material.name; });
+    Forget(catalog, material.name);
     catalog.materials.push_back(std::move(material));
   }
   for (Alloy& alloy : file.alloys) {
-    std::erase_if(catalog.materials,
-                  [&alloy](const Material& kept) { return kept.name == alloy.name; });
-    std::erase_if(catalog.alloys, [&alloy](const Alloy& kept) { return kept.name == alloy.name; });
+    Forget(catalog, alloy.name);
     catalog.alloys.push_back(std::move(alloy));
   }
 }
@@ -157,5 +159,3 @@ const Material* FindMaterial(std::string_view name) {
 }
 
 std::span<const Material> Materials() { return BuiltInMaterials().materials; }
-
-std::string MaterialNames() { return MaterialNames(BuiltInMaterials()); }

@@ -49,4 +49,3 @@ std::span<const Material> Materials();
 
 // The names of the catalogue's materials and alloys, "default, Si, ...", for messages and usage.
 std::string MaterialNames(const MaterialCatalog& catalog);
-std::string MaterialNames();
