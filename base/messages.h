@@ -413,6 +413,10 @@
     "%1 and %2 are correlated by %3: the data determine only a combination of the two")                      \
   X(kFitWarnBound, "%1 は取りうる範囲の端で止まりました (%2 %3)",                                             \
     "%1 stopped at the edge of its range (%2 %3)")                                                            \
+  X(kFitWarnOtherMinimum,                                                                                      \
+    "別の開始値からの当てはめが、ほぼ同じよさの別の極小に着きました (χ² = %1、こちらは %2): %3",              \
+    "A fit from another start ended at a distinct minimum that fits about as well (chi2 = %1 against %2): "  \
+    "%3")                                                                                                     \
   X(kFitErrorsScaled, "sigma_rel がないため、標準誤差は √(χ²/自由度) = %1 倍してあります",                   \
     "No sigma_rel given: the standard errors are scaled by sqrt(chi2/dof) = %1")                              \
   /* carrier-sweep's reports. */                                                                              \

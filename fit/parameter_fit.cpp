@@ -253,88 +253,10 @@ std::string NotDeterminedNote(const FitRequest& request, const ParameterRef& ref
   return Say(kNotDeterminedError, {ref.name});
 }
 
-}  // namespace
-
-std::string FitParametersProblem(const CarrierModel& model, const std::vector<std::string>& names) {
-  if (names.empty()) return Say(kNoParametersToFit);
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    if (std::string problem = ExtraOf(names[i]) != Extra::None
-                                  ? std::string()
-                                  : ModelParameterProblem(model, names[i]);
-        !problem.empty()) {
-      return problem;
-    }
-    if (std::find(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(i), names[i]) !=
-        names.begin() + static_cast<std::ptrdiff_t>(i)) {
-      return Say(kParameterTwice, {names[i]});
-    }
-  }
-  return {};
-}
-
-CarrierModel EstimateStartFromData(const FitRequest& request) {
-  const MeasuredData& data = request.data;
-  if (data.Hall()) throw EInvalidModel(Say(kHallStartFromData));
-  CarrierModel model = request.model;
-  const bool electrons = data.carrier == MeasuredCarrier::Electrons;
-  const double kB = ConstantsOf(model.constants).boltzmann;
-  // Points in order of falling temperature, so that neighbours give the slope.
-  std::vector<std::size_t> order(data.T.size());
-  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::sort(order.begin(), order.end(),
-            [&data](std::size_t a, std::size_t b) { return data.T[a] > data.T[b]; });
-  // ln(density T^-3/4), which falls as Ed / 2kT in the freeze-out range.
-  const auto reduced = [&data](std::size_t i) {
-    return std::log(data.density[i]) - 0.75 * std::log(data.T[i]);
-  };
-  double steepest = 0, plateau = 0;
-  for (std::size_t k = 0; k < order.size(); ++k) {
-    plateau = std::max(plateau, data.density[order[k]] * request.hallFactor);
-    if (k == 0) continue;
-    const std::size_t a = order[k - 1], b = order[k];
-    const double y = reduced(a) - reduced(b);
-    const double x = 1 / (kB * data.T[b]) - 1 / (kB * data.T[a]);
-    if (x > 0) steepest = std::max(steepest, y / x);  // d ln(n T^-3/4) / d(-1/kT)
-  }
-  const auto free = [&request](const std::string& name) {
-    return std::find(request.parameters.begin(), request.parameters.end(), name) !=
-           request.parameters.end();
-  };
-  std::vector<DopantSpecies>& majority = electrons ? model.donors : model.acceptors;
-  std::vector<DopantSpecies>& minority = electrons ? model.acceptors : model.donors;
-  const std::string majorityName = electrons ? "D" : "A", minorityName = electrons ? "A" : "D";
-  if (!minority.empty() && free("N" + minorityName + "1") && !(minority[0].concentration > 0)) {
-    minority[0].concentration = plateau / 100;
-  }
-  const double compensation = minority.empty() ? 0 : minority[0].concentration;
-  if (!majority.empty()) {
-    if (free("dE" + majorityName + "1") && steepest > 0) {
-      majority[0].ionizationEnergy = 2 * steepest * 1000;
-    }
-    if (free("N" + majorityName + "1")) majority[0].concentration = plateau + compensation;
-  }
-  return model;
-}
-
-FitResult FitModel(const FitRequest& request) {
-  if (!std::isfinite(request.hallFactor) || !(request.hallFactor > 0)) {
-    throw EInvalidModel(Say(kHallFactor, {ShortestText(request.hallFactor)}));
-  }
-  const std::vector<ParameterRef> refs = References(request);
+// One run of GSL's Levenberg-Marquardt from `start`, with the report of where it ended.
+FitResult FitFrom(const FitRequest& request, const std::vector<ParameterRef>& refs,
+                  const FitState& start) {
   const std::size_t n = request.data.T.size(), p = refs.size();
-  if (n < p + 1) {
-    throw EInvalidModel(
-        Say(kTooFewPoints, {std::to_string(n), std::to_string(p), std::to_string(p + 1)}));
-  }
-  const FitState start{request.startFromData ? EstimateStartFromData(request) : request.model,
-                       request.mobilityRatio, request.hallFactor};
-  for (const ParameterRef& ref : refs) {
-    if (!ref.energy && !(ValueOf(start, ref) > 0)) {
-      throw EInvalidModel(Say(kStartAboveZero, {ref.name}));
-    }
-  }
-  ValuesAtData(start, request.data);  // validated; the start must solve
-
   FitContext context{&request, &refs, start, false, nullptr};
   gsl_multifit_nlinear_parameters parameters = gsl_multifit_nlinear_default_parameters();
   parameters.trs = gsl_multifit_nlinear_trs_lmaccel;
@@ -479,6 +401,204 @@ FitResult FitModel(const FitRequest& request) {
   result.errorsScaled = unweighted && n > p;
   AssessFit(request, result);
   return result;
+}
+
+// chi2 of the model at a start, infinite where the model cannot be solved there.
+double Chi2At(const FitRequest& request, const FitState& state) {
+  try {
+    const std::vector<double> model = ValuesAtData(state, request.data).value;
+    double chi2 = 0;
+    for (std::size_t i = 0; i < model.size(); ++i) {
+      const double residual = Residual(request.data, i, model[i]);
+      if (!std::isfinite(residual)) return kInfinity;
+      chi2 += residual * residual;
+    }
+    return chi2;
+  } catch (const Exception&) {
+    return kInfinity;
+  }
+}
+
+// The ionization energies (meV) a second start spreads over, from shallow levels to deep ones.
+constexpr double kSpreadEnergies[] = {5, 10, 20, 40, 80, 160, 320};
+
+// The further starts of a fit, best first by their chi2: the start not asked for (the data's
+// estimate, or the values given when the fit starts from the estimate) and the first start with
+// every free ionization energy set to each of kSpreadEnergies; only those that differ from the
+// first start and solve.
+std::vector<FitState> OtherStarts(const FitRequest& request,
+                                  const std::vector<ParameterRef>& refs, const FitState& start) {
+  std::vector<FitState> candidates;
+  if (!request.data.Hall()) {
+    candidates.push_back({request.startFromData ? request.model : EstimateStartFromData(request),
+                          start.ratio, start.hallFactor});
+  }
+  const double gap = 1000 * start.model.material.Eg0;
+  for (double energy : kSpreadEnergies) {
+    FitState candidate = start;
+    for (const ParameterRef& ref : refs) {
+      if (ref.energy && ref.extra == Extra::None && energy < gap) {
+        SetInternal(candidate, ref, energy);
+      }
+    }
+    candidates.push_back(candidate);
+  }
+  std::vector<std::pair<double, FitState>> scored;
+  for (const FitState& candidate : candidates) {
+    bool differs = false, valid = true;
+    for (const ParameterRef& ref : refs) {
+      const double value = ValueOf(candidate, ref);
+      valid = valid && std::isfinite(value) && (ref.energy || value > 0);
+      differs = differs || value != ValueOf(start, ref);
+    }
+    if (!differs || !valid) continue;
+    if (const double chi2 = Chi2At(request, candidate); std::isfinite(chi2)) {
+      scored.emplace_back(chi2, candidate);
+    }
+  }
+  std::stable_sort(scored.begin(), scored.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<FitState> starts;
+  for (auto& [chi2, candidate] : scored) starts.push_back(std::move(candidate));
+  return starts;
+}
+
+// Whether two fits ended at distinct minima: some parameter lies more than three standard errors
+// (the larger of the two) apart.
+bool DistinctMinima(const FitResult& a, const FitResult& b) {
+  for (std::size_t k = 0; k < a.parameters.size() && k < b.parameters.size(); ++k) {
+    const FitParameter &x = a.parameters[k], &y = b.parameters[k];
+    const double error = std::max(x.standardError, y.standardError);
+    if (std::isfinite(error) && std::abs(x.value - y.value) > 3 * error) return true;
+  }
+  return false;
+}
+
+// The fit to report of those from different starts: the converged one of lowest chi2 (the
+// earliest on a tie), else the first; warned when another ended at a distinct minimum that fits
+// about as well.
+FitResult TheBest(std::vector<FitResult> fits) {
+  std::size_t best = 0;
+  for (std::size_t k = 1; k < fits.size(); ++k) {
+    if (fits[k].Converged() && (!fits[best].Converged() || fits[k].chi2 < fits[best].chi2)) {
+      best = k;
+    }
+  }
+  FitResult& kept = fits[best];
+  const double scale = kept.errorsScaled ? kept.reducedChi2 : 1.0;
+  for (std::size_t k = 0; k < fits.size() && kept.Converged(); ++k) {
+    const FitResult& other = fits[k];
+    if (k == best || !other.Converged() || !DistinctMinima(kept, other) ||
+        other.chi2 - kept.chi2 > kAlikeChi2 * scale) {
+      continue;
+    }
+    std::string values;
+    for (const FitParameter& parameter : other.parameters) {
+      if (!values.empty()) values += ", ";
+      values += parameter.name + " = " + FormatNumber(parameter.pattern, parameter.value, ".");
+      if (!parameter.unit.empty()) values += " " + parameter.unit;
+    }
+    kept.warnings.push_back(Say(kFitWarnOtherMinimum, {SignificantText(other.chi2, 4, "."),
+                                                       SignificantText(kept.chi2, 4, "."), values}));
+    break;
+  }
+  return std::move(kept);
+}
+
+}  // namespace
+
+std::string FitParametersProblem(const CarrierModel& model, const std::vector<std::string>& names) {
+  if (names.empty()) return Say(kNoParametersToFit);
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (std::string problem = ExtraOf(names[i]) != Extra::None
+                                  ? std::string()
+                                  : ModelParameterProblem(model, names[i]);
+        !problem.empty()) {
+      return problem;
+    }
+    if (std::find(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(i), names[i]) !=
+        names.begin() + static_cast<std::ptrdiff_t>(i)) {
+      return Say(kParameterTwice, {names[i]});
+    }
+  }
+  return {};
+}
+
+CarrierModel EstimateStartFromData(const FitRequest& request) {
+  const MeasuredData& data = request.data;
+  if (data.Hall()) throw EInvalidModel(Say(kHallStartFromData));
+  CarrierModel model = request.model;
+  const bool electrons = data.carrier == MeasuredCarrier::Electrons;
+  const double kB = ConstantsOf(model.constants).boltzmann;
+  // Points in order of falling temperature, so that neighbours give the slope.
+  std::vector<std::size_t> order(data.T.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::sort(order.begin(), order.end(),
+            [&data](std::size_t a, std::size_t b) { return data.T[a] > data.T[b]; });
+  // ln(density T^-3/4), which falls as Ed / 2kT in the freeze-out range.
+  const auto reduced = [&data](std::size_t i) {
+    return std::log(data.density[i]) - 0.75 * std::log(data.T[i]);
+  };
+  double steepest = 0, plateau = 0;
+  for (std::size_t k = 0; k < order.size(); ++k) {
+    plateau = std::max(plateau, data.density[order[k]] * request.hallFactor);
+    if (k == 0) continue;
+    const std::size_t a = order[k - 1], b = order[k];
+    const double y = reduced(a) - reduced(b);
+    const double x = 1 / (kB * data.T[b]) - 1 / (kB * data.T[a]);
+    if (x > 0) steepest = std::max(steepest, y / x);  // d ln(n T^-3/4) / d(-1/kT)
+  }
+  const auto free = [&request](const std::string& name) {
+    return std::find(request.parameters.begin(), request.parameters.end(), name) !=
+           request.parameters.end();
+  };
+  std::vector<DopantSpecies>& majority = electrons ? model.donors : model.acceptors;
+  std::vector<DopantSpecies>& minority = electrons ? model.acceptors : model.donors;
+  const std::string majorityName = electrons ? "D" : "A", minorityName = electrons ? "A" : "D";
+  if (!minority.empty() && free("N" + minorityName + "1") && !(minority[0].concentration > 0)) {
+    minority[0].concentration = plateau / 100;
+  }
+  const double compensation = minority.empty() ? 0 : minority[0].concentration;
+  if (!majority.empty()) {
+    if (free("dE" + majorityName + "1") && steepest > 0) {
+      majority[0].ionizationEnergy = 2 * steepest * 1000;
+    }
+    if (free("N" + majorityName + "1")) majority[0].concentration = plateau + compensation;
+  }
+  return model;
+}
+
+FitResult FitModel(const FitRequest& request) {
+  if (!std::isfinite(request.hallFactor) || !(request.hallFactor > 0)) {
+    throw EInvalidModel(Say(kHallFactor, {ShortestText(request.hallFactor)}));
+  }
+  const std::vector<ParameterRef> refs = References(request);
+  const std::size_t n = request.data.T.size(), p = refs.size();
+  if (n < p + 1) {
+    throw EInvalidModel(
+        Say(kTooFewPoints, {std::to_string(n), std::to_string(p), std::to_string(p + 1)}));
+  }
+  const FitState start{request.startFromData ? EstimateStartFromData(request) : request.model,
+                       request.mobilityRatio, request.hallFactor};
+  for (const ParameterRef& ref : refs) {
+    if (!ref.energy && !(ValueOf(start, ref) > 0)) {
+      throw EInvalidModel(Say(kStartAboveZero, {ref.name}));
+    }
+  }
+  ValuesAtData(start, request.data);  // validated; the start must solve
+  std::vector<FitResult> fits;
+  fits.push_back(FitFrom(request, refs, start));
+  if (!request.severalStarts || fits.front().status == FitStatus::Stopped) return fits.front();
+  for (const FitState& other : OtherStarts(request, refs, start)) {
+    FitResult fit = FitFrom(request, refs, other);
+    if (fit.status == FitStatus::Stopped) return fit;
+    const bool agrees = fit.Converged() && std::any_of(fits.begin(), fits.end(), [&](const FitResult& f) {
+      return f.Converged() && !DistinctMinima(f, fit);
+    });
+    fits.push_back(std::move(fit));
+    if (agrees || fits.size() >= kMostStarts) break;
+  }
+  return TheBest(std::move(fits));
 }
 
 std::string FitStatusText(const FitResult& result) {

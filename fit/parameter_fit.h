@@ -29,6 +29,8 @@ struct FitRequest {
   // Asked before each evaluation of the model; false stops the fit (status Stopped). It is
   // called on the thread the fit runs on.
   std::function<bool()> keepGoing;
+  // A second fit from another start (see FitModel), the better kept.
+  bool severalStarts = true;
 };
 
 struct FitParameter {
@@ -99,7 +101,15 @@ struct FitResult {
 // not have, a name given twice, no names.
 std::string FitParametersProblem(const CarrierModel& model, const std::vector<std::string>& names);
 
-// Runs the fit. Throws EInvalidModel for names as above, fewer points than free parameters + 1,
+// Runs the fit from the start asked for and, with `severalStarts`, from further starts (the
+// start not asked for: the data's estimate or the values given; the first start with its free
+// ionization energies spread from 5 to 320 meV), lowest chi2 first, until two converged fits end
+// at the same minimum or kMostStarts fits have run. The converged fit of lowest chi2 is reported;
+// when another ended at a distinct minimum (a parameter over three standard errors away) within
+// kAlikeChi2 of its chi2 (times chi2/dof when the errors are scaled), a warning names it.
+inline constexpr std::size_t kMostStarts = 4;
+inline constexpr double kAlikeChi2 = 4;
+// Throws EInvalidModel for names as above, fewer points than free parameters + 1,
 // a free concentration given as 0 without the start from the data, a Hall factor that is not
 // positive, or a start where the model cannot be solved. A fit that does not converge is no
 // error: `status` says why, and `model` holds the values it last reached. An exception other than

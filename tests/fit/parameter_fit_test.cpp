@@ -363,6 +363,24 @@ TEST(FitQuality, WarnsOfParametersTheDataTieTogether) {
   EXPECT_TRUE(Warns(result, "ND1 と NA1 の相関")) << result.warnings.size();
 }
 
+// Two donors fit as well either way round: the fit reports one and names the other.
+TEST(FitQuality, WarnsOfADistinctMinimumThatFitsAsWell) {
+  CarrierModel truth = Silicon(1e16, 1e13);
+  truth.donors.push_back({20, 3e15, 2});
+  FitRequest request =
+      OffStart(Measure(truth, 0.02, 7, SpacedGrid(GridKind::Inverse, 15, 300, 40)));
+  request.model.donors = {{40, 1e16, 2}, {25, 1e15, 2}};
+  request.model.acceptors[0].concentration = 1e13;
+  request.parameters = {"dED1", "ND1", "dED2", "ND2"};
+  const FitResult result = FitModel(request);
+  ASSERT_TRUE(result.Converged()) << FitStatusText(result);
+  ASSERT_TRUE(Warns(result, "別の開始値")) << result.warnings.size();
+  // The other minimum is this one with the donors swapped.
+  const double kept = Named(result, "dED2").value;
+  EXPECT_TRUE(Warns(result, "dED1 = " + FormatNumber(NumberPattern::FiveDecimals, kept, ".")))
+      << result.warnings.back() << " / " << kept;
+}
+
 }  // namespace
 
 namespace {
@@ -397,6 +415,37 @@ TEST(FitModel, FitsTheHallFactorAndTheGap) {
   // A preset with another gap is reported as a material of its own.
   EXPECT_EQ(fitted.model.material.name, "custom");
   EXPECT_EQ(fitted.model.material.Eg0, fitted.parameters[0].value);
+}
+
+}  // namespace
+
+namespace {
+
+// Starts in the basin of a false minimum, or where the first fit runs off its range: the further
+// starts find the data's minimum from each of them.
+TEST(FitModel, FurtherStartsLeaveFalseMinima) {
+  const MeasuredData data = Measure(Silicon(1e16, 1e14), 0.02, 7);
+  struct Start {
+    double dED1, ND1, NA1;
+  };
+  for (const Start& start : {Start{1, 1e16, 1e14}, Start{150, 1e13, 1e14}, Start{300, 1e13, 1e17},
+                             Start{1000, 1e16, 1e10}}) {
+    FitRequest request = OffStart(data);
+    request.model.donors[0] = {start.dED1, start.ND1, 2};
+    request.model.acceptors[0].concentration = start.NA1;
+    request.severalStarts = false;
+    const FitResult single = FitModel(request);
+    request.severalStarts = true;
+    const FitResult several = FitModel(request);
+    ASSERT_TRUE(several.Converged()) << start.dED1 << ": " << FitStatusText(several);
+    EXPECT_TRUE(!single.Converged() || single.chi2 > 10 * several.chi2) << start.dED1;
+    const double truth[] = {45, 1e16, 1e14};
+    for (std::size_t k = 0; k < 3; ++k) {
+      const FitParameter& p = several.parameters[k];
+      EXPECT_LT(std::abs(p.value - truth[k]), 3 * p.standardError)
+          << start.dED1 << ": " << p.name << " = " << p.value << " ± " << p.standardError;
+    }
+  }
 }
 
 }  // namespace
