@@ -132,9 +132,6 @@
     "the magnetic field of a Hall voltage: T or mT (a bare number: T)")                                       \
   X(kHelpThickness, "ホール電圧の試料の厚さ: m, cm, mm, um, µm (数だけなら m)",                               \
     "the sample's thickness for a Hall voltage: m, cm, mm, um or µm (a bare number: m)")                     \
-  X(kHallDataNotCharted,                                                                                      \
-    "ホール係数のデータはまだグラフに描けません: carrier-sweep --data で当てはめてください",                   \
-    "Hall coefficients are not charted yet: fit them with carrier-sweep --data")                             \
   X(kHelpScan,                                                                                                \
     "ひとつの温度で入力 NAME (ND1, dED1, NA1, dEA1, ND2, ...) を lin (等間隔) か log (等比) " \
     "で走査する",                                                                                             \

@@ -51,6 +51,15 @@ void SetUpHallChart(QCustomPlot& chart) {
   });
 }
 
+HallPoints HallPointsOf(const std::vector<double>& T, const std::vector<double>& hallCoefficient) {
+  HallPoints points;
+  for (std::size_t i = 0; i < T.size() && i < hallCoefficient.size(); ++i) {
+    points.x.push_back(1000 / T[i]);
+    points.hallCoefficient.push_back(hallCoefficient[i]);
+  }
+  return points;
+}
+
 void ShowHall(QCustomPlot& chart, const HallPoints& model, const HallPoints& measured) {
   // A curve is split where its sign changes; NaN breaks the line between the parts.
   const auto split = [](const HallPoints& points, bool positive, bool line) {
@@ -74,10 +83,13 @@ void ShowHall(QCustomPlot& chart, const HallPoints& model, const HallPoints& mea
   set(kModelNegative, split(model, false, true));
   set(kDataPositive, split(measured, true, false));
   set(kDataNegative, split(measured, false, false));
+  // The legend names the curves that have points, in the graphs' order, however often the chart
+  // is shown again.
+  for (int graph = 0; graph < chart.graphCount(); ++graph) chart.graph(graph)->removeFromLegend();
   for (int graph = 0; graph < chart.graphCount(); ++graph) {
     const bool empty = chart.graph(graph)->data()->isEmpty();
     chart.graph(graph)->setVisible(!empty);
-    if (empty) chart.graph(graph)->removeFromLegend();
+    if (!empty) chart.graph(graph)->addToLegend();
   }
   chart.rescaleAxes(true);
   // A factor of two of room above and below, on the logarithmic axis.

@@ -14,5 +14,8 @@ struct HallPoints {
   std::vector<double> x, hallCoefficient;
 };
 
+// The points of R_H (cm^3/C) at temperatures T (K): against 1000/T.
+HallPoints HallPointsOf(const std::vector<double>& T, const std::vector<double>& hallCoefficient);
+
 // Shows the model's curve and the measured points (either may be empty).
 void ShowHall(QCustomPlot& chart, const HallPoints& model, const HallPoints& measured);

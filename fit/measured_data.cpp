@@ -160,15 +160,70 @@ MeasuredData MeasuredDataOf(MeasuredCarrier carrier, std::vector<double> T,
   return data;
 }
 
+MeasuredLayout MeasuredLayoutOf(const std::string& text) {
+  MeasuredLayout layout;
+  for (const std::string& whole : Lines(text)) {
+    const std::string_view line = Trim(whole);
+    if (line.empty() || line.front() == '#') continue;
+    std::vector<std::string> fields = Split(line, ColumnSeparator(line));
+    if (!fields.empty() && StartsLikeANumber(fields.front())) {
+      layout.columns = fields.size();
+      break;
+    }
+    if (!layout.heading.empty()) break;  // a second line of words: no data line to count
+    layout.heading = std::move(fields);
+  }
+  return layout;
+}
+
 MeasuredData ParseMeasuredData(const std::string& text, const std::string& name,
-                               std::string_view separator, const HallGeometry* geometry) {
+                               std::string_view separator, const HallGeometry* geometry,
+                               std::string_view assumedHeading) {
   const auto fail = [&name](std::size_t line, const std::string& what) -> void {
     throw EInvalidModel(Say(kMeasuredDataLine, {name, std::to_string(line), what}));
   };
   MeasuredData data;
   Columns columns;
   std::optional<char> columnSeparator;
-  bool headingAllowed = true;
+  // The heading: the columns by name.
+  const auto takeHeading = [&](const std::vector<std::string>& fields, std::size_t lineNumber) {
+    columns = {-1, -1, -1, MeasuredCarrier::Electrons, fields.size()};
+    for (int i = 0; i < static_cast<int>(fields.size()); ++i) {
+      const std::string& field = fields[static_cast<std::size_t>(i)];
+      const auto density =
+          std::find_if(std::begin(kDensityHeadings), std::end(kDensityHeadings),
+                       [&field](const DensityHeading& heading) { return field == heading.name; });
+      if (field == "T_K" || field == "T_C") {
+        columns.T = i;
+        columns.kelvinOffset = field == "T_C" ? kZeroCelsius : 0;
+      } else if (density != std::end(kDensityHeadings)) {
+        columns.density = i;
+        columns.carrier = density->carrier;
+        columns.densityScale = density->toPerCubicCentimetre;
+      } else if (const auto hall = std::find_if(
+                     std::begin(kHallHeadings), std::end(kHallHeadings),
+                     [&field](const HallHeading& heading) { return field == heading.name; });
+                 hall != std::end(kHallHeadings)) {
+        columns.density = i;
+        columns.quantity = MeasuredQuantity::HallCoefficient;
+        columns.densityScale = hall->factor;
+        if (hall->voltage) {
+          if (geometry == nullptr) fail(lineNumber, Say(kHallVoltageNeedsGeometry));
+          // V_H d / (I B) in m^3/C, then in cm^3/C.
+          columns.densityScale *= geometry->thickness / (geometry->current * geometry->field) * 1e6;
+        }
+      } else if (field == "sigma") {
+        columns.sigmaAbsolute = i;
+      } else if (field == "sigma_rel") {
+        columns.sigma = i;
+      }
+    }
+    if (columns.T < 0 || columns.density < 0) {
+      fail(lineNumber, Say(kMeasuredHeading));
+    }
+  };
+  bool headingAllowed = assumedHeading.empty();
+  if (!assumedHeading.empty()) takeHeading(Split(assumedHeading, ' '), 0);
   const std::vector<std::string> lines = Lines(text);
   for (std::size_t index = 0; index < lines.size(); ++index) {
     const std::size_t lineNumber = index + 1;
@@ -177,42 +232,7 @@ MeasuredData ParseMeasuredData(const std::string& text, const std::string& name,
     if (!columnSeparator) columnSeparator = ColumnSeparator(line);
     const std::vector<std::string> fields = Split(line, *columnSeparator);
     if (headingAllowed && !StartsLikeANumber(fields.front())) {
-      // The heading: the columns by name.
-      columns = {-1, -1, -1, MeasuredCarrier::Electrons, fields.size()};
-      for (int i = 0; i < static_cast<int>(fields.size()); ++i) {
-        const std::string& field = fields[static_cast<std::size_t>(i)];
-        const auto density =
-            std::find_if(std::begin(kDensityHeadings), std::end(kDensityHeadings),
-                         [&field](const DensityHeading& heading) { return field == heading.name; });
-        if (field == "T_K" || field == "T_C") {
-          columns.T = i;
-          columns.kelvinOffset = field == "T_C" ? kZeroCelsius : 0;
-        } else if (density != std::end(kDensityHeadings)) {
-          columns.density = i;
-          columns.carrier = density->carrier;
-          columns.densityScale = density->toPerCubicCentimetre;
-        } else if (const auto hall = std::find_if(
-                       std::begin(kHallHeadings), std::end(kHallHeadings),
-                       [&field](const HallHeading& heading) { return field == heading.name; });
-                   hall != std::end(kHallHeadings)) {
-          columns.density = i;
-          columns.quantity = MeasuredQuantity::HallCoefficient;
-          columns.densityScale = hall->factor;
-          if (hall->voltage) {
-            if (geometry == nullptr) fail(lineNumber, Say(kHallVoltageNeedsGeometry));
-            // V_H d / (I B) in m^3/C, then in cm^3/C.
-            columns.densityScale *=
-                geometry->thickness / (geometry->current * geometry->field) * 1e6;
-          }
-        } else if (field == "sigma") {
-          columns.sigmaAbsolute = i;
-        } else if (field == "sigma_rel") {
-          columns.sigma = i;
-        }
-      }
-      if (columns.T < 0 || columns.density < 0) {
-        fail(lineNumber, Say(kMeasuredHeading));
-      }
+      takeHeading(fields, lineNumber);
       headingAllowed = false;
       columnSeparator.reset();  // the data lines tell theirs
       continue;
@@ -281,8 +301,9 @@ MeasuredData ParseMeasuredData(const std::string& text, const std::string& name,
   return data;
 }
 
+std::string ReadMeasuredText(const std::string& path) { return ReadTextFile(path, kMostDataBytes); }
+
 MeasuredData ReadMeasuredData(const std::string& path, std::string_view separator,
                               const HallGeometry* geometry) {
-  return ParseMeasuredData(ReadTextFile(path, kMostDataBytes), InputName(path), separator,
-                           geometry);
+  return ParseMeasuredData(ReadMeasuredText(path), InputName(path), separator, geometry);
 }

@@ -58,8 +58,21 @@ MeasuredData MeasuredDataOf(MeasuredCarrier carrier, std::vector<double> T,
 // kSmallestRelativeSigma, a number that cannot be read, or the wrong number of columns throws
 // EInvalidModel naming the file `name` and the line; so do a heading without a temperature or a
 // value, a Hall voltage without `geometry`, an empty text and more than kMostMeasuredRows rows.
+// `assumedHeading`, names separated by spaces, reads a text that has none by those columns.
 MeasuredData ParseMeasuredData(const std::string& text, const std::string& name,
-                               std::string_view separator, const HallGeometry* geometry = nullptr);
+                               std::string_view separator, const HallGeometry* geometry = nullptr,
+                               std::string_view assumedHeading = {});
+
+// What a text's first lines say of its columns: the names of its heading line (none when a data
+// line comes first) and the number of fields of its first data line (0 without one).
+struct MeasuredLayout {
+  std::vector<std::string> heading;
+  std::size_t columns = 0;
+};
+MeasuredLayout MeasuredLayoutOf(const std::string& text);
+
+// A measured-data file's text, read as ReadMeasuredData reads it.
+std::string ReadMeasuredText(const std::string& path);
 
 // The same from a file, opened as the result file is: a regular file, read to a bound; "-" reads
 // standard input.

@@ -426,8 +426,8 @@ constexpr double kSpreadEnergies[] = {5, 10, 20, 40, 80, 160, 320};
 // estimate, or the values given when the fit starts from the estimate) and the first start with
 // every free ionization energy set to each of kSpreadEnergies; only those that differ from the
 // first start and solve.
-std::vector<FitState> OtherStarts(const FitRequest& request,
-                                  const std::vector<ParameterRef>& refs, const FitState& start) {
+std::vector<FitState> OtherStarts(const FitRequest& request, const std::vector<ParameterRef>& refs,
+                                  const FitState& start) {
   std::vector<FitState> candidates;
   if (!request.data.Hall()) {
     candidates.push_back({request.startFromData ? request.model : EstimateStartFromData(request),
@@ -498,8 +498,9 @@ FitResult TheBest(std::vector<FitResult> fits) {
       values += parameter.name + " = " + FormatNumber(parameter.pattern, parameter.value, ".");
       if (!parameter.unit.empty()) values += " " + parameter.unit;
     }
-    kept.warnings.push_back(Say(kFitWarnOtherMinimum, {SignificantText(other.chi2, 4, "."),
-                                                       SignificantText(kept.chi2, 4, "."), values}));
+    kept.warnings.push_back(
+        Say(kFitWarnOtherMinimum,
+            {SignificantText(other.chi2, 4, "."), SignificantText(kept.chi2, 4, "."), values}));
     break;
   }
   return std::move(kept);
@@ -592,9 +593,10 @@ FitResult FitModel(const FitRequest& request) {
   for (const FitState& other : OtherStarts(request, refs, start)) {
     FitResult fit = FitFrom(request, refs, other);
     if (fit.status == FitStatus::Stopped) return fit;
-    const bool agrees = fit.Converged() && std::any_of(fits.begin(), fits.end(), [&](const FitResult& f) {
-      return f.Converged() && !DistinctMinima(f, fit);
-    });
+    const bool agrees =
+        fit.Converged() && std::any_of(fits.begin(), fits.end(), [&](const FitResult& f) {
+          return f.Converged() && !DistinctMinima(f, fit);
+        });
     fits.push_back(std::move(fit));
     if (agrees || fits.size() >= kMostStarts) break;
   }

@@ -22,6 +22,7 @@
 #include "figures/hall_chart.h"
 #include "figures/ionization_chart.h"
 #include "figures/scan_chart.h"
+#include "fit/hall_curve.h"
 #include "plot/plot_messages.h"
 #include "plot/plot_options.h"
 #include "results/decimal_separator.h"
@@ -96,23 +97,11 @@ void PlotHall(QCustomPlot& chart, const PlotOptions& options) {
     ratio = fitted.mobilityRatio;
     hallFactor = fitted.hallFactor;
   }
-  HallPoints measured;
-  if (options.dataPath) {
-    const auto [lowest, highest] =
-        std::minmax_element(request.data.T.begin(), request.data.T.end());
-    if (*highest > *lowest) model.grid = SpacedGrid(GridKind::Inverse, *lowest, *highest, 400);
-    for (std::size_t i = 0; i < request.data.T.size(); ++i) {
-      measured.x.push_back(1000 / request.data.T[i]);
-      measured.hallCoefficient.push_back(request.data.density[i]);
-    }
-  }
-  const double charge = ConstantsOf(model.constants).elementaryCharge;
-  HallPoints curve;
-  for (const ModelRow& row : RunCalculation(CalculationRequestOf(model), {}).rows) {
-    curve.x.push_back(1000 / row.T);
-    curve.hallCoefficient.push_back(
-        HallCoefficient(row.n, row.p, ratio.At(row.T), hallFactor, charge));
-  }
+  const std::vector<double> dataT = options.dataPath ? request.data.T : std::vector<double>{};
+  const HallCurve modelCurve = ModelHallCurve(model, ratio, hallFactor, dataT);
+  const HallPoints curve = HallPointsOf(modelCurve.T, modelCurve.hallCoefficient);
+  const HallPoints measured =
+      options.dataPath ? HallPointsOf(request.data.T, request.data.density) : HallPoints{};
   ShowHall(chart, curve, measured);
 }
 

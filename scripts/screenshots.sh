@@ -100,7 +100,7 @@ xdotool mousemove 100 9 click 1; sleep 0.5
 xdotool mousemove 130 52 click 1
 fit=$(timeout 20 xdotool search --sync --onlyvisible --name 'フィッティング' | head -1)
 sleep 0.5
-xdotool mousemove 325 113 click 1; sleep 1
+xdotool mousemove 325 139 click 1; sleep 1
 import -window "$fit" docs/fit-dialog.png
 xdotool mousemove 423 617 click 1; sleep 0.3
 xdotool mousemove 508 617 click 1; sleep 0.5
@@ -109,6 +109,44 @@ xdotool mousemove 637 277 click 1; sleep 0.3  # 自動更新
 xdotool mousemove 72 358 click 1; sleep 1     # 計算開始
 xdotool mousemove 350 277 click 1; sleep 1    # 対数目盛
 import -window "$graph" docs/fit-graph.png
+kill "$program"
+wait "$program" 2>/dev/null || true
+
+# The Hall example in the window: モデル設定 Ge, Fermi-Dirac, gD = 2, gA = 4; the start values of
+# the README's command in the input boxes; 測定データを開く (the ホール係数 tab comes to the front);
+# フィッティング with b from 1.5 → 実行; the graph window with the fitted curve.
+build/ui/carrier 2>/dev/null &
+program=$!
+timeout 20 xdotool search --sync --onlyvisible --name '^Form1$' >/dev/null
+xdotool mousemove 100 9 click 1; sleep 0.5
+xdotool mousemove 130 30 click 1
+timeout 20 xdotool search --sync --onlyvisible --name 'モデル設定' >/dev/null
+sleep 0.5
+xdotool mousemove 325 21 click 1; sleep 0.4; xdotool key Down Down Down Return; sleep 0.3
+xdotool mousemove 325 49 click 1; sleep 0.4; xdotool key Down Return; sleep 0.3
+xdotool mousemove 183 133 click 1; xdotool key ctrl+a; xdotool type 2
+xdotool mousemove 183 161 click 1; xdotool key ctrl+a; xdotool type 4
+xdotool mousemove 355 696 click 1; sleep 0.5
+for box in "67 12" "139 5e13" "211 11" "283 3e15"; do  # ΔED1, ND1, ΔEA1, NA1
+  set -- $box
+  click 72 "$1"; xdotool key ctrl+a; xdotool type "$2"
+done
+xdotool mousemove 30 9 click 1; sleep 0.5
+xdotool mousemove 60 52 click 1
+timeout 20 xdotool search --sync --onlyvisible --name '測定データを開く' >/dev/null
+sleep 0.5
+xdotool type "$PWD/data/examples/ge_hall.txt"; xdotool key Return
+sleep 1
+xdotool mousemove 100 9 click 1; sleep 0.5
+xdotool mousemove 130 52 click 1
+fit=$(timeout 20 xdotool search --sync --onlyvisible --name 'フィッティング' | head -1)
+sleep 0.5
+xdotool mousemove 300 165 click 1; xdotool key ctrl+a; xdotool type 1.5  # 移動度比 b
+xdotool mousemove 507 165 click 1; sleep 2                               # 実行
+import -window "$fit" docs/fit-dialog-hall.png
+xdotool mousemove 508 617 click 1; sleep 0.5                             # 閉じる
+graph=$(timeout 20 xdotool search --sync --onlyvisible --name '^Form2$' | head -1)
+import -window "$graph" docs/graph-hall.png
 kill "$program"
 wait "$program" 2>/dev/null || true
 

@@ -64,6 +64,29 @@ TEST(MeasuredData, ConvertsTheUnitsLabsWrite) {
   EXPECT_THROW(Parse("T_F n_cm3\n80 1e15\n"), EInvalidModel);
 }
 
+// A file without a heading read by the columns the user names reads as the file with that
+// heading, line numbers unchanged; MeasuredLayoutOf tells the two kinds of file apart.
+TEST(MeasuredData, ReadsAFileWithoutHeadingByTheColumnsNamed) {
+  const std::string bare = "# sample 7\n26.85\t-1e-2\n\n-196.15\t3e-3\n";
+  EXPECT_TRUE(MeasuredLayoutOf(bare).heading.empty());
+  EXPECT_EQ(MeasuredLayoutOf(bare).columns, 2u);
+  const MeasuredLayout headed3 = MeasuredLayoutOf("# x\nT_C\tRH_m3C\tsigma_rel\n1\t2\t0.1\n");
+  EXPECT_EQ(headed3.heading, (std::vector<std::string>{"T_C", "RH_m3C", "sigma_rel"}));
+  EXPECT_EQ(headed3.columns, 3u);
+  const MeasuredData named = ParseMeasuredData(bare, "hall.txt", ".", nullptr, "T_C RH_m3C");
+  const MeasuredData headed = Parse("T_C\tRH_m3C\n26.85\t-1e-2\n-196.15\t3e-3\n");
+  EXPECT_TRUE(named.Hall());
+  EXPECT_EQ(named.T, headed.T);
+  EXPECT_EQ(named.density, headed.density);
+  try {
+    ParseMeasuredData(bare + "x 1\n", "hall.txt", ".", nullptr, "T_C RH_m3C");
+    FAIL() << "a word where a number belongs";
+  } catch (const EInvalidModel& error) {
+    EXPECT_NE(std::string(error.what()).find("hall.txt"), std::string::npos) << error.what();
+    EXPECT_NE(std::string(error.what()).find(" 5"), std::string::npos) << error.what();
+  }
+}
+
 TEST(MeasuredData, NamesTheBadLine) {
   for (const auto& [text, named] :
        std::vector<std::pair<std::string, std::string>>{{"T_K\tsigma_rel\n30\t0.1\n", "n_cm3"},

@@ -1,5 +1,4 @@
 #include "fit/parameter_fit.h"
-#include "carrier/material_catalog.h"
 
 #include <gsl/gsl_randist.h>
 #include <gsl/gsl_rng.h>
@@ -10,6 +9,7 @@
 #include <stdexcept>
 
 #include "base/exceptions.h"
+#include "carrier/material_catalog.h"
 #include "carrier/model_sweep.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QHeaderView>
@@ -13,11 +14,10 @@
 #include <QMimeData>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QDialogButtonBox>
-#include <QScrollArea>
 #include <QtTest>
 #include <array>
 #include <fstream>
@@ -30,14 +30,17 @@
 #include "carrier/calculation_request.h"
 #include "carrier/material_catalog.h"
 #include "carrier/model_sweep.h"
+#include "carrier/physical_constants.h"
 #include "cli/sweep_command.h"
 #include "figures/chart_analysis.h"
+#include "fit/hall.h"
 #include "recording_presenter.h"
 #include "results/decimal_separator.h"
 #include "results/number_format.h"
 #include "table/table_calculation.h"
 #include "ui/app/application.h"
 #include "ui/dialogs/fit_dialog.h"
+#include "ui/dialogs/measured_columns_dialog.h"
 #include "ui/dialogs/model_dialog.h"
 #include "ui/dialogs/user_materials.h"
 #include "ui/graph_window/Unit2.h"
@@ -448,6 +451,96 @@ class MainWindowTest : public QObject {
         EInOutError,
         window_->OpenMeasuredData(folder.filePath(QStringLiteral("hall.txt")).toStdString() + "x"));
     QVERIFY(window_->HasMeasuredData());
+    window_->SetGraphWindow(nullptr);
+  }
+
+  // A Hall file without a heading: the window asks what its columns hold (°C and m³/C here),
+  // draws it on the ホール係数 tab, and フィッティング fits NA1, ND1 and the mobility ratio b
+  // through the sign reversal and draws the fitted curve over the data.
+  void hallDataAreReadChartedAndFitted() {
+    RecordingPresenter boxes;
+    QTemporaryDir folder;
+    CarrierModel truth;
+    truth.material = *FindMaterial("Ge");
+    truth.constants = DefaultConstantsOf(truth.material);
+    truth.statistics = Statistics::FermiDirac;
+    truth.donors = {{12, 2e14, 2}};
+    truth.acceptors = {{11, 1e15, 4}};
+    truth.grid = SpacedGrid(GridKind::Inverse, 20, 500, 30);
+    const double charge = ConstantsOf(truth.constants).elementaryCharge;
+    QFile file(folder.filePath(QStringLiteral("ge.txt")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("# p-Ge, no heading\n");
+    RunGeneralModelSweep(truth, [&](const ModelRow& row) {
+      const double hall = HallCoefficient(row.n, row.p, 2.1, 1, charge) * 1e-6;  // m^3/C
+      file.write(
+          QStringLiteral("%1 %2\n").arg(row.T - 273.15, 0, 'g', 17).arg(hall, 0, 'g', 17).toUtf8());
+    });
+    file.close();
+
+    TForm2 graph;
+    window_->SetGraphWindow(&graph);
+    bool asked = false;
+    QTimer::singleShot(0, [&asked] {
+      auto* dialog = qobject_cast<MeasuredColumnsDialog*>(QApplication::activeModalWidget());
+      if (dialog == nullptr) return;
+      asked = true;
+      dialog->Temperature->setCurrentIndex(dialog->Temperature->findData(QStringLiteral("T_C")));
+      dialog->Value->setCurrentIndex(dialog->Value->findData(QStringLiteral("RH_m3C")));
+      QVERIFY(!dialog->NeedsSample());
+      dialog->accept();
+    });
+    window_->OpenMeasuredData(file.fileName().toStdString());
+    QVERIFY(asked);
+    QVERIFY(graph.TabSheet7 != nullptr);
+    QCOMPARE(graph.PageControl1->currentWidget(), graph.TabSheet7);
+    QCOMPARE(graph.ChartInFront(), graph.Chart7);
+    int measuredPoints = 0;
+    for (int g = 0; g < graph.Chart7->graphCount(); ++g) {
+      if (graph.Chart7->graph(g)->scatterStyle().shape() != QCPScatterStyle::ssNone) {
+        measuredPoints += graph.Chart7->graph(g)->dataCount();
+      }
+    }
+    QCOMPARE(measuredPoints, 30);
+
+    ModelTexts texts;
+    texts.material = std::string("Ge");
+    texts.statistics = std::string("fermi-dirac");
+    texts.gD = std::string("2");
+    texts.gA = std::string("4");
+    window_->SetModelSettings(texts);
+    window_->Memo3->setPlainText(QStringLiteral("12"));
+    window_->Memo4->setPlainText(QStringLiteral("5e13"));
+    window_->Memo5->setPlainText(QStringLiteral("11"));
+    window_->Memo6->setPlainText(QStringLiteral("3e15"));
+    window_->ShowFitDialog();
+    FitDialog* dialog = window_->FitDialog1;
+    QVERIFY(dialog != nullptr);
+    QVERIFY(!dialog->EstimateButton->isEnabled());
+    QStringList checked;
+    for (QCheckBox* box : dialog->Parameters) {
+      if (box->isChecked()) checked << box->objectName();
+    }
+    QCOMPARE(checked, (QStringList{"ND1", "NA1", "b"}));
+    dialog->MobilityRatio->setText(QStringLiteral("1.5"));
+    QVERIFY(dialog->findChild<QCheckBox*>(QStringLiteral("b"))->text().contains("1.5"));
+    QSignalSpy finished(dialog, &FitDialog::FitFinished);
+    QVERIFY(dialog->RunFit());
+    QVERIFY(finished.wait(30000));
+    QCOMPARE(finished.at(0).at(0).toBool(), true);
+    QCOMPARE(dialog->Result->item(2, 0)->text(), QStringLiteral("b"));
+    QVERIFY(std::abs(dialog->Result->item(2, 1)->text().toDouble() - 2.1) < 1e-3);
+    QVERIFY(dialog->Residuals->yAxis->label().contains(QStringLiteral("σ")));
+    QVERIFY(!dialog->EstimateButton->isEnabled());  // nor after the fit
+    int modelPoints = 0;
+    for (int g = 0; g < graph.Chart7->graphCount(); ++g) {
+      if (graph.Chart7->graph(g)->scatterStyle().shape() == QCPScatterStyle::ssNone) {
+        modelPoints += graph.Chart7->graph(g)->dataCount();
+      }
+    }
+    QVERIFY(modelPoints >= 400);  // the fitted curve, split where it changes sign
+    dialog->close();
+    QCOMPARE(boxes.boxes.size(), 0u);
     window_->SetGraphWindow(nullptr);
   }
 

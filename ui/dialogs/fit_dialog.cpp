@@ -21,14 +21,16 @@
 #include "base/messages.h"
 #include "carrier/model_parameter.h"
 #include "cli/calculation_options.h"
+#include "fit/hall.h"
 #include "results/decimal_separator.h"
 #include "results/number_format.h"
 #include "ui/app/message_boxes.h"
 
 namespace {
 
-// Every parameter of the model by name: dED1, ND1, dEA1, NA1, dED2, ND2, ...
-std::vector<std::string> ParameterNames(const CarrierModel& model) {
+// Every parameter the fit can free, by name: the model's dED1, ND1, dEA1, NA1, dED2, ND2, ...;
+// the gap at 0 K and r_H; and for Hall coefficients the mobility ratio b.
+std::vector<std::string> ParameterNames(const CarrierModel& model, bool hall) {
   std::vector<std::string> names;
   const std::size_t species = std::max(model.donors.size(), model.acceptors.size());
   for (std::size_t i = 1; i <= species; ++i) {
@@ -36,11 +38,24 @@ std::vector<std::string> ParameterNames(const CarrierModel& model) {
     if (i <= model.donors.size()) names.insert(names.end(), {"dED" + n, "ND" + n});
     if (i <= model.acceptors.size()) names.insert(names.end(), {"dEA" + n, "NA" + n});
   }
+  names.insert(names.end(), {"Eg0", "rH"});
+  if (hall) names.push_back("b");
   return names;
 }
 
-// The value of a named parameter in the model, as the dialog shows it.
+// The parameters a fit starts with checked: what a density curve, or a Hall curve through its
+// sign reversal, usually decides.
+bool CheckedAtFirst(const std::string& name, bool hall) {
+  return hall ? name == "ND1" || name == "NA1" || name == "b"
+              : name == "dED1" || name == "ND1" || name == "NA1";
+}
+
+// The value of a named parameter of the model, as the dialog shows it.
 QString StartText(const CarrierModel& model, const std::string& name) {
+  if (name == "Eg0") {
+    return QString::fromStdString(SignificantText(model.material.Eg0, 6, GetDecimalSeparator()) +
+                                  " eV");
+  }
   const bool energy = name.rfind("dE", 0) == 0;
   const bool donor = name[energy ? 2 : 1] == 'D';
   const std::size_t index = std::stoul(name.substr(energy ? 3 : 2)) - 1;
@@ -65,16 +80,17 @@ FitDialog::FitDialog(FitRequest base, const QString& dataName, QWidget* parent)
       new QLabel(tr("測定データ: %1 (%2 点, %3)")
                      .arg(dataName)
                      .arg(base_.data.T.size())
-                     .arg(base_.data.carrier == MeasuredCarrier::Electrons ? QStringLiteral("n")
-                                                                           : QStringLiteral("p")),
+                     .arg(base_.data.Hall()                                  ? QStringLiteral("R_H")
+                          : base_.data.carrier == MeasuredCarrier::Electrons ? QStringLiteral("n")
+                                                                             : QStringLiteral("p")),
                  this));
   auto* grid = new QGridLayout;
   int column = 0, row = 0;
-  for (const std::string& name : ParameterNames(base_.model)) {
+  const bool hall = base_.data.Hall();
+  for (const std::string& name : ParameterNames(base_.model, hall)) {
     auto* box = new QCheckBox(this);
     box->setObjectName(QString::fromStdString(name));
-    // The first donor and the compensating acceptor are what a Hall curve usually decides.
-    box->setChecked(name == "dED1" || name == "ND1" || name == "NA1");
+    box->setChecked(CheckedAtFirst(name, hall));
     Parameters.push_back(box);
     grid->addWidget(box, row, column);
     if (++column == 2) {
@@ -89,12 +105,26 @@ FitDialog::FitDialog(FitRequest base, const QString& dataName, QWidget* parent)
   HallFactor = new QLineEdit(QStringLiteral("1"), this);
   HallFactor->setMaximumWidth(80);
   controls->addWidget(HallFactor);
+  MobilityRatio = new QLineEdit(QStringLiteral("1"), this);
+  MobilityRatio->setObjectName(QStringLiteral("MobilityRatio"));
+  MobilityRatio->setMaximumWidth(110);
+  MobilityRatio->setToolTip(
+      tr("b = μn/μp: B (一定), lin:B0:B1 (B0 + B1·T/K), pow:B300:K "
+         "(B300·(T/300 K)^K)"));
+  if (hall) {
+    controls->addWidget(new QLabel(tr("移動度比 b"), this));
+    controls->addWidget(MobilityRatio);
+  } else {
+    MobilityRatio->hide();
+  }
   EstimateButton = new QPushButton(tr("データから推定"), this);
   RunButton = new QPushButton(tr("実行"), this);
   ApplyButton = new QPushButton(tr("入力に反映"), this);
   ApplyButton->setEnabled(false);
   auto* close = new QPushButton(tr("閉じる"), this);
   controls->addWidget(EstimateButton);
+  // The estimate reads the slope of a density; a Hall curve needs start values given.
+  EstimateButton->setEnabled(!hall);
   controls->addWidget(RunButton);
   controls->addStretch();
   layout->addLayout(controls);
@@ -112,7 +142,7 @@ FitDialog::FitDialog(FitRequest base, const QString& dataName, QWidget* parent)
   Residuals = new QCustomPlot(this);
   Residuals->setMinimumHeight(170);
   Residuals->xAxis->setLabel(QStringLiteral("1000/T"));
-  Residuals->yAxis->setLabel(tr("ln モデル - ln データ"));
+  Residuals->yAxis->setLabel(hall ? tr("(モデル - データ) / σ") : tr("ln モデル - ln データ"));
   Residuals->addGraph();
   Residuals->graph(0)->setLineStyle(QCPGraph::lsNone);
   Residuals->graph(0)->setScatterStyle(
@@ -133,6 +163,8 @@ FitDialog::FitDialog(FitRequest base, const QString& dataName, QWidget* parent)
     }
   });
   connect(RunButton, &QPushButton::clicked, this, [this] { RunFit(); });
+  connect(HallFactor, &QLineEdit::textChanged, this, [this] { ShowStartValues(); });
+  connect(MobilityRatio, &QLineEdit::textChanged, this, [this] { ShowStartValues(); });
   connect(ApplyButton, &QPushButton::clicked, this, [this] {
     if (result_) emit Apply(DeterminedModel());
   });
@@ -145,7 +177,10 @@ FitDialog::FitDialog(FitRequest base, const QString& dataName, QWidget* parent)
 void FitDialog::ShowStartValues() {
   for (QCheckBox* box : Parameters) {
     const std::string name = box->objectName().toStdString();
-    box->setText(QStringLiteral("%1 (%2)").arg(box->objectName(), StartText(start_, name)));
+    const QString start = name == "rH"  ? HallFactor->text()
+                          : name == "b" ? MobilityRatio->text()
+                                        : StartText(start_, name);
+    box->setText(QStringLiteral("%1 (%2)").arg(box->objectName(), start));
   }
 }
 
@@ -157,6 +192,10 @@ FitRequest FitDialog::Request() const {
     if (box->isChecked()) request.parameters.push_back(box->objectName().toStdString());
   }
   request.hallFactor = ReadOptionNumber(HallFactor->text().toStdString(), GetDecimalSeparator());
+  if (base_.data.Hall()) {
+    request.mobilityRatio =
+        ReadMobilityRatio(MobilityRatio->text().toStdString(), GetDecimalSeparator());
+  }
   return request;
 }
 
@@ -197,7 +236,7 @@ void FitDialog::SetFitting(bool fitting) {
   // A disabled 実行 gives its focus away; it takes it back when the fit ends.
   if (fitting) runHadFocus_ = RunButton->hasFocus();
   RunButton->setEnabled(!fitting);
-  EstimateButton->setEnabled(!fitting);
+  EstimateButton->setEnabled(!fitting && !base_.data.Hall());
   if (!fitting && runHadFocus_) RunButton->setFocus();
   if (!fitting && progress_ != nullptr) {
     progress_->hide();
@@ -246,6 +285,7 @@ void FitDialog::FitEnded() {
   }
   result_ = std::move(result);
   ShowResult();
+  emit Fitted(*result_);
   emit FitFinished(true);
 }
 
@@ -302,7 +342,7 @@ void FitDialog::ShowResult() {
   QVector<double> x, y;
   for (const FitRow& row : result.rows) {
     x.append(1000 / row.T);
-    y.append(std::log(row.model) - std::log(row.data));
+    y.append(base_.data.Hall() ? row.residual : std::log(row.model) - std::log(row.data));
   }
   Residuals->graph(0)->setData(x, y);
   Residuals->rescaleAxes();
@@ -322,7 +362,12 @@ void FitDialog::ShowResult() {
 CarrierModel FitDialog::DeterminedModel() const {
   CarrierModel model = base_.model;
   for (const FitParameter& p : result_->parameters) {
-    if (p.determined) SetParameterValue(model, *FindModelParameter(p.name), p.value);
+    if (!p.determined) continue;
+    if (const std::optional<ModelParameter> parameter = FindModelParameter(p.name)) {
+      SetParameterValue(model, *parameter, p.value);
+    } else if (p.name == "Eg0") {
+      model.material = result_->model.material;  // the material with the fitted gap
+    }
   }
   return model;
 }

@@ -23,12 +23,14 @@ struct FitOutcome {
 };
 
 // フィッティング: fits the model of the inputs and モデル設定 to the measured data. Check boxes
-// choose the free parameters (each shows its start value), r_H is typed, データから推定 takes
-// the start from the data, 実行 fits; the result shows as a table (value ± standard error, the
-// ones the data do not determine marked and named), a line with chi2, the degrees of freedom,
-// the RMS and the iterations, and the residuals against 1000/T. 入力に反映 (enabled when the data
-// determine at least one parameter) hands the model on with the determined parameters fitted (the
-// caller puts it into the input boxes and モデル設定).
+// choose the free parameters (each shows its start value; beside the model's, Eg0, rH and for
+// Hall coefficients b), r_H and the mobility ratio (Hall coefficients) are typed, データから推定
+// takes the start from a density curve, 実行 fits; the result shows as a table (value ± standard
+// error, the ones the data do not determine marked and named), a line with chi2, the degrees of
+// freedom, the RMS and the iterations, and the residuals against 1000/T. 入力に反映 (enabled when
+// the data determine at least one parameter) hands the model on with the determined parameters
+// fitted (the caller puts it into the input boxes and モデル設定); a fitted r_H and b stay in the
+// dialog.
 class FitDialog : public QDialog {
   Q_OBJECT
 
@@ -40,6 +42,7 @@ class FitDialog : public QDialog {
 
   std::vector<QCheckBox*> Parameters;  // one per parameter of the model, named as it is
   QLineEdit* HallFactor;
+  QLineEdit* MobilityRatio;     // b = mu_n / mu_p, for Hall coefficients: B, lin:B0:B1, pow:B300:K
   QPushButton* EstimateButton;  // データから推定
   QPushButton* RunButton;       // 実行
   QPushButton* ApplyButton;     // 入力に反映
@@ -57,6 +60,8 @@ class FitDialog : public QDialog {
  signals:
   void Apply(const CarrierModel& fitted);
   void FitFinished(bool converged);
+  // A fit that converged, before FitFinished.
+  void Fitted(const FitResult& result);
 
  private:
   void ShowStartValues();

@@ -17,6 +17,7 @@
 #include "figures/chart_export.h"
 #include "figures/chart_style.h"
 #include "figures/chart_view.h"
+#include "figures/hall_chart.h"
 #include "figures/ionization_chart.h"
 #include "figures/window_language.h"
 #include "fit/measured_data.h"
@@ -128,11 +129,22 @@ void TForm2::RetranslateUi() {
   PageControl1->setTabText(PageControl1->indexOf(TabSheet4), tr("イオン化率"));
   PageControl1->setTabText(PageControl1->indexOf(TabSheet5), tr("分布"));
   PageControl1->setTabText(PageControl1->indexOf(TabSheet6), tr("走査"));
+  if (TabSheet7 != nullptr) {
+    PageControl1->setTabText(PageControl1->indexOf(TabSheet7), tr("ホール係数"));
+  }
   if (points_.fermiLevel.Count() > 0) NameCurrentCurves();
 }
 
 void TForm2::ShowMeasured(const QString& name, const MeasuredData& measured) {
   Build();
+  if (measured.Hall()) {
+    AddHallTab();
+    hallMeasured_ = std::make_unique<HallPoints>(HallPointsOf(measured.T, measured.density));
+    hallModel_.reset();  // a model fitted to other data
+    RedrawHall();
+    PageControl1->setCurrentWidget(TabSheet7);
+    return;
+  }
   const bool electrons = measured.carrier == MeasuredCarrier::Electrons;
   (electrons ? Analysis2 : Analysis3)->ShowMeasured(name, MeasuredPlotPoints(measured));
   PageControl1->setCurrentWidget(electrons ? TabSheet2 : TabSheet3);
@@ -276,11 +288,38 @@ QCustomPlot* TForm2::ChartInFront() const {
   QWidget* page = PageControl1->currentWidget();
   if (page == TabSheet5) return Distribution->Chart;
   if (page == TabSheet6) return Scan->Plot;
+  if (page != nullptr && page == TabSheet7) return Chart7;
   return Chart4;
 }
 
 std::vector<QCustomPlot*> TForm2::Charts() const {
-  return {Chart1, Chart2, Chart3, Chart4, Distribution->Chart, Scan->Plot};
+  std::vector<QCustomPlot*> charts{Chart1, Chart2, Chart3, Chart4, Distribution->Chart, Scan->Plot};
+  if (Chart7 != nullptr) charts.push_back(Chart7);
+  return charts;
+}
+
+void TForm2::AddHallTab() {
+  if (TabSheet7 != nullptr) return;
+  TabSheet7 = new QWidget;
+  TabSheet7->setObjectName(QStringLiteral("TabSheet7"));
+  PageControl1->addTab(TabSheet7, tr("ホール係数"));
+  Chart7 = new QCustomPlot(TabSheet7);
+  Chart7->setObjectName(QStringLiteral("Chart7"));
+  Chart7->setGeometry(Chart1->geometry());
+  SetUpHallChart(*Chart7);
+  if (Analysis->Publication->isChecked()) SetChartStyle(*Chart7, ChartStyle::Publication);
+}
+
+void TForm2::ShowHallModel(HallPoints model) {
+  Build();
+  AddHallTab();
+  hallModel_ = std::make_unique<HallPoints>(std::move(model));
+  RedrawHall();
+}
+
+void TForm2::RedrawHall() {
+  ShowHall(*Chart7, hallModel_ ? *hallModel_ : HallPoints{},
+           hallMeasured_ ? *hallMeasured_ : HallPoints{});
 }
 
 void TForm2::ShowInPublicationStyle(bool on) {
@@ -349,9 +388,10 @@ void TForm2::resizeEvent(QResizeEvent* event) {
   const QSize growth = (size() - startSize_).expandedTo(QSize(0, 0));
   Analysis->resize(width(), Analysis->height());
   PageControl1->resize(startPageSize_ + growth);
-  for (QWidget* chart :
-       std::initializer_list<QWidget*>{Chart1, Chart2, Chart3, Chart4, Distribution, Scan})
-    chart->resize(startChartSize_ + growth);
+  for (QWidget* chart : std::initializer_list<QWidget*>{Chart1, Chart2, Chart3, Chart4,
+                                                        Distribution, Scan, Chart7}) {
+    if (chart != nullptr) chart->resize(startChartSize_ + growth);
+  }
 }
 
 void TForm2::ShowBandLines(const std::vector<BandLine>& lines) {

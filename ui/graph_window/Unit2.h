@@ -35,8 +35,12 @@ class TForm2 : public QWidget {
   // came from a file, which holds none.
   void ShowIonizedFractions(const struct IonizedFractions* fractions);
   // Measured points as markers on the electron or the hole chart (as the data are), named
-  // `name` in its legend until クリア; that chart comes to the front.
+  // `name` in its legend until クリア; that chart comes to the front. Hall coefficients go to
+  // the ホール係数 tab, added then, in place of the former data and model.
   void ShowMeasured(const QString& name, const struct MeasuredData& data);
+  // The model's Hall coefficient (the fitted one) on the ホール係数 tab beside the measured
+  // points, which ShowMeasured puts there for Hall data.
+  void ShowHallModel(struct HallPoints model);
   // The band diagram the Fermi level chart draws under バンド端を表示; none (after 開く) greys
   // the choice out.
   void ShowBandLines(const std::vector<struct BandLine>& lines);
@@ -66,6 +70,8 @@ class TForm2 : public QWidget {
   class DistributionView* Distribution = nullptr;
   QWidget* TabSheet6 = nullptr;  // 走査
   class ScanView* Scan = nullptr;
+  QWidget* TabSheet7 = nullptr;   // ホール係数, added with the first Hall data
+  QCustomPlot* Chart7 = nullptr;  // |R_H| against 1000/T, its sign shown
 
   // The analysis tools: the row above the tabs, and the tools of each of the three charts.
   AnalysisBar* Analysis = nullptr;
@@ -105,8 +111,11 @@ class TForm2 : public QWidget {
   void AskAndSaveImage();
   void AskLogLowerLimit(ChartAnalysis& analysis);
   void ShowInPublicationStyle(bool on);
+  void AddHallTab();
+  void RedrawHall();
 
   std::unique_ptr<Ui::TForm2> ui_;
+  std::unique_ptr<struct HallPoints> hallModel_, hallMeasured_;
   PlotPoints points_;
   QString label_;
   bool placed_ = false;

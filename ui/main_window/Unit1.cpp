@@ -14,11 +14,14 @@
 #include "base/exceptions.h"
 #include "base/messages.h"
 #include "chart/plot_points.h"
+#include "figures/hall_chart.h"
 #include "figures/window_language.h"
+#include "fit/hall_curve.h"
 #include "plot/plot_messages.h"
 #include "results/atomic_file_write.h"
 #include "results/decimal_separator.h"
 #include "results/number_format.h"
+#include "results/regular_file.h"
 #include "results/result_file.h"
 #include "results/table_export.h"
 #include "table/table_calculation.h"
@@ -28,6 +31,7 @@
 #include "ui/app/regional_setting.h"
 #include "ui/dialogs/about_box.h"
 #include "ui/dialogs/fit_dialog.h"
+#include "ui/dialogs/measured_columns_dialog.h"
 #include "ui/dialogs/model_dialog.h"
 #include "ui/graph_window/Unit2.h"
 #include "ui/main_window/export_file_dialog.h"
@@ -238,9 +242,13 @@ void TForm1::AskAndOpenMeasuredData() {
 }
 
 void TForm1::OpenMeasuredData(const std::string& path) {
-  MeasuredData read = ReadMeasuredData(path, GetDecimalSeparator());
-  if (read.Hall()) throw EInvalidModel(Say(kHallDataNotCharted));
-  measured_ = std::move(read);
+  const std::string text = ReadMeasuredText(path);
+  // A file without a heading, or with a Hall voltage, is read as the user says.
+  const std::optional<MeasuredReading> reading = AskHowToReadMeasuredData(text, this);
+  if (!reading) return;
+  measured_ =
+      ParseMeasuredData(text, InputName(path), GetDecimalSeparator(),
+                        reading->geometry ? &*reading->geometry : nullptr, reading->heading);
   measuredName_ = QFileInfo(QFile::decodeName(path.c_str())).fileName();
   if (graphWindow_ == nullptr) return;
   graphWindow_->ShowMeasured(measuredName_, *measured_);
@@ -261,6 +269,15 @@ void TForm1::ShowFitDialog() {
   FitDialog1 = new FitDialog(std::move(base), measuredName_, this);
   connect(FitDialog1, &FitDialog::Apply, this,
           [this](const CarrierModel& fitted) { RunAction([&] { ApplyFittedModel(fitted); }); });
+  // A fitted Hall curve is drawn over the data on the ホール係数 tab.
+  connect(FitDialog1, &FitDialog::Fitted, this, [this](const FitResult& result) {
+    if (!measured_ || !measured_->Hall() || graphWindow_ == nullptr) return;
+    RunAction([&] {
+      const HallCurve curve =
+          ModelHallCurve(result.model, result.mobilityRatio, result.hallFactor, measured_->T);
+      graphWindow_->ShowHallModel(HallPointsOf(curve.T, curve.hallCoefficient));
+    });
+  });
   FitDialog1->open();
 }
 

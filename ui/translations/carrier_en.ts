@@ -344,6 +344,18 @@
         <source>共分散から</source>
         <translation>from the covariance</translation>
     </message>
+    <message>
+        <source>b = μn/μp: B (一定), lin:B0:B1 (B0 + B1·T/K), pow:B300:K (B300·(T/300 K)^K)</source>
+        <translation>b = μn/μp: B (constant), lin:B0:B1 (B0 + B1·T/K), pow:B300:K (B300·(T/300 K)^K)</translation>
+    </message>
+    <message>
+        <source>移動度比 b</source>
+        <translation>Mobility ratio b</translation>
+    </message>
+    <message>
+        <source>(モデル - データ) / σ</source>
+        <translation>(model - data) / σ</translation>
+    </message>
 </context>
 <context>
     <name>HallChart</name>
@@ -377,6 +389,105 @@
     <message>
         <source>イオン化率は計算した表にだけあります (ファイルから読み込んだ表にはありません)</source>
         <translation>Ionized fractions exist only for a calculated table (not for one read from a file)</translation>
+    </message>
+</context>
+<context>
+    <name>MeasuredColumnsDialog</name>
+    <message>
+        <source>測定データの列</source>
+        <translation>Columns of the measured data</translation>
+    </message>
+    <message>
+        <source>温度 [K]</source>
+        <translation>Temperature [K]</translation>
+    </message>
+    <message>
+        <source>温度 [°C]</source>
+        <translation>Temperature [°C]</translation>
+    </message>
+    <message>
+        <source>電子密度 n [cm⁻³]</source>
+        <translation>Electron density n [cm⁻³]</translation>
+    </message>
+    <message>
+        <source>正孔密度 p [cm⁻³]</source>
+        <translation>Hole density p [cm⁻³]</translation>
+    </message>
+    <message>
+        <source>電子密度 n [m⁻³]</source>
+        <translation>Electron density n [m⁻³]</translation>
+    </message>
+    <message>
+        <source>正孔密度 p [m⁻³]</source>
+        <translation>Hole density p [m⁻³]</translation>
+    </message>
+    <message>
+        <source>ホール係数 R_H [cm³/C]</source>
+        <translation>Hall coefficient R_H [cm³/C]</translation>
+    </message>
+    <message>
+        <source>ホール係数 R_H [m³/C]</source>
+        <translation>Hall coefficient R_H [m³/C]</translation>
+    </message>
+    <message>
+        <source>ホール電圧 V_H [V]</source>
+        <translation>Hall voltage V_H [V]</translation>
+    </message>
+    <message>
+        <source>ホール電圧 V_H [mV]</source>
+        <translation>Hall voltage V_H [mV]</translation>
+    </message>
+    <message>
+        <source>1 列目</source>
+        <translation>Column 1</translation>
+    </message>
+    <message>
+        <source>2 列目</source>
+        <translation>Column 2</translation>
+    </message>
+    <message>
+        <source>3 列目</source>
+        <translation>Column 3</translation>
+    </message>
+    <message>
+        <source>相対不確かさ sigma_rel</source>
+        <translation>Relative uncertainty sigma_rel</translation>
+    </message>
+    <message>
+        <source>このファイルには列の見出しがありません。各列の内容と単位を選んでください。</source>
+        <translation>This file has no column headings. Choose what each column holds and its unit.</translation>
+    </message>
+    <message>
+        <source>ホール電圧の試料: R_H = V_H d / (I B)</source>
+        <translation>The sample of the Hall voltage: R_H = V_H d / (I B)</translation>
+    </message>
+    <message>
+        <source>電流 I (A, mA, uA)</source>
+        <translation>Current I (A, mA, uA)</translation>
+    </message>
+    <message>
+        <source>磁場 B (T, mT)</source>
+        <translation>Field B (T, mT)</translation>
+    </message>
+    <message>
+        <source>厚さ d (m, cm, mm, um)</source>
+        <translation>Thickness d (m, cm, mm, um)</translation>
+    </message>
+    <message>
+        <source>%1 は正の数に単位を付けたものにしてください: %2</source>
+        <translation>%1 must be a positive number with its unit: %2</translation>
+    </message>
+    <message>
+        <source>電流 I</source>
+        <translation>Current I</translation>
+    </message>
+    <message>
+        <source>磁場 B</source>
+        <translation>Field B</translation>
+    </message>
+    <message>
+        <source>厚さ d</source>
+        <translation>Thickness d</translation>
     </message>
 </context>
 <context>
@@ -835,6 +946,10 @@
     <message>
         <source>対数目盛で示す最も小さい値 (空欄: 点のある限り下まで)</source>
         <translation>The smallest value the log scale shows (empty: as far down as there are points)</translation>
+    </message>
+    <message>
+        <source>ホール係数</source>
+        <translation>Hall coefficient</translation>
     </message>
 </context>
 </TS>

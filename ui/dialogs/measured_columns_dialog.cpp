@@ -1,0 +1,130 @@
+#include "ui/dialogs/measured_columns_dialog.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "base/exceptions.h"
+#include "fit/measured_data.h"
+#include "results/decimal_separator.h"
+#include "ui/app/message_boxes.h"
+
+namespace {
+
+constexpr const char* kValueHeadings[] = {"n_cm3",   "p_cm3",  "n_m3", "p_m3",
+                                          "RH_cm3C", "RH_m3C", "VH_V", "VH_mV"};
+
+bool IsHallVoltage(const std::string& name) { return name == "VH_V" || name == "VH_mV"; }
+
+}  // namespace
+
+MeasuredColumnsDialog::MeasuredColumnsDialog(std::size_t columns, bool askColumns, bool askSample,
+                                             QWidget* parent)
+    : QDialog(parent), columns_(columns), askColumns_(askColumns), askSample_(askSample) {
+  setWindowTitle(tr("測定データの列"));
+  auto* layout = new QVBoxLayout(this);
+  auto* columnsForm = new QFormLayout;
+  Temperature = new QComboBox(this);
+  Temperature->setObjectName(QStringLiteral("Temperature"));
+  Temperature->addItem(tr("温度 [K]"), QStringLiteral("T_K"));
+  Temperature->addItem(tr("温度 [°C]"), QStringLiteral("T_C"));
+  Value = new QComboBox(this);
+  Value->setObjectName(QStringLiteral("Value"));
+  const QString values[] = {tr("電子密度 n [cm⁻³]"),      tr("正孔密度 p [cm⁻³]"),
+                            tr("電子密度 n [m⁻³]"),       tr("正孔密度 p [m⁻³]"),
+                            tr("ホール係数 R_H [cm³/C]"), tr("ホール係数 R_H [m³/C]"),
+                            tr("ホール電圧 V_H [V]"),     tr("ホール電圧 V_H [mV]")};
+  for (std::size_t i = 0; i < std::size(kValueHeadings); ++i) {
+    Value->addItem(values[i], QString::fromLatin1(kValueHeadings[i]));
+  }
+  columnsForm->addRow(tr("1 列目"), Temperature);
+  columnsForm->addRow(tr("2 列目"), Value);
+  if (columns_ == 3)
+    columnsForm->addRow(tr("3 列目"), new QLabel(tr("相対不確かさ sigma_rel"), this));
+  auto* columnsBox = new QWidget(this);
+  columnsBox->setLayout(columnsForm);
+  columnsBox->setVisible(askColumns);
+  if (askColumns) {
+    layout->addWidget(new QLabel(
+        tr("このファイルには列の見出しがありません。各列の内容と単位を選んでください。"), this));
+  }
+  layout->addWidget(columnsBox);
+
+  sample_ = new QWidget(this);
+  auto* sampleForm = new QFormLayout(sample_);
+  sampleForm->setContentsMargins(0, 0, 0, 0);
+  Current = new QLineEdit(QStringLiteral("1mA"), sample_);
+  Field = new QLineEdit(QStringLiteral("0.5T"), sample_);
+  Thickness = new QLineEdit(QStringLiteral("500um"), sample_);
+  sampleForm->addRow(new QLabel(tr("ホール電圧の試料: R_H = V_H d / (I B)"), sample_));
+  sampleForm->addRow(tr("電流 I (A, mA, uA)"), Current);
+  sampleForm->addRow(tr("磁場 B (T, mT)"), Field);
+  sampleForm->addRow(tr("厚さ d (m, cm, mm, um)"), Thickness);
+  layout->addWidget(sample_);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  layout->addWidget(buttons);
+  connect(Value, &QComboBox::currentIndexChanged, this, [this] { ShowSampleRows(); });
+  ShowSampleRows();
+}
+
+void MeasuredColumnsDialog::ShowSampleRows() { sample_->setVisible(NeedsSample()); }
+
+bool MeasuredColumnsDialog::NeedsSample() const {
+  return askSample_ ||
+         (askColumns_ && IsHallVoltage(Value->currentData().toString().toStdString()));
+}
+
+std::string MeasuredColumnsDialog::Heading() const {
+  std::string heading = Temperature->currentData().toString().toStdString() + ' ' +
+                        Value->currentData().toString().toStdString();
+  if (columns_ == 3) heading += " sigma_rel";
+  return heading;
+}
+
+HallGeometry MeasuredColumnsDialog::Geometry() const {
+  const std::string_view separator = GetDecimalSeparator();
+  const auto read = [separator](const QLineEdit* box, GeometryQuantity quantity,
+                                const QString& name) {
+    try {
+      return ReadGeometryQuantity(box->text().toStdString(), quantity, "", separator);
+    } catch (const Exception&) {
+      throw EInvalidModel(tr("%1 は正の数に単位を付けたものにしてください: %2")
+                              .arg(name, box->text())
+                              .toStdString());
+    }
+  };
+  return {read(Current, GeometryQuantity::Current, tr("電流 I")),
+          read(Field, GeometryQuantity::Field, tr("磁場 B")),
+          read(Thickness, GeometryQuantity::Thickness, tr("厚さ d"))};
+}
+
+void MeasuredColumnsDialog::accept() {
+  if (NeedsSample()) {
+    try {
+      Geometry();
+    } catch (const Exception& error) {
+      ShowErrorMessage(error);
+      return;
+    }
+  }
+  QDialog::accept();
+}
+
+std::optional<MeasuredReading> AskHowToReadMeasuredData(const std::string& text, QWidget* parent) {
+  const MeasuredLayout layout = MeasuredLayoutOf(text);
+  const bool askColumns = layout.heading.empty() && layout.columns > 0;
+  const bool voltage = std::any_of(layout.heading.begin(), layout.heading.end(), IsHallVoltage);
+  if (!askColumns && !voltage) return MeasuredReading{};
+  MeasuredColumnsDialog dialog(layout.columns, askColumns, voltage, parent);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  MeasuredReading reading;
+  if (askColumns) reading.heading = dialog.Heading();
+  if (dialog.NeedsSample()) reading.geometry = dialog.Geometry();
+  return reading;
+}
