@@ -178,7 +178,7 @@
   X(kAlloyMemberForms, "合金 %1 の端の材料 %2 と %3 は同じ形の数値 (me, mh か Nc300, Nv300、Varshni のギャップ) で与えてください", \
     "The end members %2 and %3 of the alloy %1 must give the same kind of figures (me, mh or Nc300, Nv300, and a Varshni gap)") \
   X(kAlloyNeedsComposition, "%1 は合金です: 組成を --x で与えてください", "%1 is an alloy: give its composition with --x") \
-  X(kAlloyComposition, "組成 x は 0 から 1 にしてください: %1", "The composition x must be from 0 to 1: %1")   \
+  X(kAlloyComposition, "組成 x は 0 から %2 にしてください: %1", "The composition x must be from 0 to %2: %1")   \
   X(kCompositionWithoutAlloy, "--x は合金の組成です: %1 は合金ではありません", "--x is an alloy's composition: %1 is not an alloy") \
   X(kMaterialMassAtTemperature, "%1 の状態密度質量が %2 K で正の有限の値になりません", "The density-of-states masses of %1 are not positive and finite at %2 K") \
   X(kTooManyTemperatures, "温度の数が多すぎます: %1 (%2 まで)",                                               \

@@ -59,6 +59,32 @@ bool Interpolable(const Material& a, const Material& b) {
   return simple(a) && simple(b) && (a.Nc300 > 0) == (b.Nc300 > 0);
 }
 
+// The x = 1 member with the figures the alloy gives it in place of its own: masses given replace
+// a density of states given (and valleys), a density of states given replaces masses.
+Material AsAlloyMember(Material member, const std::map<std::string, double>& figures) {
+  const auto has = [&figures](const char* name) { return figures.contains(name); };
+  if (has("me") || has("mh")) {
+    member.Nc300 = member.Nv300 = 0;
+    member.valleys = 0;
+    member.mhNumerator.clear();
+    member.mhDenominator.clear();
+  }
+  if (has("Nc300") || has("Nv300")) member.me = member.mh = 0;
+  for (const auto& [name, value] : figures) {
+    double* figure = name == "Eg0"               ? &member.Eg0
+                     : name == "alpha"           ? &member.alpha
+                     : name == "beta"            ? &member.beta
+                     : name == "me"              ? &member.me
+                     : name == "mh"              ? &member.mh
+                     : name == "Nc300"           ? &member.Nc300
+                     : name == "Nv300"           ? &member.Nv300
+                     : name == "nonparabolicity" ? &member.nonparabolicity
+                                                 : nullptr;
+    if (figure != nullptr) *figure = value;
+  }
+  return member;
+}
+
 }  // namespace
 
 const MaterialCatalog& BuiltInMaterials() {
@@ -115,12 +141,16 @@ const Alloy* FindAlloy(const MaterialCatalog& catalog, std::string_view name) {
 }
 
 Material AlloyAt(const MaterialCatalog& catalog, const Alloy& alloy, double x) {
-  if (!(x >= 0 && x <= 1)) throw EInvalidModel(Say(kAlloyComposition, {ShortestText(x)}));
+  if (!(x >= 0 && x <= alloy.xMax)) {
+    throw EInvalidModel(Say(kAlloyComposition, {ShortestText(x), ShortestText(alloy.xMax)}));
+  }
   const Material* a = FindMaterial(catalog, alloy.x0);
-  const Material* b = FindMaterial(catalog, alloy.x1);
-  for (const auto& [member, name] : {std::pair{a, &alloy.x0}, std::pair{b, &alloy.x1}}) {
+  const Material* named = FindMaterial(catalog, alloy.x1);
+  for (const auto& [member, name] : {std::pair{a, &alloy.x0}, std::pair{named, &alloy.x1}}) {
     if (member == nullptr) throw EInvalidModel(Say(kAlloyMemberUnknown, {alloy.name, *name}));
   }
+  const Material x1 = AsAlloyMember(*named, alloy.x1Figures);
+  const Material* b = &x1;
   if (!Interpolable(*a, *b)) {
     throw EInvalidModel(Say(kAlloyMemberForms, {alloy.name, alloy.x0, alloy.x1}));
   }

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 #include <cstdio>
+#include <set>
 
 #include "base/exceptions.h"
 #include "base/messages.h"
@@ -183,28 +183,42 @@ Material ReadMaterial(Entry& entry, const std::string& fileName, std::set<std::s
   return material;
 }
 
+// A table of figures by name (an alloy's `bowing`, `x1_figures`), none when the key is absent.
+std::map<std::string, double> ReadFigures(Entry& entry, const char* key,
+                                          const std::string& fileName) {
+  std::map<std::string, double> figures;
+  const toml::node* node = entry.Find(key);
+  if (node == nullptr) return figures;
+  const toml::table* table = node->as_table();
+  if (table == nullptr) Refuse(fileName, node->source(), key, Say(kMaterialFileNotEntries));
+  for (const auto& [name, value] : *table) {
+    const std::string figure(name.str());
+    if (figure != "Eg0" && figure != "alpha" && figure != "beta" && figure != "me" &&
+        figure != "mh" && figure != "Nc300" && figure != "Nv300" && figure != "nonparabolicity") {
+      Refuse(fileName, name.source(), key + ("." + figure), Say(kMaterialFileUnknownKey));
+    }
+    const std::optional<double> number =
+        value.is_number() ? value.value<double>() : std::optional<double>();
+    if (!number || !std::isfinite(*number)) {
+      Refuse(fileName, value.source(), key + ("." + figure), Say(kMaterialFileNotNumber));
+    }
+    figures[figure] = *number;
+  }
+  return figures;
+}
+
 Alloy ReadAlloy(Entry& entry, const std::string& fileName, std::set<std::string>& seen) {
   Alloy alloy;
   alloy.name = ReadName(entry, fileName, seen);
   alloy.x0 = entry.Text("x0", true);
   alloy.x1 = entry.Text("x1", true);
   alloy.source = entry.Text("source", false);
-  if (const toml::node* node = entry.Find("bowing")) {
-    const toml::table* bowing = node->as_table();
-    if (bowing == nullptr) Refuse(fileName, node->source(), "bowing", Say(kMaterialFileNotEntries));
-    for (const auto& [key, value] : *bowing) {
-      const std::string figure(key.str());
-      if (figure != "Eg0" && figure != "alpha" && figure != "beta" && figure != "me" &&
-          figure != "mh" && figure != "Nc300" && figure != "Nv300" && figure != "nonparabolicity") {
-        Refuse(fileName, key.source(), "bowing." + figure, Say(kMaterialFileUnknownKey));
-      }
-      const std::optional<double> number =
-          value.is_number() ? value.value<double>() : std::optional<double>();
-      if (!number || !std::isfinite(*number)) {
-        Refuse(fileName, value.source(), "bowing." + figure, Say(kMaterialFileNotNumber));
-      }
-      alloy.bowing[figure] = *number;
-    }
+  alloy.bowing = ReadFigures(entry, "bowing", fileName);
+  alloy.x1Figures = ReadFigures(entry, "x1_figures", fileName);
+  alloy.xMax = entry.Number("x_max", true, 1);
+  if (alloy.xMax > 1) {
+    Refuse(fileName, entry.Find("x_max")->source(), "x_max",
+           Say(kAlloyComposition, {ShortestText(alloy.xMax), "1"}));
   }
   return alloy;
 }

@@ -13,6 +13,10 @@ struct Alloy {
   std::string name;
   std::string x0, x1;                    // the end members' names, at x = 0 and at x = 1
   std::map<std::string, double> bowing;  // by figure: "Eg0", "alpha", "beta", "me", ...
+  // The figures the x = 1 member enters this alloy with, in place of the named material's (for
+  // AlGaAs, AlAs's direct Γ valley where the alloy's gap is direct).
+  std::map<std::string, double> x1Figures;
+  double xMax = 1;  // the alloy is offered for x from 0 to xMax (where its form holds)
   std::string source;
 };
 

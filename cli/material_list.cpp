@@ -66,8 +66,17 @@ std::string AlloyEntryText(const Alloy& alloy) {
     bowing += figure + " " + ShortestText(value);
   }
   if (bowing.empty()) bowing = Say(kMaterialListNoBowing);
-  return Say(kMaterialListAlloy, {alloy.name, alloy.x0, alloy.x1, bowing}) + '\n' +
-         WholeSource(alloy.source);
+  std::string text = Say(kMaterialListAlloy, {alloy.name, alloy.x0, alloy.x1, bowing});
+  if (alloy.xMax < 1) text += Say(kMaterialListAlloyRange, {ShortestText(alloy.xMax)});
+  if (!alloy.x1Figures.empty()) {
+    std::string figures;
+    for (const auto& [figure, value] : alloy.x1Figures) {
+      if (!figures.empty()) figures += ", ";
+      figures += figure + " " + ShortestText(value);
+    }
+    text += Say(kMaterialListAlloyMember, {alloy.x1, figures});
+  }
+  return text + '\n' + WholeSource(alloy.source);
 }
 
 std::string MaterialListText(const MaterialCatalog& catalog) {

@@ -31,6 +31,8 @@
   X(kMaterialListGivenStates, "Nc(300 K) = %1, Nv(300 K) = %2 を与える", "Nc(300 K) = %1, Nv(300 K) = %2 given")       \
   X(kMaterialListAlloy, "%1: %2 (x = 0) と %3 (x = 1) の合金、組成は --x; 湾曲 %4",                                      \
     "%1: an alloy of %2 (x = 0) and %3 (x = 1), its composition given by --x; bowing %4")                               \
+  X(kMaterialListAlloyRange, "; x は 0 から %1 まで", "; x from 0 to %1")                                               \
+  X(kMaterialListAlloyMember, "; %1 は %2 で", "; %1 enters with %2")                                                     \
   X(kMaterialListNoBowing, "なし", "none")                                                                               \
   X(kMaterialListFrom, "  ファイル: %1", "  file: %1")                                                                   \
   X(kMaterialListSource, "  出典: %1", "  source: %1")                                                                   \

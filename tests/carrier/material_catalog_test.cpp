@@ -74,7 +74,7 @@ TEST(Materials, EveryPresetHasItsSourceAndAnOpenGapTo600K) {
     EXPECT_GT(BandGap(material, 600), 0);  // InSb melts at 800 K
   }
   for (const Alloy& alloy : BuiltInMaterials().alloys) {
-    for (double x : {0.0, 0.5, 1.0})
+    for (double x : {0.0, alloy.xMax / 2, alloy.xMax})
       EXPECT_GT(BandGap(AlloyAt(BuiltInMaterials(), alloy, x), 600), 0);
   }
 }
@@ -83,6 +83,7 @@ TEST(Alloys, AtTheirEndsAreTheirEndMembers) {
   const std::vector<double> temperatures = {20, 77, 300, 600};
   for (const Alloy& alloy : BuiltInMaterials().alloys) {
     for (const auto& [x, member] : {std::pair{0.0, alloy.x0}, std::pair{1.0, alloy.x1}}) {
+      if (x > alloy.xMax || (x == 1 && !alloy.x1Figures.empty())) continue;
       SCOPED_TRACE(alloy.name + " x = " + std::to_string(x));
       const Material at = AlloyAt(BuiltInMaterials(), alloy, x);
       const Material& end = *FindMaterial(member);
@@ -100,6 +101,26 @@ TEST(Alloys, AtTheirEndsAreTheirEndMembers) {
   EXPECT_NEAR(BandGap(lattice, 300), 0.74, 0.015);
   EXPECT_THROW(AlloyAt(BuiltInMaterials(), *FindAlloy(BuiltInMaterials(), "InGaAs"), 1.5),
                EInvalidModel);
+}
+
+// Al_x Ga_(1-x) As where its gap is direct: GaAs's gap plus 1.247 x eV at every temperature, and
+// refused past x = 0.45, naming the limit.
+TEST(Alloys, AlGaAsIsOfferedWhereItsGapIsDirect) {
+  const Alloy& alloy = *FindAlloy(BuiltInMaterials(), "AlGaAs");
+  const Material& gaas = *FindMaterial("GaAs");
+  for (double x : {0.0, 0.2, 0.45}) {
+    const Material at = AlloyAt(BuiltInMaterials(), alloy, x);
+    for (double T : {4.0, 77.0, 300.0, 600.0}) {
+      EXPECT_NEAR(BandGap(at, T), BandGap(gaas, T) + 1.247 * x, 1e-12) << x << ", " << T;
+    }
+    EXPECT_NEAR(at.me, 0.067 + 0.083 * x, 1e-12);
+  }
+  try {
+    AlloyAt(BuiltInMaterials(), alloy, 0.6);
+    FAIL() << "x = 0.6 is indirect";
+  } catch (const EInvalidModel& error) {
+    EXPECT_NE(std::string(error.what()).find("0.45"), std::string::npos) << error.what();
+  }
 }
 
 // A temporary folder, removed with what it holds.
@@ -149,6 +170,9 @@ TEST(MaterialFile, AFaultNamesItsLineAndField) {
       {"materials = 3\n", "line 1 (materials)"},
       {"[[alloys]]\nname = \"a\"\nx0 = \"Si\"\nx1 = \"Ge\"\nbowing = { gap = 1 }\n",
        "line 5 (bowing.gap)"},
+      {"[[alloys]]\nname = \"a\"\nx0 = \"Si\"\nx1 = \"Ge\"\nx1_figures = { me = \"a\" }\n",
+       "line 5 (x1_figures.me)"},
+      {"[[alloys]]\nname = \"a\"\nx0 = \"Si\"\nx1 = \"Ge\"\nx_max = 1.5\n", "line 5 (x_max)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
