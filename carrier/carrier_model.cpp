@@ -225,8 +225,7 @@ bool IsFixedModel(const CarrierModel& model) {
          model.donorScreening == 0 && model.acceptorScreening == 0;
 }
 
-void ValidateModel(const CarrierModel& model) {
-  CheckMaterial(model.material);
+void ValidateDopants(const CarrierModel& model) {
   for (const auto* species : {&model.donors, &model.acceptors}) {
     if (species->size() > kMostSpecies) {
       Invalid(
@@ -239,6 +238,11 @@ void ValidateModel(const CarrierModel& model) {
   for (const double alpha : {model.donorScreening, model.acceptorScreening}) {
     if (!std::isfinite(alpha) || alpha < 0) Invalid(Say(kScreeningNotValid, {ShortestText(alpha)}));
   }
+}
+
+void ValidateModel(const CarrierModel& model) {
+  CheckMaterial(model.material);
+  ValidateDopants(model);
   for (double T : GridTemperatures(model.grid)) {
     if (model.material.alpha != 0 && !(T + model.material.beta > 0)) {
       Invalid(Say(kBetaAtTemperature,

@@ -112,3 +112,5 @@ bool IsFixedModel(const CarrierModel& model);
 // GridTemperatures wants it, and a gap that stays open at every temperature of the grid
 // (T + beta > 0 there too). Throws EInvalidModel naming the value.
 void ValidateModel(const CarrierModel& model);
+// The part of ValidateModel that concerns the dopants alone (their species and screening).
+void ValidateDopants(const CarrierModel& model);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <span>
+#include <stdexcept>
 #include <string>
 
 #include "base/exceptions.h"
@@ -86,14 +88,28 @@ struct LogSpecies {
 };
 
 // Everything about one temperature that does not depend on EF.
+BandEdgesAt BandEdgesAtT(const CarrierModel& model, double T) {
+  const PhysicalConstants& constants = ConstantsOf(model.constants);
+  return {BandGap(model.material, T),
+          LogConductionStates(model.material, constants.statesPrefactor, T),
+          LogValenceStates(model.material, constants.statesPrefactor, T)};
+}
+
 struct Temperature {
-  Temperature(double T_, const CarrierModel& model)
+  // `bands`: the material's gap and states at T when formed already, else nullptr.
+  Temperature(double T_, const CarrierModel& model, const BandEdgesAt* bands = nullptr)
       : T(T_), statistics(model.statistics), complete(model.ionization == Ionization::Complete) {
     const PhysicalConstants& constants = ConstantsOf(model.constants);
     kT = constants.boltzmann * T;
-    Eg = BandGap(model.material, T);
-    logNc = LogConductionStates(model.material, constants.statesPrefactor, T);
-    logNv = LogValenceStates(model.material, constants.statesPrefactor, T);
+    if (bands != nullptr) {
+      Eg = bands->Eg;
+      logNc = bands->logNc;
+      logNv = bands->logNv;
+    } else {
+      Eg = BandGap(model.material, T);
+      logNc = LogConductionStates(model.material, constants.statesPrefactor, T);
+      logNv = LogValenceStates(model.material, constants.statesPrefactor, T);
+    }
     kane = model.material.nonparabolicity * kT;
     // Under Boltzmann's statistics the non-parabolic band only scales Nc, by a factor of T.
     if (kane > 0 && statistics == Statistics::Boltzmann) {
@@ -250,14 +266,15 @@ Intrinsic IntrinsicOf(const Temperature& at, RootFinder finder) {
   return {level, std::exp(at.LogElectrons(level))};
 }
 
-}  // namespace
-
-ModelRow SolveGeneralModel(double T, const CarrierModel& model, double guess, RootFinder finder) {
-  const Temperature at(T, model);
+// A row at T; with `bands` (the material at T formed already) only its densities, the intrinsic
+// columns NaN.
+ModelRow SolveGeneralModelWith(double T, const CarrierModel& model, double guess, RootFinder finder,
+                               const BandEdgesAt* bands) {
+  const Temperature at(T, model, bands);
   const auto imbalance = [&at](double EF) { return at.ImbalanceWithSlope(EF); };
   const double EF =
       SolveAt(T, at.kT, imbalance, guess, kFirstHalfWidth * at.kT, kFermiLevelWord, finder);
-  const Intrinsic intrinsic = IntrinsicOf(at, finder);
+  const Intrinsic intrinsic = bands != nullptr ? Intrinsic{0, 0} : IntrinsicOf(at, finder);
   ModelRow row;
   row.T = T;
   row.EF = EF;
@@ -266,7 +283,8 @@ ModelRow SolveGeneralModel(double T, const CarrierModel& model, double guess, Ro
   row.Eg = at.Eg;
   row.ni = intrinsic.density;
   row.Ei = intrinsic.level;
-  row.niBoltzmann = std::exp(0.5 * (at.logNc + at.logNv) - at.Eg / (2 * at.kT));
+  row.niBoltzmann =
+      bands != nullptr ? 0 : std::exp(0.5 * (at.logNc + at.logNv) - at.Eg / (2 * at.kT));
   row.Nc = std::exp(at.logNc);
   row.Nv = std::exp(at.logNv);
   row.ionizedDonors = std::exp(at.LogIonizedDonors(EF));
@@ -281,7 +299,59 @@ ModelRow SolveGeneralModel(double T, const CarrierModel& model, double guess, Ro
   if (const double balance = at.Imbalance(EF); !(std::abs(balance) <= kMostImbalance)) {
     throw EInvalidModel(Say(kRowNotNeutral, {ShortestText(T), ShortestText(balance)}));
   }
+  if (bands != nullptr) {  // not formed
+    row.ni = row.Ei = row.niBoltzmann = std::numeric_limits<double>::quiet_NaN();
+  }
   return row;
+}
+
+}  // namespace
+
+ModelRow SolveGeneralModel(double T, const CarrierModel& model, double guess, RootFinder finder) {
+  return SolveGeneralModelWith(T, model, guess, finder, nullptr);
+}
+
+namespace {
+
+// The sweep of RunGeneralModelSweep, or of RunDensitySweep with `bands`.
+void SweepGeneralModel(const CarrierModel& model, const ModelRowSink& sink,
+                       std::span<const BandEdgesAt> bands, RootFinder finder) {
+  // Bands were formed from a model whose material and grid were checked then.
+  if (bands.empty()) {
+    ValidateModel(model);
+  } else {
+    ValidateDopants(model);
+  }
+  const std::vector<double> temperatures = GridTemperatures(model.grid);
+  if (!bands.empty() && bands.size() != temperatures.size()) {
+    throw std::invalid_argument("band edges for another grid");
+  }
+  double guess = 0.5 * BandGap(model.material, temperatures.front());
+  for (std::size_t i = 0; i < temperatures.size(); ++i) {
+    const ModelRow row = SolveGeneralModelWith(temperatures[i], model, guess, finder,
+                                               bands.empty() ? nullptr : &bands[i]);
+    guess = row.EF;  // the level moves little from one temperature to the next
+    sink(row);
+  }
+}
+
+}  // namespace
+
+void RunGeneralModelSweep(const CarrierModel& model, const ModelRowSink& sink, RootFinder finder) {
+  SweepGeneralModel(model, sink, {}, finder);
+}
+
+std::vector<BandEdgesAt> BandEdgesOf(const CarrierModel& model) {
+  ValidateModel(model);
+  std::vector<BandEdgesAt> bands;
+  for (double T : GridTemperatures(model.grid)) bands.push_back(BandEdgesAtT(model, T));
+  return bands;
+}
+
+void RunDensitySweep(const CarrierModel& model, std::span<const BandEdgesAt> bands,
+                     const ModelRowSink& sink) {
+  if (bands.empty()) throw std::invalid_argument("no band edges");
+  SweepGeneralModel(model, sink, bands, FindRisingRootByNewton);
 }
 
 double IonizedFraction(const CarrierModel& model, const ModelRow& row, SpeciesKind kind,
@@ -296,17 +366,6 @@ double IonizedFraction(const CarrierModel& model, const ModelRow& row, SpeciesKi
   const DopantSpecies& s = model.acceptors.at(index);
   const double level = kMilliToElectronVolt * EffectiveIonizationEnergy(model, false, s);
   return std::exp(-Softplus(std::log(DegeneracyAt(s, kT)) + (level - row.EF) / kT));
-}
-
-void RunGeneralModelSweep(const CarrierModel& model, const ModelRowSink& sink, RootFinder finder) {
-  ValidateModel(model);
-  const std::vector<double> temperatures = GridTemperatures(model.grid);
-  double guess = 0.5 * BandGap(model.material, temperatures.front());
-  for (double T : temperatures) {
-    const ModelRow row = SolveGeneralModel(T, model, guess, finder);
-    guess = row.EF;  // the level moves little from one temperature to the next
-    sink(row);
-  }
 }
 
 namespace {

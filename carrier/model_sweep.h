@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "carrier/bounded_exp.h"
@@ -47,6 +48,22 @@ ModelRow SolveGeneralModel(double T, const CarrierModel& model, double guess,
 // order of temperature.
 void RunGeneralModelSweep(const CarrierModel& model, const ModelRowSink& sink,
                           RootFinder finder = FindRisingRootByNewton);
+
+// The material at one temperature, whatever the dopants: the gap (eV) and ln Nc, ln Nv.
+struct BandEdgesAt {
+  double Eg, logNc, logNv;
+};
+// The model's material at each temperature of its grid: formed once for sweeps repeated on one
+// material, constants and grid with other dopants (the evaluations of a fit). Validates the model
+// first (EInvalidModel).
+std::vector<BandEdgesAt> BandEdgesOf(const CarrierModel& model);
+
+// RunGeneralModelSweep with the material formed already (`bands`, from BandEdgesOf of a model of
+// the same material, constants and grid) and the densities alone: the rows' EF, n, p, Eg, Nc, Nv
+// and ionized sums are those of RunGeneralModelSweep bit for bit; ni, Ei and niBoltzmann are NaN.
+// Only the dopants are validated: the material and the grid were, with the bands.
+void RunDensitySweep(const CarrierModel& model, std::span<const BandEdgesAt> bands,
+                     const ModelRowSink& sink);
 
 // The fixed model over any grid: the bisection of SolveFermiLevel at each temperature, with its
 // overflow reports and errors, and the further columns formed from its Fermi level. The grid of

@@ -9,6 +9,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <span>
 
 #include "base/exceptions.h"
 #include "base/messages.h"
@@ -132,14 +133,17 @@ std::vector<ParameterRef> References(const FitRequest& request) {
 struct ModelValues {
   std::vector<double> value, n, p;
 };
-ModelValues ValuesAtData(const FitState& state, const MeasuredData& data) {
+// `bands`: the material at the data's temperatures, formed once for a fit that keeps it; none
+// forms it at each call.
+ModelValues ValuesAtData(const FitState& state, const MeasuredData& data,
+                         std::span<const BandEdgesAt> bands = {}) {
   const double hallFactor = state.hallFactor;
   CarrierModel atData = state.model;
   atData.grid = ListGrid(data.T);
   const double charge = ConstantsOf(state.model.constants).elementaryCharge;
   ModelValues values;
   values.value.reserve(data.T.size());
-  RunGeneralModelSweep(atData, [&](const ModelRow& row) {
+  const ModelRowSink sink = [&](const ModelRow& row) {
     if (data.Hall()) {
       values.value.push_back(
           HallCoefficient(row.n, row.p, state.ratio.At(row.T), hallFactor, charge));
@@ -149,7 +153,12 @@ ModelValues ValuesAtData(const FitState& state, const MeasuredData& data) {
     }
     values.n.push_back(row.n);
     values.p.push_back(row.p);
-  });
+  };
+  if (bands.empty()) {
+    RunGeneralModelSweep(atData, sink);
+  } else {
+    RunDensitySweep(atData, bands, sink);
+  }
   return values;
 }
 
@@ -174,7 +183,8 @@ struct FitContext {
   const std::vector<ParameterRef>* refs;
   FitState state;
   bool stopped = false;
-  std::exception_ptr failure;  // thrown while the model was evaluated, thrown again after GSL
+  std::exception_ptr failure;      // thrown while the model was evaluated, thrown again after GSL
+  std::vector<BandEdgesAt> bands;  // the material at the data's temperatures, when it is kept
 };
 
 // Called from GSL's C code: nothing may unwind through it. The model's own errors make the step
@@ -191,7 +201,7 @@ int Residuals(const gsl_vector* x, void* context, gsl_vector* f) noexcept {
       SetInternal(fit.state, (*fit.refs)[k], gsl_vector_get(x, k));
     }
     try {
-      const std::vector<double> model = ValuesAtData(fit.state, data).value;
+      const std::vector<double> model = ValuesAtData(fit.state, data, fit.bands).value;
       for (std::size_t i = 0; i < data.T.size(); ++i) {
         const double residual = Residual(data, i, model[i]);
         gsl_vector_set(f, i, std::isfinite(residual) ? residual : kUnsolvableResidual);
@@ -257,7 +267,15 @@ std::string NotDeterminedNote(const FitRequest& request, const ParameterRef& ref
 FitResult FitFrom(const FitRequest& request, const std::vector<ParameterRef>& refs,
                   const FitState& start) {
   const std::size_t n = request.data.T.size(), p = refs.size();
-  FitContext context{&request, &refs, start, false, nullptr};
+  FitContext context{&request, &refs, start, false, nullptr, {}};
+  // The material stays as it is unless its gap is fitted: its states and gap at the data's
+  // temperatures are formed once.
+  if (std::none_of(refs.begin(), refs.end(),
+                   [](const ParameterRef& ref) { return ref.extra == Extra::Gap; })) {
+    CarrierModel atData = start.model;
+    atData.grid = ListGrid(request.data.T);
+    context.bands = BandEdgesOf(atData);
+  }
   gsl_multifit_nlinear_parameters parameters = gsl_multifit_nlinear_default_parameters();
   parameters.trs = gsl_multifit_nlinear_trs_lmaccel;
   parameters.scale = gsl_multifit_nlinear_scale_more;
@@ -463,6 +481,23 @@ std::vector<FitState> OtherStarts(const FitRequest& request, const std::vector<P
   return starts;
 }
 
+// About `most` of the points, evenly by index (the data's order), each with its uncertainty.
+MeasuredData Thinned(const MeasuredData& data, std::size_t most) {
+  MeasuredData thinned = data;
+  thinned.T.clear();
+  thinned.density.clear();
+  thinned.sigma.clear();
+  thinned.sigmaAbsolute.clear();
+  const std::size_t n = data.T.size(), step = (n + most - 1) / most;
+  for (std::size_t i = 0; i < n; i += step) {
+    thinned.T.push_back(data.T[i]);
+    thinned.density.push_back(data.density[i]);
+    if (!data.sigma.empty()) thinned.sigma.push_back(data.sigma[i]);
+    if (!data.sigmaAbsolute.empty()) thinned.sigmaAbsolute.push_back(data.sigmaAbsolute[i]);
+  }
+  return thinned;
+}
+
 // Whether two fits ended at distinct minima: some parameter lies more than three standard errors
 // (the larger of the two) apart.
 bool DistinctMinima(const FitResult& a, const FitResult& b) {
@@ -590,13 +625,26 @@ FitResult FitModel(const FitRequest& request) {
   std::vector<FitResult> fits;
   fits.push_back(FitFrom(request, refs, start));
   if (!request.severalStarts || fits.front().status == FitStatus::Stopped) return fits.front();
-  for (const FitState& other : OtherStarts(request, refs, start)) {
-    FitResult fit = FitFrom(request, refs, other);
+  const auto agreesWithOne = [&fits](const FitResult& fit) {
+    return fit.Converged() && std::any_of(fits.begin(), fits.end(), [&](const FitResult& f) {
+             return f.Converged() && !DistinctMinima(f, fit);
+           });
+  };
+  for (FitState from : OtherStarts(request, refs, start)) {
+    if (request.data.T.size() > kMostScoutPoints) {
+      // Many points: a scout on a thinned copy first, and all of them only from where it ended
+      // when that is a minimum not found yet.
+      FitRequest thinned = request;
+      thinned.data = Thinned(request.data, kMostScoutPoints);
+      FitResult scout = FitFrom(thinned, refs, from);
+      if (scout.status == FitStatus::Stopped) return scout;
+      if (agreesWithOne(scout)) break;
+      if (!scout.Converged()) continue;
+      from = {scout.model, scout.mobilityRatio, scout.hallFactor};
+    }
+    FitResult fit = FitFrom(request, refs, from);
     if (fit.status == FitStatus::Stopped) return fit;
-    const bool agrees =
-        fit.Converged() && std::any_of(fits.begin(), fits.end(), [&](const FitResult& f) {
-          return f.Converged() && !DistinctMinima(f, fit);
-        });
+    const bool agrees = agreesWithOne(fit);
     fits.push_back(std::move(fit));
     if (agrees || fits.size() >= kMostStarts) break;
   }

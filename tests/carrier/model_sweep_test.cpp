@@ -7,8 +7,8 @@
 #include "base/exceptions.h"
 #include "base/language.h"
 #include "carrier/fermi_dirac.h"
-#include "carrier/model_texts.h"
 #include "carrier/material_catalog.h"
+#include "carrier/model_texts.h"
 #include "carrier/physical_constants.h"
 #include "carrier/sweep_types.h"
 
@@ -38,7 +38,8 @@ TEST(Materials, OneTableWithTheDefaultFirst) {
   ASSERT_EQ(Materials().front().name, "default");
   EXPECT_TRUE(IsDefaultMaterial(Materials().front()));
   EXPECT_EQ(BandGap(DefaultMaterial(), 4000), 1.12);
-  EXPECT_NEAR(BandGap(*FindMaterial("Si-constant-masses"), 300), 1.1245, 0.001);  // the textbook 1.12 eV
+  EXPECT_NEAR(BandGap(*FindMaterial("Si-constant-masses"), 300), 1.1245,
+              0.001);  // the textbook 1.12 eV
   EXPECT_NEAR(BandGap(*FindMaterial("GaAs"), 300), 1.4225, 0.001);
   EXPECT_EQ(FindMaterial("Xx"), nullptr);
 }
@@ -123,15 +124,16 @@ TEST(ValidateModelTest, SpeaksEnglishWhenChosen) {
   EXPECT_EQ(messages[2], "The first temperature 20 is above the last temperature 10");
   EXPECT_EQ(messages[5], "Temperatures must lie between 0.0001 K and 100000 K: 1e+06 K");
   EXPECT_EQ(summary,
-            "Model: Si-constant-masses, Boltzmann, donors 1, acceptors 1 (with degeneracies), 5 points from 10 K "
+            "Model: Si-constant-masses, Boltzmann, donors 1, acceptors 1 (with degeneracies), 5 "
+            "points from 10 K "
             "to 100 K evenly in log T, constants CODATA 2022");
 }
 
 // The intrinsic density at 300 K under the CODATA constants, against the textbook figures: Si
 // 9.65e9 (Altermatt 2003), Ge 2.0e13, GaAs 2.1e6.
 TEST(GeneralModel, IntrinsicDensityMatchesTheTextbooks) {
-  for (const auto& [material, textbook] :
-       {std::pair{"Si-constant-masses", 9.65e9}, std::pair{"Ge", 2.0e13}, std::pair{"GaAs", 2.1e6}}) {
+  for (const auto& [material, textbook] : {std::pair{"Si-constant-masses", 9.65e9},
+                                           std::pair{"Ge", 2.0e13}, std::pair{"GaAs", 2.1e6}}) {
     for (Statistics statistics : {Statistics::Boltzmann, Statistics::FermiDirac}) {
       const CarrierModel model = Model(material, statistics, {{45, 0, 2}}, {{45, 0, 4}});
       ASSERT_EQ(model.constants, ConstantSet::Codata);
@@ -149,7 +151,8 @@ TEST(GeneralModel, IntrinsicDensityMatchesTheTextbooks) {
 // A material of the user's with a figure no semiconductor has.
 TEST(ValidateModelTest, NamesTheBadFigureOfAMaterial) {
   const auto with = [](auto change) {
-    CarrierModel model = Model("Si-constant-masses", Statistics::Boltzmann, {{45, 1e16, 2}}, {{45, 1e13, 4}});
+    CarrierModel model =
+        Model("Si-constant-masses", Statistics::Boltzmann, {{45, 1e16, 2}}, {{45, 1e13, 4}});
     model.material.name = "custom";
     change(model.material);
     return model;
@@ -183,8 +186,9 @@ TEST(PhysicalConstantsTest, CodataAndFixedSets) {
 
 // Complete ionization: every donor and acceptor counts whole whatever EF, so n = ND - NA + p.
 TEST(GeneralModel, CompleteIonizationCountsEveryDopant) {
-  CarrierModel model = Model("Si-constant-masses", Statistics::FermiDirac, {{45.59, 1e15, 2}, {300, 4e14, 2}},
-                             {{45, 3e14, 4}}, SpacedGrid(GridKind::Logarithmic, 40, 1000, 30));
+  CarrierModel model =
+      Model("Si-constant-masses", Statistics::FermiDirac, {{45.59, 1e15, 2}, {300, 4e14, 2}},
+            {{45, 3e14, 4}}, SpacedGrid(GridKind::Logarithmic, 40, 1000, 30));
   model.ionization = Ionization::Complete;
   const std::vector<ModelRow> rows = Sweep(model);
   ASSERT_EQ(rows.size(), 30u);
@@ -202,8 +206,8 @@ TEST(GeneralModel, CompleteIonizationCountsEveryDopant) {
 // edge: the model gives the rows of a model with those energies written in.
 TEST(GeneralModel, DopingDependentLevelsFollowTheirClosedForm) {
   const TemperatureGrid grid = SpacedGrid(GridKind::Inverse, 20, 600, 25);
-  CarrierModel screened =
-      Model("Si-constant-masses", Statistics::FermiDirac, {{45, 3e17, 2}, {54, 2e16, 2}}, {{45, 1e16, 4}}, grid);
+  CarrierModel screened = Model("Si-constant-masses", Statistics::FermiDirac,
+                                {{45, 3e17, 2}, {54, 2e16, 2}}, {{45, 1e16, 4}}, grid);
   screened.donorScreening = 3.1e-5;
   screened.acceptorScreening = 4.3e-5;
   const double total = 3e17 + 2e16 + 1e16;
@@ -237,7 +241,8 @@ TEST(GeneralModel, DopingDependentLevelsFollowTheirClosedForm) {
 // An excited state makes the degeneracy g + g1 exp(-dE1 / kT): at each temperature the model is
 // the one with that degeneracy written in.
 TEST(GeneralModel, ExcitedStatesGiveATemperatureDependentDegeneracy) {
-  CarrierModel excited = Model("Si-constant-masses", Statistics::Boltzmann, {{45, 1e16, 2}}, {{45, 1e15, 4}});
+  CarrierModel excited =
+      Model("Si-constant-masses", Statistics::Boltzmann, {{45, 1e16, 2}}, {{45, 1e15, 4}});
   excited.acceptors[0].excitedDegeneracy = 2;
   excited.acceptors[0].excitedEnergy = 44;
   const double boltzmann = ConstantsOf(excited.constants).boltzmann;
@@ -255,7 +260,8 @@ TEST(GeneralModel, ExcitedStatesGiveATemperatureDependentDegeneracy) {
 
 // A material of the user's, by its masses or by Nc and Nv at 300 K: the same material both ways.
 TEST(GeneralModel, CustomMaterialByMassesOrByStates) {
-  CarrierModel byMasses = Model("Si-constant-masses", Statistics::FermiDirac, {{45, 1e16, 2}}, {{45, 1e13, 4}});
+  CarrierModel byMasses =
+      Model("Si-constant-masses", Statistics::FermiDirac, {{45, 1e16, 2}}, {{45, 1e13, 4}});
   byMasses.material.name = "mine";
   const double logNc = LogConductionStates(byMasses.material, 4.8e15, 300);
   const double logNv = LogValenceStates(byMasses.material, 4.8e15, 300);
@@ -325,8 +331,9 @@ TEST(GeneralModel, FermiDiracMeetsBoltzmannDeepInTheGap) {
 // In freeze-out, a single donor without acceptors gives n ~ T^(3/4) exp(-dE / 2kT).
 TEST(GeneralModel, FreezeOutSlopeIsHalfTheIonizationEnergy) {
   const double dE = 45;  // meV
-  const std::vector<ModelRow> rows = Sweep(
-      Model("Si-constant-masses", Statistics::Boltzmann, {{dE, 1e16, 2}}, {{45, 0, 4}}, LinearGrid(15, 30, 1)));
+  const std::vector<ModelRow> rows =
+      Sweep(Model("Si-constant-masses", Statistics::Boltzmann, {{dE, 1e16, 2}}, {{45, 0, 4}},
+                  LinearGrid(15, 30, 1)));
   // Least squares of ln(n / T^0.75) against 1 / kT.
   double sx = 0, sy = 0, sxx = 0, sxy = 0;
   for (const ModelRow& row : rows) {
@@ -421,6 +428,44 @@ TEST(FixedModelSweep, AnyGridTakesTheBisection) {
     EXPECT_EQ(row.EF, expected.EF);
     EXPECT_EQ(row.n, expected.n);
     EXPECT_EQ(row.Eg, 1.12);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A fit's sweeps, with the material formed once, give the rows' densities of the full sweep bit
+// for bit, for every form of material and both statistics; other dopants are checked as ever.
+TEST(DensitySweep, GivesTheFullSweepsDensities) {
+  for (const char* name : {"Si", "Si-constant-masses", "InSb", "GaN"}) {
+    for (Statistics statistics : {Statistics::Boltzmann, Statistics::FermiDirac}) {
+      SCOPED_TRACE(std::string(name) + (statistics == Statistics::Boltzmann ? " B" : " FD"));
+      CarrierModel model;
+      model.material = *FindMaterial(name);
+      model.constants = DefaultConstantsOf(model.material);
+      model.statistics = statistics;
+      model.donors = {{45, 1e17, 2}};
+      model.acceptors = {{45, 1e15, 4}};
+      model.grid = ListGrid({300, 12, 77, 450, 30});  // in no order, as measured data come
+      const std::vector<BandEdgesAt> bands = BandEdgesOf(model);
+      model.donors[0].concentration = 3e16;  // another evaluation of a fit
+      std::vector<ModelRow> full, densities;
+      RunGeneralModelSweep(model, [&full](const ModelRow& row) { full.push_back(row); });
+      RunDensitySweep(model, bands,
+                      [&densities](const ModelRow& row) { densities.push_back(row); });
+      ASSERT_EQ(full.size(), densities.size());
+      for (std::size_t i = 0; i < full.size(); ++i) {
+        EXPECT_EQ(full[i].T, densities[i].T);
+        EXPECT_EQ(full[i].EF, densities[i].EF);
+        EXPECT_EQ(full[i].n, densities[i].n);
+        EXPECT_EQ(full[i].p, densities[i].p);
+        EXPECT_EQ(full[i].ionizedDonors, densities[i].ionizedDonors);
+        EXPECT_TRUE(std::isnan(densities[i].ni));
+      }
+      model.donors[0].concentration = -1;
+      EXPECT_THROW(RunDensitySweep(model, bands, [](const ModelRow&) {}), EInvalidModel);
+    }
   }
 }
 
