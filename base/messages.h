@@ -357,6 +357,11 @@
   X(kTooFewPoints,                                                                                            \
     "測定点が %1 点では %2 個のパラメータを当てはめられません (%3 点以上が要ります)",                         \
     "%1 points cannot fit %2 parameters (%3 or more are needed)")                                             \
+  X(kFitTooLong,                                                                                              \
+    "この当てはめは数分かかります: %1 点 × 不純物 %2 種 × (パラメータ %3 + 2) = %4 が上限 %5 を超えます。"     \
+    "点を間引くか、パラメータを減らしてください",                                                             \
+    "This fit would take minutes: %1 points x %2 species x (%3 parameters + 2) = %4 passes the limit %5; "   \
+    "thin the points or free fewer parameters")                                                               \
   X(kStartAboveZero,                                                                                          \
     "%1 を当てはめるには 0 より大きい初期値が要ります (データから推定もできます)",                            \
     "Fitting %1 needs a start above 0 (or a start estimated from the data)")                                  \

@@ -1,6 +1,7 @@
 #include "cli/fit_command.h"
 
 #include <cmath>
+#include <iostream>
 
 #include "base/error_text.h"
 #include "base/exceptions.h"
@@ -8,6 +9,7 @@
 #include "carrier/calculation_request.h"
 #include "cli/fit_request.h"
 #include "cli/model_output.h"
+#include "cli/progress_line.h"
 #include "cli/sweep_command.h"
 #include "cli/sweep_messages.h"
 #include "fit/parameter_fit.h"
@@ -153,8 +155,18 @@ int RunFitCommand(const SweepOptions& options, std::string_view separator, std::
   FitResult result;
   bool measuredHall = false;
   try {
-    const FitRequest request = ReadFitRequest(options, options, separator);
+    FitRequest request = ReadFitRequest(options, options, separator);
     measuredHall = request.data.Hall();
+    // A fit that runs past two seconds says how far it has come, on a terminal.
+    ProgressLine progress(err, &err == &std::cerr && StandardErrorIsTerminal());
+    int evaluations = 0;
+    request.keepGoing = [&progress, &evaluations] {
+      ++evaluations;
+      progress.Update([evaluations](double seconds) {
+        return Say(kFitProgress, {std::to_string(evaluations), ShortestText(std::floor(seconds))});
+      });
+      return true;
+    };
     result = FitModel(request);
   } catch (const Exception& error) {
     err << ErrorBoxText(error.ShownMessage()) << '\n';

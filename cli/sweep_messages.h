@@ -61,6 +61,7 @@
     "parameter\tvalue\tstandard error\tunit\n")                                                                          \
   X(kFitIterationsHeading, "反復", "iterations")                                                                         \
   X(kFitNotConverging, "当てはめが収束しません: %1", "The fit does not converge: %1")                                    \
+  X(kFitProgress, "当てはめています: モデルを %1 回計算、%2 秒", "Fitting: the model computed %1 times, %2 s")                \
   X(kFitLastValues, "最後に達した値:", "The last values reached:")                                                       \
   X(kCannotPrintFit, "carrier-sweep: 当てはめの結果を出力できませんでした",                                              \
     "carrier-sweep: the fit's results could not be printed")                                                             \

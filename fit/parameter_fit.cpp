@@ -614,6 +614,16 @@ FitResult FitModel(const FitRequest& request) {
     throw EInvalidModel(
         Say(kTooFewPoints, {std::to_string(n), std::to_string(p), std::to_string(p + 1)}));
   }
+  const double species =
+      static_cast<double>(std::max<std::size_t>(1, request.model.donors.size() +
+                                                       request.model.acceptors.size()));
+  const double work = static_cast<double>(n) * species * static_cast<double>(p + 2) *
+                      (request.model.statistics == Statistics::FermiDirac ? 3 : 1);
+  if (work > kMostFitWork) {
+    throw EInvalidModel(Say(kFitTooLong, {std::to_string(n), ShortestText(species),
+                                          std::to_string(p), SignificantText(work, 3, "."),
+                                          SignificantText(kMostFitWork, 3, ".")}));
+  }
   const FitState start{request.startFromData ? EstimateStartFromData(request) : request.model,
                        request.mobilityRatio, request.hallFactor};
   for (const ParameterRef& ref : refs) {

@@ -113,7 +113,12 @@ std::string FitParametersProblem(const CarrierModel& model, const std::vector<st
 inline constexpr std::size_t kMostStarts = 4;
 inline constexpr std::size_t kMostScoutPoints = 2000;
 inline constexpr double kAlikeChi2 = 4;
-// Throws EInvalidModel for names as above, fewer points than free parameters + 1,
+// The work of a fit, in points x dopant species x (free parameters + 2), three times that under
+// Fermi-Dirac statistics: about 8 microseconds each on a desktop core. A fit of more is refused up
+// front (some two minutes).
+inline constexpr double kMostFitWork = 1.5e7;
+// Throws EInvalidModel for names as above, more work than kMostFitWork, fewer points than free
+// parameters + 1,
 // a free concentration given as 0 without the start from the data, a Hall factor that is not
 // positive, or a start where the model cannot be solved. A fit that does not converge is no
 // error: `status` says why, and `model` holds the values it last reached. An exception other than

@@ -244,6 +244,25 @@ TEST(FitModel, ValuesBeyondTheirPhysicalRangeEndTheFit) {
   }
 }
 
+// A fit that would take minutes is refused before it starts, naming the limit.
+TEST(FitModel, RefusesWhatWouldTakeMinutes) {
+  FitRequest request = OffStart(Measure(Silicon(1e16, 1e14), 0.02, 3));
+  for (int i = 0; i < 40; ++i) request.model.donors.push_back({45, 1e15, 2});
+  const MeasuredData few = request.data;
+  request.data.T.clear();
+  request.data.density.clear();
+  while (request.data.T.size() < 100000) {
+    request.data.T.insert(request.data.T.end(), few.T.begin(), few.T.end());
+    request.data.density.insert(request.data.density.end(), few.density.begin(), few.density.end());
+  }
+  try {
+    FitModel(request);
+    FAIL() << "100,000 points of 42 species";
+  } catch (const EInvalidModel& error) {
+    EXPECT_NE(std::string(error.what()).find("1.5e+07"), std::string::npos) << error.what();
+  }
+}
+
 // A fit that is stopped says so and keeps the values it reached: here, stopped inside the first
 // iteration, the start.
 TEST(FitModel, StopsWhenAsked) {
