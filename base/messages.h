@@ -159,6 +159,10 @@
     "%2 of %1 must be positive and finite: %3")                                                               \
   /* A file of materials: where, which field, what. */                                                        \
   X(kMaterialFileAt, "材料ファイル %1 の %2 行目 (%3): %4", "Materials file %1, line %2 (%3): %4")            \
+  X(kMaterialFileContinuedNonAscii,                                                                           \
+    "\\ で続けた行は ASCII の文字で始めてください (TOML の読み手が ASCII 以外の文字をここで扱えません)",    \
+    "a line continued with \\ must go on with an ASCII character (the TOML reader cannot take another "   \
+    "one there)")                                                                                             \
   X(kMaterialFileSyntax, "TOML として読めません: %1", "not TOML: %1")                                          \
   X(kMaterialFileNotNumber, "数値にしてください", "must be a number")                                          \
   X(kMaterialFileNotPositive, "正の有限の値にしてください: %1", "must be positive and finite: %1")            \

@@ -266,15 +266,14 @@ Intrinsic IntrinsicOf(const Temperature& at, RootFinder finder) {
   return {level, std::exp(at.LogElectrons(level))};
 }
 
-// A row at T; with `bands` (the material at T formed already) only its densities, the intrinsic
-// columns NaN.
-ModelRow SolveGeneralModelWith(double T, const CarrierModel& model, double guess, RootFinder finder,
-                               const BandEdgesAt* bands) {
-  const Temperature at(T, model, bands);
+// A row at T.
+ModelRow SolveGeneralModelRow(double T, const CarrierModel& model, double guess,
+                              RootFinder finder) {
+  const Temperature at(T, model);
   const auto imbalance = [&at](double EF) { return at.ImbalanceWithSlope(EF); };
   const double EF =
       SolveAt(T, at.kT, imbalance, guess, kFirstHalfWidth * at.kT, kFermiLevelWord, finder);
-  const Intrinsic intrinsic = bands != nullptr ? Intrinsic{0, 0} : IntrinsicOf(at, finder);
+  const Intrinsic intrinsic = IntrinsicOf(at, finder);
   ModelRow row;
   row.T = T;
   row.EF = EF;
@@ -283,8 +282,7 @@ ModelRow SolveGeneralModelWith(double T, const CarrierModel& model, double guess
   row.Eg = at.Eg;
   row.ni = intrinsic.density;
   row.Ei = intrinsic.level;
-  row.niBoltzmann =
-      bands != nullptr ? 0 : std::exp(0.5 * (at.logNc + at.logNv) - at.Eg / (2 * at.kT));
+  row.niBoltzmann = std::exp(0.5 * (at.logNc + at.logNv) - at.Eg / (2 * at.kT));
   row.Nc = std::exp(at.logNc);
   row.Nv = std::exp(at.logNv);
   row.ionizedDonors = std::exp(at.LogIonizedDonors(EF));
@@ -299,8 +297,35 @@ ModelRow SolveGeneralModelWith(double T, const CarrierModel& model, double guess
   if (const double balance = at.Imbalance(EF); !(std::abs(balance) <= kMostImbalance)) {
     throw EInvalidModel(Say(kRowNotNeutral, {ShortestText(T), ShortestText(balance)}));
   }
-  if (bands != nullptr) {  // not formed
-    row.ni = row.Ei = row.niBoltzmann = std::numeric_limits<double>::quiet_NaN();
+  return row;
+}
+
+// The densities alone at T, the material formed already: T, EF, n, p and Eg as SolveGeneralModelRow
+// gives them, the other columns NaN; checked as every row is.
+ModelRow SolveDensities(double T, const CarrierModel& model, double guess,
+                        const BandEdgesAt& bands) {
+  const Temperature at(T, model, &bands);
+  const auto imbalance = [&at](double EF) { return at.ImbalanceWithSlope(EF); };
+  const double EF = SolveAt(T, at.kT, imbalance, guess, kFirstHalfWidth * at.kT, kFermiLevelWord,
+                            FindRisingRootByNewton);
+  constexpr double kNotFormed = std::numeric_limits<double>::quiet_NaN();
+  ModelRow row{T,
+               EF,
+               std::exp(at.LogElectrons(EF)),
+               std::exp(at.LogHoles(EF)),
+               at.Eg,
+               kNotFormed,
+               kNotFormed,
+               kNotFormed,
+               kNotFormed,
+               kNotFormed,
+               kNotFormed,
+               kNotFormed};
+  for (double value : {row.EF, row.n, row.p}) {
+    if (!std::isfinite(value)) throw EInvalidModel(Say(kRowNotFinite, {ShortestText(T)}));
+  }
+  if (const double balance = at.Imbalance(EF); !(std::abs(balance) <= kMostImbalance)) {
+    throw EInvalidModel(Say(kRowNotNeutral, {ShortestText(T), ShortestText(balance)}));
   }
   return row;
 }
@@ -308,7 +333,7 @@ ModelRow SolveGeneralModelWith(double T, const CarrierModel& model, double guess
 }  // namespace
 
 ModelRow SolveGeneralModel(double T, const CarrierModel& model, double guess, RootFinder finder) {
-  return SolveGeneralModelWith(T, model, guess, finder, nullptr);
+  return SolveGeneralModelRow(T, model, guess, finder);
 }
 
 namespace {
@@ -328,8 +353,8 @@ void SweepGeneralModel(const CarrierModel& model, const ModelRowSink& sink,
   }
   double guess = 0.5 * BandGap(model.material, temperatures.front());
   for (std::size_t i = 0; i < temperatures.size(); ++i) {
-    const ModelRow row = SolveGeneralModelWith(temperatures[i], model, guess, finder,
-                                               bands.empty() ? nullptr : &bands[i]);
+    const ModelRow row = bands.empty() ? SolveGeneralModelRow(temperatures[i], model, guess, finder)
+                                       : SolveDensities(temperatures[i], model, guess, bands[i]);
     guess = row.EF;  // the level moves little from one temperature to the next
     sink(row);
   }

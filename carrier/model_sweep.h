@@ -59,8 +59,8 @@ struct BandEdgesAt {
 std::vector<BandEdgesAt> BandEdgesOf(const CarrierModel& model);
 
 // RunGeneralModelSweep with the material formed already (`bands`, from BandEdgesOf of a model of
-// the same material, constants and grid) and the densities alone: the rows' EF, n, p, Eg, Nc, Nv
-// and ionized sums are those of RunGeneralModelSweep bit for bit; ni, Ei and niBoltzmann are NaN.
+// the same material, constants and grid) and the densities alone: the rows' T, EF, n, p and Eg
+// are those of RunGeneralModelSweep bit for bit, the other columns NaN.
 // Only the dopants are validated: the material and the grid were, with the bands.
 void RunDensitySweep(const CarrierModel& model, std::span<const BandEdgesAt> bands,
                      const ModelRowSink& sink);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <future>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -133,16 +134,18 @@ std::vector<ParameterRef> References(const FitRequest& request) {
 struct ModelValues {
   std::vector<double> value, n, p;
 };
-// `bands`: the material at the data's temperatures, formed once for a fit that keeps it; none
-// forms it at each call.
-ModelValues ValuesAtData(const FitState& state, const MeasuredData& data,
-                         std::span<const BandEdgesAt> bands = {}) {
+// The values at the temperatures [first, last) of the data, `bands` (empty, or the material at
+// all of the data's temperatures) the same.
+ModelValues ValuesAtPoints(const FitState& state, const MeasuredData& data,
+                           std::span<const BandEdgesAt> bands, std::size_t first,
+                           std::size_t last) {
   const double hallFactor = state.hallFactor;
   CarrierModel atData = state.model;
-  atData.grid = ListGrid(data.T);
+  atData.grid = ListGrid(std::vector<double>(data.T.begin() + static_cast<std::ptrdiff_t>(first),
+                                             data.T.begin() + static_cast<std::ptrdiff_t>(last)));
   const double charge = ConstantsOf(state.model.constants).elementaryCharge;
   ModelValues values;
-  values.value.reserve(data.T.size());
+  values.value.reserve(last - first);
   const ModelRowSink sink = [&](const ModelRow& row) {
     if (data.Hall()) {
       values.value.push_back(
@@ -157,7 +160,34 @@ ModelValues ValuesAtData(const FitState& state, const MeasuredData& data,
   if (bands.empty()) {
     RunGeneralModelSweep(atData, sink);
   } else {
-    RunDensitySweep(atData, bands, sink);
+    RunDensitySweep(atData, bands.subspan(first, last - first), sink);
+  }
+  return values;
+}
+
+// From this many points on, a fit's evaluations solve the two halves of the data side by side;
+// the halves are fixed by the count alone, so that every machine gives the same numbers.
+constexpr std::size_t kPointsInTwoHalves = 20000;
+
+// `bands`: the material at the data's temperatures, formed once for a fit that keeps it; none
+// forms it at each call.
+ModelValues ValuesAtData(const FitState& state, const MeasuredData& data,
+                         std::span<const BandEdgesAt> bands = {}) {
+  const std::size_t n = data.T.size();
+  if (bands.empty() || n < kPointsInTwoHalves) return ValuesAtPoints(state, data, bands, 0, n);
+  std::future<ModelValues> second =
+      std::async(std::launch::async, [&] { return ValuesAtPoints(state, data, bands, n / 2, n); });
+  ModelValues values;
+  try {
+    values = ValuesAtPoints(state, data, bands, 0, n / 2);
+  } catch (...) {
+    second.wait();  // nothing outlives what it reads
+    throw;
+  }
+  ModelValues rest = second.get();
+  for (auto [whole, part] : {std::pair{&values.value, &rest.value}, std::pair{&values.n, &rest.n},
+                             std::pair{&values.p, &rest.p}}) {
+    whole->insert(whole->end(), part->begin(), part->end());
   }
   return values;
 }
@@ -614,15 +644,14 @@ FitResult FitModel(const FitRequest& request) {
     throw EInvalidModel(
         Say(kTooFewPoints, {std::to_string(n), std::to_string(p), std::to_string(p + 1)}));
   }
-  const double species =
-      static_cast<double>(std::max<std::size_t>(1, request.model.donors.size() +
-                                                       request.model.acceptors.size()));
+  const double species = static_cast<double>(
+      std::max<std::size_t>(1, request.model.donors.size() + request.model.acceptors.size()));
   const double work = static_cast<double>(n) * species * static_cast<double>(p + 2) *
                       (request.model.statistics == Statistics::FermiDirac ? 3 : 1);
   if (work > kMostFitWork) {
-    throw EInvalidModel(Say(kFitTooLong, {std::to_string(n), ShortestText(species),
-                                          std::to_string(p), SignificantText(work, 3, "."),
-                                          SignificantText(kMostFitWork, 3, ".")}));
+    throw EInvalidModel(
+        Say(kFitTooLong, {std::to_string(n), ShortestText(species), std::to_string(p),
+                          SignificantText(work, 3, "."), SignificantText(kMostFitWork, 3, ".")}));
   }
   const FitState start{request.startFromData ? EstimateStartFromData(request) : request.model,
                        request.mobilityRatio, request.hallFactor};

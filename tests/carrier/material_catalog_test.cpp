@@ -173,6 +173,9 @@ TEST(MaterialFile, AFaultNamesItsLineAndField) {
       {"[[alloys]]\nname = \"a\"\nx0 = \"Si\"\nx1 = \"Ge\"\nx1_figures = { me = \"a\" }\n",
        "line 5 (x1_figures.me)"},
       {"[[alloys]]\nname = \"a\"\nx0 = \"Si\"\nx1 = \"Ge\"\nx_max = 1.5\n", "line 5 (x_max)"},
+      // A continued line going on with a letter beyond ASCII, which the TOML reader cannot take.
+      {head + "Eg0 = 1\nme = 1\nmh = 1\nsource = \"\"\"after \\\n  Γ valley\"\"\"\n",
+       "line 7 (TOML)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

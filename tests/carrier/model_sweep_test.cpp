@@ -460,8 +460,8 @@ TEST(DensitySweep, GivesTheFullSweepsDensities) {
         EXPECT_EQ(full[i].EF, densities[i].EF);
         EXPECT_EQ(full[i].n, densities[i].n);
         EXPECT_EQ(full[i].p, densities[i].p);
-        EXPECT_EQ(full[i].ionizedDonors, densities[i].ionizedDonors);
-        EXPECT_TRUE(std::isnan(densities[i].ni));
+        EXPECT_EQ(full[i].Eg, densities[i].Eg);
+        EXPECT_TRUE(std::isnan(densities[i].ni) && std::isnan(densities[i].ionizedDonors));
       }
       model.donors[0].concentration = -1;
       EXPECT_THROW(RunDensitySweep(model, bands, [](const ModelRow&) {}), EInvalidModel);

@@ -244,6 +244,29 @@ TEST(FitModel, ValuesBeyondTheirPhysicalRangeEndTheFit) {
   }
 }
 
+// The same points 500 times over (20,000, solved in two halves side by side) fit to the values of
+// the 40 points alone: every model value meets its own point.
+TEST(FitModel, ManyPointsFitAsTheFewTheyRepeat) {
+  const FitRequest few = OffStart(Measure(Silicon(1e16, 1e14), 0.02, 7));
+  FitRequest many = few;
+  many.data.T.clear();
+  many.data.density.clear();
+  for (int copy = 0; copy < 500; ++copy) {
+    many.data.T.insert(many.data.T.end(), few.data.T.begin(), few.data.T.end());
+    many.data.density.insert(many.data.density.end(), few.data.density.begin(),
+                             few.data.density.end());
+  }
+  const FitResult a = FitModel(few), b = FitModel(many);
+  ASSERT_TRUE(a.Converged() && b.Converged()) << FitStatusText(b);
+  for (std::size_t k = 0; k < a.parameters.size(); ++k) {
+    EXPECT_NEAR(b.parameters[k].value / a.parameters[k].value, 1, 1e-6) << a.parameters[k].name;
+  }
+  EXPECT_NEAR(b.chi2 / a.chi2, 500, 500 * 1e-6);
+  ASSERT_EQ(b.rows.size(), 20000u);
+  EXPECT_EQ(b.rows[19999].T, a.rows[39].T);
+  EXPECT_NEAR(b.rows[19999].model / a.rows[39].model, 1, 1e-6);
+}
+
 // A fit that would take minutes is refused before it starts, naming the limit.
 TEST(FitModel, RefusesWhatWouldTakeMinutes) {
   FitRequest request = OffStart(Measure(Silicon(1e16, 1e14), 0.02, 3));
