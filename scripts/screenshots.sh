@@ -112,18 +112,26 @@ import -window "$graph" docs/fit-graph.png
 kill "$program"
 wait "$program" 2>/dev/null || true
 
+# Starts the program, opens モデル設定 and chooses the material $1 places down the list and
+# Fermi-Dirac statistics; the dialog stays open.
+start_with_material_fermi_dirac() {
+  build/ui/carrier 2>/dev/null &
+  program=$!
+  timeout 20 xdotool search --sync --onlyvisible --name '^Form1$' >/dev/null
+  xdotool mousemove 100 9 click 1; sleep 0.5
+  xdotool mousemove 130 30 click 1
+  timeout 20 xdotool search --sync --onlyvisible --name 'モデル設定' >/dev/null
+  sleep 0.5
+  xdotool mousemove 325 21 click 1; sleep 0.4
+  for _ in $(seq "$1"); do xdotool key Down; done
+  xdotool key Return; sleep 0.3
+  xdotool mousemove 325 49 click 1; sleep 0.4; xdotool key Down Return; sleep 0.3
+}
+
 # The Hall example in the window: モデル設定 Ge, Fermi-Dirac, gD = 2, gA = 4; the start values of
 # the README's command in the input boxes; 測定データを開く (the ホール係数 tab comes to the front);
 # フィッティング with b from 1.5 → 実行; the graph window with the fitted curve.
-build/ui/carrier 2>/dev/null &
-program=$!
-timeout 20 xdotool search --sync --onlyvisible --name '^Form1$' >/dev/null
-xdotool mousemove 100 9 click 1; sleep 0.5
-xdotool mousemove 130 30 click 1
-timeout 20 xdotool search --sync --onlyvisible --name 'モデル設定' >/dev/null
-sleep 0.5
-xdotool mousemove 325 21 click 1; sleep 0.4; xdotool key Down Down Down Return; sleep 0.3
-xdotool mousemove 325 49 click 1; sleep 0.4; xdotool key Down Return; sleep 0.3
+start_with_material_fermi_dirac 3  # Ge
 xdotool mousemove 183 133 click 1; xdotool key ctrl+a; xdotool type 2
 xdotool mousemove 183 161 click 1; xdotool key ctrl+a; xdotool type 4
 xdotool mousemove 355 696 click 1; sleep 0.5
@@ -152,15 +160,7 @@ wait "$program" 2>/dev/null || true
 
 # The band diagram: モデル設定 GaAs, Fermi-Dirac, a second donor (追加), then 計算開始,
 # グラフを表示 and バンド端を表示.
-build/ui/carrier 2>/dev/null &
-program=$!
-timeout 20 xdotool search --sync --onlyvisible --name '^Form1$' >/dev/null
-xdotool mousemove 100 9 click 1; sleep 0.5
-xdotool mousemove 130 30 click 1
-timeout 20 xdotool search --sync --onlyvisible --name 'モデル設定' >/dev/null
-sleep 0.5
-xdotool mousemove 325 21 click 1; sleep 0.4; xdotool key Down Down Down Down Return; sleep 0.3
-xdotool mousemove 325 49 click 1; sleep 0.4; xdotool key Down Return; sleep 0.3
+start_with_material_fermi_dirac 4  # GaAs
 xdotool mousemove 51 668 click 1; sleep 0.3
 xdotool mousemove 355 696 click 1; sleep 0.5
 xdotool mousemove 72 358 click 1; sleep 1     # 計算開始
