@@ -116,6 +116,25 @@ ChartAnalysis::ChartAnalysis(QCustomPlot& chart, QCPCurve& current, const ChartK
 
 void ChartAnalysis::SetCurrent(const SeriesPoints& points) { SetCurrent(points, points); }
 
+// The legend names the current curve first, then the others in the order they came (the kept
+// curves in the order they were kept), whenever the current curve joined it later.
+void ChartAnalysis::PutCurrentFirstInLegend() {
+  QCPLegend& legend = *chart_.legend;
+  QCPPlottableLegendItem* first =
+      legend.itemCount() > 0 ? qobject_cast<QCPPlottableLegendItem*>(legend.item(0)) : nullptr;
+  if (!legend.hasItemWithPlottable(&current_) || (first && first->plottable() == &current_)) {
+    return;
+  }
+  std::vector<QCPAbstractPlottable*> order{&current_};
+  for (int i = 0; i < legend.itemCount(); ++i) {
+    auto* item = qobject_cast<QCPPlottableLegendItem*>(legend.item(i));
+    if (item == nullptr) return;  // an item of another kind: the order stays as it is
+    if (item->plottable() != &current_) order.push_back(item->plottable());
+  }
+  for (QCPAbstractPlottable* plottable : order) plottable->removeFromLegend();
+  for (QCPAbstractPlottable* plottable : order) plottable->addToLegend();
+}
+
 void ChartAnalysis::SetCurrent(const SeriesPoints& points, const SeriesPoints& exact) {
   points_ = points;
   exact_ = exact;
@@ -293,6 +312,7 @@ void ChartAnalysis::Redraw() {
   } else if (!chart_.legend->hasItemWithPlottable(&current_)) {
     current_.addToLegend();
   }
+  PutCurrentFirstInLegend();
   StackCurrentAboveOverlays();
   const QString notice = NoticeText();
   notice_->setText(notice);

@@ -98,6 +98,7 @@ class ChartAnalysis : public QObject {
   };
 
   void StackCurrentAboveOverlays();
+  void PutCurrentFirstInLegend();
   void Draw(QCPCurve& curve, const SeriesPoints& points);
   void OnMouseMove(QMouseEvent* event);
   void OnMousePress(QMouseEvent* event);

@@ -522,6 +522,15 @@ class GraphWindowTest : public QObject {
     QCOMPARE(graph_->Series2->name(),
              QStringLiteral("現在の表: ΔED1=39 ND1=1e17 ΔEA1=45 NA1=1e10"));
     QCOMPARE(qobject_cast<QCPCurve*>(graph_->Chart2->plottable(1))->pen().color(), OverlayColor(0));
+    // The legend names the current table first, then the kept curves in the order kept.
+    const auto legendName = [this](int index) {
+      return qobject_cast<QCPPlottableLegendItem*>(graph_->Chart2->legend->item(index))
+          ->plottable()
+          ->name();
+    };
+    QCOMPARE(legendName(0), graph_->Series2->name());
+    QCOMPARE(legendName(1), graph_->Chart2->plottable(1)->name());
+    QCOMPARE(legendName(2), graph_->Chart2->plottable(2)->name());
     // The current curve stays red, and is drawn above the overlays and wider than they are.
     QCOMPARE(graph_->Series2->pen().color(), QColor(Qt::red));
     QVERIFY(graph_->Series2->layer()->index() > graph_->Chart2->plottable(1)->layer()->index());
