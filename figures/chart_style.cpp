@@ -237,18 +237,78 @@ void RestyleItem(QCPAbstractItem& item, bool publication, const Scale& scale) {
   }
 }
 
+constexpr const char* kLegendAboveProperty = "carrierLegendAbove";
+
+// The row of the chart's layout that holds its axes.
+int AxesRow(QCustomPlot& chart) {
+  QCPLayoutGrid& layout = *chart.plotLayout();
+  for (int row = 0; row < layout.rowCount(); ++row) {
+    if (layout.element(row, 0) == chart.axisRect()) return row;
+  }
+  return 0;
+}
+
+// The legend above the axes in a row of its own, its entries side by side as many as the width
+// takes: where journals put a legend that no corner of the axes has room for.
+void MoveLegendAboveAxes(QCustomPlot& chart) {
+  QCPLegend& legend = *chart.legend;
+  QCPLayoutInset& inset = *chart.axisRect()->insetLayout();
+  legend.setProperty("carrierInsideCorner", static_cast<int>(inset.insetAlignment(0)));
+  inset.take(&legend);
+  QCPLayoutGrid& layout = *chart.plotLayout();
+  const int row = AxesRow(chart);
+  layout.insertRow(row);
+  layout.addElement(row, 0, &legend);
+  layout.setRowStretchFactor(row, 0.001);
+  int width = 0, columns = 0;
+  for (int i = 0; i < legend.itemCount(); ++i) {
+    width += legend.item(i)->minimumOuterSizeHint().width() + legend.columnSpacing();
+    if (width > chart.axisRect()->width() && columns > 0) break;
+    ++columns;
+  }
+  legend.setFillOrder(QCPLayoutGrid::foColumnsFirst, false);
+  legend.setWrap(std::max(1, columns));
+  legend.setFillOrder(QCPLayoutGrid::foColumnsFirst, true);
+  legend.setProperty(kLegendAboveProperty, true);
+}
+
+// The legend back in the corner of the axes it stood in.
+void MoveLegendIntoAxes(QCustomPlot& chart) {
+  QCPLegend& legend = *chart.legend;
+  chart.plotLayout()->take(&legend);
+  chart.plotLayout()->simplify();
+  legend.setWrap(0);
+  legend.setFillOrder(QCPLayoutGrid::foRowsFirst, true);
+  chart.axisRect()->insetLayout()->addElement(
+      &legend, Qt::Alignment(legend.property("carrierInsideCorner").toInt()));
+  legend.setProperty(kLegendAboveProperty, false);
+}
+
 // The legend, in the publication style, in the corner where it covers the fewest points (its
 // texts are larger than where the chart put it for the window), judged by the last layout when
-// that has axes to judge by. Returns whether it moved.
+// that has axes to judge by; above the axes when it would cover points in every corner. Under
+// the default style it comes back into the axes. Returns whether it moved.
 bool PlaceLegendInEmptiestCorner(QCustomPlot& chart, bool publication) {
   QCPLegend& legend = *chart.legend;
+  if (legend.property(kLegendAboveProperty).toBool()) {
+    if (publication) return false;  // until the style changes
+    MoveLegendIntoAxes(chart);
+    return true;
+  }
   QCPLayoutInset& inset = *chart.axisRect()->insetLayout();
   if (!publication || !legend.visible() || inset.elementCount() == 0 ||
       inset.elementAt(0) != &legend || chart.axisRect()->width() < kSmallestAxes ||
-      chart.axisRect()->height() < kSmallestAxes || !PlaceLegendWhereFewestPoints(chart)) {
+      chart.axisRect()->height() < kSmallestAxes) {
     return false;
   }
-  legend.setProperty("carrierStyled.corner", static_cast<int>(inset.insetAlignment(0)));
+  const LegendCorner best = EmptiestLegendCorner(chart);
+  if (best.covered > 0) {
+    MoveLegendAboveAxes(chart);
+    return true;
+  }
+  if (inset.insetAlignment(0) == best.corner) return false;
+  inset.setInsetAlignment(0, best.corner);
+  legend.setProperty("carrierStyled.corner", static_cast<int>(best.corner));
   return true;
 }
 

@@ -2,9 +2,10 @@
 
 #include <qcustomplot.h>
 
+#include <cmath>
 #include <limits>
 
-bool PlaceLegendWhereFewestPoints(QCustomPlot& chart) {
+LegendCorner EmptiestLegendCorner(QCustomPlot& chart) {
   QCPAxisRect& axes = *chart.axisRect();
   const QRect area = axes.rect();
   const QSize size = chart.legend->outerRect().size();
@@ -25,10 +26,23 @@ bool PlaceLegendWhereFewestPoints(QCustomPlot& chart) {
       QCPAbstractPlottable* plottable = chart.plottable(i);
       QCPPlottableInterface1D* points = plottable->interface1D();
       if (!plottable->visible() || points == nullptr) continue;
+      // A line between points covers what it passes, sampled along each step.
+      const auto* graph = qobject_cast<QCPGraph*>(plottable);
+      const auto* curve = qobject_cast<QCPCurve*>(plottable);
+      const bool joined = (graph != nullptr && graph->lineStyle() != QCPGraph::lsNone) ||
+                          (curve != nullptr && curve->lineStyle() != QCPCurve::lsNone);
+      QPointF previous;
       for (int p = 0; p < points->dataCount(); ++p) {
         const QPointF pixel(plottable->keyAxis()->coordToPixel(points->dataMainKey(p)),
                             plottable->valueAxis()->coordToPixel(points->dataMainValue(p)));
         count += covered.contains(pixel) ? 1 : 0;
+        if (joined && p > 0 && std::isfinite(pixel.y()) && std::isfinite(previous.y())) {
+          constexpr int kSamples = 8;
+          for (int k = 1; k < kSamples; ++k) {
+            count += covered.contains(previous + (pixel - previous) * k / kSamples) ? 1 : 0;
+          }
+        }
+        previous = pixel;
       }
     }
     if (count < fewest) {
@@ -36,7 +50,15 @@ bool PlaceLegendWhereFewestPoints(QCustomPlot& chart) {
       best = corner;
     }
   }
-  if (axes.insetLayout()->insetAlignment(0) == best) return false;
-  axes.insetLayout()->setInsetAlignment(0, best);
+  return {best, fewest};
+}
+
+bool PlaceLegendWhereFewestPoints(QCustomPlot& chart) {
+  QCPLayoutInset& inset = *chart.axisRect()->insetLayout();
+  // A legend placed outside the axes stays where it is.
+  if (inset.elementCount() == 0 || inset.elementAt(0) != chart.legend) return false;
+  const Qt::Alignment best = EmptiestLegendCorner(chart).corner;
+  if (inset.insetAlignment(0) == best) return false;
+  inset.setInsetAlignment(0, best);
   return true;
 }

@@ -1,6 +1,16 @@
 #pragma once
 
+#include <Qt>
+
 class QCustomPlot;
+
+// The corner of the axes where the legend covers the fewest points of the visible plottables, as
+// the last layout placed them, and how many it covers there.
+struct LegendCorner {
+  Qt::Alignment corner;
+  long covered = 0;
+};
+LegendCorner EmptiestLegendCorner(QCustomPlot& chart);
 
 // Moves the legend to the corner of the axes where it covers the fewest points of the visible
 // plottables, as the last layout placed them; top right, where the chart puts it, when no corner

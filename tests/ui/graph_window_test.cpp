@@ -781,6 +781,39 @@ class GraphWindowTest : public QObject {
     QCOMPARE(svgOf(), before);
   }
 
+  // In the publication style a legend that would cover points in every corner stands above the
+  // axes; back in the window's style it returns into them, the picture as before.
+  void legendStandsAboveTheAxesWhenNoCornerIsFree() {
+    QTest::mouseClick(main_->Button1, Qt::LeftButton);
+    QTest::mouseClick(main_->Button4, Qt::LeftButton);
+    MeasuredData everywhere;  // points over the whole chart, corners included
+    for (int i = 0; i < 400; ++i) {
+      everywhere.T.push_back(10 + (i * 37 % 400) * 2.4);
+      everywhere.density.push_back(std::pow(10.0, 2 + (i * 53 % 400) * 0.035));
+    }
+    graph_->ShowMeasured(QStringLiteral("everywhere.txt"), everywhere);
+    QCustomPlot& chart = *graph_->Chart2;
+    graph_->PageControl1->setCurrentWidget(graph_->TabSheet2);
+    graph_->Analysis->LogScale->setChecked(true);
+    ImageSize size;
+    size.width = 640;
+    size.height = 400;
+    const auto svgOf = [&chart, &size] { return ChartImage(chart, QStringLiteral("svg"), size); };
+    const QByteArray before = svgOf();
+    QCOMPARE(chart.legend->layout(), chart.axisRect()->insetLayout());
+    graph_->Analysis->Publication->setChecked(true);
+    chart.replot();
+    QApplication::processEvents();
+    QCOMPARE(chart.legend->layout(), chart.plotLayout());
+    QVERIFY(chart.legend->outerRect().bottom() <= chart.axisRect()->outerRect().top());
+    graph_->Analysis->Publication->setChecked(false);
+    chart.replot();
+    QApplication::processEvents();
+    QCOMPARE(chart.legend->layout(), chart.axisRect()->insetLayout());
+    QCOMPARE(svgOf(), before);
+    graph_->Analysis->LogScale->setChecked(false);
+  }
+
   // 1 列 and 2 列: the chart in its proportions at 85 and 175 mm, 300 dpi recorded.
   void exportsAtAColumnsWidth() {
     QTest::mouseClick(main_->Button1, Qt::LeftButton);
