@@ -160,6 +160,20 @@ MeasuredData MeasuredDataOf(MeasuredCarrier carrier, std::vector<double> T,
   return data;
 }
 
+bool NamesMeasuredColumns(const std::vector<std::string>& heading) {
+  const auto has = [&heading](auto matches) {
+    return std::any_of(heading.begin(), heading.end(), matches);
+  };
+  const bool temperature = has([](const std::string& f) { return f == "T_K" || f == "T_C"; });
+  const bool value = has([](const std::string& f) {
+    return std::any_of(std::begin(kDensityHeadings), std::end(kDensityHeadings),
+                       [&f](const DensityHeading& h) { return f == h.name; }) ||
+           std::any_of(std::begin(kHallHeadings), std::end(kHallHeadings),
+                       [&f](const HallHeading& h) { return f == h.name; });
+  });
+  return temperature && value;
+}
+
 MeasuredLayout MeasuredLayoutOf(const std::string& text) {
   MeasuredLayout layout;
   for (const std::string& whole : Lines(text)) {
@@ -222,7 +236,7 @@ MeasuredData ParseMeasuredData(const std::string& text, const std::string& name,
       fail(lineNumber, Say(kMeasuredHeading));
     }
   };
-  bool headingAllowed = assumedHeading.empty();
+  bool headingAllowed = true;
   if (!assumedHeading.empty()) takeHeading(Split(assumedHeading, ' '), 0);
   const std::vector<std::string> lines = Lines(text);
   for (std::size_t index = 0; index < lines.size(); ++index) {
@@ -232,7 +246,8 @@ MeasuredData ParseMeasuredData(const std::string& text, const std::string& name,
     if (!columnSeparator) columnSeparator = ColumnSeparator(line);
     const std::vector<std::string> fields = Split(line, *columnSeparator);
     if (headingAllowed && !StartsLikeANumber(fields.front())) {
-      takeHeading(fields, lineNumber);
+      // The file's own heading, unless the columns are named for it.
+      if (assumedHeading.empty()) takeHeading(fields, lineNumber);
       headingAllowed = false;
       columnSeparator.reset();  // the data lines tell theirs
       continue;

@@ -58,7 +58,8 @@ MeasuredData MeasuredDataOf(MeasuredCarrier carrier, std::vector<double> T,
 // kSmallestRelativeSigma, a number that cannot be read, or the wrong number of columns throws
 // EInvalidModel naming the file `name` and the line; so do a heading without a temperature or a
 // value, a Hall voltage without `geometry`, an empty text and more than kMostMeasuredRows rows.
-// `assumedHeading`, names separated by spaces, reads a text that has none by those columns.
+// `assumedHeading`, names separated by spaces, reads the text by those columns, in place of its
+// own heading line when it has one.
 MeasuredData ParseMeasuredData(const std::string& text, const std::string& name,
                                std::string_view separator, const HallGeometry* geometry = nullptr,
                                std::string_view assumedHeading = {});
@@ -70,6 +71,9 @@ struct MeasuredLayout {
   std::size_t columns = 0;
 };
 MeasuredLayout MeasuredLayoutOf(const std::string& text);
+// Whether a heading names a temperature column and a value column this reader knows, units
+// included (T_K or T_C; n_cm3, p_m3, RH_cm3C, VH_mV, ...).
+bool NamesMeasuredColumns(const std::vector<std::string>& heading);
 
 // A measured-data file's text, read as ReadMeasuredData reads it.
 std::string ReadMeasuredText(const std::string& path);

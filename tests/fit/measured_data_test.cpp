@@ -76,6 +76,13 @@ TEST(MeasuredData, ReadsAFileWithoutHeadingByTheColumnsNamed) {
   const MeasuredData named = ParseMeasuredData(bare, "hall.txt", ".", nullptr, "T_C RH_m3C");
   const MeasuredData headed = Parse("T_C\tRH_m3C\n26.85\t-1e-2\n-196.15\t3e-3\n");
   EXPECT_TRUE(named.Hall());
+  // A heading without units is read by the columns named in its place.
+  const std::string unitless = "T\tRH\n26.85\t-1e-2\n-196.15\t3e-3\n";
+  EXPECT_FALSE(NamesMeasuredColumns(MeasuredLayoutOf(unitless).heading));
+  EXPECT_TRUE(NamesMeasuredColumns({"RH_m3C", "T_C", "sigma"}));
+  const MeasuredData renamed = ParseMeasuredData(unitless, "hall.txt", ".", nullptr, "T_C RH_m3C");
+  EXPECT_EQ(renamed.T, headed.T);
+  EXPECT_EQ(renamed.density, headed.density);
   EXPECT_EQ(named.T, headed.T);
   EXPECT_EQ(named.density, headed.density);
   try {

@@ -50,7 +50,7 @@ MeasuredColumnsDialog::MeasuredColumnsDialog(std::size_t columns, bool askColumn
   columnsBox->setVisible(askColumns);
   if (askColumns) {
     layout->addWidget(new QLabel(
-        tr("このファイルには列の見出しがありません。各列の内容と単位を選んでください。"), this));
+        tr("このファイルの見出しからは、各列の内容と単位が分かりません。選んでください。"), this));
   }
   layout->addWidget(columnsBox);
 
@@ -118,7 +118,7 @@ void MeasuredColumnsDialog::accept() {
 
 std::optional<MeasuredReading> AskHowToReadMeasuredData(const std::string& text, QWidget* parent) {
   const MeasuredLayout layout = MeasuredLayoutOf(text);
-  const bool askColumns = layout.heading.empty() && layout.columns > 0;
+  const bool askColumns = layout.columns > 0 && !NamesMeasuredColumns(layout.heading);
   const bool voltage = std::any_of(layout.heading.begin(), layout.heading.end(), IsHallVoltage);
   if (!askColumns && !voltage) return MeasuredReading{};
   MeasuredColumnsDialog dialog(layout.columns, askColumns, voltage, parent);

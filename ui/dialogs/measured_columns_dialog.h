@@ -9,9 +9,10 @@
 class QComboBox;
 class QLineEdit;
 
-// 測定データの列: what the columns of a measured-data file without a heading hold (the
-// temperature's unit and the measured value with its unit; a third column is sigma_rel), and
-// for a Hall voltage the sample it was measured on (I, B and d, each with its unit).
+// 測定データの列: what the columns of a measured-data file hold when its heading does not say
+// (no heading, or names without units such as "T n"): the temperature's unit and the measured
+// value with its unit (a third column is sigma_rel); and for a Hall voltage the sample it was
+// measured on (I, B and d, each with its unit).
 class MeasuredColumnsDialog : public QDialog {
   Q_OBJECT
 
@@ -48,7 +49,8 @@ class MeasuredColumnsDialog : public QDialog {
 };
 
 // What the window asks before it reads a measured-data file: the heading it is read by (empty
-// when the file has its own) and the sample for a Hall voltage. Nothing when the user cancels.
+// when the file's own names its columns with their units) and the sample for a Hall voltage.
+// Nothing when the user cancels.
 struct MeasuredReading {
   std::string heading;
   std::optional<HallGeometry> geometry;

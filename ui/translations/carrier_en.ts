@@ -454,10 +454,6 @@
         <translation>Relative uncertainty sigma_rel</translation>
     </message>
     <message>
-        <source>このファイルには列の見出しがありません。各列の内容と単位を選んでください。</source>
-        <translation>This file has no column headings. Choose what each column holds and its unit.</translation>
-    </message>
-    <message>
         <source>ホール電圧の試料: R_H = V_H d / (I B)</source>
         <translation>The sample of the Hall voltage: R_H = V_H d / (I B)</translation>
     </message>
@@ -488,6 +484,10 @@
     <message>
         <source>厚さ d</source>
         <translation>Thickness d</translation>
+    </message>
+    <message>
+        <source>このファイルの見出しからは、各列の内容と単位が分かりません。選んでください。</source>
+        <translation>The file&apos;s headings do not say what each column holds and in which unit: choose them.</translation>
     </message>
 </context>
 <context>
