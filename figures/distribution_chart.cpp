@@ -36,9 +36,8 @@ void AddCurve(QCustomPlot& chart, const std::vector<double>& energy,
   graph->setData(x, y);
 }
 
-// A vertical line across the axes at energy `E`, labelled near its foot (`height`, a fraction of
-// the axes from the bottom).
-void Mark(QCustomPlot& chart, double E, const QString& label, const QPen& pen, double height) {
+// A vertical line across the axes at energy `E`.
+void Mark(QCustomPlot& chart, double E, const QPen& pen) {
   auto* line = new QCPItemLine(&chart);
   for (QCPItemPosition* end : {line->start, line->end}) {
     end->setTypeX(QCPItemPosition::ptPlotCoords);
@@ -47,7 +46,14 @@ void Mark(QCustomPlot& chart, double E, const QString& label, const QPen& pen, d
   line->start->setCoords(E, 1);
   line->end->setCoords(E, 0);
   line->setPen(pen);
+}
+
+// The label of the line at `E`, near its foot (`height`, a fraction of the axes from the
+// bottom), on a white ground that no line crosses: labels come after every line.
+void Label(QCustomPlot& chart, double E, const QString& label, const QPen& pen, double height) {
   auto* text = new QCPItemText(&chart);
+  text->setBrush(QBrush(Qt::white));
+  text->setPadding(QMargins(1, 0, 1, 0));
   text->position->setTypeY(QCPItemPosition::ptAxisRectRatio);
   text->position->setCoords(E, 1 - height);
   text->setPositionAlignment(Qt::AlignHCenter | Qt::AlignBottom);
@@ -106,11 +112,12 @@ void ShowDistribution(QCustomPlot& chart, const CarrierModel& model, const Energ
   std::sort(levels.begin(), levels.end(), [](const Level& a, const Level& b) { return a.E < b.E; });
   const double close = 0.06 * chart.xAxis->range().size();
   const double step = std::max(0.05, 1.1 * TextLineFraction(chart));
+  for (const Level& level : levels) Mark(chart, level.E, level.pen);
   double height = 0.02, previous = -1e300;
   for (const Level& level : levels) {
     height = level.E - previous < close ? height + step : 0.02;
     previous = level.E;
-    Mark(chart, level.E, level.label, level.pen, height);
+    Label(chart, level.E, level.label, level.pen, height);
   }
   chart.legend->setVisible(true);
   // Above the gap, where neither band's curve is.

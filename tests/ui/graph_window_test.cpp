@@ -367,6 +367,17 @@ class GraphWindowTest : public QObject {
     QVERIFY2(view.Chart->graph(0)->name().contains(QStringLiteral("9.90650E+15")),
              qPrintable(view.Chart->graph(0)->name()));
     QVERIFY(view.Chart->graph(1)->name().contains(QStringLiteral("7.37747E+02")));
+    // The levels' labels stand on a white ground after every line, so that no line crosses one.
+    int lastLine = -1, firstLabel = view.Chart->itemCount();
+    for (int i = 0; i < view.Chart->itemCount(); ++i) {
+      if (qobject_cast<QCPItemLine*>(view.Chart->item(i))) lastLine = i;
+      if (auto* label = qobject_cast<QCPItemText*>(view.Chart->item(i));
+          label && label->text().startsWith(QLatin1Char('E'))) {
+        firstLabel = std::min(firstLabel, i);
+        QCOMPARE(label->brush().color(), QColor(Qt::white));
+      }
+    }
+    QVERIFY(lastLine >= 0 && lastLine < firstLabel);
     view.Temperature->setValue(0);  // 10 K
     QCOMPARE(view.TemperatureText->text(), QStringLiteral("10"));
     view.ShowAt(77);
