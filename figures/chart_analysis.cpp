@@ -192,6 +192,7 @@ void ChartAnalysis::SetBandLines(std::vector<BandLine> lines) {
     label->setPositionAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setColor(pen.color());
     label->setClipToAxisRect(true);
+    RaiseLabelAboveLines(*label);
     bandLines_.push_back({std::move(line.points), curve, label});
   }
   Redraw();

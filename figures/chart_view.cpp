@@ -152,3 +152,9 @@ QSharedPointer<QCPAxisTicker> MakeAxisTicker(AxisLabelPattern pattern, bool loga
   }
   return QSharedPointer<QCPAxisTicker>(new PatternTicker<QCPAxisTicker>(pattern));
 }
+
+void RaiseLabelAboveLines(QCPItemText& label) {
+  label.setBrush(QBrush(Qt::white));
+  label.setPadding(QMargins(1, 0, 1, 0));
+  label.setLayer(QStringLiteral("legend"));
+}

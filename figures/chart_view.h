@@ -12,6 +12,7 @@
 class QCustomPlot;
 class QCPCurve;
 class QCPAxisTicker;
+class QCPItemText;
 
 struct ChartSettings {
   QString title;
@@ -40,6 +41,10 @@ QFont AxisFont();
 // Hall coefficient): an empty title row (SetChartTitle fills it), 1000/T below, both axes in
 // AxisFont.
 void SetUpPlainChart(QCustomPlot& chart);
+
+// A label among a chart's lines (a level's name): on a white ground and above every line and
+// curve, so that none crosses it.
+void RaiseLabelAboveLines(QCPItemText& label);
 
 // The title above a chart drawn anew from time to time (the distributions, the scans): the
 // title row made on the first call, its text replaced on the next.

@@ -52,8 +52,7 @@ void Mark(QCustomPlot& chart, double E, const QPen& pen) {
 // bottom), on a white ground that no line crosses: labels come after every line.
 void Label(QCustomPlot& chart, double E, const QString& label, const QPen& pen, double height) {
   auto* text = new QCPItemText(&chart);
-  text->setBrush(QBrush(Qt::white));
-  text->setPadding(QMargins(1, 0, 1, 0));
+  RaiseLabelAboveLines(*text);
   text->position->setTypeY(QCPItemPosition::ptAxisRectRatio);
   text->position->setCoords(E, 1 - height);
   text->setPositionAlignment(Qt::AlignHCenter | Qt::AlignBottom);

@@ -56,6 +56,7 @@ void DrawLevels(QCustomPlot& chart, const ScanLines& lines, bool logX) {
   for (const auto& [label, graph] : labelled) {
     label->setPositionAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setClipToAxisRect(true);
+    RaiseLabelAboveLines(*label);
     labels.push_back({label, (graph->data()->constEnd() - 1)->value});
   }
   // Room above the highest label: the range grows, and the labels are placed again in it (a

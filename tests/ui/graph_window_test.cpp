@@ -338,6 +338,9 @@ class GraphWindowTest : public QObject {
       if (auto* text = qobject_cast<QCPItemText*>(graph_->Chart1->item(i));
           text && text->visible()) {
         labels << text->text();
+        // On a white ground above every curve, so that no line crosses it.
+        QCOMPARE(text->layer()->name(), QStringLiteral("legend"));
+        QCOMPARE(text->brush().color(), QColor(Qt::white));
       }
     }
     for (const char* label : {"Ec", "Ev", "Ei", "ED1", "EA1"}) {
