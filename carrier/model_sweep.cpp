@@ -87,29 +87,24 @@ struct LogSpecies {
   double level;  // eV above the valence-band edge
 };
 
-// Everything about one temperature that does not depend on EF.
-BandEdgesAt BandEdgesAtT(const CarrierModel& model, double T) {
-  const PhysicalConstants& constants = ConstantsOf(model.constants);
+// The material at T: its gap and ln Nc, ln Nv.
+BandEdgesAt BandEdgesAtT(const CarrierModel& model, const PhysicalConstants& constants, double T) {
   return {BandGap(model.material, T),
           LogConductionStates(model.material, constants.statesPrefactor, T),
           LogValenceStates(model.material, constants.statesPrefactor, T)};
 }
 
+// Everything about one temperature that does not depend on EF.
 struct Temperature {
   // `bands`: the material's gap and states at T when formed already, else nullptr.
   Temperature(double T_, const CarrierModel& model, const BandEdgesAt* bands = nullptr)
       : T(T_), statistics(model.statistics), complete(model.ionization == Ionization::Complete) {
     const PhysicalConstants& constants = ConstantsOf(model.constants);
     kT = constants.boltzmann * T;
-    if (bands != nullptr) {
-      Eg = bands->Eg;
-      logNc = bands->logNc;
-      logNv = bands->logNv;
-    } else {
-      Eg = BandGap(model.material, T);
-      logNc = LogConductionStates(model.material, constants.statesPrefactor, T);
-      logNv = LogValenceStates(model.material, constants.statesPrefactor, T);
-    }
+    const BandEdgesAt material = bands != nullptr ? *bands : BandEdgesAtT(model, constants, T);
+    Eg = material.Eg;
+    logNc = material.logNc;
+    logNv = material.logNv;
     kane = model.material.nonparabolicity * kT;
     // Under Boltzmann's statistics the non-parabolic band only scales Nc, by a factor of T.
     if (kane > 0 && statistics == Statistics::Boltzmann) {
@@ -266,9 +261,35 @@ Intrinsic IntrinsicOf(const Temperature& at, RootFinder finder) {
   return {level, std::exp(at.LogElectrons(level))};
 }
 
-// A row at T.
-ModelRow SolveGeneralModelRow(double T, const CarrierModel& model, double guess,
-                              RootFinder finder) {
+// The densities alone at T, the material formed already: T, EF, n, p and Eg as SolveGeneralModel
+// gives them, the other columns NaN; checked as every row is.
+ModelRow SolveDensities(double T, const CarrierModel& model, double guess,
+                        const BandEdgesAt& bands) {
+  const Temperature at(T, model, &bands);
+  const auto imbalance = [&at](double EF) { return at.ImbalanceWithSlope(EF); };
+  const double EF = SolveAt(T, at.kT, imbalance, guess, kFirstHalfWidth * at.kT, kFermiLevelWord,
+                            FindRisingRootByNewton);
+  constexpr double kNotFormed = std::numeric_limits<double>::quiet_NaN();
+  ModelRow row;
+  row.T = T;
+  row.EF = EF;
+  row.n = std::exp(at.LogElectrons(EF));
+  row.p = std::exp(at.LogHoles(EF));
+  row.Eg = at.Eg;
+  row.ni = row.Ei = row.niBoltzmann = row.Nc = row.Nv = kNotFormed;
+  row.ionizedDonors = row.ionizedAcceptors = kNotFormed;
+  for (double value : {row.EF, row.n, row.p}) {
+    if (!std::isfinite(value)) throw EInvalidModel(Say(kRowNotFinite, {ShortestText(T)}));
+  }
+  if (const double balance = at.Imbalance(EF); !(std::abs(balance) <= kMostImbalance)) {
+    throw EInvalidModel(Say(kRowNotNeutral, {ShortestText(T), ShortestText(balance)}));
+  }
+  return row;
+}
+
+}  // namespace
+
+ModelRow SolveGeneralModel(double T, const CarrierModel& model, double guess, RootFinder finder) {
   const Temperature at(T, model);
   const auto imbalance = [&at](double EF) { return at.ImbalanceWithSlope(EF); };
   const double EF =
@@ -300,42 +321,6 @@ ModelRow SolveGeneralModelRow(double T, const CarrierModel& model, double guess,
   return row;
 }
 
-// The densities alone at T, the material formed already: T, EF, n, p and Eg as SolveGeneralModelRow
-// gives them, the other columns NaN; checked as every row is.
-ModelRow SolveDensities(double T, const CarrierModel& model, double guess,
-                        const BandEdgesAt& bands) {
-  const Temperature at(T, model, &bands);
-  const auto imbalance = [&at](double EF) { return at.ImbalanceWithSlope(EF); };
-  const double EF = SolveAt(T, at.kT, imbalance, guess, kFirstHalfWidth * at.kT, kFermiLevelWord,
-                            FindRisingRootByNewton);
-  constexpr double kNotFormed = std::numeric_limits<double>::quiet_NaN();
-  ModelRow row{T,
-               EF,
-               std::exp(at.LogElectrons(EF)),
-               std::exp(at.LogHoles(EF)),
-               at.Eg,
-               kNotFormed,
-               kNotFormed,
-               kNotFormed,
-               kNotFormed,
-               kNotFormed,
-               kNotFormed,
-               kNotFormed};
-  for (double value : {row.EF, row.n, row.p}) {
-    if (!std::isfinite(value)) throw EInvalidModel(Say(kRowNotFinite, {ShortestText(T)}));
-  }
-  if (const double balance = at.Imbalance(EF); !(std::abs(balance) <= kMostImbalance)) {
-    throw EInvalidModel(Say(kRowNotNeutral, {ShortestText(T), ShortestText(balance)}));
-  }
-  return row;
-}
-
-}  // namespace
-
-ModelRow SolveGeneralModel(double T, const CarrierModel& model, double guess, RootFinder finder) {
-  return SolveGeneralModelRow(T, model, guess, finder);
-}
-
 namespace {
 
 // The sweep of RunGeneralModelSweep, or of RunDensitySweep with `bands`.
@@ -353,7 +338,7 @@ void SweepGeneralModel(const CarrierModel& model, const ModelRowSink& sink,
   }
   double guess = 0.5 * BandGap(model.material, temperatures.front());
   for (std::size_t i = 0; i < temperatures.size(); ++i) {
-    const ModelRow row = bands.empty() ? SolveGeneralModelRow(temperatures[i], model, guess, finder)
+    const ModelRow row = bands.empty() ? SolveGeneralModel(temperatures[i], model, guess, finder)
                                        : SolveDensities(temperatures[i], model, guess, bands[i]);
     guess = row.EF;  // the level moves little from one temperature to the next
     sink(row);
@@ -369,7 +354,8 @@ void RunGeneralModelSweep(const CarrierModel& model, const ModelRowSink& sink, R
 std::vector<BandEdgesAt> BandEdgesOf(const CarrierModel& model) {
   ValidateModel(model);
   std::vector<BandEdgesAt> bands;
-  for (double T : GridTemperatures(model.grid)) bands.push_back(BandEdgesAtT(model, T));
+  const PhysicalConstants& constants = ConstantsOf(model.constants);
+  for (double T : GridTemperatures(model.grid)) bands.push_back(BandEdgesAtT(model, constants, T));
   return bands;
 }
 

@@ -266,7 +266,6 @@ void MoveLegendAboveAxes(QCustomPlot& chart) {
     if (width > chart.axisRect()->width() && columns > 0) break;
     ++columns;
   }
-  legend.setFillOrder(QCPLayoutGrid::foColumnsFirst, false);
   legend.setWrap(std::max(1, columns));
   legend.setFillOrder(QCPLayoutGrid::foColumnsFirst, true);
   legend.setProperty(kLegendAboveProperty, true);

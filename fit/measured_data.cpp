@@ -105,6 +105,17 @@ constexpr DensityHeading kDensityHeadings[] = {
 };
 constexpr double kZeroCelsius = 273.15;  // K
 
+bool IsTemperatureHeading(std::string_view name) { return name == "T_K" || name == "T_C"; }
+
+// The heading of that name, or nullptr.
+template <class Heading, std::size_t N>
+const Heading* HeadingNamed(const Heading (&headings)[N], std::string_view name) {
+  for (const Heading& heading : headings) {
+    if (name == heading.name) return &heading;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 std::string MeasuredPointProblem(const QuotedNumber& T, const QuotedNumber& density,
@@ -161,17 +172,17 @@ MeasuredData MeasuredDataOf(MeasuredCarrier carrier, std::vector<double> T,
 }
 
 bool NamesMeasuredColumns(const std::vector<std::string>& heading) {
-  const auto has = [&heading](auto matches) {
-    return std::any_of(heading.begin(), heading.end(), matches);
-  };
-  const bool temperature = has([](const std::string& f) { return f == "T_K" || f == "T_C"; });
-  const bool value = has([](const std::string& f) {
-    return std::any_of(std::begin(kDensityHeadings), std::end(kDensityHeadings),
-                       [&f](const DensityHeading& h) { return f == h.name; }) ||
-           std::any_of(std::begin(kHallHeadings), std::end(kHallHeadings),
-                       [&f](const HallHeading& h) { return f == h.name; });
+  const bool temperature = std::any_of(heading.begin(), heading.end(), IsTemperatureHeading);
+  const bool value = std::any_of(heading.begin(), heading.end(), [](const std::string& name) {
+    return HeadingNamed(kDensityHeadings, name) != nullptr ||
+           HeadingNamed(kHallHeadings, name) != nullptr;
   });
   return temperature && value;
+}
+
+bool IsHallVoltageHeading(std::string_view name) {
+  const HallHeading* hall = HeadingNamed(kHallHeadings, name);
+  return hall != nullptr && hall->voltage;
 }
 
 MeasuredLayout MeasuredLayoutOf(const std::string& text) {
@@ -204,20 +215,14 @@ MeasuredData ParseMeasuredData(const std::string& text, const std::string& name,
     columns = {-1, -1, -1, MeasuredCarrier::Electrons, fields.size()};
     for (int i = 0; i < static_cast<int>(fields.size()); ++i) {
       const std::string& field = fields[static_cast<std::size_t>(i)];
-      const auto density =
-          std::find_if(std::begin(kDensityHeadings), std::end(kDensityHeadings),
-                       [&field](const DensityHeading& heading) { return field == heading.name; });
-      if (field == "T_K" || field == "T_C") {
+      if (IsTemperatureHeading(field)) {
         columns.T = i;
         columns.kelvinOffset = field == "T_C" ? kZeroCelsius : 0;
-      } else if (density != std::end(kDensityHeadings)) {
+      } else if (const DensityHeading* density = HeadingNamed(kDensityHeadings, field)) {
         columns.density = i;
         columns.carrier = density->carrier;
         columns.densityScale = density->toPerCubicCentimetre;
-      } else if (const auto hall = std::find_if(
-                     std::begin(kHallHeadings), std::end(kHallHeadings),
-                     [&field](const HallHeading& heading) { return field == heading.name; });
-                 hall != std::end(kHallHeadings)) {
+      } else if (const HallHeading* hall = HeadingNamed(kHallHeadings, field)) {
         columns.density = i;
         columns.quantity = MeasuredQuantity::HallCoefficient;
         columns.densityScale = hall->factor;

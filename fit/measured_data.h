@@ -74,6 +74,8 @@ MeasuredLayout MeasuredLayoutOf(const std::string& text);
 // Whether a heading names a temperature column and a value column this reader knows, units
 // included (T_K or T_C; n_cm3, p_m3, RH_cm3C, VH_mV, ...).
 bool NamesMeasuredColumns(const std::vector<std::string>& heading);
+// Whether a heading's name is a Hall voltage's (VH_V, VH_mV), which needs the sample's geometry.
+bool IsHallVoltageHeading(std::string_view name);
 
 // A measured-data file's text, read as ReadMeasuredData reads it.
 std::string ReadMeasuredText(const std::string& path);

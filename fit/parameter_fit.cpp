@@ -467,7 +467,7 @@ double Chi2At(const FitRequest& request, const FitState& state) {
   }
 }
 
-// The ionization energies (meV) a second start spreads over, from shallow levels to deep ones.
+// The ionization energies (meV) the further starts spread over, from shallow levels to deep ones.
 constexpr double kSpreadEnergies[] = {5, 10, 20, 40, 80, 160, 320};
 
 // The further starts of a fit, best first by their chi2: the start not asked for (the data's
@@ -550,8 +550,9 @@ FitResult TheBest(std::vector<FitResult> fits) {
     }
   }
   FitResult& kept = fits[best];
+  if (!kept.Converged()) return std::move(kept);
   const double scale = kept.errorsScaled ? kept.reducedChi2 : 1.0;
-  for (std::size_t k = 0; k < fits.size() && kept.Converged(); ++k) {
+  for (std::size_t k = 0; k < fits.size(); ++k) {
     const FitResult& other = fits[k];
     if (k == best || !other.Converged() || !DistinctMinima(kept, other) ||
         other.chi2 - kept.chi2 > kAlikeChi2 * scale) {

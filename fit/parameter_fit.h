@@ -29,7 +29,7 @@ struct FitRequest {
   // Asked before each evaluation of the model; false stops the fit (status Stopped). It is
   // called on the thread the fit runs on.
   std::function<bool()> keepGoing;
-  // A second fit from another start (see FitModel), the better kept.
+  // Fits from further starts too, the best kept (see FitModel).
   bool severalStarts = true;
 };
 
@@ -118,12 +118,11 @@ inline constexpr double kAlikeChi2 = 4;
 // front (some two minutes).
 inline constexpr double kMostFitWork = 1.5e7;
 // Throws EInvalidModel for names as above, more work than kMostFitWork, fewer points than free
-// parameters + 1,
-// a free concentration given as 0 without the start from the data, a Hall factor that is not
-// positive, or a start where the model cannot be solved. A fit that does not converge is no
-// error: `status` says why, and `model` holds the values it last reached. An exception other than
-// the model's own, thrown while the model is evaluated (out of memory, say), is caught before it
-// reaches GSL's C frames and thrown again once GSL has returned.
+// parameters + 1, a free concentration given as 0 without the start from the data, a Hall factor
+// that is not positive, or a start where the model cannot be solved. A fit that does not converge
+// is no error: `status` says why, and `model` holds the values it last reached. An exception other
+// than the model's own, thrown while the model is evaluated (out of memory, say), is caught before
+// it reaches GSL's C frames and thrown again once GSL has returned.
 FitResult FitModel(const FitRequest& request);
 
 // Why a fit that did not converge stopped, in a sentence of the language in force.

@@ -544,6 +544,34 @@ class MainWindowTest : public QObject {
     window_->SetGraphWindow(nullptr);
   }
 
+  // The columns a heading does not name: the heading read by is the one chosen; a Hall voltage
+  // asks for the sample, whose figures read with their units, and a figure that does not read is
+  // refused naming its box.
+  void measuredColumnsDialogNamesTheColumnsAndTheSample() {
+    MeasuredColumnsDialog dialog(3, true, false);
+    dialog.Temperature->setCurrentIndex(dialog.Temperature->findData(QStringLiteral("T_C")));
+    dialog.Value->setCurrentIndex(dialog.Value->findData(QStringLiteral("n_m3")));
+    QVERIFY(!dialog.NeedsSample());
+    QCOMPARE(dialog.Heading(), std::string("T_C n_m3 sigma_rel"));
+    dialog.Value->setCurrentIndex(dialog.Value->findData(QStringLiteral("VH_mV")));
+    QVERIFY(dialog.NeedsSample());
+    dialog.Current->setText(QStringLiteral("2 mA"));
+    dialog.Field->setText(QStringLiteral("500mT"));
+    dialog.Thickness->setText(QStringLiteral("0.5mm"));
+    const HallGeometry sample = dialog.Geometry();
+    QVERIFY(std::abs(sample.current / 2e-3 - 1) < 1e-12);
+    QVERIFY(std::abs(sample.field / 0.5 - 1) < 1e-12);
+    QVERIFY(std::abs(sample.thickness / 5e-4 - 1) < 1e-12);
+    dialog.Thickness->setText(QStringLiteral("5 furlongs"));
+    try {
+      dialog.Geometry();
+      QFAIL("a thickness in furlongs");
+    } catch (const EInvalidModel& error) {
+      QVERIFY2(QString::fromStdString(error.what()).contains(QStringLiteral("厚さ d")),
+               error.what());
+    }
+  }
+
   static FitRequest LongFit() {
     FitRequest request;
     request.model.material = *FindMaterial("Si-constant-masses");

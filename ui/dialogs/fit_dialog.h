@@ -29,8 +29,8 @@ struct FitOutcome {
 // error, the ones the data do not determine marked and named), a line with chi2, the degrees of
 // freedom, the RMS and the iterations, and the residuals against 1000/T. 入力に反映 (enabled when
 // the data determine at least one parameter) hands the model on with the determined parameters
-// fitted (the caller puts it into the input boxes and モデル設定); a fitted r_H and b stay in the
-// dialog.
+// fitted (the caller puts it into the input boxes and モデル設定); r_H and b are no inputs of the
+// window, and their boxes keep what was typed.
 class FitDialog : public QDialog {
   Q_OBJECT
 

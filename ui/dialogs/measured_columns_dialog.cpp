@@ -18,8 +18,6 @@ namespace {
 constexpr const char* kValueHeadings[] = {"n_cm3",   "p_cm3",  "n_m3", "p_m3",
                                           "RH_cm3C", "RH_m3C", "VH_V", "VH_mV"};
 
-bool IsHallVoltage(const std::string& name) { return name == "VH_V" || name == "VH_mV"; }
-
 }  // namespace
 
 MeasuredColumnsDialog::MeasuredColumnsDialog(std::size_t columns, bool askColumns, bool askSample,
@@ -77,7 +75,7 @@ void MeasuredColumnsDialog::ShowSampleRows() { sample_->setVisible(NeedsSample()
 
 bool MeasuredColumnsDialog::NeedsSample() const {
   return askSample_ ||
-         (askColumns_ && IsHallVoltage(Value->currentData().toString().toStdString()));
+         (askColumns_ && IsHallVoltageHeading(Value->currentData().toString().toStdString()));
 }
 
 std::string MeasuredColumnsDialog::Heading() const {
@@ -119,7 +117,9 @@ void MeasuredColumnsDialog::accept() {
 std::optional<MeasuredReading> AskHowToReadMeasuredData(const std::string& text, QWidget* parent) {
   const MeasuredLayout layout = MeasuredLayoutOf(text);
   const bool askColumns = layout.columns > 0 && !NamesMeasuredColumns(layout.heading);
-  const bool voltage = std::any_of(layout.heading.begin(), layout.heading.end(), IsHallVoltage);
+  const bool voltage =
+      std::any_of(layout.heading.begin(), layout.heading.end(),
+                  [](const std::string& name) { return IsHallVoltageHeading(name); });
   if (!askColumns && !voltage) return MeasuredReading{};
   MeasuredColumnsDialog dialog(layout.columns, askColumns, voltage, parent);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;

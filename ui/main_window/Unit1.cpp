@@ -243,7 +243,8 @@ void TForm1::AskAndOpenMeasuredData() {
 
 void TForm1::OpenMeasuredData(const std::string& path) {
   const std::string text = ReadMeasuredText(path);
-  // A file without a heading, or with a Hall voltage, is read as the user says.
+  // A file whose heading does not name its columns with their units, or that gives a Hall
+  // voltage, is read as the user says.
   const std::optional<MeasuredReading> reading = AskHowToReadMeasuredData(text, this);
   if (!reading) return;
   measured_ =
