@@ -56,6 +56,8 @@ fi
       goal("FormatNumber / snprintf", "BM_FormatNumber", "BM_Snprintf", "2")
       goal("ParseNumber / strtold", "BM_ParseNumber", "BM_Strtold", "2")
     }'
+echo
+bash bench/large_fit.sh
 echo "(start-up against its floor, with Japanese text: bash bench/startup.sh)"
 
 # The Python module against the same sweep in numpy and scipy, where the module is built.

@@ -473,9 +473,10 @@ constexpr double kSpreadEnergies[] = {5, 10, 20, 40, 80, 160, 320};
 // The further starts of a fit, best first by their chi2: the start not asked for (the data's
 // estimate, or the values given when the fit starts from the estimate) and the first start with
 // every free ionization energy set to each of kSpreadEnergies; only those that differ from the
-// first start and solve.
-std::vector<FitState> OtherStarts(const FitRequest& request, const std::vector<ParameterRef>& refs,
-                                  const FitState& start) {
+// first start and solve; their chi2 is that on the points of `ranking` (the request, or a thinned
+// copy of it).
+std::vector<FitState> OtherStarts(const FitRequest& request, const FitRequest& ranking,
+                                  const std::vector<ParameterRef>& refs, const FitState& start) {
   std::vector<FitState> candidates;
   if (!request.data.Hall()) {
     candidates.push_back({request.startFromData ? request.model : EstimateStartFromData(request),
@@ -500,7 +501,7 @@ std::vector<FitState> OtherStarts(const FitRequest& request, const std::vector<P
       differs = differs || value != ValueOf(start, ref);
     }
     if (!differs || !valid) continue;
-    if (const double chi2 = Chi2At(request, candidate); std::isfinite(chi2)) {
+    if (const double chi2 = Chi2At(ranking, candidate); std::isfinite(chi2)) {
       scored.emplace_back(chi2, candidate);
     }
   }
@@ -662,20 +663,34 @@ FitResult FitModel(const FitRequest& request) {
     }
   }
   ValuesAtData(start, request.data);  // validated; the start must solve
+  // On many points, each start is first fitted to a thinned copy (a scout), and all the points
+  // are fitted from where it ended: near the minimum, the full fit needs a few iterations.
+  const bool many = request.data.T.size() > kMostScoutPoints;
+  FitRequest thinned;
+  if (many) {
+    thinned = request;
+    thinned.data = Thinned(request.data, kMostScoutPoints);
+  }
   std::vector<FitResult> fits;
-  fits.push_back(FitFrom(request, refs, start));
-  if (!request.severalStarts || fits.front().status == FitStatus::Stopped) return fits.front();
   const auto agreesWithOne = [&fits](const FitResult& fit) {
     return fit.Converged() && std::any_of(fits.begin(), fits.end(), [&](const FitResult& f) {
              return f.Converged() && !DistinctMinima(f, fit);
            });
   };
-  for (FitState from : OtherStarts(request, refs, start)) {
-    if (request.data.T.size() > kMostScoutPoints) {
-      // Many points: a scout on a thinned copy first, and all of them only from where it ended
-      // when that is a minimum not found yet.
-      FitRequest thinned = request;
-      thinned.data = Thinned(request.data, kMostScoutPoints);
+  if (many) {
+    FitResult scout = FitFrom(thinned, refs, start);
+    if (scout.status == FitStatus::Stopped) return scout;
+    // A scout that did not converge leaves the full fit to start where it was asked to.
+    const FitState from =
+        scout.Converged() ? FitState{scout.model, scout.mobilityRatio, scout.hallFactor} : start;
+    fits.push_back(FitFrom(request, refs, from));
+  } else {
+    fits.push_back(FitFrom(request, refs, start));
+  }
+  if (!request.severalStarts || fits.front().status == FitStatus::Stopped) return fits.front();
+  for (FitState from : OtherStarts(request, many ? thinned : request, refs, start)) {
+    if (many) {
+      // All the points only from where the scout ended, when that is a minimum not found yet.
       FitResult scout = FitFrom(thinned, refs, from);
       if (scout.status == FitStatus::Stopped) return scout;
       if (agreesWithOne(scout)) break;

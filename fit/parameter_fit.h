@@ -107,9 +107,9 @@ std::string FitParametersProblem(const CarrierModel& model, const std::vector<st
 // at the same minimum or kMostStarts fits have run. The converged fit of lowest chi2 is reported;
 // when another ended at a distinct minimum (a parameter over three standard errors away) within
 // kAlikeChi2 of its chi2 (times chi2/dof when the errors are scaled), a warning names it.
-// On more than kMostScoutPoints points, a further start is first fitted to that many of them
-// (evenly by index), and to all of them only from where that ended, when it is a minimum not
-// found yet.
+// On more than kMostScoutPoints points, each start is first fitted to that many of them (evenly
+// by index), and all of them are fitted from where that ended: the first start always, a further
+// one only when it ended at a minimum not found yet.
 inline constexpr std::size_t kMostStarts = 4;
 inline constexpr std::size_t kMostScoutPoints = 2000;
 inline constexpr double kAlikeChi2 = 4;
