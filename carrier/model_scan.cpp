@@ -13,6 +13,24 @@ namespace {
 
 [[noreturn]] void Invalid(const std::string& what) { throw EInvalidModel(what); }
 
+// `shown` quotes the range, `shownCount` its count, in the messages.
+ScanRange CheckedRange(const ModelParameter& parameter, bool logarithmic, double from, double to,
+                       double count, const std::string& shown, const std::string& shownCount) {
+  if (!(count >= 2) || count != std::floor(count) ||
+      count > static_cast<double>(kMostTemperatures)) {
+    Invalid(Say(kScanCount, {std::to_string(kMostTemperatures), shownCount}));
+  }
+  if (!std::isfinite(from) || !std::isfinite(to)) Invalid(Say(kScanNotFinite, {shown}));
+  if (logarithmic && !(from > 0 && to > 0)) Invalid(Say(kLogScanNotPositive, {shown}));
+  ScanRange range;
+  range.parameter = parameter;
+  range.logarithmic = logarithmic;
+  range.from = from;
+  range.to = to;
+  range.count = static_cast<std::size_t>(count);
+  return range;
+}
+
 }  // namespace
 
 ScanRange ReadScanRange(const std::string& text, std::string_view separator) {
@@ -26,24 +44,15 @@ ScanRange ReadScanRange(const std::string& text, std::string_view separator) {
   if (fields.size() != 4 || (fields[0] != "lin" && fields[0] != "log")) {
     Invalid(Say(kScanForm2, {text}));
   }
-  ScanRange range;
-  range.parameter = *parameter;
-  range.logarithmic = fields[0] == "log";
-  range.from = NarrowToDouble(ParseNumber(fields[1], separator));
-  range.to = NarrowToDouble(ParseNumber(fields[2], separator));
+  const double from = NarrowToDouble(ParseNumber(fields[1], separator));
+  const double to = NarrowToDouble(ParseNumber(fields[2], separator));
   const double count = NarrowToDouble(ParseNumber(fields[3], separator));
-  if (!(count >= 2) || count != std::floor(count) ||
-      count > static_cast<double>(kMostTemperatures)) {
-    Invalid(Say(kScanCount, {std::to_string(kMostTemperatures), fields[3]}));
-  }
-  range.count = static_cast<std::size_t>(count);
-  if (!std::isfinite(range.from) || !std::isfinite(range.to)) {
-    Invalid(Say(kScanNotFinite, {text}));
-  }
-  if (range.logarithmic && !(range.from > 0 && range.to > 0)) {
-    Invalid(Say(kLogScanNotPositive, {text}));
-  }
-  return range;
+  return CheckedRange(*parameter, fields[0] == "log", from, to, count, text, fields[3]);
+}
+
+ScanRange CheckedScanRange(const ModelParameter& parameter, bool logarithmic, double from,
+                           double to, double count, const std::string& shown) {
+  return CheckedRange(parameter, logarithmic, from, to, count, shown, ShortestText(count));
 }
 
 std::vector<double> ScanValues(const ScanRange& range) {

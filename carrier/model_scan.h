@@ -23,6 +23,12 @@ struct ScanRange {
 // cannot be read.
 ScanRange ReadScanRange(const std::string& text, std::string_view separator);
 
+// The scan of `parameter` over `count` values from `from` to `to`, given as numbers. Throws
+// EInvalidModel as ReadScanRange does for the count and the ends; its messages quote the range as
+// `shown`.
+ScanRange CheckedScanRange(const ModelParameter& parameter, bool logarithmic, double from,
+                           double to, double count, const std::string& shown);
+
 // The scanned values, both ends exact.
 std::vector<double> ScanValues(const ScanRange& range);
 

@@ -437,6 +437,15 @@ class GraphWindowTest : public QObject {
     QCOMPARE(view.Count->text(), QStringLiteral("1"));
     QCOMPARE(view.From->text(), QStringLiteral("1E+14"));
     QVERIFY(view.Plot->isVisibleTo(&view));  // the former scan stays
+    // Each box is read as a number by itself, and a text that is not one names its box.
+    view.Count->setText(QStringLiteral("51"));
+    view.To->setText(QStringLiteral("1E+19x"));
+    QTest::mouseClick(view.Run, Qt::LeftButton);
+    QCOMPARE(boxes.boxes.size(), std::size_t{2});
+    QVERIFY2(boxes.boxes[1].text.startsWith(QStringLiteral("走査の終わりの値: ")),
+             qPrintable(boxes.boxes[1].text));
+    QVERIFY2(boxes.boxes[1].text.contains(QStringLiteral("1E+19x")), qPrintable(boxes.boxes[1].text));
+    view.To->setText(QStringLiteral("1E+19"));
 
     // An energy: evenly spaced on a linear axis.
     view.Count->setText(QStringLiteral("11"));
@@ -446,7 +455,7 @@ class GraphWindowTest : public QObject {
     QVERIFY(!view.LogValues->isChecked());
     QCOMPARE(view.Plot->xAxis->scaleType(), QCPAxis::stLinear);
     QCOMPARE(view.Plot->graph(0)->dataCount(), 11);
-    QCOMPARE(boxes.boxes.size(), std::size_t{1});
+    QCOMPARE(boxes.boxes.size(), std::size_t{2});
 
     // After 開く the controls stay where they stood above the plot, disabled, the notice below.
     view.resize(640, 480);

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "base/exceptions.h"
+#include "base/messages.h"
 #include "carrier/model_parameter.h"
 #include "cli/calculation_options.h"
 #include "cli/scan_options.h"
@@ -36,6 +37,16 @@ QString Decimal(const char* text) {
   return QString::fromUtf8(text).replace(
       QLatin1Char('.'), QString::fromUtf8(GetDecimalSeparator().data(),
                                           static_cast<qsizetype>(GetDecimalSeparator().size())));
+}
+
+// The number a box holds, read with the separator in force; a text that is not one is refused
+// naming the box.
+double BoxNumber(const QLineEdit& box, const QString& name, std::string_view separator) {
+  try {
+    return ReadOptionNumber(box.text().toStdString(), separator);
+  } catch (const Exception& error) {
+    throw EInvalidModel(name.toStdString() + ": " + error.ShownMessage());
+  }
 }
 
 }  // namespace
@@ -185,14 +196,21 @@ void ScanView::SetModel(std::optional<CarrierModel> model) {
 void ScanView::RunScanShown() {
   if (!model_) return;
   const std::string_view separator = GetDecimalSeparator();
-  const std::string text = Parameter->currentText().toStdString() + '=' +
-                           (Spacing->currentIndex() == 1 ? "log" : "lin") + ':' +
-                           From->text().toStdString() + ':' + To->text().toStdString() + ':' +
-                           Count->text().toStdString();
-  const ScanRange range = ReadScanRange(text, separator);
+  const std::optional<ModelParameter> parameter =
+      FindModelParameter(Parameter->currentText().toStdString());
+  if (!parameter) {
+    throw EInvalidModel(Say(kUnknownScanParameter, {Parameter->currentText().toStdString()}));
+  }
+  const double from = BoxNumber(*From, tr("走査の始めの値"), separator);
+  const double to = BoxNumber(*To, tr("走査の終わりの値"), separator);
+  const double count = BoxNumber(*Count, tr("走査の点の数"), separator);
+  const ScanRange range = CheckedScanRange(
+      *parameter, Spacing->currentIndex() == 1, from, to, count,
+      QStringLiteral("%1 %2 … %3").arg(Parameter->currentText(), From->text(), To->text())
+          .toStdString());
   const double T = TemperatureText->text().trimmed().isEmpty()
                        ? kDefaultOneTemperature
-                       : ReadOptionNumber(TemperatureText->text().toStdString(), separator);
+                       : BoxNumber(*TemperatureText, tr("走査の温度"), separator);
   lines_ = ScanLinesOf(*model_, range, RunScan(*model_, range, T));
   range_ = range;
   T_ = T;

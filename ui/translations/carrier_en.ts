@@ -755,6 +755,22 @@
         <source>グラフ</source>
         <translation>Chart</translation>
     </message>
+    <message>
+        <source>走査の始めの値</source>
+        <translation>First value of the scan</translation>
+    </message>
+    <message>
+        <source>走査の終わりの値</source>
+        <translation>Last value of the scan</translation>
+    </message>
+    <message>
+        <source>走査の点の数</source>
+        <translation>Number of points of the scan</translation>
+    </message>
+    <message>
+        <source>走査の温度</source>
+        <translation>Temperature of the scan</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
