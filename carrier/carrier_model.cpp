@@ -12,62 +12,9 @@ namespace {
 
 void CheckSpecies(const std::vector<DopantSpecies>& species, const MessageKind& kind) {
   for (std::size_t i = 0; i < species.size(); ++i) {
-    const DopantSpecies& s = species[i];
-    const std::string name = Say(kind) + " " + std::to_string(i + 1);
-    if (!std::isfinite(s.ionizationEnergy)) {
-      Invalid(Say(kSpeciesEnergyNotFinite, {name, ShortestText(s.ionizationEnergy)}));
+    if (const auto problem = DopantSpeciesProblem(species[i], Say(kind) + " " + std::to_string(i + 1))) {
+      Invalid(problem->message);
     }
-    if (!std::isfinite(s.concentration) || s.concentration < 0) {
-      Invalid(Say(kSpeciesConcentration, {name, ShortestText(s.concentration)}));
-    }
-    if (!std::isfinite(s.degeneracy) || !(s.degeneracy > 0)) {
-      Invalid(Say(kSpeciesDegeneracy, {name, ShortestText(s.degeneracy)}));
-    }
-    if (!std::isfinite(s.excitedDegeneracy) || s.excitedDegeneracy < 0 ||
-        !std::isfinite(s.excitedEnergy) || s.excitedEnergy < 0) {
-      Invalid(Say(kSpeciesExcitedState,
-                  {name, ShortestText(s.excitedDegeneracy), ShortestText(s.excitedEnergy)}));
-    }
-  }
-}
-
-void CheckMaterial(const Material& material) {
-  const std::string& name = material.name;
-  if (!std::isfinite(material.Eg0) || !(material.Eg0 > 0)) {
-    Invalid(Say(kMaterialEg0, {name, ShortestText(material.Eg0)}));
-  }
-  if (!std::isfinite(material.alpha) || !std::isfinite(material.beta)) {
-    Invalid(
-        Say(kMaterialVarshni, {name, ShortestText(material.alpha), ShortestText(material.beta)}));
-  }
-  const auto positive = [&name](double value, const char* figure) {
-    if (!std::isfinite(value) || !(value > 0)) {
-      Invalid(Say(kMaterialFigure, {name, figure, ShortestText(value)}));
-    }
-  };
-  if (!std::isfinite(material.nonparabolicity) || material.nonparabolicity < 0) {
-    Invalid(
-        Say(kMaterialFigure, {name, "nonparabolicity", ShortestText(material.nonparabolicity)}));
-  }
-  if (material.gapForm == GapForm::Passler) {
-    positive(material.Theta, "Theta");
-    positive(material.p, "p");
-  }
-  if (material.Nc300 != 0) {
-    positive(material.Nc300, "Nc300");
-  } else if (material.valleys != 0) {
-    positive(material.valleys, "valleys");
-    positive(material.mt, "mt");
-    positive(material.ml, "ml");
-  } else {
-    positive(material.me, "me");
-  }
-  if (material.Nv300 != 0) {
-    positive(material.Nv300, "Nv300");
-  } else if (!material.mhNumerator.empty()) {
-    if (material.mhDenominator.empty()) Invalid(Say(kMaterialFigure, {name, "mh_denominator", ""}));
-  } else {
-    positive(material.mh, "mh");
   }
 }
 
@@ -225,6 +172,72 @@ bool IsFixedModel(const CarrierModel& model) {
          model.donorScreening == 0 && model.acceptorScreening == 0;
 }
 
+std::optional<MaterialProblem> MaterialFiguresProblem(const Material& material) {
+  const std::string& name = material.name;
+  if (!std::isfinite(material.Eg0) || !(material.Eg0 > 0)) {
+    return MaterialProblem{"Eg0", Say(kMaterialEg0, {name, ShortestText(material.Eg0)})};
+  }
+  if (!std::isfinite(material.alpha) || !std::isfinite(material.beta)) {
+    return MaterialProblem{
+        std::isfinite(material.alpha) ? "beta" : "alpha",
+        Say(kMaterialVarshni, {name, ShortestText(material.alpha), ShortestText(material.beta)})};
+  }
+  const auto notPositive = [&name](double value,
+                                   const char* figure) -> std::optional<MaterialProblem> {
+    if (std::isfinite(value) && value > 0) return std::nullopt;
+    return MaterialProblem{figure, Say(kMaterialFigure, {name, figure, ShortestText(value)})};
+  };
+  if (!std::isfinite(material.nonparabolicity) || material.nonparabolicity < 0) {
+    return MaterialProblem{"nonparabolicity",
+                           Say(kMaterialFigure, {name, "nonparabolicity",
+                                                 ShortestText(material.nonparabolicity)})};
+  }
+  if (material.gapForm == GapForm::Passler) {
+    if (auto problem = notPositive(material.Theta, "Theta")) return problem;
+    if (auto problem = notPositive(material.p, "p")) return problem;
+  }
+  if (material.Nc300 != 0) {
+    if (auto problem = notPositive(material.Nc300, "Nc300")) return problem;
+  } else if (material.valleys != 0) {
+    if (auto problem = notPositive(material.valleys, "valleys")) return problem;
+    if (auto problem = notPositive(material.mt, "mt")) return problem;
+    if (auto problem = notPositive(material.ml, "ml")) return problem;
+  } else if (auto problem = notPositive(material.me, "me")) {
+    return problem;
+  }
+  if (material.Nv300 != 0) return notPositive(material.Nv300, "Nv300");
+  if (!material.mhNumerator.empty()) {
+    if (material.mhDenominator.empty()) {
+      return MaterialProblem{"mh_denominator", Say(kMaterialFigure, {name, "mh_denominator", ""})};
+    }
+    return std::nullopt;
+  }
+  return notPositive(material.mh, "mh");
+}
+
+std::optional<MaterialProblem> MaterialOverGridProblem(const Material& material,
+                                                       const TemperatureGrid& grid) {
+  for (double T : GridTemperatures(grid)) {
+    if (material.alpha != 0 && !(T + material.beta > 0)) {
+      return MaterialProblem{"beta", Say(kBetaAtTemperature, {material.name, ShortestText(T),
+                                                             ShortestText(material.beta)})};
+    }
+    const double gap = BandGap(material, T);
+    if (!(gap > 0)) {
+      return MaterialProblem{
+          "Eg0", Say(kGapCloses, {material.name, ShortestText(T), ShortestText(gap)})};
+    }
+    if (material.valleys != 0 || !material.mhNumerator.empty()) {
+      const double me = ElectronMass(material, T), mh = HoleMass(material, T);
+      if (!(std::isfinite(me) && me > 0 && std::isfinite(mh) && mh > 0)) {
+        return MaterialProblem{
+            "me", Say(kMaterialMassAtTemperature, {material.name, ShortestText(T)})};
+      }
+    }
+  }
+  return std::nullopt;
+}
+
 void ValidateDopants(const CarrierModel& model) {
   for (const auto* species : {&model.donors, &model.acceptors}) {
     if (species->size() > kMostSpecies) {
@@ -240,24 +253,34 @@ void ValidateDopants(const CarrierModel& model) {
   }
 }
 
+std::optional<SpeciesProblem> DopantSpeciesProblem(const DopantSpecies& s,
+                                                   const std::string& name) {
+  if (!std::isfinite(s.ionizationEnergy)) {
+    return SpeciesProblem{SpeciesFigure::Energy,
+                          Say(kSpeciesEnergyNotFinite, {name, ShortestText(s.ionizationEnergy)})};
+  }
+  if (!std::isfinite(s.concentration) || s.concentration < 0) {
+    return SpeciesProblem{SpeciesFigure::Concentration,
+                          Say(kSpeciesConcentration, {name, ShortestText(s.concentration)})};
+  }
+  if (!std::isfinite(s.degeneracy) || !(s.degeneracy > 0)) {
+    return SpeciesProblem{SpeciesFigure::Degeneracy,
+                          Say(kSpeciesDegeneracy, {name, ShortestText(s.degeneracy)})};
+  }
+  if (!std::isfinite(s.excitedDegeneracy) || s.excitedDegeneracy < 0 ||
+      !std::isfinite(s.excitedEnergy) || s.excitedEnergy < 0) {
+    return SpeciesProblem{SpeciesFigure::ExcitedState,
+                          Say(kSpeciesExcitedState, {name, ShortestText(s.excitedDegeneracy),
+                                                     ShortestText(s.excitedEnergy)})};
+  }
+  return std::nullopt;
+}
+
 void ValidateModel(const CarrierModel& model) {
-  CheckMaterial(model.material);
+  if (const auto problem = MaterialFiguresProblem(model.material)) Invalid(problem->message);
   ValidateDopants(model);
-  for (double T : GridTemperatures(model.grid)) {
-    if (model.material.alpha != 0 && !(T + model.material.beta > 0)) {
-      Invalid(Say(kBetaAtTemperature,
-                  {model.material.name, ShortestText(T), ShortestText(model.material.beta)}));
-    }
-    const double gap = BandGap(model.material, T);
-    if (!(gap > 0)) {
-      Invalid(Say(kGapCloses, {model.material.name, ShortestText(T), ShortestText(gap)}));
-    }
-    if (model.material.valleys != 0 || !model.material.mhNumerator.empty()) {
-      const double me = ElectronMass(model.material, T), mh = HoleMass(model.material, T);
-      if (!(std::isfinite(me) && me > 0 && std::isfinite(mh) && mh > 0)) {
-        Invalid(Say(kMaterialMassAtTemperature, {model.material.name, ShortestText(T)}));
-      }
-    }
+  if (const auto problem = MaterialOverGridProblem(model.material, model.grid)) {
+    Invalid(problem->message);
   }
 }
 

@@ -112,5 +112,25 @@ bool IsFixedModel(const CarrierModel& model);
 // GridTemperatures wants it, and a gap that stays open at every temperature of the grid
 // (T + beta > 0 there too). Throws EInvalidModel naming the value.
 void ValidateModel(const CarrierModel& model);
+// What is wrong with a material, as ValidateModel finds it: the figure at fault ("Eg0", "alpha",
+// "beta", "me", "Nc300", ...) and the message; nothing when it is sound. First its figures alone,
+// then over the temperatures of a grid (T + beta > 0, a gap that stays open, positive masses).
+struct MaterialProblem {
+  std::string figure;
+  std::string message;
+};
+std::optional<MaterialProblem> MaterialFiguresProblem(const Material& material);
+std::optional<MaterialProblem> MaterialOverGridProblem(const Material& material,
+                                                       const TemperatureGrid& grid);
 // The part of ValidateModel that concerns the dopants alone (their species and screening).
 void ValidateDopants(const CarrierModel& model);
+
+// What is wrong with one species, as ValidateModel finds it: which figure, and the message that
+// names the species as `name` ("ドナー 2"); nothing when the species is sound.
+enum class SpeciesFigure { Energy, Concentration, Degeneracy, ExcitedState };
+struct SpeciesProblem {
+  SpeciesFigure figure;
+  std::string message;
+};
+std::optional<SpeciesProblem> DopantSpeciesProblem(const DopantSpecies& species,
+                                                   const std::string& name);

@@ -321,6 +321,24 @@ class MainWindowTest : public QObject {
     QCOMPARE(boxes.boxes.size(), 2u);
     QVERIFY2(boxes.boxes[1].text.contains(QStringLiteral("120 K")),
              qPrintable(boxes.boxes[1].text));
+    // Each figure is read by itself, and the figure at fault is the one marked: a typed Nc of 0 is
+    // Nc300's, never the masses'.
+    dialog.CustomMaterial->Beta->setText(QStringLiteral("636"));
+    dialog.CustomMaterial->Alpha->setText(QStringLiteral("4.73e-4"));
+    dialog.CustomMaterial->StatesKind->setCurrentIndex(1);
+    dialog.CustomMaterial->ElectronStates->setText(QStringLiteral("0"));
+    dialog.CustomMaterial->Save->click();
+    QCOMPARE(boxes.boxes.size(), 3u);
+    QVERIFY2(boxes.boxes[2].text.contains(QStringLiteral("Nc300")), qPrintable(boxes.boxes[2].text));
+    QVERIFY(dialog.CustomMaterial->ElectronStates->property("invalid").toBool());
+    dialog.CustomMaterial->ElectronStates->setText(QStringLiteral("2.8e19"));
+    dialog.CustomMaterial->Beta->setText(QStringLiteral("636x"));
+    dialog.CustomMaterial->Save->click();
+    QCOMPARE(boxes.boxes.size(), 4u);
+    QVERIFY2(boxes.boxes[3].text.contains(QStringLiteral("beta: ")) &&
+                 boxes.boxes[3].text.contains(QStringLiteral("636x")),
+             qPrintable(boxes.boxes[3].text));
+    QVERIFY(dialog.CustomMaterial->Beta->property("invalid").toBool());
   }
 
   // The grid kinds, the ionization and the constants reach the calculation.
@@ -773,6 +791,8 @@ class MainWindowTest : public QObject {
         {"温度の刻み", edit(&ModelDialog::TemperatureStep, "1e400")},
         {"1 行目の N[cm-3]", species(2, "-1e15")},
         {"1 行目の ΔE[meV]", species(1, "abc")},
+        // The cell read alone, the species named as the calculation names it.
+        {"1 行目の g: アクセプタ 2 の縮退度は正の有限の値にしてください: 0", species(3, "0")},
     };
     for (const Case& bad : cases) {
       RecordingPresenter boxes;

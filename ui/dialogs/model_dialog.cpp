@@ -14,13 +14,17 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
+#include "base/checked_float.h"
 #include "base/exceptions.h"
+#include "base/messages.h"
 #include "carrier/calculation_request.h"
 #include "carrier/material_catalog.h"
 #include "cli/material_list.h"
 #include "results/decimal_separator.h"
+#include "results/number_format.h"
 #include "results/number_parse.h"
 #include "ui/app/message_boxes.h"
 #include "ui/dialogs/user_materials.h"
@@ -37,16 +41,6 @@ const QString kCustom = QStringLiteral("custom");
 const QString kUserPrefix = QStringLiteral("user:");
 // Marks the materials list's alloys.
 constexpr int kAlloyRole = Qt::UserRole + 1;
-
-// Valid figures of a custom material, for checking one figure at a time.
-void SetValidCustomFigures(ModelTexts& texts) {
-  texts.material = std::string(kCustomMaterialName);
-  texts.Eg0 = std::string("1.17");
-  texts.alpha = std::string("4.73e-4");
-  texts.beta = std::string("636");
-  texts.me = std::string("1.18");
-  texts.mh = std::string("0.81");
-}
 
 void Mark(QLineEdit* edit) {
   edit->setProperty(kInvalid, true);
@@ -417,58 +411,61 @@ void ModelDialog::SetTexts(const ModelTexts& texts) {
   for (const std::string& text : texts.acceptors) add(false, text);
 }
 
-// A further species' text with `cell` in that column and valid values in the others, so that an
-// error names the column.
-QString ModelDialog::SpeciesText(int column, const QString& cell) {
-  QStringList fields;
-  const QString defaults[] = {QString(), QStringLiteral("45"), QStringLiteral("1e15"), kOne};
-  for (int other = 1; other <= 3; ++other) fields << (other == column ? cell : defaults[other]);
-  return fields.join(QLatin1Char(':'));
-}
-
 bool ModelDialog::CheckCustomFigures() {
   const std::vector<CustomMaterialBox::Field> fields = CustomMaterial->Fields();
-  const auto reads = [](const QLineEdit& edit) {
-    try {
-      ParseNumber(edit.text().toStdString(), GetDecimalSeparator());
-      return true;
-    } catch (const Exception&) {
-      return false;
-    }
+  const auto refuse = [this](const CustomMaterialBox::Field& field, const std::string& error) {
+    ShowErrorMessage(tr("%1 の %2: %3")
+                         .arg(CustomMaterial->title(), field.label, QString::fromStdString(error)));
+    Mark(field.edit);
+    return false;
   };
-  const auto isGapFigure = [](const CustomMaterialBox::Field& field) {
-    return field.text == &ModelTexts::Eg0 || field.text == &ModelTexts::alpha ||
-           field.text == &ModelTexts::beta;
-  };
+  // Each figure read as a number by itself, in the order of the fields.
+  std::vector<double> figures;
   for (const CustomMaterialBox::Field& field : fields) {
-    ModelTexts texts;
-    SetValidCustomFigures(texts);
-    if (field.text == &ModelTexts::Nc300 || field.text == &ModelTexts::Nv300) {
-      texts.me.reset();
-      texts.mh.reset();
-      texts.Nc300 = std::string("2.8e19");
-      texts.Nv300 = std::string("1.04e19");
-    }
-    // Eg0, alpha and beta make the gap together: each is checked with the others the user
-    // entered (where they read as numbers), so that a gap that closes is reported with the
-    // user's figures, never with a default's.
-    if (isGapFigure(field)) {
-      for (const CustomMaterialBox::Field& other : fields) {
-        if (isGapFigure(other) && reads(*other.edit)) {
-          texts.*other.text = other.edit->text().toStdString();
-        }
-      }
-    }
-    texts.*field.text = field.edit->text().toStdString();
-    if (const std::optional<std::string> error = ModelError(texts)) {
-      ShowErrorMessage(
-          tr("%1 の %2: %3")
-              .arg(CustomMaterial->title(), field.label, QString::fromStdString(*error)));
-      Mark(field.edit);
-      return false;
+    try {
+      figures.push_back(
+          NarrowToDouble(ParseNumber(field.edit->text().toStdString(), GetDecimalSeparator())));
+    } catch (const Exception& error) {
+      return refuse(field, error.ShownMessage());
     }
   }
-  return true;
+  // Then the material they make, checked as the calculation checks it over the standard grid,
+  // the figure at fault marked: a gap that closes is reported with the figures entered.
+  ::Material material;
+  const QString name = CustomMaterial->Name->text().trimmed();
+  material.name = name.isEmpty() ? std::string(kCustomMaterialName) : name.toStdString();
+  material.Eg0 = figures[0];
+  material.alpha = figures[1];
+  material.beta = figures[2];
+  double* states[2] = {&material.me, &material.mh};
+  if (fields[3].text == &ModelTexts::Nc300) states[0] = &material.Nc300;
+  if (fields[4].text == &ModelTexts::Nv300) states[1] = &material.Nv300;
+  *states[0] = figures[3];
+  *states[1] = figures[4];
+  // Nc and Nv of 0 stand for "given by the masses" in a material; here they were typed.
+  for (int k : {3, 4}) {
+    if (fields[k].text != &ModelTexts::me && fields[k].text != &ModelTexts::mh &&
+        !(std::isfinite(figures[k]) && figures[k] > 0)) {
+      return refuse(fields[k], Say(kMaterialFigure, {material.name, k == 3 ? "Nc300" : "Nv300",
+                                                     ShortestText(figures[k])}));
+    }
+  }
+  std::optional<MaterialProblem> problem = MaterialFiguresProblem(material);
+  if (!problem) problem = MaterialOverGridProblem(material, CarrierModel{}.grid);
+  if (!problem) return true;
+  const auto figure = [&problem](const CustomMaterialBox::Field& field) {
+    const auto member = field.text;
+    const char* named = member == &ModelTexts::Eg0     ? "Eg0"
+                        : member == &ModelTexts::alpha ? "alpha"
+                        : member == &ModelTexts::beta  ? "beta"
+                        : member == &ModelTexts::me    ? "me"
+                        : member == &ModelTexts::mh    ? "mh"
+                        : member == &ModelTexts::Nc300 ? "Nc300"
+                                                       : "Nv300";
+    return problem->figure == named;
+  };
+  const auto atFault = std::find_if(fields.begin(), fields.end(), figure);
+  return refuse(atFault != fields.end() ? *atFault : fields.front(), problem->message);
 }
 
 bool ModelDialog::CheckSettings() {
@@ -542,23 +539,45 @@ bool ModelDialog::CheckSettings() {
     }
   }
   if (CustomSelected() && !CheckCustomFigures()) return false;
+  // Each further species: its cells read as numbers, then the species checked as the calculation
+  // checks it, named as the calculation names it (the first donor and acceptor are the boxes').
+  const std::string_view separator = GetDecimalSeparator();
+  std::size_t donors = 1, acceptors = 1;
   for (int row = 0; row < Species->rowCount(); ++row) {
     const auto* kind = qobject_cast<const QComboBox*>(Species->cellWidget(row, 0));
     const bool acceptor = kind != nullptr && kind->currentIndex() == 1;
+    const std::size_t number = acceptor ? ++acceptors : ++donors;
+    const auto refuse = [this, row](int column, const std::string& error) {
+      ShowErrorMessage(tr("そのほかのドナー・アクセプタ %1 行目の %2")
+                           .arg(row + 1)
+                           .arg(Species->horizontalHeaderItem(column)->text()) +
+                       QStringLiteral(": ") + QString::fromStdString(error));
+      if (Species->item(row, column) == nullptr)
+        Species->setItem(row, column, new QTableWidgetItem);
+      Species->item(row, column)->setBackground(kInvalidBackground);
+      Species->setCurrentCell(row, column);
+      return false;
+    };
+    double figures[4] = {};
     for (int column = 1; column <= 3; ++column) {
-      ModelTexts texts;
-      (acceptor ? texts.acceptors : texts.donors)
-          .push_back(SpeciesText(column, CellText(*Species, row, column)).toStdString());
-      const QString name = tr("そのほかのドナー・アクセプタ %1 行目の %2")
-                               .arg(row + 1)
-                               .arg(Species->horizontalHeaderItem(column)->text());
-      if (fails(name, texts)) {
-        if (Species->item(row, column) == nullptr)
-          Species->setItem(row, column, new QTableWidgetItem);
-        Species->item(row, column)->setBackground(kInvalidBackground);
-        Species->setCurrentCell(row, column);
-        return false;
+      try {
+        figures[column] =
+            NarrowToDouble(ParseNumber(CellText(*Species, row, column).toStdString(), separator));
+      } catch (const Exception& error) {
+        return refuse(column, error.ShownMessage());
       }
+    }
+    DopantSpecies species;
+    species.ionizationEnergy = figures[1];
+    species.concentration = figures[2];
+    species.degeneracy = figures[3];
+    const std::string name =
+        Say(acceptor ? kAcceptorWord : kDonorWord) + " " + std::to_string(number);
+    if (const std::optional<SpeciesProblem> problem = DopantSpeciesProblem(species, name)) {
+      const int column = problem->figure == SpeciesFigure::Energy          ? 1
+                         : problem->figure == SpeciesFigure::Concentration ? 2
+                                                                           : 3;
+      return refuse(column, problem->message);
     }
   }
   // Then everything together (the number of species, the gap over the grid).

@@ -63,7 +63,6 @@ class ModelDialog : public QDialog {
   bool CheckSettings();
   // Whether the custom material's figures can be calculated, each alone, marking as above.
   bool CheckCustomFigures();
-  static QString SpeciesText(int column, const QString& cell);
   bool CustomSelected() const;
   void FillMaterials();
   void FollowMaterial();
