@@ -15,7 +15,6 @@
 #include "carrier/physical_constants.h"
 #include "chart/plot_points.h"
 #include "fit/parameter_fit.h"
-#include "results/decimal_separator.h"
 #include "results/number_format.h"
 #include "results/number_parse.h"
 #include "table/table_calculation.h"
@@ -25,7 +24,7 @@ namespace workloads {
 namespace {
 
 const SweepInputs& StartUpInputs() {
-  static const SweepInputs inputs = ReadSweepInputs(StartUpInputTexts(), GetDecimalSeparator());
+  static const SweepInputs inputs = ReadSweepInputs(StartUpInputTexts(), ".");
   return inputs;
 }
 
@@ -72,7 +71,7 @@ const std::vector<std::string>& SweepTexts() {
   static const std::vector<std::string> texts = [] {
     std::vector<std::string> collected;
     for (const FormattedValue& v : SweepValues())
-      collected.push_back(::FormatNumber(v.pattern, v.value, GetDecimalSeparator()));
+      collected.push_back(::FormatNumber(v.pattern, v.value, "."));
     return collected;
   }();
   return texts;
@@ -205,7 +204,7 @@ void TemperatureSweep() {
 
 void Calculate() {
   static ResultsTable table;
-  CalculateTable(StartUpInputTexts(), table, {}, GetDecimalSeparator());
+  CalculateTable(StartUpInputTexts(), table, {}, ".");
   benchmark::DoNotOptimize(table);
 }
 
@@ -233,7 +232,7 @@ void PlotPoints100000() { benchmark::DoNotOptimize(PlotPointsOf(PlotRows())); }
 
 void FormatNumber() {
   for (const FormattedValue& v : SweepValues()) {
-    benchmark::DoNotOptimize(::FormatNumber(v.pattern, v.value, GetDecimalSeparator()));
+    benchmark::DoNotOptimize(::FormatNumber(v.pattern, v.value, "."));
   }
 }
 
@@ -247,7 +246,7 @@ void Snprintf() {
 
 void ParseNumber() {
   for (const std::string& text : SweepTexts()) {
-    benchmark::DoNotOptimize(::ParseNumber(text, GetDecimalSeparator()));
+    benchmark::DoNotOptimize(::ParseNumber(text, "."));
   }
 }
 

@@ -14,7 +14,6 @@
 #include "figures/chart_view.h"
 #include "figures/legend_placement.h"
 #include "figures/window_language.h"
-#include "results/decimal_separator.h"
 #include "results/number_format.h"
 #include "results/number_parse.h"
 #include "results/result_columns.h"
@@ -32,14 +31,14 @@ bool SamePoints(const SeriesPoints& a, const SeriesPoints& b) {
       [](const SeriesPoint& p, const SeriesPoint& q) { return p.x == q.x && p.y == q.y; });
 }
 
-QString Number(NumberPattern pattern, double value) {
-  return QString::fromStdString(FormatNumber(pattern, value, GetDecimalSeparator()));
+QString Number(NumberPattern pattern, double value, std::string_view separator) {
+  return QString::fromStdString(FormatNumber(pattern, value, separator));
 }
 
 // A number with two decimals and the regional separator, as the axes show theirs.
-QString TwoDecimals(double value) {
+QString TwoDecimals(double value, std::string_view separator) {
   return QString::number(value, 'f', 2)
-      .replace(QLatin1Char('.'), QString::fromStdString(std::string(GetDecimalSeparator())));
+      .replace(QLatin1Char('.'), QString::fromStdString(std::string(separator)));
 }
 
 // Whether a temperature read back from 1000/T is whole, as the table's grid decides its pattern.
@@ -61,9 +60,9 @@ QColor OverlayColor(std::size_t index) {
   return kPalette[index % std::size(kPalette)];
 }
 
-std::optional<double> ReadLogLowerLimit(const std::string& text) {
+std::optional<double> ReadLogLowerLimit(const std::string& text, std::string_view separator) {
   if (QString::fromStdString(text).trimmed().isEmpty()) return std::nullopt;
-  const long double value = ParseNumber(text, GetDecimalSeparator());
+  const long double value = ParseNumber(text, separator);
   if (!(value > 0) || !std::isfinite(static_cast<double>(value))) {
     throw EInvalidInput(ChartAnalysis::tr("対数目盛の下限は正の有限の値にしてください: %1")
                             .arg(QString::fromStdString(text))
@@ -249,7 +248,7 @@ void ChartAnalysis::SetLogScale(bool on) {
   log_ = on;
   ClearFit();
   chart_.yAxis->setScaleType(log_ ? QCPAxis::stLogarithmic : QCPAxis::stLinear);
-  chart_.yAxis->setTicker(MakeAxisTicker(pattern_, log_));
+  chart_.yAxis->setTicker(MakeAxisTicker(chart_, pattern_, log_));
   Redraw();
 }
 
@@ -385,9 +384,9 @@ std::optional<SlopeFit> ChartAnalysis::FitBetween(double lowT, double highT, dou
   }
   fitLine_->data()->set(line, true);
   fitLabel_ = [this, fit = *fit, power] {
-    QString text = tr("傾き %1 meV").arg(TwoDecimals(fit.slope * kMillielectronvolt));
+    QString text = tr("傾き %1 meV").arg(TwoDecimals(fit.slope * kMillielectronvolt, ChartSeparator(chart_)));
     if (!std::isnan(fit.standardError)) {
-      text += QStringLiteral(" ± %1").arg(TwoDecimals(fit.standardError * kMillielectronvolt));
+      text += QStringLiteral(" ± %1").arg(TwoDecimals(fit.standardError * kMillielectronvolt, ChartSeparator(chart_)));
     }
     text += tr(" (ln(%1/T^%2) 対 1/kT, %3 点").arg(quantity_, PowerText(power)).arg(fit.used);
     if (fit.leftOut > 0) text += tr(", 0 の %1 点を除く").arg(fit.leftOut);
@@ -456,9 +455,9 @@ QString ChartAnalysis::ReadOut(const QPointF& position) const {
   const NumberPattern valuePattern =
       density_ ? NumberPattern::Scientific : NumberPattern::FiveDecimals;
   return QStringLiteral("T = %1 K\n1000/T = %2\n%3 = %4")
-      .arg(Number(temperaturePattern_, 1000 / nearest->x),
-           Number(NumberPattern::FiveDecimals, nearest->x), quantity_,
-           Number(valuePattern, nearest->y));
+      .arg(Number(temperaturePattern_, 1000 / nearest->x, ChartSeparator(chart_)),
+           Number(NumberPattern::FiveDecimals, nearest->x, ChartSeparator(chart_)), quantity_,
+           Number(valuePattern, nearest->y, ChartSeparator(chart_)));
 }
 
 void ChartAnalysis::OnMouseMove(QMouseEvent* event) {

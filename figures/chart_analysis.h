@@ -136,9 +136,9 @@ class ChartAnalysis : public QObject {
   std::function<QString()> fitLabel_;  // fitText_'s text in the language in force
 };
 
-// A lower limit for a logarithmic axis as the user types it, with the separator in force: empty
+// A lower limit for a logarithmic axis as the user types it, read with `separator`: empty
 // for none, else a positive finite number (EConvertError, EInvalidModel otherwise).
-std::optional<double> ReadLogLowerLimit(const std::string& text);
+std::optional<double> ReadLogLowerLimit(const std::string& text, std::string_view separator);
 
 // The overlay colours: the Okabe-Ito palette, told apart with any colour vision.
 QColor OverlayColor(std::size_t index);

@@ -8,9 +8,9 @@
 #include <functional>
 
 #include "chart/chart_kinds.h"
+#include "figures/chart_view.h"
 #include "figures/japanese_faces.h"
 #include "figures/legend_placement.h"
-#include "results/decimal_separator.h"
 
 namespace {
 
@@ -97,12 +97,13 @@ double DataLineWidth(const Scale& scale, const QPen& own) {
 
 // Tick labels as a paper prints them: on a logarithmic axis 1 x 10^k, which the chart draws as
 // 10 with a superscript exponent; on a linear one the plain number, or m x 10^k where it is
-// very large or small; the decimal separator in force and a true minus sign for a negative number.
+// very large or small; the chart's decimal separator and a true minus sign for a negative number.
 // The ticks themselves are the wrapped ticker's.
 class PublicationTicker : public QCPAxisTicker {
  public:
-  PublicationTicker(QSharedPointer<QCPAxisTicker> inner, bool logarithmic)
-      : inner_(std::move(inner)), logarithmic_(logarithmic) {}
+  PublicationTicker(const QCustomPlot& chart, QSharedPointer<QCPAxisTicker> inner,
+                    bool logarithmic)
+      : chart_(chart), inner_(std::move(inner)), logarithmic_(logarithmic) {}
 
   const QSharedPointer<QCPAxisTicker>& Inner() const { return inner_; }
   bool Logarithmic() const { return logarithmic_; }
@@ -113,8 +114,7 @@ class PublicationTicker : public QCPAxisTicker {
     inner_->generate(range, locale, formatChar, precision, ticks, subTicks, nullptr);
     if (tickLabels == nullptr) return;
     tickLabels->clear();
-    const QString separator = QString::fromUtf8(
-        GetDecimalSeparator().data(), static_cast<qsizetype>(GetDecimalSeparator().size()));
+    const QString separator = QString::fromStdString(ChartSeparator(chart_));
     for (const double tick : ticks) {
       QString label = logarithmic_ ? QString::number(tick, 'e', 0) : QString::number(tick, 'g', 6);
       label.replace(QLatin1Char('.'), separator);
@@ -126,6 +126,7 @@ class PublicationTicker : public QCPAxisTicker {
   }
 
  private:
+  const QCustomPlot& chart_;  // whose axis the ticker serves
   QSharedPointer<QCPAxisTicker> inner_;
   bool logarithmic_;
 };
@@ -139,7 +140,7 @@ void RestyleTicker(QCPAxis& axis, bool publication) {
   }
   if (wrapped != nullptr && wrapped->Logarithmic() == logarithmic) return;
   const QSharedPointer<QCPAxisTicker> inner = wrapped != nullptr ? wrapped->Inner() : axis.ticker();
-  axis.setTicker(QSharedPointer<QCPAxisTicker>(new PublicationTicker(inner, logarithmic)));
+  axis.setTicker(QSharedPointer<QCPAxisTicker>(new PublicationTicker(*axis.parentPlot(), inner, logarithmic)));
 }
 
 void RestyleAxis(QCPAxis& axis, bool publication, const Scale& scale) {

@@ -8,7 +8,6 @@
 #include "figures/chart_style.h"
 #include "figures/japanese_faces.h"
 #include "figures/window_language.h"
-#include "results/decimal_separator.h"
 
 namespace {
 
@@ -17,21 +16,23 @@ namespace {
 template <class Ticker>
 class PatternTicker : public Ticker {
  public:
-  explicit PatternTicker(AxisLabelPattern pattern) : pattern_(pattern) {}
+  PatternTicker(const QCustomPlot& chart, AxisLabelPattern pattern)
+      : chart_(chart), pattern_(pattern) {}
 
  protected:
   QString getTickLabel(double tick, const QLocale& /*locale*/, QChar /*format*/,
                        int /*precision*/) override {
-    return QString::fromStdString(FormatAxisLabel(pattern_, tick, GetDecimalSeparator()));
+    return QString::fromStdString(FormatAxisLabel(pattern_, tick, ChartSeparator(chart_)));
   }
 
  private:
+  const QCustomPlot& chart_;  // whose axis the ticker serves, and so outlives it
   AxisLabelPattern pattern_;
 };
 
 void SetUpAxis(QCPAxis& axis, const QString& title, AxisLabelPattern pattern) {
   axis.setLabel(title);
-  axis.setTicker(MakeAxisTicker(pattern, false));
+  axis.setTicker(MakeAxisTicker(*axis.parentPlot(), pattern, false));
   axis.setLabelFont(AxisFont());
   axis.setTickLabelFont(AxisFont());
   axis.setLabelColor(Qt::black);
@@ -146,11 +147,26 @@ void ShowSeries(QCustomPlot& chart, QCPCurve& series, const SeriesPoints& points
   chart.replot();
 }
 
-QSharedPointer<QCPAxisTicker> MakeAxisTicker(AxisLabelPattern pattern, bool logarithmic) {
+namespace {
+constexpr const char* kSeparatorProperty = "decimalSeparator";
+}  // namespace
+
+void SetChartSeparator(QCustomPlot& chart, std::string_view separator) {
+  chart.setProperty(kSeparatorProperty,
+                    QString::fromUtf8(separator.data(), static_cast<qsizetype>(separator.size())));
+}
+
+std::string ChartSeparator(const QCustomPlot& chart) {
+  const QVariant separator = chart.property(kSeparatorProperty);
+  return separator.isValid() ? separator.toString().toStdString() : std::string(".");
+}
+
+QSharedPointer<QCPAxisTicker> MakeAxisTicker(const QCustomPlot& chart, AxisLabelPattern pattern,
+                                             bool logarithmic) {
   if (logarithmic) {
-    return QSharedPointer<QCPAxisTicker>(new PatternTicker<QCPAxisTickerLog>(pattern));
+    return QSharedPointer<QCPAxisTicker>(new PatternTicker<QCPAxisTickerLog>(chart, pattern));
   }
-  return QSharedPointer<QCPAxisTicker>(new PatternTicker<QCPAxisTicker>(pattern));
+  return QSharedPointer<QCPAxisTicker>(new PatternTicker<QCPAxisTicker>(chart, pattern));
 }
 
 void RaiseLabelAboveLines(QCPItemText& label) {

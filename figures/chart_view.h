@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include <QFont>
 #include <QSharedPointer>
 #include <QString>
@@ -58,6 +61,12 @@ inline constexpr const char* kChartNoticeName = "ChartNotice";
 // that the chart cannot draw are said so in the chart.
 void ShowSeries(QCustomPlot& chart, QCPCurve& series, const SeriesPoints& points);
 
-// The ticker of an axis under a label pattern: linear, or logarithmic with a label at each power
-// of ten ("1E+16" in the Scientific pattern).
-QSharedPointer<QCPAxisTicker> MakeAxisTicker(AxisLabelPattern pattern, bool logarithmic);
+// The decimal separator a chart writes its numbers with (axis labels, titles, read-outs): a value
+// the chart holds, given by whoever shows it; "." until given. Setting it does not redraw.
+void SetChartSeparator(QCustomPlot& chart, std::string_view separator);
+std::string ChartSeparator(const QCustomPlot& chart);
+
+// The ticker of an axis of `chart` under a label pattern: linear, or logarithmic with a label at
+// each power of ten ("1E+16" in the Scientific pattern); its labels take the chart's separator.
+QSharedPointer<QCPAxisTicker> MakeAxisTicker(const QCustomPlot& chart, AxisLabelPattern pattern,
+                                             bool logarithmic);

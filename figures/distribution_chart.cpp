@@ -9,16 +9,14 @@
 #include "chart/chart_kinds.h"
 #include "figures/chart_style.h"
 #include "figures/chart_view.h"
-#include "results/decimal_separator.h"
 #include "results/number_format.h"
 
 namespace {
 
 constexpr double kMilliToElectronVolt = 0.001;
 
-QString Density(double value) {
-  return QString::fromStdString(
-      FormatNumber(NumberPattern::Scientific, value, GetDecimalSeparator()));
+QString Density(double value, std::string_view separator) {
+  return QString::fromStdString(FormatNumber(NumberPattern::Scientific, value, separator));
 }
 
 void AddCurve(QCustomPlot& chart, const std::vector<double>& energy,
@@ -71,21 +69,21 @@ void ShowDistribution(QCustomPlot& chart, const CarrierModel& model, const Energ
   chart.clearItems();
   const QString title = QStringLiteral("%1 (T = %2 K)")
                             .arg(ChartText(kind.title),
-                                 QString::fromStdString(ShortestText(d.T, GetDecimalSeparator())));
+                                 QString::fromStdString(ShortestText(d.T, ChartSeparator(chart))));
   SetChartTitle(chart, title);
   chart.xAxis->setLabel(QCoreApplication::translate("DistributionChart", "E [eV] (Ev から)"));
   SetAxisTitle(*chart.yAxis, ChartText(kind.leftAxisTitle),
                ChartText(kind.publicationLeftAxisTitle));
   AddCurve(chart, d.electronEnergy, d.electrons, QColor(0x00, 0x72, 0xB2),
            QCoreApplication::translate("DistributionChart", "電子 g_c f (n = %1 cm-3)")
-               .arg(Density(d.n)),
+               .arg(Density(d.n, ChartSeparator(chart))),
            log);
   AddCurve(chart, d.holeEnergy, d.holes, QColor(0x00, 0x9E, 0x73),
            QCoreApplication::translate("DistributionChart", "正孔 g_v (1-f) (p = %1 cm-3)")
-               .arg(Density(d.p)),
+               .arg(Density(d.p, ChartSeparator(chart))),
            log);
   chart.yAxis->setScaleType(log ? QCPAxis::stLogarithmic : QCPAxis::stLinear);
-  chart.yAxis->setTicker(MakeAxisTicker(kind.leftAxisPattern, log));
+  chart.yAxis->setTicker(MakeAxisTicker(chart, kind.leftAxisPattern, log));
   chart.rescaleAxes();
   const QCPRange x = chart.xAxis->range();
   chart.xAxis->setRange(std::min(x.lower, -0.05), std::max(x.upper, d.Ec + 0.05));

@@ -9,7 +9,6 @@
 #include "figures/band_line_drawing.h"
 #include "figures/chart_style.h"
 #include "figures/chart_view.h"
-#include "results/decimal_separator.h"
 #include "results/number_format.h"
 
 namespace {
@@ -102,7 +101,7 @@ void ShowScan(QCustomPlot& chart, const ScanLines& lines, const ScanRange& range
   chart.clearItems();
   const ModelParameter& parameter = range.parameter;
   const QString name = QString::fromStdString(parameter.name);
-  const QString temperature = QString::fromStdString(ShortestText(T, GetDecimalSeparator()));
+  const QString temperature = QString::fromStdString(ShortestText(T, ChartSeparator(chart)));
   const bool fermi = which == ScanChart::FermiLevel;
   const ChartKindInfo& densities = ChartKindOf(ChartKind::ScanDensities);
   SetChartTitle(
@@ -112,14 +111,14 @@ void ShowScan(QCustomPlot& chart, const ScanLines& lines, const ScanRange& range
   chart.xAxis->setLabel(
       QStringLiteral("%1 [%2]").arg(name, QString::fromStdString(parameter.Unit())));
   chart.xAxis->setScaleType(logValues ? QCPAxis::stLogarithmic : QCPAxis::stLinear);
-  chart.xAxis->setTicker(MakeAxisTicker(
+  chart.xAxis->setTicker(MakeAxisTicker(chart, 
       parameter.energy ? AxisLabelPattern::Grouped : AxisLabelPattern::Scientific, logValues));
   const QString levels = QCoreApplication::translate("ScanChart", "エネルギー準位[eV] (Ev から)");
   SetAxisTitle(*chart.yAxis, fermi ? levels : ChartText(densities.leftAxisTitle),
                fermi ? PublicationTitle(levels) : ChartText(densities.publicationLeftAxisTitle));
   chart.yAxis->setScaleType(fermi ? QCPAxis::stLinear : QCPAxis::stLogarithmic);
   chart.yAxis->setTicker(
-      MakeAxisTicker(fermi ? AxisLabelPattern::Grouped : AxisLabelPattern::Scientific, !fermi));
+      MakeAxisTicker(chart, fermi ? AxisLabelPattern::Grouped : AxisLabelPattern::Scientific, !fermi));
   if (fermi) {
     DrawLevels(chart, lines, logValues);
   } else {

@@ -9,26 +9,26 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "base/exceptions.h"
-#include "results/decimal_separator.h"
 #include "results/number_format.h"
 #include "results/number_parse.h"
 
 namespace {
 
-void CheckReadsBack(long double value) {
+void CheckReadsBack(long double value, std::string_view separator) {
   for (NumberPattern pattern : {NumberPattern::Whole, NumberPattern::FiveDecimals,
                                 NumberPattern::Scientific, NumberPattern::UpToThreeDecimals}) {
-    const std::string text = FormatNumber(pattern, value, GetDecimalSeparator());
+    const std::string text = FormatNumber(pattern, value, separator);
     if (text == "NAN" || text == "INF" || text == "-INF") continue;
     long double readBack = 0;
     try {
-      readBack = ParseNumber(text, GetDecimalSeparator());
+      readBack = ParseNumber(text, separator);
     } catch (const EConvertError&) {
       std::abort();  // FormatNumber wrote a text ParseNumber does not read
     }
-    if (FormatNumber(pattern, readBack, GetDecimalSeparator()) != text) std::abort();
+    if (FormatNumber(pattern, readBack, separator) != text) std::abort();
   }
 }
 
@@ -37,11 +37,11 @@ void CheckReadsBack(long double value) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   static const char* const kSeparators[] = {".", ",", "\xD9\xAB"};  // ".", ",", arabic "٫"
-  SetDecimalSeparator(kSeparators[data[0] % 3]);
+  const std::string_view separator = kSeparators[data[0] % 3];
   const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
 
   try {
-    CheckReadsBack(ParseNumber(text, GetDecimalSeparator()));
+    CheckReadsBack(ParseNumber(text, separator), separator);
   } catch (const EConvertError&) {
     // the one error ParseNumber may raise
   }
@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (text.size() >= sizeof(double)) {
     double value;
     std::memcpy(&value, text.data(), sizeof value);
-    CheckReadsBack(value);
+    CheckReadsBack(value, separator);
   }
   return 0;
 }

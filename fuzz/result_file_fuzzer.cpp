@@ -10,7 +10,6 @@
 #include <unordered_set>
 
 #include "base/exceptions.h"
-#include "results/decimal_separator.h"
 #include "results/number_format.h"
 #include "results/number_parse.h"
 #include "results/result_file.h"
@@ -29,9 +28,9 @@ void CheckCell(const std::string& text, int column) {
   std::unordered_set<std::string>& seen = checked[column];
   if (seen.count(text) != 0) return;
   try {
-    const long double value = ParseNumber(text, GetDecimalSeparator());
+    const long double value = ParseNumber(text, ".");
     const auto shows = [&](NumberPattern pattern) {
-      return FormatNumber(pattern, value, GetDecimalSeparator()) == text;
+      return FormatNumber(pattern, value, ".") == text;
     };
     // Temperatures are whole, or shown to three decimals when the file holds one that is not.
     if (!shows(kColumnPatterns[column]) &&
@@ -71,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ResultsTable table;
   std::optional<ShortRead> shortRead;
   try {
-    shortRead = ReadResultFile(file, "fuzz", table, GetDecimalSeparator());
+    shortRead = ReadResultFile(file, "fuzz", table, ".");
   } catch (const EInOutError&) {
     std::fclose(file);
     for (int row = 0; row < ResultsTable::kRowCount; ++row) {

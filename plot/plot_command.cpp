@@ -41,12 +41,12 @@ const SeriesPoints& ChosenSeries(const PlotPoints& points, ChartKind chart) {
   return points.electrons;
 }
 
-CalculationResult Calculate(const PlotOptions& options, const InputTexts& inputs) {
-  const CalculationRequest request =
-      ReadCalculationRequest(inputs, options.model, GetDecimalSeparator());
+CalculationResult Calculate(const PlotOptions& options, const InputTexts& inputs,
+                            std::string_view separator) {
+  const CalculationRequest request = ReadCalculationRequest(inputs, options.model, separator);
   CalculationResult result =
       RunCalculation(request, [] { std::fputs("exp: OVERFLOW error\n", stderr); });
-  if (const std::string notice = NotNeutralNotice(result, GetDecimalSeparator()); !notice.empty()) {
+  if (const std::string notice = NotNeutralNotice(result, separator); !notice.empty()) {
     PrintError(notice);
   }
   return result;
@@ -57,7 +57,7 @@ void PlotIonization(QCustomPlot& chart, const PlotOptions& options) {
     throw EInvalidModel(Say(kPlotNoIonizationInFile));
   }
   SetUpIonizationChart(chart);
-  const IonizedFractions fractions = IonizedFractionsOf(Calculate(options, options.inputs));
+  const IonizedFractions fractions = IonizedFractionsOf(Calculate(options, options.inputs, ChartSeparator(chart)));
   ShowIonization(chart, &fractions, options.log);
 }
 
@@ -73,7 +73,7 @@ FitResult FittedResult(const FitRequest& request, QCustomPlot& chart) {
   note->setTextAlignment(Qt::AlignLeft);
   note->setPadding(QMargins(4, 2, 4, 2));
   note->setBrush(QBrush(QColor(255, 255, 255, 220)));
-  note->setText(QString::fromStdString(FitNoteText(result, GetDecimalSeparator())));
+  note->setText(QString::fromStdString(FitNoteText(result, ChartSeparator(chart))));
   return result;
 }
 
@@ -86,7 +86,7 @@ CarrierModel FittedModel(const FitRequest& request, QCustomPlot& chart) {
 void PlotHall(QCustomPlot& chart, const PlotOptions& options) {
   if (options.openPath) throw EInvalidModel(Say(kPlotNoHallInFile));
   SetUpHallChart(chart);
-  FitRequest request = ReadFitRequest(options, options, GetDecimalSeparator());
+  FitRequest request = ReadFitRequest(options, options, ChartSeparator(chart));
   if (options.dataPath && !request.data.Hall()) throw EInvalidModel(Say(kPlotHallNeedsHallData));
   CarrierModel model = request.model;
   MobilityRatio ratio = request.mobilityRatio;
@@ -108,10 +108,10 @@ void PlotHall(QCustomPlot& chart, const PlotOptions& options) {
 // The distributions in energy at --temperature, at the level the model gives there.
 void PlotDistribution(QCustomPlot& chart, const PlotOptions& options) {
   const double T = options.temperature
-                       ? ReadOptionNumber(*options.temperature, GetDecimalSeparator())
+                       ? ReadOptionNumber(*options.temperature, ChartSeparator(chart))
                        : kDefaultOneTemperature;
   CarrierModel model =
-      ReadCalculationRequest(options.inputs, options.model, GetDecimalSeparator()).model;
+      ReadCalculationRequest(options.inputs, options.model, ChartSeparator(chart)).model;
   model.grid = ListGrid({T});
   ValidateModel(model);
   const ModelRow row = SolveGeneralModel(T, model, 0.5 * BandGap(model.material, T));
@@ -121,10 +121,10 @@ void PlotDistribution(QCustomPlot& chart, const PlotOptions& options) {
 // The model at --temperature for each value of the scan, against that value.
 void PlotScan(QCustomPlot& chart, const PlotOptions& options, const ScanRange& range) {
   const double T = options.temperature
-                       ? ReadOptionNumber(*options.temperature, GetDecimalSeparator())
+                       ? ReadOptionNumber(*options.temperature, ChartSeparator(chart))
                        : kDefaultOneTemperature;
   const CarrierModel model =
-      ReadCalculationRequest(options.inputs, options.model, GetDecimalSeparator()).model;
+      ReadCalculationRequest(options.inputs, options.model, ChartSeparator(chart)).model;
   ShowScan(
       chart, ScanLinesOf(model, range, RunScan(model, range, T)), range, T,
       options.chart->kind == ChartKind::FermiLevel ? ScanChart::FermiLevel : ScanChart::Densities,
@@ -136,7 +136,7 @@ void PlotSeries(QCustomPlot& chart, const PlotOptions& options, const PlotNumber
   PlotPoints points;
   std::optional<FitRequest> measured;
   if (options.dataPath) {
-    measured = ReadFitRequest(options, options, GetDecimalSeparator());
+    measured = ReadFitRequest(options, options, ChartSeparator(chart));
     if (measured->data.Hall()) throw EInvalidModel(Say(kPlotHallDataOnHallChart));
     const bool electrons = measured->data.carrier == MeasuredCarrier::Electrons;
     if (electrons != (kind.kind == ChartKind::Electrons)) {
@@ -150,7 +150,7 @@ void PlotSeries(QCustomPlot& chart, const PlotOptions& options, const PlotNumber
       throw EInvalidModel(problem);
     }
     CalculationRequest fitted =
-        ReadCalculationRequest(options.inputs, options.model, GetDecimalSeparator());
+        ReadCalculationRequest(options.inputs, options.model, ChartSeparator(chart));
     fitted.model = FittedModel(*measured, chart);
     fitted.fixedModel = false;
     points = PlotPointsOf(
@@ -158,12 +158,12 @@ void PlotSeries(QCustomPlot& chart, const PlotOptions& options, const PlotNumber
   } else if (options.openPath) {
     ResultsTable table;
     if (const std::optional<ShortRead> shortRead =
-            OpenResultFile(*options.openPath, table, GetDecimalSeparator())) {
+            OpenResultFile(*options.openPath, table, ChartSeparator(chart))) {
       PrintError(ShortReadMessage(*options.openPath, *shortRead));
     }
     points = ReadExactPlotPoints(table);
   } else {
-    points = PlotPointsOf(Calculate(options, options.inputs).rows);
+    points = PlotPointsOf(Calculate(options, options.inputs, ChartSeparator(chart)).rows);
   }
   QCPCurve* current = SetUpChart(chart, ChartSettingsOf(kind.kind));
   ChartAnalysis analysis(chart, *current, kind);
@@ -173,7 +173,7 @@ void PlotSeries(QCustomPlot& chart, const PlotOptions& options, const PlotNumber
   for (const std::string& concentration : numbers.compareND1) {
     InputTexts inputs = options.inputs;
     inputs.ND1 = concentration;
-    analysis.SetCurrent(ChosenSeries(PlotPointsOf(Calculate(options, inputs).rows), kind.kind));
+    analysis.SetCurrent(ChosenSeries(PlotPointsOf(Calculate(options, inputs, ChartSeparator(chart)).rows), kind.kind));
     analysis.KeepAsOverlay(
         QStringLiteral("ND1 = %1").arg(QString::fromStdString(concentration).trimmed()));
   }
@@ -217,10 +217,10 @@ int RunPlotCommand(const QStringList& arguments) {
     std::fputs(PlotUsageText().c_str(), stdout);
     return std::fflush(stdout) == 0 ? 0 : 1;
   }
-  // The chart drawing it shares with the window reads the window's separator.
-  SetDecimalSeparator(options.separator.value_or(RegionalDecimalSeparator()));
+  const std::string separator =
+      UsableDecimalSeparator(options.separator.value_or(RegionalDecimalSeparator()));
   std::string error;
-  const PlotNumbers numbers = ReadPlotNumbers(options, GetDecimalSeparator(), error);
+  const PlotNumbers numbers = ReadPlotNumbers(options, separator, error);
   if (!error.empty()) {
     PrintError(error);
     return kExitUsage;
@@ -237,6 +237,7 @@ int RunPlotCommand(const QStringList& arguments) {
       size.dotsPerInch = options.dotsPerInch.value_or(0);
     }
     QCustomPlot chart;
+    SetChartSeparator(chart, separator);  // every number of the picture and the options
     chart.resize(LayoutSize(size));
     if (options.publication) SetChartStyle(chart, ChartStyle::Publication);
     if (numbers.scan) {

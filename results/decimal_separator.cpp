@@ -5,16 +5,6 @@
 
 namespace {
 
-struct Separator {
-  std::array<char, 4> bytes{'.'};
-  std::size_t size = 1;
-};
-
-Separator& CurrentSeparator() {
-  static Separator separator;
-  return separator;
-}
-
 // The length of the UTF-8 sequence a lead byte opens, or 0 for a byte that cannot lead one.
 std::size_t SequenceLength(unsigned char lead) {
   if (lead < 0x80) return 1;
@@ -25,11 +15,6 @@ std::size_t SequenceLength(unsigned char lead) {
 }
 
 }  // namespace
-
-std::string_view GetDecimalSeparator() {
-  const Separator& separator = CurrentSeparator();
-  return {separator.bytes.data(), separator.size};
-}
 
 bool IsSingleCharacter(std::string_view text) {
   if (text.empty()) return false;
@@ -60,11 +45,6 @@ char32_t CodePointOf(std::string_view text) {
   return code;
 }
 
-bool SetDecimalSeparator(std::string_view character) {
-  Separator& separator = CurrentSeparator();
-  const bool taken = IsSingleCharacter(character);
-  if (!taken) character = ".";
-  std::copy(character.begin(), character.end(), separator.bytes.begin());
-  separator.size = character.size();
-  return taken;
+std::string UsableDecimalSeparator(std::string_view character) {
+  return std::string(IsSingleCharacter(character) ? character : ".");
 }

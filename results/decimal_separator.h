@@ -1,16 +1,15 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
-// The decimal separator of the whole process: one character, held as its UTF-8 bytes. Number
-// texts of the results table write it and accept it; the result file never uses it.
+// Decimal separators: one character, held as its UTF-8 bytes, and passed as a value to whatever
+// writes or reads number texts (the results table, the boxes, the axes); the result file never
+// uses one.
 
-// The current separator ("." until set otherwise).
-std::string_view GetDecimalSeparator();
-
-// Takes `character` as the separator when it is exactly one UTF-8 character; anything else
-// (empty, longer, malformed) gives ".". Returns whether `character` was taken as it is.
-bool SetDecimalSeparator(std::string_view character);
+// `character` when it is exactly one UTF-8 character; anything else (empty, longer, malformed)
+// gives ".".
+std::string UsableDecimalSeparator(std::string_view character);
 
 // Whether `text` is exactly one well-formed UTF-8 character: no overlong form, no surrogate,
 // nothing above U+10FFFF.

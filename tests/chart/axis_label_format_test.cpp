@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "../results/separator_guard.h"
-#include "results/decimal_separator.h"
 
 namespace {
 
@@ -19,14 +17,8 @@ void PrintTo(const LabelCase& c, std::ostream* out) { *out << c.point; }
 class AxisLabelTest : public testing::TestWithParam<LabelCase> {};
 
 TEST_P(AxisLabelTest, FollowsThePattern) {
-  {
-    SeparatorGuard separator(".");
-    EXPECT_EQ(FormatAxisLabel(GetParam().pattern, GetParam().value, GetDecimalSeparator()),
-              GetParam().point);
-  }
-  SeparatorGuard separator(",");
-  EXPECT_EQ(FormatAxisLabel(GetParam().pattern, GetParam().value, GetDecimalSeparator()),
-            GetParam().comma);
+  EXPECT_EQ(FormatAxisLabel(GetParam().pattern, GetParam().value, "."), GetParam().point);
+  EXPECT_EQ(FormatAxisLabel(GetParam().pattern, GetParam().value, ","), GetParam().comma);
 }
 
 constexpr auto kGrouped = AxisLabelPattern::Grouped;

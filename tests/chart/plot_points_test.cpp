@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "base/exceptions.h"
-#include "results/decimal_separator.h"
 #include "results/number_format.h"
 
 namespace {
@@ -13,19 +12,19 @@ ResultsTable SweptTable() {
   ResultsTable table;
   for (int row = 1; row <= 100; ++row) {
     table.SetCellText(0, row,
-                      FormatNumber(NumberPattern::Whole, 10.0 * row, GetDecimalSeparator()));
+                      FormatNumber(NumberPattern::Whole, 10.0 * row, "."));
     table.SetCellText(1, row,
-                      FormatNumber(NumberPattern::FiveDecimals, 0.01 * row, GetDecimalSeparator()));
+                      FormatNumber(NumberPattern::FiveDecimals, 0.01 * row, "."));
     table.SetCellText(2, row,
-                      FormatNumber(NumberPattern::Scientific, 1e10 * row, GetDecimalSeparator()));
+                      FormatNumber(NumberPattern::Scientific, 1e10 * row, "."));
     table.SetCellText(3, row,
-                      FormatNumber(NumberPattern::Scientific, 1e5 * row, GetDecimalSeparator()));
+                      FormatNumber(NumberPattern::Scientific, 1e5 * row, "."));
   }
   return table;
 }
 
 TEST(ReadPlotPoints, OnePointPerRowWithXRisingFrom1To100) {
-  const PlotPoints points = ReadPlotPoints(SweptTable(), GetDecimalSeparator());
+  const PlotPoints points = ReadPlotPoints(SweptTable(), ".");
   for (const SeriesPoints* series : {&points.fermiLevel, &points.electrons, &points.holes}) {
     ASSERT_EQ(series->Count(), 100u);
     for (std::size_t i = 0; i < 100; ++i) {
@@ -46,21 +45,21 @@ TEST(ReadPlotPoints, OnePointPerRowWithXRisingFrom1To100) {
 TEST(ReadPlotPoints, InverseTemperatureInExtendedPrecision) {
   ResultsTable table = SweptTable();
   table.SetCellText(0, 1, "0030");
-  const PlotPoints points = ReadPlotPoints(table, GetDecimalSeparator());
+  const PlotPoints points = ReadPlotPoints(table, ".");
   EXPECT_EQ(points.holes.Points()[97].x, static_cast<double>(1000.0L / 30.0L));
 }
 
 TEST(ReadPlotPoints, Errors) {
-  EXPECT_THROW(ReadPlotPoints(ResultsTable(), GetDecimalSeparator()), EConvertError);
+  EXPECT_THROW(ReadPlotPoints(ResultsTable(), "."), EConvertError);
   ResultsTable zero = SweptTable();
   zero.SetCellText(0, 5, "0000");
   zero.SetCellText(1, 5, "bad");  // T is read, and divided by, first
-  EXPECT_THROW(ReadPlotPoints(zero, GetDecimalSeparator()), EZeroDivide);
+  EXPECT_THROW(ReadPlotPoints(zero, "."), EZeroDivide);
   ResultsTable bad = SweptTable();
   bad.SetCellText(3, 7, "bad p");
   bad.SetCellText(2, 7, "bad n");
   try {
-    ReadPlotPoints(bad, GetDecimalSeparator());
+    ReadPlotPoints(bad, ".");
     FAIL() << "no error";
   } catch (const EConvertError& error) {
     EXPECT_EQ(error.Message(), "'bad n' は浮動小数点数ではありません");

@@ -231,7 +231,6 @@ TEST(SweepCommand, OutputThatCannotBeWrittenIsReported) {
     EXPECT_EQ(RunSweepCommand(arguments, {}, out, err), kExitFailure);
     EXPECT_EQ(err.str(), message);
   }
-  SetDecimalSeparator(".");
 }
 
 TEST(SweepCommand, SeparatorOption) {

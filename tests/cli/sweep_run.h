@@ -6,7 +6,6 @@
 
 #include "base/language.h"
 #include "cli/sweep_command.h"
-#include "results/decimal_separator.h"
 
 // carrier-sweep run in the test's process: its status and what it printed.
 struct CommandResult {
@@ -19,7 +18,6 @@ inline CommandResult RunCommand(const std::vector<std::string>& arguments,
                                 RegionalEnvironment environment = {}) {
   std::ostringstream out, err;
   const int status = RunSweepCommand(arguments, environment, out, err);
-  SetDecimalSeparator(".");  // as every test starts
   SetLanguage(Language::Japanese);
   return {status, out.str(), err.str()};
 }

@@ -2,20 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include "separator_guard.h"
 
 TEST(DecimalSeparator, TakesExactlyOneCharacterElseAPoint) {
-  SeparatorGuard restore(".");
-  EXPECT_TRUE(SetDecimalSeparator(","));
-  EXPECT_EQ(GetDecimalSeparator(), ",");
-  EXPECT_TRUE(SetDecimalSeparator("٫"));
-  EXPECT_EQ(GetDecimalSeparator(), "٫");
+  EXPECT_EQ(UsableDecimalSeparator(","), ",");
+  EXPECT_EQ(UsableDecimalSeparator("٫"), "٫");
   // Cut, stray and ill-formed sequences: overlong forms, a surrogate, beyond U+10FFFF.
   for (const char* unusable :
        {"", ",,", "ab", "\xE3\x80", "\x80", "\xFF", "\xC0\xAE", "\xE0\x80\xAE", "\xF0\x80\x80\xAE",
         "\xED\xA0\x80", "\xF4\x90\x80\x80"}) {
-    EXPECT_FALSE(SetDecimalSeparator(unusable)) << unusable;
-    EXPECT_EQ(GetDecimalSeparator(), ".");
+    EXPECT_EQ(UsableDecimalSeparator(unusable), ".") << unusable;
   }
 }
 

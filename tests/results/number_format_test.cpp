@@ -6,8 +6,6 @@
 #include <limits>
 #include <utility>
 
-#include "results/decimal_separator.h"
-#include "separator_guard.h"
 
 namespace {
 
@@ -26,8 +24,8 @@ constexpr auto kSci = NumberPattern::Scientific;
 class FormatNumberTest : public testing::TestWithParam<FormatCase> {};
 
 TEST_P(FormatNumberTest, WritesThePatternsText) {
-  SeparatorGuard separator(".");
-  EXPECT_EQ(FormatNumber(GetParam().pattern, GetParam().value, GetDecimalSeparator()),
+  std::string separator(".");
+  EXPECT_EQ(FormatNumber(GetParam().pattern, GetParam().value, separator),
             GetParam().text);
 }
 
@@ -79,21 +77,21 @@ INSTANTIATE_TEST_SUITE_P(
                     FormatCase{kSci, -std::numeric_limits<double>::infinity(), "-INF"}));
 
 TEST(FormatNumber, WritesTheCurrentSeparator) {
-  SeparatorGuard comma(",");
-  EXPECT_EQ(FormatNumber(kFixed, 0.53412345, GetDecimalSeparator()), "0,53412");
-  EXPECT_EQ(FormatNumber(kSci, 1e16, GetDecimalSeparator()), "1,00000E+16");
-  EXPECT_EQ(FormatNumber(kWhole, 1.5e20, GetDecimalSeparator()), "1,5E20");
-  EXPECT_EQ(FormatNumber(kWhole, 300, GetDecimalSeparator()), "0300");
-  SetDecimalSeparator("٫");
-  EXPECT_EQ(FormatNumber(kFixed, 1.12, GetDecimalSeparator()), "1٫12000");
+  std::string separator(",");
+  EXPECT_EQ(FormatNumber(kFixed, 0.53412345, separator), "0,53412");
+  EXPECT_EQ(FormatNumber(kSci, 1e16, separator), "1,00000E+16");
+  EXPECT_EQ(FormatNumber(kWhole, 1.5e20, separator), "1,5E20");
+  EXPECT_EQ(FormatNumber(kWhole, 300, separator), "0300");
+  separator = "٫";
+  EXPECT_EQ(FormatNumber(kFixed, 1.12, separator), "1٫12000");
 }
 
 // The 18-digit expansion is rounded to nearest before the pattern cuts it: a value just
 // below a tie at the pattern's last place still rounds up when its 18th digit carries.
 TEST(FormatNumber, RoundsTwiceFrom18Digits) {
-  SeparatorGuard separator(".");
-  EXPECT_EQ(FormatNumber(kFixed, 0.01562499999999999998L, GetDecimalSeparator()), "0.01563");
-  EXPECT_EQ(FormatNumber(kFixed, 0.015624999999999999L, GetDecimalSeparator()), "0.01562");
+  std::string separator(".");
+  EXPECT_EQ(FormatNumber(kFixed, 0.01562499999999999998L, separator), "0.01563");
+  EXPECT_EQ(FormatNumber(kFixed, 0.015624999999999999L, separator), "0.01562");
 }
 
 }  // namespace

@@ -8,9 +8,7 @@
 #include <random>
 
 #include "base/exceptions.h"
-#include "results/decimal_separator.h"
 #include "results/number_format.h"
-#include "separator_guard.h"
 
 namespace {
 
@@ -24,8 +22,8 @@ void PrintTo(const ParseCase& c, std::ostream* out) { *out << '"' << c.text << '
 class ParseNumberValid : public testing::TestWithParam<ParseCase> {};
 
 TEST_P(ParseNumberValid, ReadsTheValue) {
-  SeparatorGuard separator(".");
-  EXPECT_EQ(ParseNumber(GetParam().text, GetDecimalSeparator()), GetParam().value);
+  std::string separator(".");
+  EXPECT_EQ(ParseNumber(GetParam().text, separator), GetParam().value);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -46,10 +44,10 @@ INSTANTIATE_TEST_SUITE_P(
 class ParseNumberInvalid : public testing::TestWithParam<const char*> {};
 
 TEST_P(ParseNumberInvalid, RaisesConvertErrorQuotingTheWholeText) {
-  SeparatorGuard separator(".");
+  std::string separator(".");
   const std::string text = GetParam();
   try {
-    ParseNumber(text, GetDecimalSeparator());
+    ParseNumber(text, separator);
     FAIL() << "no error for \"" << text << '"';
   } catch (const EConvertError& error) {
     EXPECT_EQ(error.Message(), "'" + text + "' は浮動小数点数ではありません");
@@ -63,44 +61,44 @@ INSTANTIATE_TEST_SUITE_P(Cases, ParseNumberInvalid,
                                          "0x10", "1e+-5", "abc", "１２", "1e49999", "--1", "1 e5"));
 
 TEST(ParseNumber, EmbeddedNulIsNotTheEnd) {
-  EXPECT_THROW(ParseNumber(std::string("39\0", 3), GetDecimalSeparator()), EConvertError);
+  EXPECT_THROW(ParseNumber(std::string("39\0", 3), "."), EConvertError);
   EXPECT_THROW(ParseNumber(std::string("39\0"
                                        "5",
                                        4),
-                           GetDecimalSeparator()),
+                           "."),
                EConvertError);
 }
 
 TEST(ParseNumber, AcceptsOnlyTheCurrentSeparator) {
-  SeparatorGuard comma(",");
-  EXPECT_EQ(ParseNumber("1,5", GetDecimalSeparator()), 1.5L);
-  EXPECT_EQ(ParseNumber("-,25e1", GetDecimalSeparator()), -2.5L);
-  EXPECT_THROW(ParseNumber("1.5", GetDecimalSeparator()), EConvertError);
-  SetDecimalSeparator("٫");
-  EXPECT_EQ(ParseNumber("1٫5", GetDecimalSeparator()), 1.5L);
-  EXPECT_THROW(ParseNumber("1,5", GetDecimalSeparator()), EConvertError);
+  std::string separator(",");
+  EXPECT_EQ(ParseNumber("1,5", separator), 1.5L);
+  EXPECT_EQ(ParseNumber("-,25e1", separator), -2.5L);
+  EXPECT_THROW(ParseNumber("1.5", separator), EConvertError);
+  separator = "٫";
+  EXPECT_EQ(ParseNumber("1٫5", separator), 1.5L);
+  EXPECT_THROW(ParseNumber("1,5", separator), EConvertError);
   // A separator that is also a sign still stands only between the digits.
-  SetDecimalSeparator("+");
-  EXPECT_EQ(ParseNumber("+1+5", GetDecimalSeparator()), 1.5L);
+  separator = "+";
+  EXPECT_EQ(ParseNumber("+1+5", separator), 1.5L);
 }
 
 TEST(ParseNumber, IsCorrectlyRoundedToExtendedPrecision) {
-  SeparatorGuard separator(".");
+  std::string separator(".");
   // 2^-64 is half an extended ulp at 1: a tie, rounded to even (down); just above it, up.
   EXPECT_EQ(ParseNumber("1.0000000000000000000542101086242752217003726400434970855712890625",
-                        GetDecimalSeparator()),
+                        separator),
             1.0L);
   EXPECT_EQ(ParseNumber("1.0000000000000000000542101086242752217003726400434970855712890626",
-                        GetDecimalSeparator()),
+                        separator),
             1.0L + LDBL_EPSILON);
-  EXPECT_EQ(ParseNumber("1.18973149535723176502e+4932", GetDecimalSeparator()), LDBL_MAX);
+  EXPECT_EQ(ParseNumber("1.18973149535723176502e+4932", separator), LDBL_MAX);
 }
 
 // Every finite text FormatNumber writes reads back to the value it shows, which formats to the
 // same text again.
 TEST(ParseNumber, ReadsBackWhatFormatNumberWrites) {
   for (const char* separatorText : {".", ","}) {
-    SeparatorGuard separator(separatorText);
+    std::string separator(separatorText);
     std::mt19937_64 random(20261215);
     for (int i = 0; i < 20000; ++i) {
       double value;
@@ -112,9 +110,9 @@ TEST(ParseNumber, ReadsBackWhatFormatNumberWrites) {
         value = std::ldexp(std::fmod(value, 1.0), static_cast<int>(random() % 140) - 70);
       for (NumberPattern pattern :
            {NumberPattern::Whole, NumberPattern::FiveDecimals, NumberPattern::Scientific}) {
-        const std::string text = FormatNumber(pattern, value, GetDecimalSeparator());
+        const std::string text = FormatNumber(pattern, value, separator);
         ASSERT_EQ(
-            FormatNumber(pattern, ParseNumber(text, GetDecimalSeparator()), GetDecimalSeparator()),
+            FormatNumber(pattern, ParseNumber(text, separator), separator),
             text)
             << "value " << value;
       }

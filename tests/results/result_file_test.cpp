@@ -15,8 +15,6 @@
 #include <sstream>
 
 #include "base/exceptions.h"
-#include "results/decimal_separator.h"
-#include "separator_guard.h"
 
 namespace {
 
@@ -52,7 +50,7 @@ void ReadText(const std::string& bytes, ResultsTable& table) {
   std::FILE* file = fmemopen(const_cast<char*>(bytes.data()), bytes.size(), "rb");
   ASSERT_NE(file, nullptr);
   try {
-    ReadResultFile(file, "memory", table, GetDecimalSeparator());
+    ReadResultFile(file, "memory", table, ".");
   } catch (...) {
     std::fclose(file);
     throw;
@@ -71,7 +69,6 @@ class ResultFileTest : public testing::Test {
   void TearDown() override { fs::remove_all(directory_); }
 
   fs::path directory_;
-  SeparatorGuard separator_{"."};
 };
 
 struct NumberCase {
@@ -101,17 +98,17 @@ TEST_F(ResultFileTest, SavesExactlyTheDocumentedBytes) {
   ResultsTable table;
   FillRows(table, {"0300", "0.91234", "1.00000E+16", "1.23400E+04"});
   const fs::path path = directory_ / "result.txt";
-  SaveResultFile(table, path.string(), GetDecimalSeparator());
+  SaveResultFile(table, path.string(), ".");
   std::string expected;
   for (int line = 0; line < 100; ++line) expected += "300 0.91234 1e+16 12340 \r\n";
   EXPECT_EQ(ReadBytes(path), expected);
 }
 
 TEST_F(ResultFileTest, WritesAPointWhateverTheTablesSeparator) {
-  SeparatorGuard comma(",");
+  std::string separator(",");
   ResultsTable table;
   FillRows(table, {"0300", "0,91234", "1,00000E+16", "1,23400E+04"});
-  EXPECT_EQ(ResultFileText(table, GetDecimalSeparator()).substr(0, 26),
+  EXPECT_EQ(ResultFileText(table, separator).substr(0, 26),
             "300 0.91234 1e+16 12340 \r\n");
 }
 
@@ -120,7 +117,7 @@ TEST_F(ResultFileTest, ReplacesAnExistingFile) {
   WriteBytes(path, std::string(10000, 'x'));
   ResultsTable table;
   FillRows(table, {"0010", "1.09290", "6.28937E+02", "0.00000E+00"});
-  SaveResultFile(table, path.string(), GetDecimalSeparator());
+  SaveResultFile(table, path.string(), ".");
   EXPECT_EQ(fs::file_size(path), 100u * std::string("10 1.0929 628.937 0 \r\n").size());
 }
 
@@ -134,7 +131,7 @@ TEST_F(ResultFileTest, BadCellLeavesTheFormerFileAsItWas) {
   table.SetCellText(0, 60, "bad T");
   table.SetCellText(2, 60, "bad n");
   try {
-    SaveResultFile(table, path.string(), GetDecimalSeparator());
+    SaveResultFile(table, path.string(), ".");
     FAIL() << "no error";
   } catch (const EConvertError& error) {
     EXPECT_EQ(error.Message(), "'bad n' は浮動小数点数ではありません");
@@ -142,7 +139,7 @@ TEST_F(ResultFileTest, BadCellLeavesTheFormerFileAsItWas) {
   EXPECT_EQ(ReadBytes(path), "former content");
 
   const fs::path fresh = directory_ / "fresh.txt";
-  EXPECT_THROW(SaveResultFile(ResultsTable(), fresh.string(), GetDecimalSeparator()),
+  EXPECT_THROW(SaveResultFile(ResultsTable(), fresh.string(), "."),
                EConvertError);
   EXPECT_FALSE(fs::exists(fresh));
 }
@@ -152,7 +149,7 @@ TEST_F(ResultFileTest, SaveFailuresNameTheFileAndTheReason) {
   FillRows(table, {"0010", "1.09290", "6.28937E+02", "0.00000E+00"});
   const std::string missingFolder = (directory_ / "no" / "such" / "folder.txt").string();
   try {
-    SaveResultFile(table, missingFolder, GetDecimalSeparator());
+    SaveResultFile(table, missingFolder, ".");
     FAIL() << "no error";
   } catch (const EInOutError& error) {
     EXPECT_EQ(error.Message(),
@@ -161,7 +158,7 @@ TEST_F(ResultFileTest, SaveFailuresNameTheFileAndTheReason) {
   // Neither a folder nor a device is replaced by a file.
   for (const std::string& path : {directory_.string(), std::string("/dev/full")}) {
     try {
-      SaveResultFile(table, path, GetDecimalSeparator());
+      SaveResultFile(table, path, ".");
       ADD_FAILURE() << "no error for " << path;
     } catch (const EInOutError& error) {
       EXPECT_EQ(error.Message(), "'" + path + "' は通常のファイルではありません");
@@ -174,12 +171,12 @@ TEST_F(ResultFileTest, SaveFailuresNameTheFileAndTheReason) {
 TEST_F(ResultFileTest, SaveKeepsModeLinksAndSymbolicLinks) {
   ResultsTable table;
   FillRows(table, {"0010", "1.09290", "6.28937E+02", "0.00000E+00"});
-  const std::string saved = ResultFileText(table, GetDecimalSeparator());
+  const std::string saved = ResultFileText(table, ".");
 
   const fs::path path = directory_ / "mode.txt";
   WriteBytes(path, "old");
   fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-  SaveResultFile(table, path.string(), GetDecimalSeparator());
+  SaveResultFile(table, path.string(), ".");
   EXPECT_EQ(ReadBytes(path), saved);
   EXPECT_EQ(fs::status(path).permissions(),
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
@@ -187,7 +184,7 @@ TEST_F(ResultFileTest, SaveKeepsModeLinksAndSymbolicLinks) {
   const fs::path other = directory_ / "other-name.txt";
   fs::create_hard_link(path, other);
   WriteBytes(path, "old");
-  SaveResultFile(table, other.string(), GetDecimalSeparator());
+  SaveResultFile(table, other.string(), ".");
   EXPECT_EQ(ReadBytes(path), saved);
   EXPECT_EQ(fs::hard_link_count(path), 2u);
 
@@ -195,14 +192,14 @@ TEST_F(ResultFileTest, SaveKeepsModeLinksAndSymbolicLinks) {
   const fs::path target = directory_ / "target.txt";
   WriteBytes(target, "old");
   fs::create_symlink(target, link);
-  SaveResultFile(table, link.string(), GetDecimalSeparator());
+  SaveResultFile(table, link.string(), ".");
   EXPECT_TRUE(fs::is_symlink(link));
   EXPECT_EQ(ReadBytes(target), saved);
 
   const fs::path nowhere = directory_ / "nowhere.txt";
   fs::create_symlink(directory_ / "missing" / "file.txt", nowhere);
   try {
-    SaveResultFile(table, nowhere.string(), GetDecimalSeparator());
+    SaveResultFile(table, nowhere.string(), ".");
     FAIL() << "no error";
   } catch (const EInOutError& error) {
     EXPECT_EQ(error.Message(), "'" + nowhere.string() + "' はリンク先のないシンボリックリンクです");
@@ -246,7 +243,7 @@ TEST_F(FullFileSystemTest, FailedSaveKeepsTheFormerFileAndLeavesNoNewOne) {
 
   for (const fs::path& path : {former, single}) {
     try {
-      SaveResultFile(table, path.string(), GetDecimalSeparator());
+      SaveResultFile(table, path.string(), ".");
       ADD_FAILURE() << "no error for " << path;
     } catch (const EInOutError& error) {
       EXPECT_NE(error.Message().find("デバイスに空き領域がありません"), std::string::npos)
@@ -256,7 +253,7 @@ TEST_F(FullFileSystemTest, FailedSaveKeepsTheFormerFileAndLeavesNoNewOne) {
   EXPECT_EQ(ReadBytes(former), "former content\r\n");
   EXPECT_EQ(ReadBytes(single), "single content\r\n");
   const fs::path fresh = directory_ / "fresh.txt";
-  EXPECT_THROW(SaveResultFile(table, fresh.string(), GetDecimalSeparator()), EInOutError);
+  EXPECT_THROW(SaveResultFile(table, fresh.string(), "."), EInOutError);
   EXPECT_FALSE(fs::exists(fresh));
   EXPECT_EQ(std::distance(fs::directory_iterator(directory_), fs::directory_iterator()), 4);
 }
@@ -268,14 +265,14 @@ TEST_F(ResultFileTest, OpenRefusesWhatIsNotARegularFile) {
   ResultsTable table;
   for (const std::string& path : {fifo.string(), std::string("/dev/zero")}) {
     try {
-      OpenResultFile(path, table, GetDecimalSeparator());
+      OpenResultFile(path, table, ".");
       ADD_FAILURE() << "no error for " << path;
     } catch (const EInOutError& error) {
       EXPECT_EQ(error.Message(), "'" + path + "' は通常のファイルではありません");
     }
   }
   FillRows(table, {"0010", "1.09290", "6.28937E+02", "0.00000E+00"});
-  EXPECT_THROW(SaveResultFile(table, fifo.string(), GetDecimalSeparator()), EInOutError);
+  EXPECT_THROW(SaveResultFile(table, fifo.string(), "."), EInOutError);
   EXPECT_TRUE(fs::is_fifo(fifo));
 }
 
@@ -297,9 +294,9 @@ TEST_F(ResultFileTest, SavedTableOpensToTheSameTexts) {
   }
   table.SetCellText(0, 100, "1000");
   const fs::path path = directory_ / "round.txt";
-  SaveResultFile(table, path.string(), GetDecimalSeparator());
+  SaveResultFile(table, path.string(), ".");
   ResultsTable opened;
-  OpenResultFile(path.string(), opened, GetDecimalSeparator());
+  OpenResultFile(path.string(), opened, ".");
   for (int row = 1; row <= 100; ++row) EXPECT_EQ(RowOf(opened, row), RowOf(table, row)) << row;
 }
 
@@ -316,7 +313,7 @@ TEST_F(ResultFileTest, OpenFailuresLeaveTheTableAsItWas) {
   for (const std::string& path :
        {missing, empty.string(), heading.string(), letter.string(), directory_.string()}) {
     try {
-      OpenResultFile(path, table, GetDecimalSeparator());
+      OpenResultFile(path, table, ".");
       ADD_FAILURE() << "no error for " << path;
     } catch (const EInOutError& error) {
       EXPECT_EQ(error.Message().rfind("'" + path + "' ", 0), 0u) << error.Message();
@@ -325,7 +322,7 @@ TEST_F(ResultFileTest, OpenFailuresLeaveTheTableAsItWas) {
     EXPECT_EQ(RowOf(table, 100), (Row{"0010", "1.09290", "6.28937E+02", "0.00000E+00"}));
   }
   try {
-    OpenResultFile(missing, table, GetDecimalSeparator());
+    OpenResultFile(missing, table, ".");
   } catch (const EInOutError& error) {
     EXPECT_EQ(error.Message(),
               "'" + missing + "' を開けません: ファイルまたはフォルダーがありません");
@@ -351,7 +348,7 @@ std::string Lines(int count, const char* ending = "\r\n") {
 class ResultFileReader : public testing::TestWithParam<ReaderCase> {};
 
 TEST_P(ResultFileReader, ReadsTheNumbersIntoTheRows) {
-  SeparatorGuard separator(".");
+  std::string separator(".");
   ResultsTable table;
   ReadText(GetParam().text, table);
   for (const auto& [row, texts] : GetParam().rows) EXPECT_EQ(RowOf(table, row), texts) << row;
@@ -428,13 +425,13 @@ void PrintTo(const ShortReadCase& c, std::ostream* out) { *out << c.name; }
 class ResultFileShortRead : public testing::TestWithParam<ShortReadCase> {};
 
 TEST_P(ResultFileShortRead, NamesTheFirstFailedRead) {
-  SeparatorGuard separator(".");
+  std::string separator(".");
   ResultsTable table;
   std::FILE* file =
       fmemopen(const_cast<char*>(GetParam().text.data()), GetParam().text.size(), "rb");
   ASSERT_NE(file, nullptr);
   const std::optional<ShortRead> shortRead =
-      ReadResultFile(file, "memory", table, GetDecimalSeparator());
+      ReadResultFile(file, "memory", table, separator);
   std::fclose(file);
   ASSERT_EQ(shortRead.has_value(), GetParam().where.has_value() || GetParam().cut.has_value() ||
                                        GetParam().runOn.has_value());
@@ -555,7 +552,7 @@ TEST(ResultFile, ReadsNoFurtherThanTheLongestNumberText) {
   std::rewind(file);
   ResultsTable table;
   const std::optional<ShortRead> shortRead =
-      ReadResultFile(file, "huge", table, GetDecimalSeparator());
+      ReadResultFile(file, "huge", table, ".");
   ASSERT_TRUE(shortRead.has_value());
   EXPECT_EQ(shortRead->row, 2);
   EXPECT_LE(std::ftell(file), static_cast<long>(head.size() + kLongestNumberText + 1));

@@ -6,7 +6,6 @@
 #include <set>
 
 #include "base/exceptions.h"
-#include "results/decimal_separator.h"
 
 namespace {
 
@@ -33,9 +32,8 @@ void PrintTo(const RowCase& c, std::ostream* out) { *out << c.name; }
 class CalculateTableRows : public testing::TestWithParam<RowCase> {};
 
 TEST_P(CalculateTableRows, WritesTheRowsTexts) {
-  SetDecimalSeparator(".");
   ResultsTable table;
-  CalculateTable(GetParam().inputs, table, {}, GetDecimalSeparator());
+  CalculateTable(GetParam().inputs, table, {}, ".");
   EXPECT_EQ(RowOf(table, GetParam().row), GetParam().texts);
 }
 
@@ -68,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CalculateTable, IntrinsicRowsHaveEqualDensities) {
   ResultsTable table;
-  CalculateTable(With("39", "0", "45", "0"), table, {}, GetDecimalSeparator());
+  CalculateTable(With("39", "0", "45", "0"), table, {}, ".");
   for (int row = 1; row <= 100; ++row) {
     EXPECT_EQ(table.GetCellText(2, row), table.GetCellText(3, row)) << "row " << row;
   }
@@ -78,7 +76,7 @@ TEST(CalculateTable, ChargesThatNeverCrossPinTheLevelToAGapEdge) {
   for (const auto& [inputs, level] : {std::pair{With("39", "-1e20", "45", "1e10"), "0.00000"},
                                       std::pair{With("39", "1e16", "45", "-1e20"), "1.12000"}}) {
     ResultsTable table;
-    CalculateTable(inputs, table, {}, GetDecimalSeparator());
+    CalculateTable(inputs, table, {}, ".");
     for (int row = 1; row <= 100; ++row) EXPECT_EQ(table.GetCellText(1, row), level);
   }
 }
@@ -87,7 +85,7 @@ TEST(CalculateTable, OverflowsAreReportedAndTheCalculationGoesOn) {
   ResultsTable table;
   int reports = 0;
   CalculateTable(
-      With("1100", "1e16", "1100", "1e10"), table, [&] { ++reports; }, GetDecimalSeparator());
+      With("1100", "1e16", "1100", "1e10"), table, [&] { ++reports; }, ".");
   EXPECT_EQ(reports, 2);
   EXPECT_EQ(table.GetCellText(0, 100), "1000");
 }
@@ -101,7 +99,7 @@ TEST(CalculateTable, WritesEachRowBeforeTheNextTemperature) {
   std::vector<std::size_t> rowsWrittenAtReport;
   CalculateTable(
       With("1100", "1e16", "1100", "1e10"), table,
-      [&] { rowsWrittenAtReport.push_back(writtenRows.size()); }, GetDecimalSeparator());
+      [&] { rowsWrittenAtReport.push_back(writtenRows.size()); }, ".");
   EXPECT_EQ(rowsWrittenAtReport, (std::vector<std::size_t>{0, 0}));
   EXPECT_EQ(writtenRows.size(), 100u);
 }
@@ -118,12 +116,12 @@ class CalculateTableErrors : public testing::TestWithParam<ErrorCase> {};
 
 TEST_P(CalculateTableErrors, RaiseBeforeAnyCellChanges) {
   ResultsTable table;
-  CalculateTable(StartUpInputTexts(), table, {}, GetDecimalSeparator());
+  CalculateTable(StartUpInputTexts(), table, {}, ".");
   ResultsTable before = table;
   int changes = 0;
   table.SetCellChangedHandler([&](int, int) { ++changes; });
   try {
-    CalculateTable(GetParam().inputs, table, {}, GetDecimalSeparator());
+    CalculateTable(GetParam().inputs, table, {}, ".");
     FAIL() << "no error";
   } catch (const Exception& error) {
     EXPECT_EQ(error.Message(), GetParam().message);
@@ -157,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
 // the level it gives, 1e307 eV below the gap, is not.
 TEST(ReadSweepInputs, FormsLevelsBeforeNarrowing) {
   const SweepInputs inputs =
-      ReadSweepInputs(With("1e310", "1e16", "1e-330", "1e10"), GetDecimalSeparator());
+      ReadSweepInputs(With("1e310", "1e16", "1e-330", "1e10"), ".");
   EXPECT_DOUBLE_EQ(inputs.ED, -1e307);
   EXPECT_EQ(inputs.EA, 0.0);  // 1e-333 eV is too small for a double: zero, without an error
   EXPECT_EQ(inputs.ND1, 1e16);

@@ -17,8 +17,8 @@
 #include "chart/series_points.h"
 #include "figures/chart_export.h"
 #include "figures/chart_style.h"
+#include "figures/chart_view.h"
 #include "recording_presenter.h"
-#include "results/decimal_separator.h"
 #include "results/result_file.h"
 #include "ui/app/application.h"
 #include "ui/graph_window/Unit2.h"
@@ -55,8 +55,8 @@ class GraphWindowTest : public QObject {
 
  private slots:
   void init() {
-    SetDecimalSeparator(".");
     main_ = std::make_unique<TForm1>();
+    main_->UseDecimalSeparator(".");  // whatever the machine's regional setting
     graph_ = std::make_unique<TForm2>();
     graph_->Build();
     Form2 = graph_.get();
@@ -150,7 +150,7 @@ class GraphWindowTest : public QObject {
     QVERIFY(csvFile.open(QIODevice::ReadOnly));
     QVERIFY(csvFile.readAll().split('\n')[1].startsWith("2.5,"));
     const std::string saved = folder.filePath(QStringLiteral("t.txt")).toStdString();
-    SaveResultFile(main_->Results(), saved, GetDecimalSeparator());
+    SaveResultFile(main_->Results(), saved, ".");
     QFile savedFile(QString::fromStdString(saved));
     QVERIFY(savedFile.open(QIODevice::ReadOnly));
     QVERIFY(savedFile.readAll().startsWith("2.5 "));
@@ -683,13 +683,17 @@ class GraphWindowTest : public QObject {
     QCOMPARE(graph_->Analysis2->ReadOut(at),
              QStringLiteral("T = 0300 K\n1000/T = 3.33333\nn = 9.90650E+15"));
     // The fit's numbers with the regional separator, as the axes have them.
-    SetDecimalSeparator(",");
+    main_->UseDecimalSeparator(",");
     graph_->Analysis2->FitBetween(20, 50, 0.75);
     QVERIFY2(QRegularExpression(QStringLiteral("傾き -\\d+,\\d\\d meV"))
                  .match(graph_->Analysis2->FitText())
                  .hasMatch(),
              qPrintable(graph_->Analysis2->FitText()));
-    SetDecimalSeparator(".");
+    // The separator is the window's, handed to every chart: the read-out and the axes follow.
+    QCOMPARE(graph_->Analysis2->ReadOut(at),
+             QStringLiteral("T = 0300 K\n1000/T = 3,33333\nn = 9,90650E+15"));
+    for (const QCustomPlot* chart : graph_->Charts()) QCOMPARE(ChartSeparator(*chart), ",");
+    main_->UseDecimalSeparator(".");
     // A grid that is not whole: T as the table shows it.
     SeriesPoints halves;
     for (double T : {12.5, 15.0, 17.5}) halves.AddPoint(1000 / T, 1e15, "", DefaultPointColor);
@@ -710,10 +714,10 @@ class GraphWindowTest : public QObject {
     QCOMPARE(graph_->Chart3->yAxis->range().lower, 1e5);
     graph_->Analysis3->SetLogLowerLimit(std::nullopt);
     QVERIFY(graph_->Chart3->yAxis->range().lower < 1e-200);
-    QCOMPARE(ReadLogLowerLimit(" "), std::optional<double>());
-    QCOMPARE(ReadLogLowerLimit("1e-20"), std::optional<double>(1e-20));
+    QCOMPARE(ReadLogLowerLimit(" ", "."), std::optional<double>());
+    QCOMPARE(ReadLogLowerLimit("1e-20", "."), std::optional<double>(1e-20));
     for (const char* bad : {"0", "-1", "abc", "1e400"}) {
-      QVERIFY_THROWS_EXCEPTION(Exception, ReadLogLowerLimit(bad));
+      QVERIFY_THROWS_EXCEPTION(Exception, ReadLogLowerLimit(bad, "."));
     }
   }
 

@@ -36,6 +36,7 @@
 #include "fit/hall.h"
 #include "recording_presenter.h"
 #include "results/decimal_separator.h"
+#include "results/regional_separator.h"
 #include "results/number_format.h"
 #include "table/table_calculation.h"
 #include "ui/app/application.h"
@@ -99,8 +100,8 @@ class MainWindowTest : public QObject {
 
  private slots:
   void init() {
-    SetDecimalSeparator(".");
     window_ = std::make_unique<TForm1>();
+    window_->UseDecimalSeparator(".");  // whatever the machine's regional setting
   }
   void cleanup() { window_.reset(); }
 
@@ -177,12 +178,11 @@ class MainWindowTest : public QObject {
   // A change of the regional setting is announced to the window, which reads the separator
   // again.
   void readsTheSeparatorAgainWhenTheSettingChanges() {
-    SetDecimalSeparator("#");
+    window_->UseDecimalSeparator("#");
     QEvent change(QEvent::LocaleChange);
     QApplication::sendEvent(window_.get(), &change);
-    const QString regional = QLocale::system().decimalPoint();
-    QCOMPARE(QString::fromStdString(std::string(GetDecimalSeparator())),
-             regional.size() == 1 ? regional : QStringLiteral("."));
+    QCOMPARE(std::string(window_->DecimalSeparator()),
+             UsableDecimalSeparator(RegionalDecimalSeparator()));
   }
 
   void menuBarStandsAboveTheDescribedWindow() {
@@ -566,7 +566,7 @@ class MainWindowTest : public QObject {
   // asks for the sample, whose figures read with their units, and a figure that does not read is
   // refused naming its box.
   void measuredColumnsDialogNamesTheColumnsAndTheSample() {
-    MeasuredColumnsDialog dialog(3, true, false);
+    MeasuredColumnsDialog dialog(3, true, false, ".");
     dialog.Temperature->setCurrentIndex(dialog.Temperature->findData(QStringLiteral("T_C")));
     dialog.Value->setCurrentIndex(dialog.Value->findData(QStringLiteral("n_m3")));
     QVERIFY(!dialog.NeedsSample());
@@ -608,7 +608,7 @@ class MainWindowTest : public QObject {
   // dialog says so and offers nothing to apply.
   void aLongFitCanBeStopped() {
     RecordingPresenter boxes;
-    FitDialog dialog(LongFit(), QStringLiteral("long.txt"));
+    FitDialog dialog(LongFit(), QStringLiteral("long.txt"), ".");
     bool progressShown = false;
     QTimer::singleShot(900, &dialog, [&progressShown, &dialog] {
       auto* progress = dialog.findChild<QProgressDialog*>();
@@ -660,7 +660,7 @@ class MainWindowTest : public QObject {
       texts.temperatureList = list;
       arguments.insert(arguments.end(), {"--temperature-list", list});
     }
-    SetDecimalSeparator(sep);
+    window_->UseDecimalSeparator(sep);
     window_->SetModelSettings(texts);
     window_->Memo3->setPlainText(QString::fromStdString(dED1));
     QTest::mouseClick(window_->Button1, Qt::LeftButton);
@@ -684,7 +684,7 @@ class MainWindowTest : public QObject {
       QVERIFY(window_->Results().GetCellNumber(2, row) == std::stod(n));
       QVERIFY(window_->Results().GetCellNumber(3, row) == std::stod(p));
     }
-    SetDecimalSeparator(".");
+    window_->UseDecimalSeparator(".");
   }
 
   // A Hall curve of Si (45 meV, 1e16 donors with gD = 2, 1e10 acceptors) at 25 temperatures,
@@ -714,7 +714,7 @@ class MainWindowTest : public QObject {
   // nothing determined there is nothing to apply.
   void applyTakesOnlyWhatTheDataDetermine() {
     RecordingPresenter boxes;
-    FitDialog dialog(SiliconCurve(0.02, 50, 1e12), QStringLiteral("hall.txt"));
+    FitDialog dialog(SiliconCurve(0.02, 50, 1e12), QStringLiteral("hall.txt"), ".");
     std::optional<CarrierModel> applied;
     connect(&dialog, &FitDialog::Apply, this, [&applied](const CarrierModel& m) { applied = m; });
     QSignalSpy finished(&dialog, &FitDialog::FitFinished);
@@ -739,7 +739,7 @@ class MainWindowTest : public QObject {
     QVERIFY(std::abs(applied->donors[0].ionizationEnergy - 45) < 1);
 
     // Data the model meets exactly from the start: converged, nothing determined.
-    FitDialog exact(SiliconCurve(0, 45, 1e10), QStringLiteral("exact.txt"));
+    FitDialog exact(SiliconCurve(0, 45, 1e10), QStringLiteral("exact.txt"), ".");
     QSignalSpy exactFinished(&exact, &FitDialog::FitFinished);
     QVERIFY(exact.RunFit());
     QVERIFY(exactFinished.wait(30000));
@@ -752,7 +752,7 @@ class MainWindowTest : public QObject {
   // box reports a fit the user walked away from.
   void closingTheDialogStopsTheFit() {
     RecordingPresenter boxes;
-    FitDialog dialog(LongFit(), QStringLiteral("long.txt"));
+    FitDialog dialog(LongFit(), QStringLiteral("long.txt"), ".");
     dialog.show();
     QSignalSpy finished(&dialog, &FitDialog::FitFinished);
     QVERIFY(dialog.RunFit());
@@ -929,7 +929,7 @@ class MainWindowTest : public QObject {
   // table's separator; a whole column brings its heading; すべてコピー takes the whole table.
   void copiesCellsToTheClipboard() {
     for (const char* separator : {".", ","}) {
-      SetDecimalSeparator(separator);
+      window_->UseDecimalSeparator(separator);
       QTest::mouseClick(window_->Button1, Qt::LeftButton);
       QTableView& grid = *window_->StringGrid1;
       grid.selectionModel()->select(
@@ -955,7 +955,7 @@ class MainWindowTest : public QObject {
       QCOMPARE(all[0], QStringLiteral("T[K]\tEF(T)[eV]\tn(T)\tp(T)"));
       QCOMPARE(all[30], cell(0, 30) + "\t" + cell(1, 30) + "\t" + cell(2, 30) + "\t" + cell(3, 30));
     }
-    SetDecimalSeparator(".");
+    window_->UseDecimalSeparator(".");
   }
 
   // データを CSV で保存: the numbers behind the cells, every digit with a point, whatever the
@@ -963,9 +963,9 @@ class MainWindowTest : public QObject {
   void savesTheTableAsCsv() {
     QTemporaryDir folder;
     for (const char* separator : {".", ","}) {
-      SetDecimalSeparator(separator);
+      window_->UseDecimalSeparator(separator);
       QTest::mouseClick(window_->Button1, Qt::LeftButton);
-      SetDecimalSeparator(std::string_view(separator) == "." ? "," : ".");
+      window_->UseDecimalSeparator(std::string_view(separator) == "." ? "," : ".");
       const std::string path = folder.filePath(QStringLiteral("table.csv")).toStdString();
       window_->SaveCsv(path);
       QFile file(QString::fromStdString(path));
@@ -980,7 +980,7 @@ class MainWindowTest : public QObject {
       QCOMPARE(lines[30], expected + "\r");
       QVERIFY(lines[30].startsWith("300,0.96049"));
     }
-    SetDecimalSeparator(".");
+    window_->UseDecimalSeparator(".");
     RecordingPresenter boxes;
     RunAction([&] { window_->SaveCsv(folder.filePath("no/such/table.csv").toStdString()); });
     QCOMPARE(boxes.boxes.size(), 1u);

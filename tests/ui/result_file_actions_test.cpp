@@ -8,7 +8,6 @@
 #include <memory>
 
 #include "recording_presenter.h"
-#include "results/decimal_separator.h"
 #include "ui/main_window/Unit1.h"
 #include "ui/main_window/file_dialog_columns.h"
 #include "ui/main_window/result_file_dialog.h"
@@ -57,8 +56,8 @@ class ResultFileActionsTest : public QObject {
 
  private slots:
   void init() {
-    SetDecimalSeparator(".");
     window_ = std::make_unique<TForm1>();
+    window_->UseDecimalSeparator(".");  // whatever the machine's regional setting
     QVERIFY(folder_.isValid());
   }
   void cleanup() { window_.reset(); }

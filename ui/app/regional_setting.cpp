@@ -3,6 +3,4 @@
 #include "results/decimal_separator.h"
 #include "results/regional_separator.h"
 
-// The same resolver as carrier-sweep's, so that both programs read a setting alike (also one
-// that is not installed, which Qt would take by its name).
-void ReadRegionalDecimalSeparator() { SetDecimalSeparator(RegionalDecimalSeparator()); }
+std::string RegionalWindowSeparator() { return UsableDecimalSeparator(RegionalDecimalSeparator()); }

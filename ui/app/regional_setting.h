@@ -1,5 +1,8 @@
 #pragma once
 
-// Takes the decimal symbol of the user's regional setting as the process's decimal separator:
-// the symbol when it is one character, "." otherwise.
-void ReadRegionalDecimalSeparator();
+#include <string>
+
+// The decimal separator of the user's regional setting for the window: its symbol when it is one
+// character, "." otherwise. The same resolver as carrier-sweep's, so that both programs read a
+// setting alike (also one that is not installed, which Qt would take by its name).
+std::string RegionalWindowSeparator();

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "ui/app/application.h"
-#include "ui/app/regional_setting.h"
 #include "ui/graph_window/Unit2.h"
 #include "ui/main_window/Unit1.h"
 
@@ -11,7 +10,6 @@ int RunCarrier(CarrierApplication& application) {
   std::unique_ptr<TForm1> mainWindow;
   std::unique_ptr<TForm2> graphWindow;
   RunAction([&] {
-    ReadRegionalDecimalSeparator();
     mainWindow = std::make_unique<TForm1>();
     Form1 = mainWindow.get();
     mainWindow->show();

@@ -22,7 +22,6 @@
 #include "carrier/model_parameter.h"
 #include "cli/calculation_options.h"
 #include "fit/hall.h"
-#include "results/decimal_separator.h"
 #include "results/number_format.h"
 #include "ui/app/message_boxes.h"
 
@@ -51,9 +50,10 @@ bool CheckedAtFirst(const std::string& name, bool hall) {
 }
 
 // The value of a named parameter of the model, as the dialog shows it.
-QString StartText(const CarrierModel& model, const std::string& name) {
+QString StartText(const CarrierModel& model, const std::string& name,
+                  std::string_view separator) {
   if (name == "Eg0") {
-    return QString::fromStdString(SignificantText(model.material.Eg0, 6, GetDecimalSeparator()) +
+    return QString::fromStdString(SignificantText(model.material.Eg0, 6, separator) +
                                   " eV");
   }
   const bool energy = name.rfind("dE", 0) == 0;
@@ -62,18 +62,19 @@ QString StartText(const CarrierModel& model, const std::string& name) {
   const DopantSpecies& s = (donor ? model.donors : model.acceptors).at(index);
   // At most six significant digits, however many an estimate from the data carries.
   const double value = energy ? s.ionizationEnergy : s.concentration;
-  return QString::fromStdString(SignificantText(value, 6, GetDecimalSeparator()) +
+  return QString::fromStdString(SignificantText(value, 6, separator) +
                                 (energy ? " meV" : " cm-3"));
 }
 
-QString Number(const FitParameter& p, double value) {
-  return QString::fromStdString(FormatNumber(p.pattern, value, GetDecimalSeparator()));
+QString Number(const FitParameter& p, double value, std::string_view separator) {
+  return QString::fromStdString(FormatNumber(p.pattern, value, separator));
 }
 
 }  // namespace
 
-FitDialog::FitDialog(FitRequest base, const QString& dataName, QWidget* parent)
-    : QDialog(parent), base_(std::move(base)), start_(base_.model) {
+FitDialog::FitDialog(FitRequest base, const QString& dataName, std::string_view separator,
+                     QWidget* parent)
+    : QDialog(parent), base_(std::move(base)), separator_(separator), start_(base_.model) {
   setWindowTitle(tr("フィッティング"));
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(
@@ -179,7 +180,7 @@ void FitDialog::ShowStartValues() {
     const std::string name = box->objectName().toStdString();
     const QString start = name == "rH"  ? HallFactor->text()
                           : name == "b" ? MobilityRatio->text()
-                                        : StartText(start_, name);
+                                        : StartText(start_, name, separator_);
     box->setText(QStringLiteral("%1 (%2)").arg(box->objectName(), start));
   }
 }
@@ -191,10 +192,10 @@ FitRequest FitDialog::Request() const {
   for (const QCheckBox* box : Parameters) {
     if (box->isChecked()) request.parameters.push_back(box->objectName().toStdString());
   }
-  request.hallFactor = ReadOptionNumber(HallFactor->text().toStdString(), GetDecimalSeparator());
+  request.hallFactor = ReadOptionNumber(HallFactor->text().toStdString(), separator_);
   if (base_.data.Hall()) {
     request.mobilityRatio =
-        ReadMobilityRatio(MobilityRatio->text().toStdString(), GetDecimalSeparator());
+        ReadMobilityRatio(MobilityRatio->text().toStdString(), separator_);
   }
   return request;
 }
@@ -295,8 +296,8 @@ void FitDialog::ShowResult() {
   Result->setRowCount(parameters + static_cast<int>(result.derived.size()));
   for (int row = 0; row < parameters; ++row) {
     const FitParameter& p = result.parameters[static_cast<std::size_t>(row)];
-    const QString cells[] = {QString::fromStdString(p.name), Number(p, p.value),
-                             Number(p, p.standardError), QString::fromStdString(p.unit),
+    const QString cells[] = {QString::fromStdString(p.name), Number(p, p.value, separator_),
+                             Number(p, p.standardError, separator_), QString::fromStdString(p.unit),
                              p.determined ? QString() : QString::fromStdString(p.note)};
     for (int column = 0; column < 5; ++column) {
       auto* item = new QTableWidgetItem(cells[column]);
@@ -305,7 +306,7 @@ void FitDialog::ShowResult() {
       Result->setItem(row, column, item);
     }
   }
-  const std::string_view separator = GetDecimalSeparator();
+  const std::string_view separator = separator_;
   // The net doping and the compensation, with their errors from the covariance.
   for (std::size_t d = 0; d < result.derived.size(); ++d) {
     const DerivedValue& value = result.derived[d];

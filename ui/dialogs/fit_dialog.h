@@ -36,8 +36,9 @@ class FitDialog : public QDialog {
 
  public:
   // `base` is the request without the free parameters: the model of the inputs (start values)
-  // and the measured data.
-  FitDialog(FitRequest base, const QString& dataName, QWidget* parent = nullptr);
+  // and the measured data. Its boxes and figures read and write `separator`.
+  FitDialog(FitRequest base, const QString& dataName, std::string_view separator,
+            QWidget* parent = nullptr);
   ~FitDialog() override;
 
   std::vector<QCheckBox*> Parameters;  // one per parameter of the model, named as it is
@@ -73,6 +74,7 @@ class FitDialog : public QDialog {
   void FitEnded();
 
   FitRequest base_;
+  std::string separator_;
   CarrierModel start_;
   std::optional<FitResult> result_;
   QFutureWatcher<FitOutcome> watcher_;

@@ -10,7 +10,6 @@
 
 #include "base/exceptions.h"
 #include "fit/measured_data.h"
-#include "results/decimal_separator.h"
 #include "ui/app/message_boxes.h"
 
 namespace {
@@ -21,8 +20,12 @@ constexpr const char* kValueHeadings[] = {"n_cm3",   "p_cm3",  "n_m3", "p_m3",
 }  // namespace
 
 MeasuredColumnsDialog::MeasuredColumnsDialog(std::size_t columns, bool askColumns, bool askSample,
-                                             QWidget* parent)
-    : QDialog(parent), columns_(columns), askColumns_(askColumns), askSample_(askSample) {
+                                             std::string_view separator, QWidget* parent)
+    : QDialog(parent),
+      columns_(columns),
+      askColumns_(askColumns),
+      askSample_(askSample),
+      separator_(separator) {
   setWindowTitle(tr("測定データの列"));
   auto* layout = new QVBoxLayout(this);
   auto* columnsForm = new QFormLayout;
@@ -86,8 +89,7 @@ std::string MeasuredColumnsDialog::Heading() const {
 }
 
 HallGeometry MeasuredColumnsDialog::Geometry() const {
-  const std::string_view separator = GetDecimalSeparator();
-  const auto read = [separator](const QLineEdit* box, GeometryQuantity quantity,
+  const auto read = [separator = std::string_view(separator_)](const QLineEdit* box, GeometryQuantity quantity,
                                 const QString& name) {
     try {
       return ReadGeometryQuantity(box->text().toStdString(), quantity, "", separator);
@@ -114,14 +116,16 @@ void MeasuredColumnsDialog::accept() {
   QDialog::accept();
 }
 
-std::optional<MeasuredReading> AskHowToReadMeasuredData(const std::string& text, QWidget* parent) {
+std::optional<MeasuredReading> AskHowToReadMeasuredData(const std::string& text,
+                                                        std::string_view separator,
+                                                        QWidget* parent) {
   const MeasuredLayout layout = MeasuredLayoutOf(text);
   const bool askColumns = layout.columns > 0 && !NamesMeasuredColumns(layout.heading);
   const bool voltage =
       std::any_of(layout.heading.begin(), layout.heading.end(),
                   [](const std::string& name) { return IsHallVoltageHeading(name); });
   if (!askColumns && !voltage) return MeasuredReading{};
-  MeasuredColumnsDialog dialog(layout.columns, askColumns, voltage, parent);
+  MeasuredColumnsDialog dialog(layout.columns, askColumns, voltage, separator, parent);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   MeasuredReading reading;
   if (askColumns) reading.heading = dialog.Heading();

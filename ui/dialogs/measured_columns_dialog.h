@@ -18,9 +18,9 @@ class MeasuredColumnsDialog : public QDialog {
 
  public:
   // `columns`: the fields of the file's first data line (2 or 3). Without `askColumns` (the
-  // file names its own) only the sample is asked for.
+  // file names its own) only the sample is asked for, its boxes read with `separator`.
   MeasuredColumnsDialog(std::size_t columns, bool askColumns, bool askSample,
-                        QWidget* parent = nullptr);
+                        std::string_view separator, QWidget* parent = nullptr);
 
   QComboBox* Temperature;  // T_K, T_C
   QComboBox* Value;        // n_cm3, p_cm3, n_m3, p_m3, RH_cm3C, RH_m3C, VH_V, VH_mV
@@ -45,6 +45,7 @@ class MeasuredColumnsDialog : public QDialog {
   std::size_t columns_;
   bool askColumns_;
   bool askSample_;  // the file's own heading names a Hall voltage
+  std::string separator_;
   QWidget* sample_;
 };
 
@@ -55,4 +56,6 @@ struct MeasuredReading {
   std::string heading;
   std::optional<HallGeometry> geometry;
 };
-std::optional<MeasuredReading> AskHowToReadMeasuredData(const std::string& text, QWidget* parent);
+std::optional<MeasuredReading> AskHowToReadMeasuredData(const std::string& text,
+                                                        std::string_view separator,
+                                                        QWidget* parent);

@@ -23,7 +23,6 @@
 #include "carrier/calculation_request.h"
 #include "carrier/material_catalog.h"
 #include "cli/material_list.h"
-#include "results/decimal_separator.h"
 #include "results/number_format.h"
 #include "results/number_parse.h"
 #include "ui/app/message_boxes.h"
@@ -63,11 +62,11 @@ QString CellText(const QTableWidget& table, int row, int column) {
   return item != nullptr ? item->text() : QString();
 }
 
-// Whether the settings in `texts` can be calculated with the start-up inputs: nothing when they
-// can, else the error.
-std::optional<std::string> ModelError(const ModelTexts& texts) {
+// Whether the settings in `texts` can be calculated with the start-up inputs, read with
+// `separator`: nothing when they can, else the error.
+std::optional<std::string> ModelError(const ModelTexts& texts, std::string_view separator) {
   try {
-    ReadCalculationRequest(StartUpInputTexts(), texts, GetDecimalSeparator());
+    ReadCalculationRequest(StartUpInputTexts(), texts, separator);
   } catch (const Exception& error) {
     return error.ShownMessage();
   }
@@ -283,7 +282,7 @@ void ModelDialog::SaveCustomMaterial() {
   }
   if (!CheckCustomFigures()) return;
   try {
-    SaveUserMaterial(figures);
+    SaveUserMaterial(figures, separator_);
   } catch (const Exception& error) {
     ShowErrorMessage(QString::fromStdString(error.ShownMessage()));
   }
@@ -294,7 +293,7 @@ void ModelDialog::SaveCustomMaterial() {
 void ModelDialog::RemoveCustomMaterial() {
   const QString key = Material->currentData().toString();
   if (!key.startsWith(kUserPrefix)) return;
-  RemoveUserMaterial(key.mid(kUserPrefix.size()));
+  RemoveUserMaterial(key.mid(kUserPrefix.size()), separator_);
   FillMaterials();
   SelectMaterial(kCustom);
 }
@@ -424,7 +423,7 @@ bool ModelDialog::CheckCustomFigures() {
   for (const CustomMaterialBox::Field& field : fields) {
     try {
       figures.push_back(
-          NarrowToDouble(ParseNumber(field.edit->text().toStdString(), GetDecimalSeparator())));
+          NarrowToDouble(ParseNumber(field.edit->text().toStdString(), separator_)));
     } catch (const Exception& error) {
       return refuse(field, error.ShownMessage());
     }
@@ -485,8 +484,8 @@ bool ModelDialog::CheckSettings() {
     }
   }
   // Each field alone first, the others at their defaults, so that the box names the field.
-  const auto fails = [](const QString& name, const ModelTexts& texts) {
-    const std::optional<std::string> error = ModelError(texts);
+  const auto fails = [this](const QString& name, const ModelTexts& texts) {
+    const std::optional<std::string> error = ModelError(texts, separator_);
     if (error) ShowErrorMessage(name + QStringLiteral(": ") + QString::fromStdString(*error));
     return error.has_value();
   };
@@ -541,7 +540,7 @@ bool ModelDialog::CheckSettings() {
   if (CustomSelected() && !CheckCustomFigures()) return false;
   // Each further species: its cells read as numbers, then the species checked as the calculation
   // checks it, named as the calculation names it (the first donor and acceptor are the boxes').
-  const std::string_view separator = GetDecimalSeparator();
+  const std::string_view separator = separator_;
   std::size_t donors = 1, acceptors = 1;
   for (int row = 0; row < Species->rowCount(); ++row) {
     const auto* kind = qobject_cast<const QComboBox*>(Species->cellWidget(row, 0));

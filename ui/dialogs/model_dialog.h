@@ -29,6 +29,8 @@ class ModelDialog : public QDialog {
   ModelTexts Texts() const;
   // Shows these settings in the dialog.
   void SetTexts(const ModelTexts& texts);
+  // The decimal separator its fields are read with ("." until given).
+  void UseDecimalSeparator(std::string_view separator) { separator_ = std::string(separator); }
 
   QScrollArea* Contents;  // every field, scrolled where the screen is too small for them
   QComboBox* Material;    // built-in names, "user:NAME" for the user's, "custom"
@@ -58,6 +60,7 @@ class ModelDialog : public QDialog {
   void accept() override;
 
  private:
+  std::string separator_ = ".";
   QFormLayout* form_ = nullptr;  // the fields and their labels, which name them in messages
   // Whether the settings can be calculated; shows the error box and marks the field if not.
   bool CheckSettings();

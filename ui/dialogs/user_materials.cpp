@@ -7,7 +7,6 @@
 #include "carrier/material_catalog.h"
 #include "carrier/model_texts.h"
 #include "results/atomic_file_write.h"
-#include "results/decimal_separator.h"
 
 namespace {
 
@@ -34,7 +33,7 @@ void Store(const std::vector<UserMaterial>& materials) {
 }
 
 // The kept material's figures as a material, or nothing when the model refuses them.
-std::optional<Material> AsMaterial(const UserMaterial& kept) {
+std::optional<Material> AsMaterial(const UserMaterial& kept, std::string_view separator) {
   ModelTexts texts;
   texts.material = std::string(kCustomMaterialName);
   texts.materialName = kept.name.toStdString();
@@ -50,7 +49,7 @@ std::optional<Material> AsMaterial(const UserMaterial& kept) {
   }
   try {
     Material material =
-        ReadCarrierModel(StartUpInputTexts(), texts, GetDecimalSeparator()).material;
+        ReadCarrierModel(StartUpInputTexts(), texts, separator).material;
     material.source = "saved in モデル設定";
     return material;
   } catch (const Exception&) {
@@ -58,14 +57,14 @@ std::optional<Material> AsMaterial(const UserMaterial& kept) {
   }
 }
 
-void WriteWindowMaterials(const std::vector<UserMaterial>& kept) {
+void WriteWindowMaterials(const std::vector<UserMaterial>& kept, std::string_view separator) {
   const std::string path = WindowMaterialsFile();
   if (path.empty()) return;
   std::vector<Material> materials;
   for (const UserMaterial& material : kept) {
     const std::string name = material.name.toStdString();
     if (name == kDefaultMaterialName || name == kCustomMaterialName) continue;
-    if (std::optional<Material> figures = AsMaterial(material)) materials.push_back(*figures);
+    if (std::optional<Material> figures = AsMaterial(material, separator)) materials.push_back(*figures);
   }
   std::error_code ignored;
   std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
@@ -103,7 +102,7 @@ std::vector<UserMaterial> LoadUserMaterials() {
   return materials;
 }
 
-void SaveUserMaterial(const UserMaterial& material) {
+void SaveUserMaterial(const UserMaterial& material, std::string_view separator) {
   std::vector<UserMaterial> materials = LoadUserMaterials();
   bool replaced = false;
   for (UserMaterial& m : materials) {
@@ -114,15 +113,15 @@ void SaveUserMaterial(const UserMaterial& material) {
   }
   if (!replaced) materials.push_back(material);
   Store(materials);
-  WriteWindowMaterials(materials);
+  WriteWindowMaterials(materials, separator);
 }
 
-void RemoveUserMaterial(const QString& name) {
+void RemoveUserMaterial(const QString& name, std::string_view separator) {
   std::vector<UserMaterial> materials = LoadUserMaterials();
   std::erase_if(materials, [&name](const UserMaterial& m) { return m.name == name; });
   Store(materials);
   try {
-    WriteWindowMaterials(materials);
+    WriteWindowMaterials(materials, separator);
   } catch (const Exception&) {
     // The settings no longer list it; the file keeps it until the next save can write.
   }

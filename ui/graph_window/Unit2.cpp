@@ -21,7 +21,6 @@
 #include "figures/ionization_chart.h"
 #include "figures/window_language.h"
 #include "fit/measured_data.h"
-#include "results/decimal_separator.h"
 #include "results/number_format.h"
 #include "ui/app/application.h"
 #include "ui/app/menu_bar.h"
@@ -82,6 +81,7 @@ void TForm2::Build() {
   PageControl1->addTab(TabSheet6, QString());
   Scan = new ScanView(TabSheet6);
   Scan->setGeometry(Chart1->geometry());
+  for (QCustomPlot* chart : Charts()) SetChartSeparator(*chart, separator_);
   SetUpAnalysis();
   RetranslateUi();
   startSize_ = size();
@@ -305,6 +305,7 @@ void TForm2::AddHallTab() {
   PageControl1->addTab(TabSheet7, tr("ホール係数"));
   Chart7 = new QCustomPlot(TabSheet7);
   Chart7->setObjectName(QStringLiteral("Chart7"));
+  SetChartSeparator(*Chart7, separator_);
   Chart7->setGeometry(Chart1->geometry());
   SetUpHallChart(*Chart7);
   if (Analysis->Publication->isChecked()) SetChartStyle(*Chart7, ChartStyle::Publication);
@@ -358,15 +359,24 @@ void TForm2::AskAndSaveImage() {
   }
 }
 
+void TForm2::UseDecimalSeparator(std::string_view separator) {
+  separator_ = std::string(separator);
+  if (ui_ == nullptr) return;  // the charts take it when they are made
+  for (QCustomPlot* chart : Charts()) {
+    SetChartSeparator(*chart, separator_);
+    chart->replot();
+  }
+}
+
 void TForm2::AskLogLowerLimit(ChartAnalysis& analysis) {
   const std::optional<double> current = analysis.LogLowerLimit();
   bool confirmed = false;
   const QString text = QInputDialog::getText(
       this, tr("対数目盛の下限"), tr("対数目盛で示す最も小さい値 (空欄: 点のある限り下まで)"),
       QLineEdit::Normal,
-      current ? QString::fromStdString(ShortestText(*current, GetDecimalSeparator())) : QString(),
+      current ? QString::fromStdString(ShortestText(*current, separator_)) : QString(),
       &confirmed);
-  if (confirmed) analysis.SetLogLowerLimit(ReadLogLowerLimit(text.toStdString()));
+  if (confirmed) analysis.SetLogLowerLimit(ReadLogLowerLimit(text.toStdString(), separator_));
 }
 
 void TForm2::PlaceBeside(const QWidget& mainWindow) {

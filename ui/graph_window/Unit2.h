@@ -96,6 +96,9 @@ class TForm2 : public QWidget {
   void PlaceBeside(const QWidget& mainWindow);
   // Whether 自動更新 is on: each calculation redraws the charts.
   bool FollowsCalculations() const;
+  // The decimal separator of every chart and read-out ("." until given): the main window's.
+  void UseDecimalSeparator(std::string_view separator);
+  std::string_view DecimalSeparator() const { return separator_; }
 
  protected:
   void changeEvent(QEvent* event) override;
@@ -103,6 +106,7 @@ class TForm2 : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  std::string separator_ = ".";
   void SetUpAnalysis();
   void RetranslateUi();
   // The legends' name of the table's curves: 現在の表, with the inputs they were drawn from.

@@ -14,9 +14,9 @@
 #include "carrier/energy_distribution.h"
 #include "carrier/model_sweep.h"
 #include "cli/calculation_options.h"
+#include "figures/chart_view.h"
 #include "figures/distribution_chart.h"
 #include "figures/window_language.h"
-#include "results/decimal_separator.h"
 #include "results/number_format.h"
 #include "ui/app/message_boxes.h"
 
@@ -48,13 +48,13 @@ DistributionView::DistributionView(QWidget* parent) : QWidget(parent) {
     if (!model_) return;
     try {
       const double T =
-          ReadOptionNumber(TemperatureText->text().toStdString(), GetDecimalSeparator());
+          ReadOptionNumber(TemperatureText->text().toStdString(), ChartSeparator(*Chart));
       ShowAt(T);
       FollowSlider(T);
     } catch (const Exception& error) {
       // The box shows again the temperature the chart shows.
       TemperatureText->setText(
-          QString::fromStdString(ShortestText(shownT_, GetDecimalSeparator())));
+          QString::fromStdString(ShortestText(shownT_, ChartSeparator(*Chart))));
       ShowErrorMessage(error);
     }
   });
@@ -99,7 +99,7 @@ void DistributionView::ShowRow(int index) {
   if (!model_ || index < 0 || index >= static_cast<int>(levels_.size())) return;
   const Level& level = levels_[static_cast<std::size_t>(index)];
   shownT_ = level.T;
-  TemperatureText->setText(QString::fromStdString(ShortestText(level.T, GetDecimalSeparator())));
+  TemperatureText->setText(QString::fromStdString(ShortestText(level.T, ChartSeparator(*Chart))));
   ShowDistribution(*Chart, *model_, DistributionAt(*model_, level.T, level.EF),
                    LogScale->isChecked());
 }

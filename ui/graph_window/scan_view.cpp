@@ -15,9 +15,9 @@
 #include "carrier/model_parameter.h"
 #include "cli/calculation_options.h"
 #include "cli/scan_options.h"
+#include "figures/chart_view.h"
 #include "figures/scan_chart.h"
 #include "figures/window_language.h"
-#include "results/decimal_separator.h"
 #include "ui/app/message_boxes.h"
 
 namespace {
@@ -32,14 +32,12 @@ QLineEdit* NumberBox(QWidget* parent, int width) {
   return box;
 }
 
-QString Decimal(const char* text) {
-  // Texts of the boxes in the separator in force, as the input boxes read them.
-  return QString::fromUtf8(text).replace(
-      QLatin1Char('.'), QString::fromUtf8(GetDecimalSeparator().data(),
-                                          static_cast<qsizetype>(GetDecimalSeparator().size())));
+// A text of the boxes in `separator`, as they are read.
+QString Decimal(const char* text, const std::string& separator) {
+  return QString::fromUtf8(text).replace(QLatin1Char('.'), QString::fromStdString(separator));
 }
 
-// The number a box holds, read with the separator in force; a text that is not one is refused
+// The number a box holds, read with `separator`; a text that is not one is refused
 // naming the box.
 double BoxNumber(const QLineEdit& box, const QString& name, std::string_view separator) {
   try {
@@ -150,8 +148,8 @@ void ScanView::SetRangeFor(const QString& name) {
   const std::optional<ModelParameter> parameter = FindModelParameter(name.toStdString());
   const bool energy = parameter && parameter->energy;
   Spacing->setCurrentIndex(energy ? 0 : 1);
-  From->setText(energy ? QStringLiteral("5") : Decimal("1E+14"));
-  To->setText(energy ? QStringLiteral("200") : Decimal("1E+19"));
+  From->setText(energy ? QStringLiteral("5") : Decimal("1E+14", ChartSeparator(*Plot)));
+  To->setText(energy ? QStringLiteral("200") : Decimal("1E+19", ChartSeparator(*Plot)));
   LogValues->setChecked(!energy);
 }
 
@@ -195,7 +193,7 @@ void ScanView::SetModel(std::optional<CarrierModel> model) {
 
 void ScanView::RunScanShown() {
   if (!model_) return;
-  const std::string_view separator = GetDecimalSeparator();
+  const std::string separator = ChartSeparator(*Plot);
   const std::optional<ModelParameter> parameter =
       FindModelParameter(Parameter->currentText().toStdString());
   if (!parameter) {

@@ -19,7 +19,6 @@
 #include "fit/hall_curve.h"
 #include "plot/plot_messages.h"
 #include "results/atomic_file_write.h"
-#include "results/decimal_separator.h"
 #include "results/number_format.h"
 #include "results/regular_file.h"
 #include "results/result_file.h"
@@ -68,6 +67,7 @@ void FitWidestTextIntoColumn(QTableView& grid) {
 
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent), ui_(std::make_unique<Ui::TForm1>()), model_(results_, this) {
+  separator_ = RegionalWindowSeparator();
   ui_->setupUi(this);
   Panel1 = ui_->Panel1;
   Panel2 = ui_->Panel2;
@@ -245,10 +245,10 @@ void TForm1::OpenMeasuredData(const std::string& path) {
   const std::string text = ReadMeasuredText(path);
   // A file whose heading does not name its columns with their units, or that gives a Hall
   // voltage, is read as the user says.
-  const std::optional<MeasuredReading> reading = AskHowToReadMeasuredData(text, this);
+  const std::optional<MeasuredReading> reading = AskHowToReadMeasuredData(text, separator_, this);
   if (!reading) return;
   measured_ =
-      ParseMeasuredData(text, InputName(path), GetDecimalSeparator(),
+      ParseMeasuredData(text, InputName(path), separator_,
                         reading->geometry ? &*reading->geometry : nullptr, reading->heading);
   measuredName_ = QFileInfo(QFile::decodeName(path.c_str())).fileName();
   if (graphWindow_ == nullptr) return;
@@ -256,6 +256,16 @@ void TForm1::OpenMeasuredData(const std::string& path) {
   graphWindow_->PlaceBeside(*this);
   graphWindow_->show();
   graphWindow_->raise();
+}
+
+void TForm1::SetGraphWindow(TForm2* window) {
+  graphWindow_ = window;
+  if (graphWindow_ != nullptr) graphWindow_->UseDecimalSeparator(separator_);
+}
+
+void TForm1::UseDecimalSeparator(std::string_view separator) {
+  separator_ = std::string(separator);
+  if (graphWindow_ != nullptr) graphWindow_->UseDecimalSeparator(separator_);
 }
 
 void TForm1::ShowFitDialog() {
@@ -267,7 +277,7 @@ void TForm1::ShowFitDialog() {
   base.model = CurrentRequest().model;
   base.data = *measured_;
   delete FitDialog1;
-  FitDialog1 = new FitDialog(std::move(base), measuredName_, this);
+  FitDialog1 = new FitDialog(std::move(base), measuredName_, separator_, this);
   connect(FitDialog1, &FitDialog::Apply, this,
           [this](const CarrierModel& fitted) { RunAction([&] { ApplyFittedModel(fitted); }); });
   // A fitted Hall curve is drawn over the data on the ホール係数 tab.
@@ -285,7 +295,7 @@ void TForm1::ShowFitDialog() {
 // The fitted values with six significant digits, as the report shows them: far finer than their
 // standard errors, and short enough to read in the boxes and the legend.
 void TForm1::ApplyFittedModel(const CarrierModel& fitted) {
-  const std::string_view separator = GetDecimalSeparator();
+  const std::string_view separator = separator_;
   const auto energy = [separator](double value) {
     return FormatNumber(NumberPattern::FiveDecimals, value, separator);
   };
@@ -312,7 +322,7 @@ void TForm1::ApplyFittedModel(const CarrierModel& fitted) {
 
 CalculationRequest TForm1::CurrentRequest() const {
   if (appliedModel_) return CalculationRequestOf(*appliedModel_);
-  return ReadCalculationRequest(ReadInputTexts(), modelTexts_, GetDecimalSeparator());
+  return ReadCalculationRequest(ReadInputTexts(), modelTexts_, separator_);
 }
 
 void TForm1::SetUpModelLine() {
@@ -333,6 +343,7 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 
 void TForm1::ShowModelDialog() {
   if (ModelDialog1 == nullptr) ModelDialog1 = new ModelDialog(this);
+  ModelDialog1->UseDecimalSeparator(separator_);
   ModelDialog1->SetTexts(modelTexts_);
   if (ModelDialog1->exec() == QDialog::Accepted) SetModelSettings(ModelDialog1->Texts());
 }
@@ -357,7 +368,7 @@ void TForm1::Button1Click(QObject* /*Sender*/) {
   const OverflowReport report = [&mathErrors] { mathErrors.Report(); };
   CalculationResult result;
   try {
-    result = CalculateIntoTable(request, results_, report, GetDecimalSeparator());
+    result = CalculateIntoTable(request, results_, report, separator_);
   } catch (...) {
     mathErrors.Finish();
     throw;
@@ -384,7 +395,7 @@ void TForm1::Button1Click(QObject* /*Sender*/) {
 void TForm1::Button2Click(QObject* /*Sender*/) {
   if (SaveDialog1 == nullptr) SaveDialog1 = MakeResultFileDialog(this, QFileDialog::AcceptSave);
   if (const std::optional<std::string> path = ChooseFile(*SaveDialog1)) {
-    SaveResultFile(results_, *path, GetDecimalSeparator());
+    SaveResultFile(results_, *path, separator_);
   }
 }
 
@@ -392,7 +403,7 @@ void TForm1::Button3Click(QObject* /*Sender*/) {
   if (OpenDialog1 == nullptr) OpenDialog1 = MakeResultFileDialog(this, QFileDialog::AcceptOpen);
   if (const std::optional<std::string> path = ChooseFile(*OpenDialog1)) {
     const std::optional<ShortRead> shortRead =
-        OpenResultFile(*path, results_, GetDecimalSeparator());
+        OpenResultFile(*path, results_, separator_);
     lastResult_.reset();
     tableLabel_ = QFileInfo(QFile::decodeName(path->c_str())).fileName();
     loadedPath_ = QFile::decodeName(path->c_str());
@@ -412,7 +423,7 @@ void TForm1::Button4Click(QObject* /*Sender*/) {
 }
 
 bool TForm1::SendTableToGraphWindow() {
-  PlotPoints points = ReadPlotPoints(results_, GetDecimalSeparator());
+  PlotPoints points = ReadPlotPoints(results_, separator_);
   PlotPoints exact = ReadExactPlotPoints(results_);
   if (graphWindow_ == nullptr) return false;
   graphWindow_->ShowPoints(std::move(points), std::move(exact), tableLabel_);
@@ -437,7 +448,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::LocaleChange) ReadRegionalDecimalSeparator();
+  if (event->type() == QEvent::LocaleChange) UseDecimalSeparator(RegionalWindowSeparator());
   if (event->type() == QEvent::LanguageChange) RetranslateUi();
   QWidget::changeEvent(event);
 }
@@ -464,7 +475,7 @@ void TForm1::ShowModelLine() {
   } else if (lastResult_) {
     line = QString::fromStdString(ModelSummary(lastResult_->model));
     // Rows that are not neutral are named first, where the line is not cut.
-    if (const std::string notice = NotNeutralNotice(*lastResult_, GetDecimalSeparator());
+    if (const std::string notice = NotNeutralNotice(*lastResult_, separator_);
         !notice.empty()) {
       line = QStringLiteral("⚠ %1  %2").arg(QString::fromStdString(notice), line);
     }

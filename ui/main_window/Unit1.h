@@ -97,8 +97,15 @@ class TForm1 : public QWidget {
   void ApplyFittedModel(const CarrierModel& fitted);
   bool HoldsAppliedModel() const { return appliedModel_.has_value(); }
 
-  // The graph window that グラフを表示 fills, handed in at start-up.
-  void SetGraphWindow(TForm2* window) { graphWindow_ = window; }
+  // The graph window that グラフを表示 fills, handed in at start-up; it takes the window's
+  // decimal separator.
+  void SetGraphWindow(TForm2* window);
+
+  // The decimal separator the boxes, the table, the result files' texts, the dialogs and the
+  // graph window's charts read and write: the regional setting's, taken at start-up and again
+  // when the setting changes.
+  std::string_view DecimalSeparator() const { return separator_; }
+  void UseDecimalSeparator(std::string_view separator);
 
   // コピー (Ctrl+C) and すべてコピー of StringGrid1: tab-separated text on the clipboard.
   void CopySelection();
@@ -142,6 +149,7 @@ class TForm1 : public QWidget {
   QString measuredName_;
   ResultsTable results_;
   TForm2* graphWindow_ = nullptr;
+  std::string separator_;
   QString tableLabel_;  // how the graph window names the table's curves when they are kept
   QString loadedPath_;  // the result file the table was read from; empty after a calculation
   ModelTexts modelTexts_;
