@@ -18,6 +18,7 @@
 #include "results/number_format.h"
 #include "results/number_parse.h"
 #include "table/table_calculation.h"
+#include "texts/input_texts.h"
 
 namespace workloads {
 

@@ -5,18 +5,12 @@
 
 #include "base/exceptions.h"
 #include "base/messages.h"
+#include "carrier/fixed_inputs.h"
+#include "carrier/model_summary.h"
 #include "carrier/sweep_types.h"
 #include "results/number_format.h"
 
 namespace {
-
-// The fixed model's species in the general model's terms, for the summary and the outputs.
-CarrierModel FixedModelOf(const SweepInputs& inputs) {
-  CarrierModel model;
-  model.donors.push_back({(fermi_level::kGap - inputs.ED) * 1000, inputs.ND1, 1});
-  model.acceptors.push_back({inputs.EA * 1000, inputs.NA1, 1});
-  return model;
-}
 
 // Whether a row's positive charge p + N+ and negative charge n + N- agree to a part in a million
 // of the charges there are.
@@ -29,47 +23,7 @@ bool IsChargeNeutral(const ModelRow& row) {
   return std::abs(positive - negative) <= kTolerance * charges;
 }
 
-// The request the texts describe, its grid replaced by `temperatures` when they are given.
-CalculationRequest ReadRequest(const InputTexts& inputs, const ModelTexts& texts,
-                               std::string_view separator,
-                               const std::vector<double>* temperatures) {
-  CalculationRequest request;
-  if (!texts.Given()) {
-    request.fixedInputs = ReadSweepInputs(inputs, separator);
-    // The fixed model accepts energies whose level is a double although the energy in meV is
-    // not (the level is formed in extended precision); those are described by their levels.
-    try {
-      request.model = ReadCarrierModel(inputs, texts, separator);
-    } catch (const Exception&) {
-      request.model = FixedModelOf(request.fixedInputs);
-    }
-    if (temperatures != nullptr) request.model.grid = ListGrid(*temperatures);
-  } else {
-    request.model = ReadCarrierModel(inputs, texts, separator);
-    if (temperatures != nullptr) request.model.grid = ListGrid(*temperatures);
-    request.fixedModel = IsFixedModel(request.model);
-    if (request.fixedModel) {
-      request.fixedInputs = ReadSweepInputs(inputs, separator);
-    } else {
-      ValidateModel(request.model);
-    }
-  }
-  request.temperatures = GridTemperatures(request.model.grid);
-  return request;
-}
-
 }  // namespace
-
-CalculationRequest ReadCalculationRequest(const InputTexts& inputs, const ModelTexts& texts,
-                                          std::string_view separator) {
-  return ReadRequest(inputs, texts, separator, nullptr);
-}
-
-CalculationRequest ReadCalculationRequest(const InputTexts& inputs, const ModelTexts& texts,
-                                          std::string_view separator,
-                                          const std::vector<double>& temperatures) {
-  return ReadRequest(inputs, texts, separator, &temperatures);
-}
 
 CalculationRequest CalculationRequestOf(const CarrierModel& model) {
   CalculationRequest request;

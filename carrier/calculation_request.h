@@ -7,12 +7,11 @@
 
 #include "carrier/bounded_exp.h"
 #include "carrier/carrier_model.h"
-#include "carrier/input_texts.h"
 #include "carrier/model_sweep.h"
-#include "carrier/model_texts.h"
 
 // One calculation, as every front end asks for it: the window, carrier-sweep and carrier --plot
-// read their inputs into a request and run it; none of them chooses how it is solved.
+// read their inputs into a request (texts/request_texts.h) and run it; none of them chooses how
+// it is solved.
 struct CalculationRequest {
   CarrierModel model;
   // The fixed model (default material, Boltzmann statistics, one donor and one acceptor without
@@ -23,17 +22,6 @@ struct CalculationRequest {
   std::vector<double> temperatures;                // the grid, in order
   RootFinder rootFinder = FindRisingRootByNewton;  // the general model's
 };
-
-// Reads and checks a request. Without model texts the inputs are read as the fixed model reads
-// them (ND1, NA1, dED1, dEA1; EConvertError, EOverflow); with them, as ReadCarrierModel does, and a
-// model that is not the fixed one is validated (EInvalidModel naming the value).
-CalculationRequest ReadCalculationRequest(const InputTexts& inputs, const ModelTexts& texts,
-                                          std::string_view separator);
-// The same with the temperatures given as numbers, in order, in place of any grid the texts name
-// (the model then lists them, as from a temperature-list file).
-CalculationRequest ReadCalculationRequest(const InputTexts& inputs, const ModelTexts& texts,
-                                          std::string_view separator,
-                                          const std::vector<double>& temperatures);
 
 // The request for a model held as numbers (a fitted one, say), with no text read: the fixed
 // model keeps its bisection, any other is validated (EInvalidModel naming the value).

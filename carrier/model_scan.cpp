@@ -2,20 +2,19 @@
 
 #include <cmath>
 
-#include "base/checked_float.h"
 #include "base/exceptions.h"
 #include "base/messages.h"
-#include "carrier/model_texts.h"
 #include "results/number_format.h"
-#include "results/number_parse.h"
 
 namespace {
 
 [[noreturn]] void Invalid(const std::string& what) { throw EInvalidModel(what); }
 
-// `shown` quotes the range, `shownCount` its count, in the messages.
-ScanRange CheckedRange(const ModelParameter& parameter, bool logarithmic, double from, double to,
-                       double count, const std::string& shown, const std::string& shownCount) {
+}  // namespace
+
+ScanRange CheckedScanRange(const ModelParameter& parameter, bool logarithmic, double from,
+                           double to, double count, const std::string& shown,
+                           const std::string& shownCount) {
   if (!(count >= 2) || count != std::floor(count) ||
       count > static_cast<double>(kMostTemperatures)) {
     Invalid(Say(kScanCount, {std::to_string(kMostTemperatures), shownCount}));
@@ -29,30 +28,6 @@ ScanRange CheckedRange(const ModelParameter& parameter, bool logarithmic, double
   range.to = to;
   range.count = static_cast<std::size_t>(count);
   return range;
-}
-
-}  // namespace
-
-ScanRange ReadScanRange(const std::string& text, std::string_view separator) {
-  const std::size_t equals = text.find('=');
-  if (equals == std::string::npos) {
-    Invalid(Say(kScanForm2, {text}));
-  }
-  const std::optional<ModelParameter> parameter = FindModelParameter(text.substr(0, equals));
-  if (!parameter) Invalid(Say(kUnknownScanParameter, {text.substr(0, equals)}));
-  const std::vector<std::string> fields = ColonFields(text.substr(equals + 1));
-  if (fields.size() != 4 || (fields[0] != "lin" && fields[0] != "log")) {
-    Invalid(Say(kScanForm2, {text}));
-  }
-  const double from = NarrowToDouble(ParseNumber(fields[1], separator));
-  const double to = NarrowToDouble(ParseNumber(fields[2], separator));
-  const double count = NarrowToDouble(ParseNumber(fields[3], separator));
-  return CheckedRange(*parameter, fields[0] == "log", from, to, count, text, fields[3]);
-}
-
-ScanRange CheckedScanRange(const ModelParameter& parameter, bool logarithmic, double from,
-                           double to, double count, const std::string& shown) {
-  return CheckedRange(parameter, logarithmic, from, to, count, shown, ShortestText(count));
 }
 
 std::vector<double> ScanValues(const ScanRange& range) {

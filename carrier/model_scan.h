@@ -17,17 +17,13 @@ struct ScanRange {
   std::size_t count = 0;
 };
 
-// Reads "NAME=lin:FROM:TO:COUNT" or "NAME=log:FROM:TO:COUNT" with the separator in force.
-// Throws EInvalidModel for another form, an unknown name, COUNT below 2 or not whole, values that
-// are not finite, and a log scan through 0 or negative values; EConvertError for a number that
-// cannot be read.
-ScanRange ReadScanRange(const std::string& text, std::string_view separator);
-
-// The scan of `parameter` over `count` values from `from` to `to`, given as numbers. Throws
-// EInvalidModel as ReadScanRange does for the count and the ends; its messages quote the range as
-// `shown`.
+// The scan of `parameter` over `count` values from `from` to `to`. Throws EInvalidModel for a
+// count below 2, not whole or above kMostTemperatures, ends that are not finite, and a log scan
+// through 0 or negative values; its messages quote the range as `shown`, the count as
+// `shownCount`.
 ScanRange CheckedScanRange(const ModelParameter& parameter, bool logarithmic, double from,
-                           double to, double count, const std::string& shown);
+                           double to, double count, const std::string& shown,
+                           const std::string& shownCount);
 
 // The scanned values, both ends exact.
 std::vector<double> ScanValues(const ScanRange& range);

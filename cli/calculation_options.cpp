@@ -8,6 +8,7 @@
 #include "carrier/material_catalog.h"
 #include "results/decimal_separator.h"
 #include "results/number_parse.h"
+#include "texts/model_texts.h"
 
 namespace {
 

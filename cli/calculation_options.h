@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "carrier/input_texts.h"
-#include "carrier/model_texts.h"
+#include "texts/input_texts.h"
+#include "texts/model_texts.h"
 #include "cli/option_table.h"
 
 // What both programs take to describe a calculation: the four inputs, the general model and the

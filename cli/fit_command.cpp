@@ -14,6 +14,7 @@
 #include "cli/sweep_messages.h"
 #include "fit/parameter_fit.h"
 #include "results/number_format.h"
+#include "texts/request_texts.h"
 
 namespace {
 

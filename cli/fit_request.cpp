@@ -3,6 +3,7 @@
 #include "base/messages.h"
 #include "carrier/calculation_request.h"
 #include "results/number_format.h"
+#include "texts/request_texts.h"
 
 FitRequest ReadFitRequest(const CalculationOptions& calculation, const FitOptions& fit,
                           std::string_view separator) {

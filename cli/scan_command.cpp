@@ -9,6 +9,8 @@
 #include "cli/sweep_command.h"
 #include "cli/sweep_messages.h"
 #include "results/number_format.h"
+#include "texts/request_texts.h"
+#include "texts/scan_texts.h"
 
 std::string ScanColumnKey(const ModelParameter& parameter) {
   return parameter.name + (parameter.energy ? "_meV" : "_cm3");

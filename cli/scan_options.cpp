@@ -2,6 +2,7 @@
 
 #include "base/messages.h"
 #include "carrier/model_parameter.h"
+#include "texts/model_texts.h"
 
 CommandOption ScanOption(ScanOptions& options) {
   return {"scan", "NAME=KIND:FROM:TO:COUNT", Say(kHelpScan), [&options](const std::string& v) {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "carrier/model_texts.h"
+#include "texts/model_texts.h"
 #include "cli/option_table.h"
 
 // A scan of one input at one temperature, as both programs take it:

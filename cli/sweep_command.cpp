@@ -18,6 +18,7 @@
 #include "results/regional_separator.h"
 #include "results/result_file.h"
 #include "table/table_calculation.h"
+#include "texts/request_texts.h"
 
 // The table as it stands, for --open: the heading row and the data rows, tab-separated.
 std::string ResultsTableText(const ResultsTable& table) {

@@ -3,6 +3,7 @@
 #include "base/messages.h"
 #include "cli/language_option.h"
 #include "cli/sweep_messages.h"
+#include "texts/model_texts.h"
 
 namespace {
 

@@ -6,7 +6,8 @@
 #include "base/checked_float.h"
 #include "base/exceptions.h"
 #include "base/messages.h"
-#include "carrier/model_texts.h"
+#include "results/text_fields.h"
+#include "texts/model_texts.h"
 #include "results/number_parse.h"
 
 namespace {

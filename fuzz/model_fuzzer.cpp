@@ -17,6 +17,7 @@
 #include "base/exceptions.h"
 #include "carrier/calculation_request.h"
 #include "carrier/gsl_error_handler.h"
+#include "texts/request_texts.h"
 
 namespace {
 

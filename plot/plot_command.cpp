@@ -28,6 +28,7 @@
 #include "results/decimal_separator.h"
 #include "results/regional_separator.h"
 #include "results/result_file.h"
+#include "texts/request_texts.h"
 
 namespace {
 

@@ -7,6 +7,8 @@
 #include "cli/language_option.h"
 #include "figures/picture_size.h"
 #include "plot/plot_messages.h"
+#include "texts/model_texts.h"
+#include "texts/scan_texts.h"
 
 namespace {
 

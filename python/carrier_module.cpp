@@ -26,6 +26,7 @@
 #include "python/model_keywords.h"
 #include "results/result_file.h"
 #include "table/table_calculation.h"
+#include "texts/scan_texts.h"
 
 namespace py = pybind11;
 

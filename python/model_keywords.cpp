@@ -6,6 +6,7 @@
 #include "carrier/material_catalog.h"
 #include "carrier/physical_constants.h"
 #include "results/number_format.h"
+#include "texts/request_texts.h"
 
 namespace py = pybind11;
 

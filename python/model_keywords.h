@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "carrier/calculation_request.h"
-#include "carrier/input_texts.h"
-#include "carrier/model_texts.h"
+#include "texts/input_texts.h"
+#include "texts/model_texts.h"
 
 // The model a Python call describes by keywords, named as carrier-sweep's options:
 //   material, Eg0, alpha, beta, me, mh, Nc300, Nv300, statistics, constants, ionization,

@@ -6,6 +6,7 @@
 #include "base/messages.h"
 #include "results/number_format.h"
 #include "results/result_columns.h"
+#include "texts/request_texts.h"
 
 static_assert(kWindowGridTemperatures ==
                   ResultsTable::kLastDataRow - ResultsTable::kFirstDataRow + 1,

@@ -4,6 +4,7 @@
 
 #include "carrier/calculation_request.h"
 #include "results/results_table.h"
+#include "texts/input_texts.h"
 
 // The calculation into the results table's 100 data rows: T, EF, n and p of each row as texts
 // under the columns' patterns, with the numbers beside them, and the separator recorded. The

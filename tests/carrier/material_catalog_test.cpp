@@ -11,7 +11,7 @@
 #include "base/language.h"
 #include "carrier/carrier_model.h"
 #include "carrier/model_sweep.h"
-#include "carrier/model_texts.h"
+#include "texts/model_texts.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "base/exceptions.h"
+#include "texts/scan_texts.h"
 
 namespace {
 

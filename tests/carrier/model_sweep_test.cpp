@@ -1,3 +1,4 @@
+#include "carrier/model_summary.h"
 #include "carrier/model_sweep.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +9,7 @@
 #include "base/language.h"
 #include "carrier/fermi_dirac.h"
 #include "carrier/material_catalog.h"
-#include "carrier/model_texts.h"
+#include "texts/model_texts.h"
 #include "carrier/physical_constants.h"
 #include "carrier/sweep_types.h"
 

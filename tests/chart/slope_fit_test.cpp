@@ -6,6 +6,7 @@
 
 #include "chart/plot_points.h"
 #include "table/table_calculation.h"
+#include "texts/input_texts.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "base/exceptions.h"
+#include "texts/request_texts.h"
 
 namespace {
 

@@ -20,6 +20,7 @@
 #include "figures/chart_view.h"
 #include "recording_presenter.h"
 #include "results/result_file.h"
+#include "texts/model_texts.h"
 #include "ui/app/application.h"
 #include "ui/graph_window/Unit2.h"
 #include "ui/graph_window/analysis_bar.h"

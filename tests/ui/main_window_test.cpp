@@ -39,6 +39,7 @@
 #include "results/regional_separator.h"
 #include "results/number_format.h"
 #include "table/table_calculation.h"
+#include "texts/model_texts.h"
 #include "ui/app/application.h"
 #include "ui/dialogs/fit_dialog.h"
 #include "ui/dialogs/measured_columns_dialog.h"

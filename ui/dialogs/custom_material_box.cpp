@@ -1,4 +1,5 @@
 #include "ui/dialogs/custom_material_box.h"
+#include "texts/model_texts.h"
 
 #include <QComboBox>
 #include <QFormLayout>

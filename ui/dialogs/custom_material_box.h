@@ -3,7 +3,7 @@
 #include <QGroupBox>
 #include <QString>
 
-#include "carrier/model_texts.h"
+#include "texts/model_texts.h"
 #include "ui/dialogs/user_materials.h"
 
 class QComboBox;

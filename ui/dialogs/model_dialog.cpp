@@ -25,6 +25,7 @@
 #include "cli/material_list.h"
 #include "results/number_format.h"
 #include "results/number_parse.h"
+#include "texts/request_texts.h"
 #include "ui/app/message_boxes.h"
 #include "ui/dialogs/user_materials.h"
 

@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "carrier/model_texts.h"
+#include "texts/model_texts.h"
 #include "ui/dialogs/custom_material_box.h"
 
 class QComboBox;

@@ -5,7 +5,7 @@
 
 #include "base/exceptions.h"
 #include "carrier/material_catalog.h"
-#include "carrier/model_texts.h"
+#include "texts/model_texts.h"
 #include "results/atomic_file_write.h"
 
 namespace {

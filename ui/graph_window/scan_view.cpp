@@ -205,7 +205,8 @@ void ScanView::RunScanShown() {
   const ScanRange range = CheckedScanRange(
       *parameter, Spacing->currentIndex() == 1, from, to, count,
       QStringLiteral("%1 %2 … %3").arg(Parameter->currentText(), From->text(), To->text())
-          .toStdString());
+          .toStdString(),
+      Count->text().toStdString());
   const double T = TemperatureText->text().trimmed().isEmpty()
                        ? kDefaultOneTemperature
                        : BoxNumber(*TemperatureText, tr("走査の温度"), separator);

@@ -13,6 +13,7 @@
 
 #include "base/exceptions.h"
 #include "base/messages.h"
+#include "carrier/model_summary.h"
 #include "chart/plot_points.h"
 #include "figures/hall_chart.h"
 #include "figures/window_language.h"
@@ -24,6 +25,7 @@
 #include "results/result_file.h"
 #include "results/table_export.h"
 #include "table/table_calculation.h"
+#include "texts/request_texts.h"
 #include "ui/app/application.h"
 #include "ui/app/menu_bar.h"
 #include "ui/app/message_boxes.h"

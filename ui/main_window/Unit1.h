@@ -14,6 +14,7 @@
 #include "chart/band_lines.h"
 #include "fit/measured_data.h"
 #include "results/results_table.h"
+#include "texts/model_texts.h"
 #include "ui/main_window/input_box.h"
 #include "ui/main_window/results_table_model.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "carrier/carrier_model.h"
-#include "carrier/input_texts.h"
+#include "texts/input_texts.h"
 
 // The settings of the general model as texts, as the window's model dialog and carrier-sweep's
 // options hold them: numbers are read once the separator is known, as the input boxes are read.
@@ -47,9 +47,6 @@ struct ModelTexts {
   }
 };
 
-// The ":"-separated fields of a text, empty ones kept: "10:1000:10" gives three.
-std::vector<std::string> ColonFields(const std::string& text);
-
 // What is wrong with how the texts combine, named by the options of carrier-sweep, or "": custom
 // figures without the custom material, a custom material without Eg0 or without one of the pairs
 // (me, mh) and (Nc300, Nv300), both pairs or half of one, a grid given both as --temperatures and
@@ -68,6 +65,3 @@ std::vector<double> ReadTemperatureList(const std::string& text, const std::stri
 // (ModelTextsProblem), throw EInvalidModel; a list file that cannot be read, EInOutError.
 CarrierModel ReadCarrierModel(const InputTexts& inputs, const ModelTexts& texts,
                               std::string_view separator);
-
-// One line naming the model, for the window: material, statistics, species and grid.
-std::string ModelSummary(const CarrierModel& model);

@@ -3,7 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "carrier/carrier_model.h"
 #include "carrier/sweep_types.h"
 
 // The four input texts, exactly as their boxes hold them.
@@ -19,10 +18,7 @@ InputTexts StartUpInputTexts();
 
 // Reads the texts in the order ND1, NA1, dED1, dEA1, so an error quotes the first bad text in
 // that order. Each number is read in extended precision; the two levels are formed from the
-// extended values before anything is narrowed to a double. Throws EConvertError for a text
-// that is not a number and EOverflow for a value beyond the double range.
+// extended values before anything is narrowed to a double (DonorLevelOf, AcceptorLevelOf).
+// Throws EConvertError for a text that is not a number and EOverflow for a value beyond the
+// double range.
 SweepInputs ReadSweepInputs(const InputTexts& texts, std::string_view separator);
-
-// The same inputs from a model held as numbers (its first donor and acceptor), the levels formed
-// in extended precision as from texts: a text that is exactly the number gives the same inputs.
-SweepInputs SweepInputsOf(const CarrierModel& model);

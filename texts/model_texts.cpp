@@ -1,4 +1,4 @@
-#include "carrier/model_texts.h"
+#include "texts/model_texts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +11,7 @@
 #include "results/number_format.h"
 #include "results/number_parse.h"
 #include "results/regular_file.h"
+#include "results/text_fields.h"
 
 namespace {
 
@@ -90,16 +91,6 @@ DopantSpecies ReadSpecies(const std::string& text, std::string_view separator) {
 }
 
 }  // namespace
-
-std::vector<std::string> ColonFields(const std::string& text) {
-  std::vector<std::string> fields;
-  std::size_t start = 0;
-  for (std::size_t colon; (colon = text.find(':', start)) != std::string::npos; start = colon + 1) {
-    fields.push_back(text.substr(start, colon - start));
-  }
-  fields.push_back(text.substr(start));
-  return fields;
-}
 
 std::string ModelTextsProblem(const ModelTexts& texts) {
   const bool custom = texts.material == kCustomMaterialName;
@@ -278,37 +269,4 @@ CarrierModel ReadCarrierModel(const InputTexts& inputs, const ModelTexts& option
                    kTableRows);
   }
   return model;
-}
-
-std::string ModelSummary(const CarrierModel& model) {
-  std::string text = Say(kSummaryModel);
-  text += MaterialLabel(model.material);
-  text += Say(model.statistics == Statistics::Boltzmann ? kSummaryBoltzmann : kSummaryFermiDirac);
-  text += Say(kSummarySpecies,
-              {std::to_string(model.donors.size()), std::to_string(model.acceptors.size())});
-  const bool degenerate = std::any_of(model.donors.begin(), model.donors.end(),
-                                      [](const DopantSpecies& s) { return s.degeneracy != 1; }) ||
-                          std::any_of(model.acceptors.begin(), model.acceptors.end(),
-                                      [](const DopantSpecies& s) { return s.degeneracy != 1; });
-  if (degenerate) text += Say(kSummaryDegenerate);
-  if (model.ionization == Ionization::Complete) text += Say(kSummaryComplete);
-  const TemperatureGrid& grid = model.grid;
-  switch (grid.kind) {
-    case GridKind::Linear:
-      text += Say(kSummaryLinearGrid, {ShortestText(grid.from), ShortestText(grid.step)});
-      break;
-    case GridKind::Logarithmic:
-    case GridKind::Inverse:
-      text += Say(grid.kind == GridKind::Logarithmic ? kSummaryLogGrid : kSummaryInverseGrid,
-                  {ShortestText(grid.from), ShortestText(grid.to), std::to_string(grid.count)});
-      break;
-    case GridKind::List:
-      text += Say(kSummaryList, {std::to_string(grid.list.size())});
-      break;
-  }
-  // The constant set in use, except for the fixed model's material with its own.
-  if (!IsDefaultMaterial(model.material) || model.constants != ConstantSet::Fixed) {
-    text += Say(model.constants == ConstantSet::Codata ? kSummaryCodata : kSummaryFixed);
-  }
-  return text;
 }
