@@ -20,17 +20,15 @@ CalculationRequest ReadRequest(const InputTexts& inputs, const ModelTexts& texts
       request.model = FixedModelOf(request.fixedInputs);
     }
     if (temperatures != nullptr) request.model.grid = ListGrid(*temperatures);
-  } else {
-    request.model = ReadCarrierModel(inputs, texts, separator);
-    if (temperatures != nullptr) request.model.grid = ListGrid(*temperatures);
-    request.fixedModel = IsFixedModel(request.model);
-    if (request.fixedModel) {
-      request.fixedInputs = ReadSweepInputs(inputs, separator);
-    } else {
-      ValidateModel(request.model);
-    }
+    request.temperatures = GridTemperatures(request.model.grid);
+    return request;
   }
-  request.temperatures = GridTemperatures(request.model.grid);
+  // Any other settings: the model they describe, made into a request as one held as numbers is,
+  // the fixed model's levels then formed from the texts themselves in extended precision.
+  CarrierModel model = ReadCarrierModel(inputs, texts, separator);
+  if (temperatures != nullptr) model.grid = ListGrid(*temperatures);
+  request = CalculationRequestOf(model);
+  if (request.fixedModel) request.fixedInputs = ReadSweepInputs(inputs, separator);
   return request;
 }
 
