@@ -53,6 +53,11 @@ CalculationResult Calculate(const PlotOptions& options, const InputTexts& inputs
   return result;
 }
 
+// The separator the options give, else the regional setting's.
+std::string SeparatorOf(const PlotOptions& options) {
+  return UsableDecimalSeparator(options.separator.value_or(RegionalDecimalSeparator()));
+}
+
 void PlotIonization(QCustomPlot& chart, const PlotOptions& options) {
   if (options.openPath) {
     throw EInvalidModel(Say(kPlotNoIonizationInFile));
@@ -206,6 +211,16 @@ bool IsPlotCommand(const QStringList& arguments) {
   return false;
 }
 
+PlotPoints PlotCommandPoints(const QStringList& arguments) {
+  std::vector<std::string> words;
+  for (const QString& argument : arguments) words.push_back(argument.toStdString());
+  PlotOptions options;
+  if (const std::string error = ParsePlotOptions(words, options); !error.empty()) {
+    throw EUsageError(error);
+  }
+  return PlotPointsOf(Calculate(options, options.inputs, SeparatorOf(options)).rows);
+}
+
 int RunPlotCommand(const QStringList& arguments) {
   std::vector<std::string> words;
   for (const QString& argument : arguments) words.push_back(argument.toStdString());
@@ -218,8 +233,7 @@ int RunPlotCommand(const QStringList& arguments) {
     std::fputs(PlotUsageText().c_str(), stdout);
     return std::fflush(stdout) == 0 ? 0 : 1;
   }
-  const std::string separator =
-      UsableDecimalSeparator(options.separator.value_or(RegionalDecimalSeparator()));
+  const std::string separator = SeparatorOf(options);
   std::string error;
   const PlotNumbers numbers = ReadPlotNumbers(options, separator, error);
   if (!error.empty()) {

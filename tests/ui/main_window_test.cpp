@@ -35,6 +35,7 @@
 #include "figures/chart_analysis.h"
 #include "fit/hall.h"
 #include "recording_presenter.h"
+#include "plot/plot_command.h"
 #include "results/decimal_separator.h"
 #include "results/regional_separator.h"
 #include "results/number_format.h"
@@ -628,8 +629,8 @@ class MainWindowTest : public QObject {
     QVERIFY(!dialog.ApplyButton->isEnabled());
   }
 
-  // The window and carrier-sweep compute the same numbers for the same model, whatever the
-  // separator: the fixed model, Si under Fermi-Dirac statistics, and a listed grid.
+  // The window, carrier-sweep and carrier --plot compute the same numbers for the same model,
+  // whatever the separator: the fixed model, Si under Fermi-Dirac statistics, and a listed grid.
   void windowAndCarrierSweepAgree_data() {
     QTest::addColumn<QString>("separator");
     QTest::addColumn<QString>("model");
@@ -684,6 +685,24 @@ class MainWindowTest : public QObject {
       QVERIFY(window_->Results().GetCellNumber(1, row) == std::stod(EF));
       QVERIFY(window_->Results().GetCellNumber(2, row) == std::stod(n));
       QVERIFY(window_->Results().GetCellNumber(3, row) == std::stod(p));
+    }
+
+    // carrier --plot's current curves: the same numbers, against 1000/T rising.
+    QStringList plotArguments = {QStringLiteral("--plot"), QStringLiteral("unused.png")};
+    for (std::size_t i = 0; i + 1 < arguments.size(); i += 2) {
+      if (arguments[i] == "--format") continue;
+      plotArguments << QString::fromStdString(arguments[i])
+                    << QString::fromStdString(arguments[i + 1]);
+    }
+    const PlotPoints plotted = PlotCommandPoints(plotArguments);
+    QCOMPARE(plotted.electrons.Points().size(), std::size_t{100});
+    for (int row = 1; row <= 100; ++row) {
+      const std::size_t i = static_cast<std::size_t>(100 - row);
+      const double T = *window_->Results().GetCellNumber(0, row);
+      QCOMPARE(plotted.electrons.Points()[i].x, 1000 / T);
+      QVERIFY(plotted.fermiLevel.Points()[i].y == *window_->Results().GetCellNumber(1, row));
+      QVERIFY(plotted.electrons.Points()[i].y == *window_->Results().GetCellNumber(2, row));
+      QVERIFY(plotted.holes.Points()[i].y == *window_->Results().GetCellNumber(3, row));
     }
     window_->UseDecimalSeparator(".");
   }
