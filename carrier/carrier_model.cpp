@@ -249,8 +249,13 @@ void ValidateDopants(const CarrierModel& model) {
   CheckSpecies(model.donors, kDonorWord);
   CheckSpecies(model.acceptors, kAcceptorWord);
   for (const double alpha : {model.donorScreening, model.acceptorScreening}) {
-    if (!std::isfinite(alpha) || alpha < 0) Invalid(Say(kScreeningNotValid, {ShortestText(alpha)}));
+    if (const std::optional<std::string> problem = ScreeningProblem(alpha)) Invalid(*problem);
   }
+}
+
+std::optional<std::string> ScreeningProblem(double alpha) {
+  if (std::isfinite(alpha) && alpha >= 0) return std::nullopt;
+  return Say(kScreeningNotValid, {ShortestText(alpha)});
 }
 
 std::optional<SpeciesProblem> DopantSpeciesProblem(const DopantSpecies& s,

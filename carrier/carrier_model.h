@@ -134,3 +134,6 @@ struct SpeciesProblem {
 };
 std::optional<SpeciesProblem> DopantSpeciesProblem(const DopantSpecies& species,
                                                    const std::string& name);
+// What is wrong with a level's doping dependence alpha [meV cm] (finite, not negative), or
+// nothing.
+std::optional<std::string> ScreeningProblem(double alpha);

@@ -182,6 +182,41 @@ Material ReadNamedMaterial(const ModelTexts& options, std::string_view separator
 
 }  // namespace
 
+double ReadModelNumber(const std::string& text, std::string_view separator) {
+  return ReadNumber(text, separator);
+}
+
+void ReadExcitedState(const std::string& text, std::string_view separator,
+                      DopantSpecies& species) {
+  const std::vector<std::string> fields = ColonFields(text);
+  if (fields.size() != 2) throw EInvalidModel(Say(kExcitedStateForm, {text}));
+  species.excitedDegeneracy = ReadNumber(fields[0], separator);
+  species.excitedEnergy = ReadNumber(fields[1], separator);
+}
+
+std::optional<TemperatureGrid> ReadWindowGrid(const ModelTexts& texts,
+                                              std::string_view separator) {
+  const std::string kind = texts.gridKind.value_or("linear");
+  if (kind != "linear" && kind != "log" && kind != "inverse") {
+    throw EInvalidModel(Say(kUnknownGrid, {kind}));
+  }
+  if (kind == "linear") {
+    if (!texts.firstTemperature && !texts.temperatureStep) return std::nullopt;
+    const double from = texts.firstTemperature ? ReadNumber(*texts.firstTemperature, separator)
+                                               : kWindowFirstTemperature;
+    const double step = texts.temperatureStep ? ReadNumber(*texts.temperatureStep, separator)
+                                              : kWindowTemperatureStep;
+    // Half a step past the 100th temperature, so that rounding cannot lose it.
+    return LinearGrid(from, from + (kTableRows - 0.5) * step, step);
+  }
+  const double from = texts.firstTemperature ? ReadNumber(*texts.firstTemperature, separator)
+                                             : kWindowFirstTemperature;
+  const double to = texts.lastTemperature ? ReadNumber(*texts.lastTemperature, separator)
+                                          : kWindowLastTemperature;
+  return SpacedGrid(kind == "log" ? GridKind::Logarithmic : GridKind::Inverse, from, to,
+                    kTableRows);
+}
+
 CarrierModel ReadCarrierModel(const InputTexts& inputs, const ModelTexts& options,
                               std::string_view separator) {
   if (const std::string problem = ModelTextsProblem(options); !problem.empty()) {
@@ -226,11 +261,7 @@ CarrierModel ReadCarrierModel(const InputTexts& inputs, const ModelTexts& option
   if (options.gA) acceptor.degeneracy = ReadNumber(*options.gA, separator);
   for (const auto& [text, species] :
        {std::pair{&options.gDExcited, &donor}, std::pair{&options.gAExcited, &acceptor}}) {
-    if (!*text) continue;
-    const std::vector<std::string> fields = ColonFields(**text);
-    if (fields.size() != 2) throw EInvalidModel(Say(kExcitedStateForm, {**text}));
-    species->excitedDegeneracy = ReadNumber(fields[0], separator);
-    species->excitedEnergy = ReadNumber(fields[1], separator);
+    if (*text) ReadExcitedState(**text, separator, *species);
   }
   if (options.donorScreening) model.donorScreening = ReadNumber(*options.donorScreening, separator);
   if (options.acceptorScreening) {
@@ -248,25 +279,8 @@ CarrierModel ReadCarrierModel(const InputTexts& inputs, const ModelTexts& option
     model.grid.list = ReadTemperatureList(ReadTextFile(*options.temperatureList, kMostListBytes),
                                           InputName(*options.temperatureList), separator);
   }
-  const std::string kind = options.gridKind.value_or("linear");
-  if (kind != "linear" && kind != "log" && kind != "inverse") {
-    throw EInvalidModel(Say(kUnknownGrid, {kind}));
-  }
-  if (kind == "linear" && (options.firstTemperature || options.temperatureStep)) {
-    const double from = options.firstTemperature ? ReadNumber(*options.firstTemperature, separator)
-                                                 : kWindowFirstTemperature;
-    const double step = options.temperatureStep ? ReadNumber(*options.temperatureStep, separator)
-                                                : kWindowTemperatureStep;
-    // Half a step past the 100th temperature, so that rounding cannot lose it.
-    model.grid = LinearGrid(from, from + (kTableRows - 0.5) * step, step);
-  } else if (kind != "linear") {
-    model.grid =
-        SpacedGrid(kind == "log" ? GridKind::Logarithmic : GridKind::Inverse,
-                   options.firstTemperature ? ReadNumber(*options.firstTemperature, separator)
-                                            : kWindowFirstTemperature,
-                   options.lastTemperature ? ReadNumber(*options.lastTemperature, separator)
-                                           : kWindowLastTemperature,
-                   kTableRows);
+  if (std::optional<TemperatureGrid> grid = ReadWindowGrid(options, separator)) {
+    model.grid = std::move(*grid);
   }
   return model;
 }

@@ -59,6 +59,16 @@ std::string ModelTextsProblem(const ModelTexts& texts);
 std::vector<double> ReadTemperatureList(const std::string& text, const std::string& name,
                                         std::string_view separator);
 
+// The model texts' fields read one at a time, as ReadCarrierModel reads them, with `separator`:
+// a number (a degeneracy, a screening, a temperature; EConvertError, EOverflow); an excited state
+// "G1:DE1" into `species` (EInvalidModel for another form); and the window's grid from gridKind
+// ("linear", "log", "inverse"; EInvalidModel for another), firstTemperature, temperatureStep and
+// lastTemperature, each the window's default unless given (nothing for the linear kind with
+// neither of its texts, which keeps the model's grid).
+double ReadModelNumber(const std::string& text, std::string_view separator);
+void ReadExcitedState(const std::string& text, std::string_view separator, DopantSpecies& species);
+std::optional<TemperatureGrid> ReadWindowGrid(const ModelTexts& texts, std::string_view separator);
+
 // The model that the inputs and the model texts describe. Numbers are read as the input boxes
 // read them, with the separator in force (EConvertError, EOverflow); an unknown material,
 // statistics, constant set, ionization or grid kind, and texts that do not combine

@@ -63,8 +63,8 @@ QString CellText(const QTableWidget& table, int row, int column) {
   return item != nullptr ? item->text() : QString();
 }
 
-// Whether the settings in `texts` can be calculated with the start-up inputs, read with
-// `separator`: nothing when they can, else the error.
+// Whether the settings in `texts` can be calculated together with the start-up inputs, read
+// with `separator`: nothing when they can, else the error.
 std::optional<std::string> ModelError(const ModelTexts& texts, std::string_view separator) {
   try {
     ReadCalculationRequest(StartUpInputTexts(), texts, separator);
@@ -484,56 +484,63 @@ bool ModelDialog::CheckSettings() {
         item->setData(Qt::BackgroundRole, {});
     }
   }
-  // Each field alone first, the others at their defaults, so that the box names the field.
-  const auto fails = [this](const QString& name, const ModelTexts& texts) {
-    const std::optional<std::string> error = ModelError(texts, separator_);
-    if (error) ShowErrorMessage(name + QStringLiteral(": ") + QString::fromStdString(*error));
-    return error.has_value();
-  };
   const auto label = [form = form_](QWidget* field) {
     if (const QVariant name = field->property(kFieldName); name.isValid()) return name.toString();
     const auto* text = qobject_cast<QLabel*>(form->labelForField(field));
     return text != nullptr ? text->text() : QString();
   };
-  const std::optional<std::string> gridKind =
-      GridKind->currentIndex() == 0
-          ? std::nullopt
-          : std::optional<std::string>(GridKind->currentData().toString().toStdString());
-  std::vector<std::pair<QLineEdit*, std::function<void(ModelTexts&, std::string)>>> fields = {
-      {DonorDegeneracy, [](ModelTexts& t, std::string v) { t.gD = std::move(v); }},
-      {AcceptorDegeneracy, [](ModelTexts& t, std::string v) { t.gA = std::move(v); }},
-      // An empty excited state is none.
-      {DonorExcited,
-       [](ModelTexts& t, std::string v) {
-         if (QString::fromStdString(v).trimmed().isEmpty()) return;
-         t.gDExcited = std::move(v);
-       }},
-      {AcceptorExcited,
-       [](ModelTexts& t, std::string v) {
-         if (QString::fromStdString(v).trimmed().isEmpty()) return;
-         t.gAExcited = std::move(v);
-       }},
-      {DonorScreening, [](ModelTexts& t, std::string v) { t.donorScreening = std::move(v); }},
-      {AcceptorScreening, [](ModelTexts& t, std::string v) { t.acceptorScreening = std::move(v); }},
-      {FirstTemperature, [gridKind](ModelTexts& t, std::string v) {
-         t.firstTemperature = std::move(v);
-         t.gridKind = gridKind;
-       }}};
-  if (gridKind) {
-    fields.push_back({LastTemperature, [gridKind](ModelTexts& t, std::string v) {
-                        t.gridKind = gridKind;
-                        t.lastTemperature = std::move(v);
-                      }});
-  } else {
-    fields.push_back({TemperatureStep, [](ModelTexts& t, std::string v) {
-                        t.firstTemperature = std::string("10");
-                        t.temperatureStep = std::move(v);
-                      }});
-  }
-  for (const auto& [edit, set] : fields) {
-    ModelTexts texts;
-    set(texts, edit->text().toStdString());
-    if (fails(label(edit), texts)) {
+  // Each field read by itself and checked as the calculation checks its value, so that the box
+  // names the field.
+  const std::string_view separator = separator_;
+  const auto text = [](const QLineEdit* edit) { return edit->text().toStdString(); };
+  const auto checkFirst = [](const DopantSpecies& species, bool donor) {
+    const std::string name = Say(donor ? kDonorWord : kAcceptorWord) + " 1";
+    if (const auto problem = DopantSpeciesProblem(species, name)) {
+      throw EInvalidModel(problem->message);
+    }
+  };
+  const auto degeneracy = [&](const QLineEdit* edit, bool donor) {
+    DopantSpecies species;
+    species.degeneracy = ReadModelNumber(text(edit), separator);
+    checkFirst(species, donor);
+  };
+  const auto excited = [&](const QLineEdit* edit, bool donor) {
+    if (edit->text().trimmed().isEmpty()) return;  // none
+    DopantSpecies species;
+    ReadExcitedState(text(edit), separator, species);
+    checkFirst(species, donor);
+  };
+  const auto screening = [&](const QLineEdit* edit) {
+    if (const auto problem = ScreeningProblem(ReadModelNumber(text(edit), separator))) {
+      throw EInvalidModel(*problem);
+    }
+  };
+  ModelTexts grid;
+  if (GridKind->currentIndex() != 0) grid.gridKind = GridKind->currentData().toString().toStdString();
+  QLineEdit* const gridEnd = grid.gridKind ? LastTemperature : TemperatureStep;
+  const auto temperatures = [&](ModelTexts alone) {
+    if (const std::optional<TemperatureGrid> read = ReadWindowGrid(alone, separator)) {
+      GridTemperatures(*read);
+    }
+  };
+  ModelTexts first = grid, end = grid;
+  first.firstTemperature = text(FirstTemperature);
+  (grid.gridKind ? end.lastTemperature : end.temperatureStep) = text(gridEnd);
+  const std::pair<QLineEdit*, std::function<void()>> fields[] = {
+      {DonorDegeneracy, [&] { degeneracy(DonorDegeneracy, true); }},
+      {AcceptorDegeneracy, [&] { degeneracy(AcceptorDegeneracy, false); }},
+      {DonorExcited, [&] { excited(DonorExcited, true); }},
+      {AcceptorExcited, [&] { excited(AcceptorExcited, false); }},
+      {DonorScreening, [&] { screening(DonorScreening); }},
+      {AcceptorScreening, [&] { screening(AcceptorScreening); }},
+      {FirstTemperature, [&] { temperatures(first); }},
+      {gridEnd, [&] { temperatures(end); }}};
+  for (const auto& [edit, read] : fields) {
+    try {
+      read();
+    } catch (const Exception& error) {
+      ShowErrorMessage(label(edit) + QStringLiteral(": ") +
+                       QString::fromStdString(error.ShownMessage()));
       Mark(edit);
       return false;
     }
@@ -541,7 +548,6 @@ bool ModelDialog::CheckSettings() {
   if (CustomSelected() && !CheckCustomFigures()) return false;
   // Each further species: its cells read as numbers, then the species checked as the calculation
   // checks it, named as the calculation names it (the first donor and acceptor are the boxes').
-  const std::string_view separator = separator_;
   std::size_t donors = 1, acceptors = 1;
   for (int row = 0; row < Species->rowCount(); ++row) {
     const auto* kind = qobject_cast<const QComboBox*>(Species->cellWidget(row, 0));
@@ -581,7 +587,11 @@ bool ModelDialog::CheckSettings() {
     }
   }
   // Then everything together (the number of species, the gap over the grid).
-  return !fails(windowTitle(), Texts());
+  if (const std::optional<std::string> error = ModelError(Texts(), separator_)) {
+    ShowErrorMessage(windowTitle() + QStringLiteral(": ") + QString::fromStdString(*error));
+    return false;
+  }
+  return true;
 }
 
 void ModelDialog::accept() {

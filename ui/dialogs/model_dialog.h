@@ -15,9 +15,10 @@ class QTableWidget;
 // statistics, the constants, the ionization, the degeneracy factors of the first donor and
 // acceptor, further species, and the temperature grid (evenly spaced from its first value by a
 // step, or from the first to the last value evenly in log T or in 1/T; the table keeps its 100
-// rows). It edits texts. OK checks them as 計算開始 would read them, with the separator in
-// force: a bad value keeps the dialog open with every value as typed, the field marked (its
-// "invalid" property, a red background) and named in the error box.
+// rows). It edits texts. OK reads each field by itself with the window's separator and checks
+// its value as the calculation does, then the settings together: a bad value keeps the dialog
+// open with every value as typed, the field marked (its "invalid" property, a red background)
+// and named in the error box.
 class ModelDialog : public QDialog {
   Q_OBJECT
 
