@@ -443,7 +443,7 @@ bool ModelDialog::CheckCustomFigures() {
   *states[0] = figures[3];
   *states[1] = figures[4];
   // Nc and Nv of 0 stand for "given by the masses" in a material; here they were typed.
-  for (int k : {3, 4}) {
+  for (std::size_t k : {std::size_t{3}, std::size_t{4}}) {
     if (fields[k].text != &ModelTexts::me && fields[k].text != &ModelTexts::mh &&
         !(std::isfinite(figures[k]) && figures[k] > 0)) {
       return refuse(fields[k], Say(kMaterialFigure, {material.name, k == 3 ? "Nc300" : "Nv300",
