@@ -12,7 +12,8 @@ namespace {
 
 void CheckSpecies(const std::vector<DopantSpecies>& species, const MessageKind& kind) {
   for (std::size_t i = 0; i < species.size(); ++i) {
-    if (const auto problem = DopantSpeciesProblem(species[i], Say(kind) + " " + std::to_string(i + 1))) {
+    if (const auto problem =
+            DopantSpeciesProblem(species[i], Say(kind) + " " + std::to_string(i + 1))) {
       Invalid(problem->message);
     }
   }
@@ -188,9 +189,9 @@ std::optional<MaterialProblem> MaterialFiguresProblem(const Material& material) 
     return MaterialProblem{figure, Say(kMaterialFigure, {name, figure, ShortestText(value)})};
   };
   if (!std::isfinite(material.nonparabolicity) || material.nonparabolicity < 0) {
-    return MaterialProblem{"nonparabolicity",
-                           Say(kMaterialFigure, {name, "nonparabolicity",
-                                                 ShortestText(material.nonparabolicity)})};
+    return MaterialProblem{
+        "nonparabolicity",
+        Say(kMaterialFigure, {name, "nonparabolicity", ShortestText(material.nonparabolicity)})};
   }
   if (material.gapForm == GapForm::Passler) {
     if (auto problem = notPositive(material.Theta, "Theta")) return problem;
@@ -220,18 +221,18 @@ std::optional<MaterialProblem> MaterialOverGridProblem(const Material& material,
   for (double T : GridTemperatures(grid)) {
     if (material.alpha != 0 && !(T + material.beta > 0)) {
       return MaterialProblem{"beta", Say(kBetaAtTemperature, {material.name, ShortestText(T),
-                                                             ShortestText(material.beta)})};
+                                                              ShortestText(material.beta)})};
     }
     const double gap = BandGap(material, T);
     if (!(gap > 0)) {
-      return MaterialProblem{
-          "Eg0", Say(kGapCloses, {material.name, ShortestText(T), ShortestText(gap)})};
+      return MaterialProblem{"Eg0",
+                             Say(kGapCloses, {material.name, ShortestText(T), ShortestText(gap)})};
     }
     if (material.valleys != 0 || !material.mhNumerator.empty()) {
       const double me = ElectronMass(material, T), mh = HoleMass(material, T);
       if (!(std::isfinite(me) && me > 0 && std::isfinite(mh) && mh > 0)) {
-        return MaterialProblem{
-            "me", Say(kMaterialMassAtTemperature, {material.name, ShortestText(T)})};
+        return MaterialProblem{"me",
+                               Say(kMaterialMassAtTemperature, {material.name, ShortestText(T)})};
       }
     }
   }

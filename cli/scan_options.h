@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "texts/model_texts.h"
 #include "cli/option_table.h"
+#include "texts/model_texts.h"
 
 // A scan of one input at one temperature, as both programs take it:
 //   --scan NAME=lin:FROM:TO:COUNT or NAME=log:FROM:TO:COUNT, --temperature T (300 unless given).

@@ -384,9 +384,11 @@ std::optional<SlopeFit> ChartAnalysis::FitBetween(double lowT, double highT, dou
   }
   fitLine_->data()->set(line, true);
   fitLabel_ = [this, fit = *fit, power] {
-    QString text = tr("傾き %1 meV").arg(TwoDecimals(fit.slope * kMillielectronvolt, ChartSeparator(chart_)));
+    QString text =
+        tr("傾き %1 meV").arg(TwoDecimals(fit.slope * kMillielectronvolt, ChartSeparator(chart_)));
     if (!std::isnan(fit.standardError)) {
-      text += QStringLiteral(" ± %1").arg(TwoDecimals(fit.standardError * kMillielectronvolt, ChartSeparator(chart_)));
+      text += QStringLiteral(" ± %1").arg(
+          TwoDecimals(fit.standardError * kMillielectronvolt, ChartSeparator(chart_)));
     }
     text += tr(" (ln(%1/T^%2) 対 1/kT, %3 点").arg(quantity_, PowerText(power)).arg(fit.used);
     if (fit.leftOut > 0) text += tr(", 0 の %1 点を除く").arg(fit.leftOut);

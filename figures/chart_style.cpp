@@ -101,8 +101,7 @@ double DataLineWidth(const Scale& scale, const QPen& own) {
 // The ticks themselves are the wrapped ticker's.
 class PublicationTicker : public QCPAxisTicker {
  public:
-  PublicationTicker(const QCustomPlot& chart, QSharedPointer<QCPAxisTicker> inner,
-                    bool logarithmic)
+  PublicationTicker(const QCustomPlot& chart, QSharedPointer<QCPAxisTicker> inner, bool logarithmic)
       : chart_(chart), inner_(std::move(inner)), logarithmic_(logarithmic) {}
 
   const QSharedPointer<QCPAxisTicker>& Inner() const { return inner_; }
@@ -140,7 +139,8 @@ void RestyleTicker(QCPAxis& axis, bool publication) {
   }
   if (wrapped != nullptr && wrapped->Logarithmic() == logarithmic) return;
   const QSharedPointer<QCPAxisTicker> inner = wrapped != nullptr ? wrapped->Inner() : axis.ticker();
-  axis.setTicker(QSharedPointer<QCPAxisTicker>(new PublicationTicker(*axis.parentPlot(), inner, logarithmic)));
+  axis.setTicker(
+      QSharedPointer<QCPAxisTicker>(new PublicationTicker(*axis.parentPlot(), inner, logarithmic)));
 }
 
 void RestyleAxis(QCPAxis& axis, bool publication, const Scale& scale) {

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <string>
-#include <string_view>
-
 #include <QFont>
 #include <QSharedPointer>
 #include <QString>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "chart/axis_label_format.h"
 #include "chart/chart_kinds.h"

@@ -71,7 +71,8 @@ void ShowIonization(QCustomPlot& chart, const IonizedFractions* fractions, bool 
   Notice(chart)->setVisible(fractions == nullptr);
   chart.yAxis->setScaleType(log ? QCPAxis::stLogarithmic : QCPAxis::stLinear);
   // Fractions below a thousandth need the scientific labels on a logarithmic axis.
-  chart.yAxis->setTicker(MakeAxisTicker(chart, 
+  chart.yAxis->setTicker(MakeAxisTicker(
+      chart,
       log ? AxisLabelPattern::Scientific : ChartKindOf(ChartKind::Ionization).leftAxisPattern,
       log));
   // The fractions run along the top (ionized) and the bottom (frozen out) of a logarithmic axis;

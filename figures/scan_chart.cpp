@@ -111,14 +111,15 @@ void ShowScan(QCustomPlot& chart, const ScanLines& lines, const ScanRange& range
   chart.xAxis->setLabel(
       QStringLiteral("%1 [%2]").arg(name, QString::fromStdString(parameter.Unit())));
   chart.xAxis->setScaleType(logValues ? QCPAxis::stLogarithmic : QCPAxis::stLinear);
-  chart.xAxis->setTicker(MakeAxisTicker(chart, 
-      parameter.energy ? AxisLabelPattern::Grouped : AxisLabelPattern::Scientific, logValues));
+  chart.xAxis->setTicker(MakeAxisTicker(
+      chart, parameter.energy ? AxisLabelPattern::Grouped : AxisLabelPattern::Scientific,
+      logValues));
   const QString levels = QCoreApplication::translate("ScanChart", "エネルギー準位[eV] (Ev から)");
   SetAxisTitle(*chart.yAxis, fermi ? levels : ChartText(densities.leftAxisTitle),
                fermi ? PublicationTitle(levels) : ChartText(densities.publicationLeftAxisTitle));
   chart.yAxis->setScaleType(fermi ? QCPAxis::stLinear : QCPAxis::stLogarithmic);
-  chart.yAxis->setTicker(
-      MakeAxisTicker(chart, fermi ? AxisLabelPattern::Grouped : AxisLabelPattern::Scientific, !fermi));
+  chart.yAxis->setTicker(MakeAxisTicker(
+      chart, fermi ? AxisLabelPattern::Grouped : AxisLabelPattern::Scientific, !fermi));
   if (fermi) {
     DrawLevels(chart, lines, logValues);
   } else {

@@ -6,9 +6,9 @@
 #include "base/checked_float.h"
 #include "base/exceptions.h"
 #include "base/messages.h"
+#include "results/number_parse.h"
 #include "results/text_fields.h"
 #include "texts/model_texts.h"
-#include "results/number_parse.h"
 
 namespace {
 

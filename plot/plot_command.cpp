@@ -63,7 +63,8 @@ void PlotIonization(QCustomPlot& chart, const PlotOptions& options) {
     throw EInvalidModel(Say(kPlotNoIonizationInFile));
   }
   SetUpIonizationChart(chart);
-  const IonizedFractions fractions = IonizedFractionsOf(Calculate(options, options.inputs, ChartSeparator(chart)));
+  const IonizedFractions fractions =
+      IonizedFractionsOf(Calculate(options, options.inputs, ChartSeparator(chart)));
   ShowIonization(chart, &fractions, options.log);
 }
 
@@ -179,7 +180,8 @@ void PlotSeries(QCustomPlot& chart, const PlotOptions& options, const PlotNumber
   for (const std::string& concentration : numbers.compareND1) {
     InputTexts inputs = options.inputs;
     inputs.ND1 = concentration;
-    analysis.SetCurrent(ChosenSeries(PlotPointsOf(Calculate(options, inputs, ChartSeparator(chart)).rows), kind.kind));
+    analysis.SetCurrent(ChosenSeries(
+        PlotPointsOf(Calculate(options, inputs, ChartSeparator(chart)).rows), kind.kind));
     analysis.KeepAsOverlay(
         QStringLiteral("ND1 = %1").arg(QString::fromStdString(concentration).trimmed()));
   }

@@ -9,4 +9,3 @@ std::vector<std::string> ColonFields(const std::string& text) {
   fields.push_back(text.substr(start));
   return fields;
 }
-

@@ -186,16 +186,14 @@ double ReadModelNumber(const std::string& text, std::string_view separator) {
   return ReadNumber(text, separator);
 }
 
-void ReadExcitedState(const std::string& text, std::string_view separator,
-                      DopantSpecies& species) {
+void ReadExcitedState(const std::string& text, std::string_view separator, DopantSpecies& species) {
   const std::vector<std::string> fields = ColonFields(text);
   if (fields.size() != 2) throw EInvalidModel(Say(kExcitedStateForm, {text}));
   species.excitedDegeneracy = ReadNumber(fields[0], separator);
   species.excitedEnergy = ReadNumber(fields[1], separator);
 }
 
-std::optional<TemperatureGrid> ReadWindowGrid(const ModelTexts& texts,
-                                              std::string_view separator) {
+std::optional<TemperatureGrid> ReadWindowGrid(const ModelTexts& texts, std::string_view separator) {
   const std::string kind = texts.gridKind.value_or("linear");
   if (kind != "linear" && kind != "log" && kind != "inverse") {
     throw EInvalidModel(Say(kUnknownGrid, {kind}));

@@ -1,4 +1,3 @@
-#include "carrier/model_summary.h"
 #include "carrier/model_sweep.h"
 
 #include <gtest/gtest.h>
@@ -9,9 +8,10 @@
 #include "base/language.h"
 #include "carrier/fermi_dirac.h"
 #include "carrier/material_catalog.h"
-#include "texts/model_texts.h"
+#include "carrier/model_summary.h"
 #include "carrier/physical_constants.h"
 #include "carrier/sweep_types.h"
+#include "texts/model_texts.h"
 
 namespace {
 

@@ -11,14 +11,10 @@ namespace {
 ResultsTable SweptTable() {
   ResultsTable table;
   for (int row = 1; row <= 100; ++row) {
-    table.SetCellText(0, row,
-                      FormatNumber(NumberPattern::Whole, 10.0 * row, "."));
-    table.SetCellText(1, row,
-                      FormatNumber(NumberPattern::FiveDecimals, 0.01 * row, "."));
-    table.SetCellText(2, row,
-                      FormatNumber(NumberPattern::Scientific, 1e10 * row, "."));
-    table.SetCellText(3, row,
-                      FormatNumber(NumberPattern::Scientific, 1e5 * row, "."));
+    table.SetCellText(0, row, FormatNumber(NumberPattern::Whole, 10.0 * row, "."));
+    table.SetCellText(1, row, FormatNumber(NumberPattern::FiveDecimals, 0.01 * row, "."));
+    table.SetCellText(2, row, FormatNumber(NumberPattern::Scientific, 1e10 * row, "."));
+    table.SetCellText(3, row, FormatNumber(NumberPattern::Scientific, 1e5 * row, "."));
   }
   return table;
 }

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-
 TEST(DecimalSeparator, TakesExactlyOneCharacterElseAPoint) {
   EXPECT_EQ(UsableDecimalSeparator(","), ",");
   EXPECT_EQ(UsableDecimalSeparator("٫"), "٫");

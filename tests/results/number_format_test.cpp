@@ -6,7 +6,6 @@
 #include <limits>
 #include <utility>
 
-
 namespace {
 
 struct FormatCase {
@@ -25,8 +24,7 @@ class FormatNumberTest : public testing::TestWithParam<FormatCase> {};
 
 TEST_P(FormatNumberTest, WritesThePatternsText) {
   std::string separator(".");
-  EXPECT_EQ(FormatNumber(GetParam().pattern, GetParam().value, separator),
-            GetParam().text);
+  EXPECT_EQ(FormatNumber(GetParam().pattern, GetParam().value, separator), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -85,12 +85,12 @@ TEST(ParseNumber, AcceptsOnlyTheCurrentSeparator) {
 TEST(ParseNumber, IsCorrectlyRoundedToExtendedPrecision) {
   std::string separator(".");
   // 2^-64 is half an extended ulp at 1: a tie, rounded to even (down); just above it, up.
-  EXPECT_EQ(ParseNumber("1.0000000000000000000542101086242752217003726400434970855712890625",
-                        separator),
-            1.0L);
-  EXPECT_EQ(ParseNumber("1.0000000000000000000542101086242752217003726400434970855712890626",
-                        separator),
-            1.0L + LDBL_EPSILON);
+  EXPECT_EQ(
+      ParseNumber("1.0000000000000000000542101086242752217003726400434970855712890625", separator),
+      1.0L);
+  EXPECT_EQ(
+      ParseNumber("1.0000000000000000000542101086242752217003726400434970855712890626", separator),
+      1.0L + LDBL_EPSILON);
   EXPECT_EQ(ParseNumber("1.18973149535723176502e+4932", separator), LDBL_MAX);
 }
 
@@ -111,9 +111,7 @@ TEST(ParseNumber, ReadsBackWhatFormatNumberWrites) {
       for (NumberPattern pattern :
            {NumberPattern::Whole, NumberPattern::FiveDecimals, NumberPattern::Scientific}) {
         const std::string text = FormatNumber(pattern, value, separator);
-        ASSERT_EQ(
-            FormatNumber(pattern, ParseNumber(text, separator), separator),
-            text)
+        ASSERT_EQ(FormatNumber(pattern, ParseNumber(text, separator), separator), text)
             << "value " << value;
       }
     }

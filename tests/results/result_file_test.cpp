@@ -108,8 +108,7 @@ TEST_F(ResultFileTest, WritesAPointWhateverTheTablesSeparator) {
   std::string separator(",");
   ResultsTable table;
   FillRows(table, {"0300", "0,91234", "1,00000E+16", "1,23400E+04"});
-  EXPECT_EQ(ResultFileText(table, separator).substr(0, 26),
-            "300 0.91234 1e+16 12340 \r\n");
+  EXPECT_EQ(ResultFileText(table, separator).substr(0, 26), "300 0.91234 1e+16 12340 \r\n");
 }
 
 TEST_F(ResultFileTest, ReplacesAnExistingFile) {
@@ -139,8 +138,7 @@ TEST_F(ResultFileTest, BadCellLeavesTheFormerFileAsItWas) {
   EXPECT_EQ(ReadBytes(path), "former content");
 
   const fs::path fresh = directory_ / "fresh.txt";
-  EXPECT_THROW(SaveResultFile(ResultsTable(), fresh.string(), "."),
-               EConvertError);
+  EXPECT_THROW(SaveResultFile(ResultsTable(), fresh.string(), "."), EConvertError);
   EXPECT_FALSE(fs::exists(fresh));
 }
 
@@ -430,8 +428,7 @@ TEST_P(ResultFileShortRead, NamesTheFirstFailedRead) {
   std::FILE* file =
       fmemopen(const_cast<char*>(GetParam().text.data()), GetParam().text.size(), "rb");
   ASSERT_NE(file, nullptr);
-  const std::optional<ShortRead> shortRead =
-      ReadResultFile(file, "memory", table, separator);
+  const std::optional<ShortRead> shortRead = ReadResultFile(file, "memory", table, separator);
   std::fclose(file);
   ASSERT_EQ(shortRead.has_value(), GetParam().where.has_value() || GetParam().cut.has_value() ||
                                        GetParam().runOn.has_value());
@@ -551,8 +548,7 @@ TEST(ResultFile, ReadsNoFurtherThanTheLongestNumberText) {
   for (int i = 0; i < 64; ++i) std::fwrite(chunk.data(), 1, chunk.size(), file);  // 4 MiB
   std::rewind(file);
   ResultsTable table;
-  const std::optional<ShortRead> shortRead =
-      ReadResultFile(file, "huge", table, ".");
+  const std::optional<ShortRead> shortRead = ReadResultFile(file, "huge", table, ".");
   ASSERT_TRUE(shortRead.has_value());
   EXPECT_EQ(shortRead->row, 2);
   EXPECT_LE(std::ftell(file), static_cast<long>(head.size() + kLongestNumberText + 1));

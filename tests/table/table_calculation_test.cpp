@@ -155,8 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The levels are formed from the extended values: 1e310 meV is beyond the double range, but
 // the level it gives, 1e307 eV below the gap, is not.
 TEST(ReadSweepInputs, FormsLevelsBeforeNarrowing) {
-  const SweepInputs inputs =
-      ReadSweepInputs(With("1e310", "1e16", "1e-330", "1e10"), ".");
+  const SweepInputs inputs = ReadSweepInputs(With("1e310", "1e16", "1e-330", "1e10"), ".");
   EXPECT_DOUBLE_EQ(inputs.ED, -1e307);
   EXPECT_EQ(inputs.EA, 0.0);  // 1e-333 eV is too small for a double: zero, without an error
   EXPECT_EQ(inputs.ND1, 1e16);

@@ -445,7 +445,8 @@ class GraphWindowTest : public QObject {
     QCOMPARE(boxes.boxes.size(), std::size_t{2});
     QVERIFY2(boxes.boxes[1].text.startsWith(QStringLiteral("走査の終わりの値: ")),
              qPrintable(boxes.boxes[1].text));
-    QVERIFY2(boxes.boxes[1].text.contains(QStringLiteral("1E+19x")), qPrintable(boxes.boxes[1].text));
+    QVERIFY2(boxes.boxes[1].text.contains(QStringLiteral("1E+19x")),
+             qPrintable(boxes.boxes[1].text));
     view.To->setText(QStringLiteral("1E+19"));
 
     // An energy: evenly spaced on a linear axis.

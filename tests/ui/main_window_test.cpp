@@ -34,11 +34,11 @@
 #include "cli/sweep_command.h"
 #include "figures/chart_analysis.h"
 #include "fit/hall.h"
-#include "recording_presenter.h"
 #include "plot/plot_command.h"
+#include "recording_presenter.h"
 #include "results/decimal_separator.h"
-#include "results/regional_separator.h"
 #include "results/number_format.h"
+#include "results/regional_separator.h"
 #include "table/table_calculation.h"
 #include "texts/model_texts.h"
 #include "ui/app/application.h"
@@ -331,7 +331,8 @@ class MainWindowTest : public QObject {
     dialog.CustomMaterial->ElectronStates->setText(QStringLiteral("0"));
     dialog.CustomMaterial->Save->click();
     QCOMPARE(boxes.boxes.size(), 3u);
-    QVERIFY2(boxes.boxes[2].text.contains(QStringLiteral("Nc300")), qPrintable(boxes.boxes[2].text));
+    QVERIFY2(boxes.boxes[2].text.contains(QStringLiteral("Nc300")),
+             qPrintable(boxes.boxes[2].text));
     QVERIFY(dialog.CustomMaterial->ElectronStates->property("invalid").toBool());
     dialog.CustomMaterial->ElectronStates->setText(QStringLiteral("2.8e19"));
     dialog.CustomMaterial->Beta->setText(QStringLiteral("636x"));

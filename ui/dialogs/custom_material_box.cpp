@@ -1,5 +1,4 @@
 #include "ui/dialogs/custom_material_box.h"
-#include "texts/model_texts.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -8,6 +7,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include "texts/model_texts.h"
 
 namespace {
 

@@ -50,11 +50,9 @@ bool CheckedAtFirst(const std::string& name, bool hall) {
 }
 
 // The value of a named parameter of the model, as the dialog shows it.
-QString StartText(const CarrierModel& model, const std::string& name,
-                  std::string_view separator) {
+QString StartText(const CarrierModel& model, const std::string& name, std::string_view separator) {
   if (name == "Eg0") {
-    return QString::fromStdString(SignificantText(model.material.Eg0, 6, separator) +
-                                  " eV");
+    return QString::fromStdString(SignificantText(model.material.Eg0, 6, separator) + " eV");
   }
   const bool energy = name.rfind("dE", 0) == 0;
   const bool donor = name[energy ? 2 : 1] == 'D';
@@ -62,8 +60,7 @@ QString StartText(const CarrierModel& model, const std::string& name,
   const DopantSpecies& s = (donor ? model.donors : model.acceptors).at(index);
   // At most six significant digits, however many an estimate from the data carries.
   const double value = energy ? s.ionizationEnergy : s.concentration;
-  return QString::fromStdString(SignificantText(value, 6, separator) +
-                                (energy ? " meV" : " cm-3"));
+  return QString::fromStdString(SignificantText(value, 6, separator) + (energy ? " meV" : " cm-3"));
 }
 
 QString Number(const FitParameter& p, double value, std::string_view separator) {
@@ -194,8 +191,7 @@ FitRequest FitDialog::Request() const {
   }
   request.hallFactor = ReadOptionNumber(HallFactor->text().toStdString(), separator_);
   if (base_.data.Hall()) {
-    request.mobilityRatio =
-        ReadMobilityRatio(MobilityRatio->text().toStdString(), separator_);
+    request.mobilityRatio = ReadMobilityRatio(MobilityRatio->text().toStdString(), separator_);
   }
   return request;
 }

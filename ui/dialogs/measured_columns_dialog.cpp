@@ -89,8 +89,8 @@ std::string MeasuredColumnsDialog::Heading() const {
 }
 
 HallGeometry MeasuredColumnsDialog::Geometry() const {
-  const auto read = [separator = std::string_view(separator_)](const QLineEdit* box, GeometryQuantity quantity,
-                                const QString& name) {
+  const auto read = [separator = std::string_view(separator_)](
+                        const QLineEdit* box, GeometryQuantity quantity, const QString& name) {
     try {
       return ReadGeometryQuantity(box->text().toStdString(), quantity, "", separator);
     } catch (const Exception&) {

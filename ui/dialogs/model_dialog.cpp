@@ -423,8 +423,7 @@ bool ModelDialog::CheckCustomFigures() {
   std::vector<double> figures;
   for (const CustomMaterialBox::Field& field : fields) {
     try {
-      figures.push_back(
-          NarrowToDouble(ParseNumber(field.edit->text().toStdString(), separator_)));
+      figures.push_back(NarrowToDouble(ParseNumber(field.edit->text().toStdString(), separator_)));
     } catch (const Exception& error) {
       return refuse(field, error.ShownMessage());
     }
@@ -516,7 +515,8 @@ bool ModelDialog::CheckSettings() {
     }
   };
   ModelTexts grid;
-  if (GridKind->currentIndex() != 0) grid.gridKind = GridKind->currentData().toString().toStdString();
+  if (GridKind->currentIndex() != 0)
+    grid.gridKind = GridKind->currentData().toString().toStdString();
   QLineEdit* const gridEnd = grid.gridKind ? LastTemperature : TemperatureStep;
   const auto temperatures = [&](ModelTexts alone) {
     if (const std::optional<TemperatureGrid> read = ReadWindowGrid(alone, separator)) {

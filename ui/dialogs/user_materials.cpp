@@ -5,8 +5,8 @@
 
 #include "base/exceptions.h"
 #include "carrier/material_catalog.h"
-#include "texts/model_texts.h"
 #include "results/atomic_file_write.h"
+#include "texts/model_texts.h"
 
 namespace {
 
@@ -48,8 +48,7 @@ std::optional<Material> AsMaterial(const UserMaterial& kept, std::string_view se
     texts.mh = kept.mh.toStdString();
   }
   try {
-    Material material =
-        ReadCarrierModel(StartUpInputTexts(), texts, separator).material;
+    Material material = ReadCarrierModel(StartUpInputTexts(), texts, separator).material;
     material.source = "saved in モデル設定";
     return material;
   } catch (const Exception&) {
@@ -64,7 +63,8 @@ void WriteWindowMaterials(const std::vector<UserMaterial>& kept, std::string_vie
   for (const UserMaterial& material : kept) {
     const std::string name = material.name.toStdString();
     if (name == kDefaultMaterialName || name == kCustomMaterialName) continue;
-    if (std::optional<Material> figures = AsMaterial(material, separator)) materials.push_back(*figures);
+    if (std::optional<Material> figures = AsMaterial(material, separator))
+      materials.push_back(*figures);
   }
   std::error_code ignored;
   std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);

@@ -374,8 +374,7 @@ void TForm2::AskLogLowerLimit(ChartAnalysis& analysis) {
   const QString text = QInputDialog::getText(
       this, tr("対数目盛の下限"), tr("対数目盛で示す最も小さい値 (空欄: 点のある限り下まで)"),
       QLineEdit::Normal,
-      current ? QString::fromStdString(ShortestText(*current, separator_)) : QString(),
-      &confirmed);
+      current ? QString::fromStdString(ShortestText(*current, separator_)) : QString(), &confirmed);
   if (confirmed) analysis.SetLogLowerLimit(ReadLogLowerLimit(text.toStdString(), separator_));
 }
 

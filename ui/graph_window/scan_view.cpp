@@ -202,11 +202,12 @@ void ScanView::RunScanShown() {
   const double from = BoxNumber(*From, tr("走査の始めの値"), separator);
   const double to = BoxNumber(*To, tr("走査の終わりの値"), separator);
   const double count = BoxNumber(*Count, tr("走査の点の数"), separator);
-  const ScanRange range = CheckedScanRange(
-      *parameter, Spacing->currentIndex() == 1, from, to, count,
-      QStringLiteral("%1 %2 … %3").arg(Parameter->currentText(), From->text(), To->text())
-          .toStdString(),
-      Count->text().toStdString());
+  const ScanRange range =
+      CheckedScanRange(*parameter, Spacing->currentIndex() == 1, from, to, count,
+                       QStringLiteral("%1 %2 … %3")
+                           .arg(Parameter->currentText(), From->text(), To->text())
+                           .toStdString(),
+                       Count->text().toStdString());
   const double T = TemperatureText->text().trimmed().isEmpty()
                        ? kDefaultOneTemperature
                        : BoxNumber(*TemperatureText, tr("走査の温度"), separator);

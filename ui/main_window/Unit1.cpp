@@ -404,8 +404,7 @@ void TForm1::Button2Click(QObject* /*Sender*/) {
 void TForm1::Button3Click(QObject* /*Sender*/) {
   if (OpenDialog1 == nullptr) OpenDialog1 = MakeResultFileDialog(this, QFileDialog::AcceptOpen);
   if (const std::optional<std::string> path = ChooseFile(*OpenDialog1)) {
-    const std::optional<ShortRead> shortRead =
-        OpenResultFile(*path, results_, separator_);
+    const std::optional<ShortRead> shortRead = OpenResultFile(*path, results_, separator_);
     lastResult_.reset();
     tableLabel_ = QFileInfo(QFile::decodeName(path->c_str())).fileName();
     loadedPath_ = QFile::decodeName(path->c_str());
@@ -477,8 +476,7 @@ void TForm1::ShowModelLine() {
   } else if (lastResult_) {
     line = QString::fromStdString(ModelSummary(lastResult_->model));
     // Rows that are not neutral are named first, where the line is not cut.
-    if (const std::string notice = NotNeutralNotice(*lastResult_, separator_);
-        !notice.empty()) {
+    if (const std::string notice = NotNeutralNotice(*lastResult_, separator_); !notice.empty()) {
       line = QStringLiteral("⚠ %1  %2").arg(QString::fromStdString(notice), line);
     }
   } else {
