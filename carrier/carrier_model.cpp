@@ -216,6 +216,17 @@ std::optional<MaterialProblem> MaterialFiguresProblem(const Material& material) 
   return notPositive(material.mh, "mh");
 }
 
+std::optional<MaterialProblem> GivenStatesProblem(const Material& material) {
+  for (const auto& [value, figure] :
+       {std::pair{material.Nc300, "Nc300"}, std::pair{material.Nv300, "Nv300"}}) {
+    if (!std::isfinite(value) || !(value > 0)) {
+      return MaterialProblem{figure,
+                             Say(kMaterialFigure, {material.name, figure, ShortestText(value)})};
+    }
+  }
+  return std::nullopt;
+}
+
 std::optional<MaterialProblem> MaterialOverGridProblem(const Material& material,
                                                        const TemperatureGrid& grid) {
   for (double T : GridTemperatures(grid)) {

@@ -122,6 +122,9 @@ struct MaterialProblem {
 std::optional<MaterialProblem> MaterialFiguresProblem(const Material& material);
 std::optional<MaterialProblem> MaterialOverGridProblem(const Material& material,
                                                        const TemperatureGrid& grid);
+// What is wrong with a material's Nc300 and Nv300 where they were given as figures: each must be
+// positive and finite (a 0, which in a material stands for "by the masses", is refused as given).
+std::optional<MaterialProblem> GivenStatesProblem(const Material& material);
 // The part of ValidateModel that concerns the dopants alone (their species and screening).
 void ValidateDopants(const CarrierModel& model);
 

@@ -261,29 +261,39 @@ Intrinsic IntrinsicOf(const Temperature& at, RootFinder finder) {
   return {level, std::exp(at.LogElectrons(level))};
 }
 
+// The row's temperature, Fermi level (solved from `guess`), n, p and gap at `at`; the other
+// columns are left to the caller.
+ModelRow LevelAndDensities(const Temperature& at, double guess, RootFinder finder) {
+  const auto imbalance = [&at](double EF) { return at.ImbalanceWithSlope(EF); };
+  ModelRow row;
+  row.T = at.T;
+  row.EF = SolveAt(at.T, at.kT, imbalance, guess, kFirstHalfWidth * at.kT, kFermiLevelWord, finder);
+  row.n = std::exp(at.LogElectrons(row.EF));
+  row.p = std::exp(at.LogHoles(row.EF));
+  row.Eg = at.Eg;
+  return row;
+}
+
+// Throws EInvalidModel naming the temperature when the row's charges do not balance.
+void CheckNeutral(const Temperature& at, const ModelRow& row) {
+  if (const double balance = at.Imbalance(row.EF); !(std::abs(balance) <= kMostImbalance)) {
+    throw EInvalidModel(Say(kRowNotNeutral, {ShortestText(at.T), ShortestText(balance)}));
+  }
+}
+
 // The densities alone at T, the material formed already: T, EF, n, p and Eg as SolveGeneralModel
 // gives them, the other columns NaN; checked as every row is.
 ModelRow SolveDensities(double T, const CarrierModel& model, double guess,
                         const BandEdgesAt& bands) {
   const Temperature at(T, model, &bands);
-  const auto imbalance = [&at](double EF) { return at.ImbalanceWithSlope(EF); };
-  const double EF = SolveAt(T, at.kT, imbalance, guess, kFirstHalfWidth * at.kT, kFermiLevelWord,
-                            FindRisingRootByNewton);
+  ModelRow row = LevelAndDensities(at, guess, FindRisingRootByNewton);
   constexpr double kNotFormed = std::numeric_limits<double>::quiet_NaN();
-  ModelRow row;
-  row.T = T;
-  row.EF = EF;
-  row.n = std::exp(at.LogElectrons(EF));
-  row.p = std::exp(at.LogHoles(EF));
-  row.Eg = at.Eg;
   row.ni = row.Ei = row.niBoltzmann = row.Nc = row.Nv = kNotFormed;
   row.ionizedDonors = row.ionizedAcceptors = kNotFormed;
   for (double value : {row.EF, row.n, row.p}) {
     if (!std::isfinite(value)) throw EInvalidModel(Say(kRowNotFinite, {ShortestText(T)}));
   }
-  if (const double balance = at.Imbalance(EF); !(std::abs(balance) <= kMostImbalance)) {
-    throw EInvalidModel(Say(kRowNotNeutral, {ShortestText(T), ShortestText(balance)}));
-  }
+  CheckNeutral(at, row);
   return row;
 }
 
@@ -291,16 +301,9 @@ ModelRow SolveDensities(double T, const CarrierModel& model, double guess,
 
 ModelRow SolveGeneralModel(double T, const CarrierModel& model, double guess, RootFinder finder) {
   const Temperature at(T, model);
-  const auto imbalance = [&at](double EF) { return at.ImbalanceWithSlope(EF); };
-  const double EF =
-      SolveAt(T, at.kT, imbalance, guess, kFirstHalfWidth * at.kT, kFermiLevelWord, finder);
+  ModelRow row = LevelAndDensities(at, guess, finder);
+  const double EF = row.EF;
   const Intrinsic intrinsic = IntrinsicOf(at, finder);
-  ModelRow row;
-  row.T = T;
-  row.EF = EF;
-  row.n = std::exp(at.LogElectrons(EF));
-  row.p = std::exp(at.LogHoles(EF));
-  row.Eg = at.Eg;
   row.ni = intrinsic.density;
   row.Ei = intrinsic.level;
   row.niBoltzmann = std::exp(0.5 * (at.logNc + at.logNv) - at.Eg / (2 * at.kT));
@@ -315,9 +318,7 @@ ModelRow SolveGeneralModel(double T, const CarrierModel& model, double guess, Ro
       throw EInvalidModel(Say(kRowNotFinite, {ShortestText(T)}));
     }
   }
-  if (const double balance = at.Imbalance(EF); !(std::abs(balance) <= kMostImbalance)) {
-    throw EInvalidModel(Say(kRowNotNeutral, {ShortestText(T), ShortestText(balance)}));
-  }
+  CheckNeutral(at, row);
   return row;
 }
 

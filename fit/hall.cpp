@@ -8,7 +8,6 @@
 #include "base/messages.h"
 #include "results/number_parse.h"
 #include "results/text_fields.h"
-#include "texts/model_texts.h"
 
 namespace {
 

@@ -677,16 +677,17 @@ FitResult FitModel(const FitRequest& request) {
              return f.Converged() && !DistinctMinima(f, fit);
            });
   };
+  const auto endOf = [](const FitResult& fit) {
+    return FitState{fit.model, fit.mobilityRatio, fit.hallFactor};
+  };
+  FitState first = start;
   if (many) {
     FitResult scout = FitFrom(thinned, refs, start);
     if (scout.status == FitStatus::Stopped) return scout;
     // A scout that did not converge leaves the full fit to start where it was asked to.
-    const FitState from =
-        scout.Converged() ? FitState{scout.model, scout.mobilityRatio, scout.hallFactor} : start;
-    fits.push_back(FitFrom(request, refs, from));
-  } else {
-    fits.push_back(FitFrom(request, refs, start));
+    if (scout.Converged()) first = endOf(scout);
   }
+  fits.push_back(FitFrom(request, refs, first));
   if (!request.severalStarts || fits.front().status == FitStatus::Stopped) return fits.front();
   for (FitState from : OtherStarts(request, many ? thinned : request, refs, start)) {
     if (many) {
@@ -695,7 +696,7 @@ FitResult FitModel(const FitRequest& request) {
       if (scout.status == FitStatus::Stopped) return scout;
       if (agreesWithOne(scout)) break;
       if (!scout.Converged()) continue;
-      from = {scout.model, scout.mobilityRatio, scout.hallFactor};
+      from = endOf(scout);
     }
     FitResult fit = FitFrom(request, refs, from);
     if (fit.status == FitStatus::Stopped) return fit;

@@ -53,6 +53,13 @@ CalculationResult Calculate(const PlotOptions& options, const InputTexts& inputs
   return result;
 }
 
+// ParsePlotOptions over the program's arguments.
+std::string ParsePlotArguments(const QStringList& arguments, PlotOptions& options) {
+  std::vector<std::string> words;
+  for (const QString& argument : arguments) words.push_back(argument.toStdString());
+  return ParsePlotOptions(words, options);
+}
+
 // The separator the options give, else the regional setting's.
 std::string SeparatorOf(const PlotOptions& options) {
   return UsableDecimalSeparator(options.separator.value_or(RegionalDecimalSeparator()));
@@ -214,20 +221,16 @@ bool IsPlotCommand(const QStringList& arguments) {
 }
 
 PlotPoints PlotCommandPoints(const QStringList& arguments) {
-  std::vector<std::string> words;
-  for (const QString& argument : arguments) words.push_back(argument.toStdString());
   PlotOptions options;
-  if (const std::string error = ParsePlotOptions(words, options); !error.empty()) {
+  if (const std::string error = ParsePlotArguments(arguments, options); !error.empty()) {
     throw EUsageError(error);
   }
   return PlotPointsOf(Calculate(options, options.inputs, SeparatorOf(options)).rows);
 }
 
 int RunPlotCommand(const QStringList& arguments) {
-  std::vector<std::string> words;
-  for (const QString& argument : arguments) words.push_back(argument.toStdString());
   PlotOptions options;
-  if (const std::string error = ParsePlotOptions(words, options); !error.empty()) {
+  if (const std::string error = ParsePlotArguments(arguments, options); !error.empty()) {
     PrintError(error);
     return kExitUsage;
   }

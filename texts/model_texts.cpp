@@ -68,14 +68,7 @@ Material ReadCustomMaterial(const ModelTexts& texts, std::string_view separator)
   } else {
     material.Nc300 = ReadNumber(*texts.Nc300, separator);
     material.Nv300 = ReadNumber(*texts.Nv300, separator);
-    // Nc and Nv of 0 stand for "given by the masses" in a material; here they were given, and
-    // are named as they were.
-    for (const auto& [value, figure] :
-         {std::pair{material.Nc300, "Nc300"}, {material.Nv300, "Nv300"}}) {
-      if (!std::isfinite(value) || !(value > 0)) {
-        throw EInvalidModel(Say(kMaterialFigure, {material.name, figure, ShortestText(value)}));
-      }
-    }
+    if (const auto problem = GivenStatesProblem(material)) throw EInvalidModel(problem->message);
   }
   return material;
 }

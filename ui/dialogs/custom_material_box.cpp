@@ -94,11 +94,13 @@ void CustomMaterialBox::SetFigures(const UserMaterial& material) {
 
 std::vector<CustomMaterialBox::Field> CustomMaterialBox::Fields() const {
   const bool byStates = StatesKind->currentIndex() == 1;
-  return {{Eg0, QStringLiteral("Eg0"), &ModelTexts::Eg0},
-          {Alpha, QStringLiteral("alpha"), &ModelTexts::alpha},
-          {Beta, QStringLiteral("beta"), &ModelTexts::beta},
-          {ElectronStates, electronLabel_->text(), byStates ? &ModelTexts::Nc300 : &ModelTexts::me},
-          {HoleStates, holeLabel_->text(), byStates ? &ModelTexts::Nv300 : &ModelTexts::mh}};
+  return {{Eg0, QStringLiteral("Eg0"), &ModelTexts::Eg0, "Eg0"},
+          {Alpha, QStringLiteral("alpha"), &ModelTexts::alpha, "alpha"},
+          {Beta, QStringLiteral("beta"), &ModelTexts::beta, "beta"},
+          {ElectronStates, electronLabel_->text(), byStates ? &ModelTexts::Nc300 : &ModelTexts::me,
+           byStates ? "Nc300" : "me"},
+          {HoleStates, holeLabel_->text(), byStates ? &ModelTexts::Nv300 : &ModelTexts::mh,
+           byStates ? "Nv300" : "mh"}};
 }
 
 void CustomMaterialBox::WriteTexts(ModelTexts& texts) const {

@@ -29,6 +29,7 @@ class CustomMaterialBox : public QGroupBox {
     QLineEdit* edit;
     QString label;
     std::optional<std::string> ModelTexts::*text;
+    std::string figure;  // as the model's checks name it: "Eg0", "me", "Nc300", ...
   };
   std::vector<Field> Fields() const;
 

@@ -436,34 +436,18 @@ bool ModelDialog::CheckCustomFigures() {
   material.Eg0 = figures[0];
   material.alpha = figures[1];
   material.beta = figures[2];
-  double* states[2] = {&material.me, &material.mh};
-  if (fields[3].text == &ModelTexts::Nc300) states[0] = &material.Nc300;
-  if (fields[4].text == &ModelTexts::Nv300) states[1] = &material.Nv300;
-  *states[0] = figures[3];
-  *states[1] = figures[4];
-  // Nc and Nv of 0 stand for "given by the masses" in a material; here they were typed.
-  for (std::size_t k : {std::size_t{3}, std::size_t{4}}) {
-    if (fields[k].text != &ModelTexts::me && fields[k].text != &ModelTexts::mh &&
-        !(std::isfinite(figures[k]) && figures[k] > 0)) {
-      return refuse(fields[k], Say(kMaterialFigure, {material.name, k == 3 ? "Nc300" : "Nv300",
-                                                     ShortestText(figures[k])}));
-    }
-  }
-  std::optional<MaterialProblem> problem = MaterialFiguresProblem(material);
+  const bool byStates = fields[3].figure == "Nc300";
+  (byStates ? material.Nc300 : material.me) = figures[3];
+  (byStates ? material.Nv300 : material.mh) = figures[4];
+  std::optional<MaterialProblem> problem;
+  if (byStates) problem = GivenStatesProblem(material);
+  if (!problem) problem = MaterialFiguresProblem(material);
   if (!problem) problem = MaterialOverGridProblem(material, CarrierModel{}.grid);
   if (!problem) return true;
-  const auto figure = [&problem](const CustomMaterialBox::Field& field) {
-    const auto member = field.text;
-    const char* named = member == &ModelTexts::Eg0     ? "Eg0"
-                        : member == &ModelTexts::alpha ? "alpha"
-                        : member == &ModelTexts::beta  ? "beta"
-                        : member == &ModelTexts::me    ? "me"
-                        : member == &ModelTexts::mh    ? "mh"
-                        : member == &ModelTexts::Nc300 ? "Nc300"
-                                                       : "Nv300";
-    return problem->figure == named;
-  };
-  const auto atFault = std::find_if(fields.begin(), fields.end(), figure);
+  const auto atFault =
+      std::find_if(fields.begin(), fields.end(), [&problem](const CustomMaterialBox::Field& field) {
+        return field.figure == problem->figure;
+      });
   return refuse(atFault != fields.end() ? *atFault : fields.front(), problem->message);
 }
 
