@@ -52,11 +52,30 @@ double Interpolated(const Alloy& alloy, const char* figure, double at0, double a
   return (1 - x) * at0 + x * at1 - bow * x * (1 - x);
 }
 
+// Whether the end members' figures can be interpolated: the same kind of densities of states
+// (masses or Nc, Nv at 300 K), and where a figure has a form of its own (Pässler's gap, valleys,
+// a hole mass that follows temperature) the same form with the same figures in both, which the
+// alloy then keeps.
 bool Interpolable(const Material& a, const Material& b) {
-  const auto simple = [](const Material& m) {
-    return m.gapForm == GapForm::Varshni && m.valleys == 0 && m.mhNumerator.empty();
-  };
-  return simple(a) && simple(b) && (a.Nc300 > 0) == (b.Nc300 > 0);
+  const bool sameGap = a.gapForm == b.gapForm &&
+                       (a.gapForm == GapForm::Varshni || (a.Theta == b.Theta && a.p == b.p));
+  const bool sameValleys =
+      a.valleys == b.valleys && a.mt == b.mt && a.ml == b.ml && a.mtFollowsGap == b.mtFollowsGap;
+  const bool sameHoleForm = a.mhNumerator == b.mhNumerator && a.mhDenominator == b.mhDenominator;
+  return sameGap && sameValleys && sameHoleForm && (a.Nc300 > 0) == (b.Nc300 > 0);
+}
+
+// The figures of a's forms that the alloy keeps as they are (Interpolable: b has the same).
+void KeepForms(Material& alloy, const Material& a) {
+  alloy.gapForm = a.gapForm;
+  alloy.Theta = a.Theta;
+  alloy.p = a.p;
+  alloy.valleys = a.valleys;
+  alloy.mt = a.mt;
+  alloy.ml = a.ml;
+  alloy.mtFollowsGap = a.mtFollowsGap;
+  alloy.mhNumerator = a.mhNumerator;
+  alloy.mhDenominator = a.mhDenominator;
 }
 
 // The x = 1 member with the figures the alloy gives it in place of its own: masses given replace
@@ -144,9 +163,10 @@ Material AlloyAt(const MaterialCatalog& catalog, const Alloy& alloy, double x) {
   if (!(x >= 0 && x <= alloy.xMax)) {
     throw EInvalidModel(Say(kAlloyComposition, {ShortestText(x), ShortestText(alloy.xMax)}));
   }
+  const std::string& x1Bands = alloy.x1Bands.empty() ? alloy.x1 : alloy.x1Bands;
   const Material* a = FindMaterial(catalog, alloy.x0);
-  const Material* named = FindMaterial(catalog, alloy.x1);
-  for (const auto& [member, name] : {std::pair{a, &alloy.x0}, std::pair{named, &alloy.x1}}) {
+  const Material* named = FindMaterial(catalog, x1Bands);
+  for (const auto& [member, name] : {std::pair{a, &alloy.x0}, std::pair{named, &x1Bands}}) {
     if (member == nullptr) throw EInvalidModel(Say(kAlloyMemberUnknown, {alloy.name, *name}));
   }
   const Material x1 = AsAlloyMember(*named, alloy.x1Figures);
@@ -159,6 +179,7 @@ Material AlloyAt(const MaterialCatalog& catalog, const Alloy& alloy, double x) {
   material.source = alloy.source;
   material.composition = x;
   material.builtIn = a->builtIn && b->builtIn;
+  KeepForms(material, *a);
   material.Eg0 = Interpolated(alloy, "Eg0", a->Eg0, b->Eg0, x);
   material.alpha = Interpolated(alloy, "alpha", a->alpha, b->alpha, x);
   material.beta = Interpolated(alloy, "beta", a->beta, b->beta, x);

@@ -38,8 +38,9 @@ const Material* FindMaterial(MaterialCatalog&& catalog, std::string_view name) =
 const Alloy* FindAlloy(MaterialCatalog&& catalog, std::string_view name) = delete;
 
 // The alloy at composition x (0 <= x <= 1): at x = 0 its first end member's figures, at x = 1
-// its second's. Throws EInvalidModel for an x outside, an unknown end member or end members
-// whose figures cannot be interpolated (masses against densities of states, a Passler gap, masses
+// its second's (or, with x1Bands, the figures it enters with). Throws EInvalidModel for an x
+// outside, an unknown end member or end members whose figures cannot be interpolated (masses
+// against densities of states, or forms of their own that differ: a Pässler gap, valleys, masses
 // that follow temperature).
 Material AlloyAt(const MaterialCatalog& catalog, const Alloy& alloy, double x);
 

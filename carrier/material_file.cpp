@@ -215,6 +215,7 @@ Alloy ReadAlloy(Entry& entry, const std::string& fileName, std::set<std::string>
   alloy.source = entry.Text("source", false);
   alloy.bowing = ReadFigures(entry, "bowing", fileName);
   alloy.x1Figures = ReadFigures(entry, "x1_figures", fileName);
+  alloy.x1Bands = entry.Text("x1_bands", false);
   alloy.xMax = entry.Number("x_max", true, 1);
   if (alloy.xMax > 1) {
     Refuse(fileName, entry.Find("x_max")->source(), "x_max",

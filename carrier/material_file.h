@@ -16,6 +16,9 @@ struct Alloy {
   // The figures the x = 1 member enters this alloy with, in place of the named material's (for
   // AlGaAs, AlAs's direct Γ valley where the alloy's gap is direct).
   std::map<std::string, double> x1Figures;
+  // The material whose bands (its gap's form and its masses) the x = 1 member enters with, its
+  // figures then replaced by x1Figures; "" for x1's own (for SiGe, silicon's Δ valleys).
+  std::string x1Bands;
   double xMax = 1;  // the alloy is offered for x from 0 to xMax (where its form holds)
   std::string source;
 };

@@ -68,12 +68,15 @@ std::string AlloyEntryText(const Alloy& alloy) {
   if (bowing.empty()) bowing = Say(kMaterialListNoBowing);
   std::string text = Say(kMaterialListAlloy, {alloy.name, alloy.x0, alloy.x1, bowing});
   if (alloy.xMax < 1) text += Say(kMaterialListAlloyRange, {ShortestText(alloy.xMax)});
-  if (!alloy.x1Figures.empty()) {
-    std::string figures;
-    for (const auto& [figure, value] : alloy.x1Figures) {
-      if (!figures.empty()) figures += ", ";
-      figures += figure + " " + ShortestText(value);
-    }
+  std::string figures;
+  for (const auto& [figure, value] : alloy.x1Figures) {
+    if (!figures.empty()) figures += ", ";
+    figures += figure + " " + ShortestText(value);
+  }
+  if (!alloy.x1Bands.empty()) {
+    text += Say(kMaterialListAlloyBands, {alloy.x1, alloy.x1Bands});
+    if (!figures.empty()) text += " (" + figures + ")";
+  } else if (!figures.empty()) {
     text += Say(kMaterialListAlloyMember, {alloy.x1, figures});
   }
   return text + '\n' + WholeSource(alloy.source);

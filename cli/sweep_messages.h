@@ -33,6 +33,7 @@
     "%1: an alloy of %2 (x = 0) and %3 (x = 1), its composition given by --x; bowing %4")                               \
   X(kMaterialListAlloyRange, "; x は 0 から %1 まで", "; x from 0 to %1")                                               \
   X(kMaterialListAlloyMember, "; %1 は %2 で", "; %1 enters with %2")                                                     \
+  X(kMaterialListAlloyBands, "; %1 は %2 のバンドで", "; %1 enters with the bands of %2")                                 \
   X(kMaterialListNoBowing, "なし", "none")                                                                               \
   X(kMaterialListFrom, "  ファイル: %1", "  file: %1")                                                                   \
   X(kMaterialListSource, "  出典: %1", "  source: %1")                                                                   \

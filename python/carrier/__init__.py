@@ -5,8 +5,8 @@ carrier-sweep's default, so ``carrier.calculate()`` is the default model and giv
 carrier-sweep's default table to the last digit:
 
     material     "default", a preset ("Si", "Ge", "GaAs", ...; see materials()), an alloy
-                 ("InGaAs", "AlGaN") with its composition x, or "custom" with Eg0 [eV],
-                 alpha [eV/K], beta [K] and me, mh or Nc300, Nv300 [cm^-3]
+                 ("InGaAs", "AlGaN", "AlGaAs", "SiGe") with its composition x, or "custom" with
+                 Eg0 [eV], alpha [eV/K], beta [K] and me, mh or Nc300, Nv300 [cm^-3]
     materials    a materials file of the user's (TOML), or a list of them, read after the
                  presets and $XDG_CONFIG_HOME/carrier/materials/*.toml
     statistics   "boltzmann" or "fermi-dirac"

@@ -123,6 +123,45 @@ TEST(Alloys, AlGaAsIsOfferedWhereItsGapIsDirect) {
   }
 }
 
+// Si_(1-x) Ge_x where its lowest valleys are silicon's Δ valleys: Si's gap less 0.43 x - 0.206 x^2
+// at every temperature on Si's bands, and refused past x = 0.85, naming the limit.
+TEST(Alloys, SiGeIsSiliconsBandsWithWeberAndAlonsosGap) {
+  const Alloy& alloy = *FindAlloy(BuiltInMaterials(), "SiGe");
+  const Material& si = *FindMaterial("Si");
+  for (double x : {0.0, 0.3, 0.85}) {
+    const Material at = AlloyAt(BuiltInMaterials(), alloy, x);
+    for (double T : {4.0, 77.0, 300.0, 600.0}) {
+      SCOPED_TRACE(std::to_string(x) + ", " + std::to_string(T));
+      EXPECT_NEAR(BandGap(at, T), BandGap(si, T) - 0.43 * x + 0.206 * x * x, 1e-12);
+      EXPECT_EQ(HoleMass(at, T), HoleMass(si, T));
+      // The transverse mass follows the alloy's own gap, as silicon's follows its: 2 % apart at
+      // x = 0.85 and 600 K.
+      EXPECT_NEAR(ElectronMass(at, T) / ElectronMass(si, T), 1, 0.025);
+    }
+  }
+  EXPECT_THROW(AlloyAt(BuiltInMaterials(), alloy, 0.9), EInvalidModel);
+}
+
+// End members whose forms differ (Si's Pässler gap and masses that follow temperature, Ge's
+// Varshni gap and constant masses) are refused, naming both; so is a band donor that is unknown.
+TEST(Alloys, MembersOfDifferentFormsOrUnknownBandsAreRefused) {
+  const auto refusal = [](Alloy alloy) {
+    try {
+      AlloyAt(BuiltInMaterials(), alloy, 0.5);
+    } catch (const EInvalidModel& error) {
+      return std::string(error.what());
+    }
+    return std::string("accepted");
+  };
+  Alloy alloy = *FindAlloy(BuiltInMaterials(), "SiGe");
+  alloy.x1Bands.clear();
+  alloy.x1Figures.clear();
+  EXPECT_NE(refusal(alloy).find("Ge"), std::string::npos) << refusal(alloy);
+  EXPECT_NE(refusal(alloy).find("Si"), std::string::npos) << refusal(alloy);
+  alloy.x1Bands = "Si-nowhere";
+  EXPECT_NE(refusal(alloy).find("Si-nowhere"), std::string::npos) << refusal(alloy);
+}
+
 // A temporary folder, removed with what it holds.
 struct Folder {
   std::filesystem::path path;
@@ -173,6 +212,7 @@ TEST(MaterialFile, AFaultNamesItsLineAndField) {
       {"[[alloys]]\nname = \"a\"\nx0 = \"Si\"\nx1 = \"Ge\"\nx1_figures = { me = \"a\" }\n",
        "line 5 (x1_figures.me)"},
       {"[[alloys]]\nname = \"a\"\nx0 = \"Si\"\nx1 = \"Ge\"\nx_max = 1.5\n", "line 5 (x_max)"},
+      {"[[alloys]]\nname = \"a\"\nx0 = \"Si\"\nx1 = \"Ge\"\nx1_bands = 3\n", "line 5 (x1_bands)"},
       // A continued line going on with a letter beyond ASCII, which the TOML reader cannot take.
       {head + "Eg0 = 1\nme = 1\nmh = 1\nsource = \"\"\"after \\\n  Γ valley\"\"\"\n",
        "line 7 (TOML)"},
