@@ -5,7 +5,8 @@
 # turns on a virtual X display and prints the medians and their ratios, then the instructions each
 # runs before its event loop: the window maps in show(), before the loop, so they are the work of
 # the start-up, and unlike the times they are the same on every run and show a change that the
-# timing noise of a virtual machine hides.
+# timing noise of a virtual machine hides. For information it also counts the window's controls
+# made the plain way in the floor program (minimal_window --controls).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh display
@@ -46,5 +47,9 @@ instructions() {  # window title, program and arguments
 }
 carrier=$(instructions Form1 build/ui/carrier)
 text=$(instructions Minimal build/bench/minimal_window --text)
-awk -v c="$carrier" -v f="$text" 'BEGIN { printf "before the event loop  carrier %6.1f M instructions   floor with text %6.1f M   ratio %.2f  (goal <= 1.1)\n",
+controls=$(instructions Minimal build/bench/minimal_window --controls)
+awk -v c="$carrier" -v f="$text" 'BEGIN { printf "before the event loop  carrier %6.1f M instructions   floor with text %6.1f M   ratio %.3f  (goal <= 1.05)\n",
                                           c / 1e6, f / 1e6, c / f }'
+# For information: the same controls made the plain way, against the same floor.
+awk -v c="$controls" -v f="$text" 'BEGIN { printf "before the event loop  the window'"'"'s controls alone %6.1f M   floor with text %6.1f M   ratio %.3f\n",
+                                           c / 1e6, f / 1e6, c / f }'
