@@ -5,8 +5,9 @@
 // Input: lines. The first four are the inputs dED1, ND1, dEA1, NA1; then the material, the
 // statistics, gD, gA and the grid (FROM:TO:STEP, log:FROM:TO:COUNT or inverse:FROM:TO:COUNT; an
 // empty line leaves a setting out); each further line "D..." or "A..." is one more donor or
-// acceptor "DE:N[:G]", "C..." the constant set, "I..." the ionization, and "F<name>=<value>" one
-// figure of a custom material (Eg0, alpha, beta, me, mh, Nc300, Nv300). At most 200 temperatures
+// acceptor "DE:N[:G]", "C..." the constant set, "I..." the ionization, "X..." an alloy's
+// composition, and "F<name>=<value>" one figure of a custom material (Eg0, alpha, beta, me, mh,
+// Nc300, Nv300). At most 200 temperatures
 // and 4 further species of each kind are run, so that each input stays fast.
 #include <cmath>
 #include <cstdint>
@@ -93,6 +94,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         continue;
       case 'I':
         texts.ionization = value;
+        continue;
+      case 'X':
+        texts.composition = value;
         continue;
       case 'F':
         SetFigure(texts, value);
