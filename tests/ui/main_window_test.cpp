@@ -235,6 +235,24 @@ class MainWindowTest : public QObject {
     QCOMPARE(again.Texts().material, texts.material);
   }
 
+  // An alloy's composition field opens with the alloy and names its range, with the window's
+  // separator; a plain material closes it.
+  void modelDialogNamesAnAlloysRange() {
+    ModelDialog dialog;
+    dialog.UseDecimalSeparator(",");
+    ModelTexts texts;
+    texts.material = "SiGe";
+    texts.composition = "0,2";
+    dialog.SetTexts(texts);
+    QVERIFY(dialog.Composition->isEnabled());
+    QCOMPARE(dialog.Composition->toolTip(), QStringLiteral("合金の組成 x (0 から 0,85)"));
+    QCOMPARE(dialog.Texts().composition.value(), std::string("0,2"));
+    dialog.SelectMaterial(QStringLiteral("InGaAs"));
+    QCOMPARE(dialog.Composition->toolTip(), QStringLiteral("合金の組成 x (0 から 1)"));
+    dialog.SelectMaterial(QStringLiteral("Ge"));
+    QVERIFY(!dialog.Composition->isEnabled());
+  }
+
   // モデル設定 fits a small or scaled screen: every field scrolls above OK and キャンセル, and the
   // dialog can be made far smaller than its 720 px.
   void modelDialogFitsASmallScreen() {

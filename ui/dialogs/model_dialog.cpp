@@ -41,6 +41,8 @@ const QString kCustom = QStringLiteral("custom");
 const QString kUserPrefix = QStringLiteral("user:");
 // Marks the materials list's alloys.
 constexpr int kAlloyRole = Qt::UserRole + 1;
+// An alloy's largest composition (AlGaAs: 0.45, SiGe: 0.85).
+constexpr int kAlloyLimitRole = Qt::UserRole + 2;
 
 void Mark(QLineEdit* edit) {
   edit->setProperty(kInvalid, true);
@@ -82,7 +84,6 @@ ModelDialog::ModelDialog(QWidget* parent) : QDialog(parent) {
   Composition = new QLineEdit(this);
   Composition->setPlaceholderText(QStringLiteral("0.3"));
   Composition->setProperty(kFieldName, tr("合金の組成 x"));
-  Composition->setToolTip(tr("合金の組成 x (0 から 1)"));
   CustomMaterial = new CustomMaterialBox(this);
   FillMaterials();
   StatisticsChoice = new QComboBox(this);
@@ -235,6 +236,7 @@ void ModelDialog::FillMaterials() {
     Material->addItem(QString::fromStdString(alloy.name) + tr(" (合金)"),
                       QString::fromStdString(alloy.name));
     Material->setItemData(Material->count() - 1, true, kAlloyRole);
+    Material->setItemData(Material->count() - 1, alloy.xMax, kAlloyLimitRole);
     Material->setItemData(Material->count() - 1, QString::fromStdString(AlloyEntryText(alloy)),
                           Qt::ToolTipRole);
   }
@@ -266,6 +268,10 @@ void ModelDialog::FollowMaterial() {
   CustomMaterial->setEnabled(CustomSelected());
   CustomMaterial->Remove->setEnabled(key.startsWith(kUserPrefix));
   Composition->setEnabled(Material->currentData(kAlloyRole).toBool());
+  const QVariant limit = Material->currentData(kAlloyLimitRole);
+  Composition->setToolTip(tr("合金の組成 x (0 から %1)")
+                              .arg(QString::fromStdString(ShortestText(
+                                  limit.isValid() ? limit.toDouble() : 1.0, separator_))));
 }
 
 void ModelDialog::FollowGridKind() {

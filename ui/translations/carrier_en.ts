@@ -672,12 +672,12 @@
         <translation>the alloy&apos;s composition x</translation>
     </message>
     <message>
-        <source>合金の組成 x (0 から 1)</source>
-        <translation>The alloy&apos;s composition x (0 to 1)</translation>
-    </message>
-    <message>
         <source> (合金)</source>
         <translation> (alloy)</translation>
+    </message>
+    <message>
+        <source>合金の組成 x (0 から %1)</source>
+        <translation>The alloy&apos;s composition x (0 to %1)</translation>
     </message>
 </context>
 <context>
