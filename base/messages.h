@@ -65,8 +65,8 @@
     "\":\": %1")                                                                                              \
   X(kHelpMaterial, "材料 (default, Si, Ge, GaAs など; carrier-sweep --list-materials が一覧), 合金, custom (既定 default)",  \
     "material (default, Si, Ge, GaAs, ...; carrier-sweep --list-materials lists them), alloy, custom (default default)")   \
-  X(kHelpComposition, "合金 (InGaAs, AlGaN) の組成 x (0 から 1)",                                          \
-    "an alloy's composition x (InGaAs, AlGaN; 0 to 1)")                                                       \
+  X(kHelpComposition, "合金 (InGaAs, AlGaN, AlGaAs, SiGe) の組成 x (0 から 1; AlGaAs は 0.45, SiGe は 0.85 まで)", \
+    "an alloy's composition x (InGaAs, AlGaN, AlGaAs, SiGe; 0 to 1, AlGaAs to 0.45, SiGe to 0.85)")             \
   X(kHelpMaterials,                                                                                           \
     "材料ファイル (TOML) を読み込む (繰り返せる; $XDG_CONFIG_HOME/carrier/materials/*.toml の後)",           \
     "read a materials file (TOML; may be repeated; after $XDG_CONFIG_HOME/carrier/materials/*.toml)")        \

@@ -17,8 +17,9 @@
   X(kPlotHelpChart, "グラフ %1 (既定 electrons)", "the chart: %1 (default electrons)")                                            \
   X(kPlotBadChart, "--chart は %1 のどれかです: %2", "--chart is one of %1: %2")                                                  \
   X(kPlotHelpLog, "密度の軸を対数目盛にする", "a logarithmic axis for densities")                                                 \
-  X(kPlotHelpX, "横軸 T または 1000/T (既定 1000/T)", "the x axis: T or 1000/T (default 1000/T)")                                 \
-  X(kPlotBadX, "--x は T または 1000/T です: %1", "--x is T or 1000/T: %1")                                                       \
+  X(kPlotHelpX, "横軸 T または 1000/T (既定 1000/T)。数なら carrier-sweep と同じく合金の組成 x",                               \
+    "the x axis: T or 1000/T (default 1000/T); a number is an alloy's composition x, as in carrier-sweep")                  \
+  X(kPlotBadX, "--x は横軸 T または 1000/T か、合金の組成 x の数です: %1", "--x is the axis, T or 1000/T, or an alloy's composition x: %1") \
   X(kPlotHelpOpen, "計算せずに結果ファイルの表を描く",                                                                            \
     "draw the table of a result file instead of calculating")                                                                     \
   X(kPlotHelpCompare,                                                                                                             \

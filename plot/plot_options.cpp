@@ -1,7 +1,10 @@
 #include "plot/plot_options.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
+#include <functional>
 
 #include "base/exceptions.h"
 #include "cli/language_option.h"
@@ -62,9 +65,30 @@ CommandOption SideOption(std::string name, std::string help, PictureLength& fiel
           }};
 }
 
+// --x names the axis, T or 1000/T, and with a number an alloy's composition, as carrier-sweep's
+// --x does: `model`'s own --x is taken out of it and called for the composition.
+CommandOption AxisOrComposition(PlotOptions& options, OptionTable& model) {
+  const auto own = std::find_if(model.begin(), model.end(),
+                                [](const CommandOption& option) { return option.name == "x"; });
+  std::function<std::string(const std::string&)> composition = std::move(own->take);
+  model.erase(own);
+  return {"x", "AXIS", Say(kPlotHelpX), [&options, composition](const std::string& v) {
+            if (v == "T" || v == "1000/T") {
+              options.temperatureAxis = v == "T";
+              return std::string();
+            }
+            const bool number = std::any_of(v.begin(), v.end(), [](char c) {
+              return std::isdigit(static_cast<unsigned char>(c)) != 0;
+            });
+            if (!number || v.find('/') != std::string::npos) return Say(kPlotBadX, {v});
+            return composition(v);
+          }};
+}
+
 }  // namespace
 
 OptionTable PlotOptionTable(PlotOptions& options) {
+  OptionTable model = CalculationOptionTable(options);
   OptionTable table = {
       {"plot", "FILE", Say(kPlotHelpPlot),
        [&options](const std::string& v) {
@@ -83,12 +107,7 @@ OptionTable PlotOptionTable(PlotOptions& options) {
          options.log = true;
          return std::string();
        }},
-      {"x", "AXIS", Say(kPlotHelpX),
-       [&options](const std::string& v) {
-         if (v != "T" && v != "1000/T") return Say(kPlotBadX, {v});
-         options.temperatureAxis = v == "T";
-         return std::string();
-       }},
+      AxisOrComposition(options, model),
       {"open", "FILE", Say(kPlotHelpOpen),
        [&options](const std::string& v) {
          options.openPath = v;
@@ -131,7 +150,7 @@ OptionTable PlotOptionTable(PlotOptions& options) {
          return std::string();
        }},
   };
-  for (CommandOption& option : CalculationOptionTable(options)) table.push_back(std::move(option));
+  for (CommandOption& option : model) table.push_back(std::move(option));
   AppendFitOptions(table, options);
   table.push_back(ScanOption(options));
   table.push_back(TemperatureOption(options, Say(kPlotHelpTemperature)));

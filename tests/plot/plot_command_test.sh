@@ -22,12 +22,22 @@ file "$folder/electrons.png" | grep -q '640 x 480' || fail "electrons.png is not
 head -c 5 "$folder/holes.pdf" | grep -q '%PDF-' || fail "holes.pdf is not a PDF"
 grep -q '<svg' "$folder/fermi.svg" || fail "fermi.svg is not SVG"
 
+# Variables set to nothing name no display either.
+DISPLAY= QT_QPA_PLATFORM= "$carrier" --plot "$folder/empty.png" 2>/dev/null ||
+  fail "with DISPLAY and QT_QPA_PLATFORM empty: exit $?"
+
 "$carrier" --plot "$folder/log.png" --log --x T --compare-ND1 1e15,1e17 --fit 20:50:0.75 \
   2>/dev/null || fail "the options: exit $?"
 
 # Every model option carrier-sweep takes, and the ionized fractions.
 "$carrier" --plot "$folder/gaas.png" --material GaAs --statistics fermi-dirac --donor 6:1e17 \
   --chart electrons --log 2>/dev/null || fail "a model: exit $?"
+# --x names the axis and, with a number, an alloy's composition.
+for x in 0.2 0.53; do
+  "$carrier" --plot "$folder/alloy$x.svg" --material InGaAs --x "$x" --x T --log 2>/dev/null ||
+    fail "an alloy of x = $x against T: exit $?"
+done
+! cmp -s "$folder/alloy0.2.svg" "$folder/alloy0.53.svg" || fail "the composition changes nothing"
 "$carrier" --plot "$folder/fractions.svg" --chart ionization 2>/dev/null ||
   fail "the ionized fractions: exit $?"
 grep -q '>Σ<' "$folder/fractions.svg" || fail "fractions.svg has no legend"
@@ -150,7 +160,8 @@ for arguments in "--compare-ND1 1;2;3;4;5;6;7;8;9" "--fit 0:inf:nan" "--fit 10:1
                  "--scan ND1=lin:1:2:3 --log" "--style fancy" "--width 85furlong" "--width 85mm --height 600" \
                  "--dpi 0" "--dpi -300" "--dpi 2401" "--dpi 3e2" "--width 0mm" "--width 2000mm" \
                  "--log --fit 2000:3000:0" "--log --fit 20:50:1e300" "--chart fermi --log" \
-                 "--chart fermi --fit 20:50:0.75" "--chart hall --open x.txt" "--chart hall --x T"; do
+                 "--chart fermi --fit 20:50:0.75" "--chart hall --open x.txt" "--chart hall --x T" \
+                 "--x t" "--x 1000/t"; do
   status=0
   # shellcheck disable=SC2086
   "$carrier" --plot "$folder/u.png" $arguments 2>"$folder/err" || status=$?

@@ -654,7 +654,7 @@ class MainWindowTest : public QObject {
     QTest::addColumn<QString>("separator");
     QTest::addColumn<QString>("model");
     for (const char* separator : {".", ","}) {
-      for (const char* model : {"fixed", "silicon", "list"}) {
+      for (const char* model : {"fixed", "silicon", "list", "alloy"}) {
         QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(model, separator)))
             << QString::fromLatin1(separator) << QString::fromLatin1(model);
       }
@@ -674,6 +674,12 @@ class MainWindowTest : public QObject {
       texts.statistics = std::string("fermi-dirac");
       arguments.insert(arguments.end(),
                        {"--material", "Si-constant-masses", "--statistics", "fermi-dirac"});
+    } else if (model == QStringLiteral("alloy")) {
+      // carrier --plot takes the composition by the --x that also names its axis.
+      const std::string x = "0" + sep + "3";
+      texts.material = std::string("SiGe");
+      texts.composition = x;
+      arguments.insert(arguments.end(), {"--material", "SiGe", "--x", x});
     } else if (model == QStringLiteral("list")) {
       const std::string list = folder.filePath(QStringLiteral("list.txt")).toStdString();
       std::ofstream file(list);

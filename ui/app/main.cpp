@@ -44,6 +44,11 @@ SplitArguments SplitLanguage(const std::vector<std::string>& arguments) {
   return split;
 }
 
+bool Unset(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value == nullptr || *value == '\0';
+}
+
 int PrintHelp() {
   if (std::fputs(PlotUsageText().c_str(), stdout) < 0 || std::fflush(stdout) != 0) {
     std::fprintf(stderr, "carrier: %s\n", Say(kUsageNotWritten).c_str());
@@ -87,9 +92,9 @@ int main(int argc, char** argv) {
       return kExitUsage;
     }
   }
-  // A picture needs no display: without one, Qt's offscreen platform draws it.
-  if (plot && std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr &&
-      std::getenv("QT_QPA_PLATFORM") == nullptr) {
+  // A picture needs no display: without one, Qt's offscreen platform draws it (a variable set
+  // to nothing names no display or platform either).
+  if (plot && Unset("DISPLAY") && Unset("WAYLAND_DISPLAY") && Unset("QT_QPA_PLATFORM")) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
   }
   UseGslWithoutAbort();
