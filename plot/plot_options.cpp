@@ -70,8 +70,11 @@ CommandOption SideOption(std::string name, std::string help, PictureLength& fiel
 CommandOption AxisOrComposition(PlotOptions& options, OptionTable& model) {
   const auto own = std::find_if(model.begin(), model.end(),
                                 [](const CommandOption& option) { return option.name == "x"; });
-  std::function<std::string(const std::string&)> composition = std::move(own->take);
-  model.erase(own);
+  std::function<std::string(const std::string&)> composition;
+  if (own != model.end()) {
+    composition = std::move(own->take);
+    model.erase(own);
+  }
   return {"x", "AXIS", Say(kPlotHelpX), [&options, composition](const std::string& v) {
             if (v == "T" || v == "1000/T") {
               options.temperatureAxis = v == "T";
@@ -80,7 +83,9 @@ CommandOption AxisOrComposition(PlotOptions& options, OptionTable& model) {
             const bool number = std::any_of(v.begin(), v.end(), [](char c) {
               return std::isdigit(static_cast<unsigned char>(c)) != 0;
             });
-            if (!number || v.find('/') != std::string::npos) return Say(kPlotBadX, {v});
+            if (!number || v.find('/') != std::string::npos || !composition) {
+              return Say(kPlotBadX, {v});
+            }
             return composition(v);
           }};
 }
