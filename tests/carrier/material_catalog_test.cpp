@@ -103,8 +103,8 @@ TEST(Alloys, AtTheirEndsAreTheirEndMembers) {
                EInvalidModel);
 }
 
-// Al_x Ga_(1-x) As where its gap is direct: GaAs's gap plus 1.247 x eV at every temperature, and
-// refused past x = 0.45, naming the limit.
+// Al_x Ga_(1-x) As where its gap is direct (x up to 0.45): GaAs's gap plus 1.247 x eV at every
+// temperature.
 TEST(Alloys, AlGaAsIsOfferedWhereItsGapIsDirect) {
   const Alloy& alloy = *FindAlloy(BuiltInMaterials(), "AlGaAs");
   const Material& gaas = *FindMaterial("GaAs");
@@ -115,16 +115,28 @@ TEST(Alloys, AlGaAsIsOfferedWhereItsGapIsDirect) {
     }
     EXPECT_NEAR(at.me, 0.067 + 0.083 * x, 1e-12);
   }
-  try {
-    AlloyAt(BuiltInMaterials(), alloy, 0.6);
-    FAIL() << "x = 0.6 is indirect";
-  } catch (const EInvalidModel& error) {
-    EXPECT_NE(std::string(error.what()).find("0.45"), std::string::npos) << error.what();
+}
+
+// An alloy offered only where its form holds refuses a larger x, naming its limit.
+TEST(Alloys, AreRefusedPastWhereTheirFormHoldsNamingTheLimit) {
+  struct Case {
+    const char* alloy;
+    double x;
+    const char* limit;
+  };
+  for (const Case& c : {Case{"AlGaAs", 0.6, "0.45"}, Case{"SiGe", 0.9, "0.85"}}) {
+    SCOPED_TRACE(c.alloy);
+    try {
+      AlloyAt(BuiltInMaterials(), *FindAlloy(BuiltInMaterials(), c.alloy), c.x);
+      ADD_FAILURE() << "accepted";
+    } catch (const EInvalidModel& error) {
+      EXPECT_NE(std::string(error.what()).find(c.limit), std::string::npos) << error.what();
+    }
   }
 }
 
-// Si_(1-x) Ge_x where its lowest valleys are silicon's Δ valleys: Si's gap less 0.43 x - 0.206 x^2
-// at every temperature on Si's bands, and refused past x = 0.85, naming the limit.
+// Si_(1-x) Ge_x where its lowest valleys are silicon's Δ valleys (x up to 0.85): Si's gap less
+// 0.43 x - 0.206 x^2 at every temperature, on Si's bands.
 TEST(Alloys, SiGeIsSiliconsBandsWithWeberAndAlonsosGap) {
   const Alloy& alloy = *FindAlloy(BuiltInMaterials(), "SiGe");
   const Material& si = *FindMaterial("Si");
@@ -139,7 +151,6 @@ TEST(Alloys, SiGeIsSiliconsBandsWithWeberAndAlonsosGap) {
       EXPECT_NEAR(ElectronMass(at, T) / ElectronMass(si, T), 1, 0.025);
     }
   }
-  EXPECT_THROW(AlloyAt(BuiltInMaterials(), alloy, 0.9), EInvalidModel);
 }
 
 // End members whose forms differ (Si's Pässler gap and masses that follow temperature, Ge's
