@@ -69,8 +69,8 @@ int PrintVersion() {
 
 int main(int argc, char** argv) {
   const SplitArguments words = SplitLanguage({argv + 1, argv + argc});
-  PlotOptions unread;
-  const OptionTable table = PlotOptionTable(unread);
+  // Only --lang is read here; the table of every option is made when there are others to name.
+  const OptionTable table = {LanguageOption()};
   // --lang, then CARRIER_LANG: the language of the help, the messages and the picture.
   if (const std::string error = ChooseLanguage(table, words.language); !error.empty()) {
     std::fprintf(stderr, "carrier: %s\n", error.c_str());
@@ -87,7 +87,10 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
   const bool plot = IsPlotCommand(arguments);
   if (!plot) {
-    if (const std::string error = WindowArgumentsProblem(rest, table); !error.empty()) {
+    PlotOptions unread;
+    if (const std::string error =
+            rest.empty() ? std::string() : WindowArgumentsProblem(rest, PlotOptionTable(unread));
+        !error.empty()) {
       std::fprintf(stderr, "carrier: %s\n", error.c_str());
       return kExitUsage;
     }
