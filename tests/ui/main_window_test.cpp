@@ -649,7 +649,8 @@ class MainWindowTest : public QObject {
   }
 
   // The window, carrier-sweep and carrier --plot compute the same numbers for the same model,
-  // whatever the separator: the fixed model, Si under Fermi-Dirac statistics, and a listed grid.
+  // whatever the separator: the fixed model, Si under Fermi-Dirac statistics, a listed grid and
+  // an alloy.
   void windowAndCarrierSweepAgree_data() {
     QTest::addColumn<QString>("separator");
     QTest::addColumn<QString>("model");

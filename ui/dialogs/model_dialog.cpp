@@ -17,14 +17,12 @@
 #include <cmath>
 #include <functional>
 
-#include "base/checked_float.h"
 #include "base/exceptions.h"
 #include "base/messages.h"
 #include "carrier/calculation_request.h"
 #include "carrier/material_catalog.h"
 #include "cli/material_list.h"
 #include "results/number_format.h"
-#include "results/number_parse.h"
 #include "texts/request_texts.h"
 #include "ui/app/message_boxes.h"
 #include "ui/dialogs/user_materials.h"
@@ -429,7 +427,7 @@ bool ModelDialog::CheckCustomFigures() {
   std::vector<double> figures;
   for (const CustomMaterialBox::Field& field : fields) {
     try {
-      figures.push_back(NarrowToDouble(ParseNumber(field.edit->text().toStdString(), separator_)));
+      figures.push_back(ReadModelNumber(field.edit->text().toStdString(), separator_));
     } catch (const Exception& error) {
       return refuse(field, error.ShownMessage());
     }
@@ -557,8 +555,7 @@ bool ModelDialog::CheckSettings() {
     double figures[4] = {};
     for (int column = 1; column <= 3; ++column) {
       try {
-        figures[column] =
-            NarrowToDouble(ParseNumber(CellText(*Species, row, column).toStdString(), separator));
+        figures[column] = ReadModelNumber(CellText(*Species, row, column).toStdString(), separator);
       } catch (const Exception& error) {
         return refuse(column, error.ShownMessage());
       }
