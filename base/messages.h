@@ -176,11 +176,11 @@
   X(kMaterialFileEitherOr, "%1 と %2 のどちらか一方を与えてください", "give one of %1 and %2")                 \
   X(kMaterialFileReservedName, "%1 は予約された名前です", "%1 is a reserved name")                             \
   X(kMaterialFileTwice, "%1 がこのファイルに 2 度あります", "%1 is in this file twice")                        \
-  X(kMaterialFileGapForm, "varshni か passler にしてください: %1", "must be varshni or passler: %1")           \
+  X(kMaterialFileGapForm, "varshni, passler か passler-dispersion にしてください: %1", "must be varshni, passler or passler-dispersion: %1")           \
   X(kMaterialFileSkipped, "材料ファイルを読み込みませんでした: %1", "A materials file was not loaded: %1")     \
   X(kAlloyMemberUnknown, "合金 %1 の端の材料 %2 がありません", "The end member %2 of the alloy %1 is unknown") \
-  X(kAlloyMemberForms, "合金 %1 の端の材料 %2 と %3 は同じ形の数値 (me, mh か Nc300, Nv300; Pässler のギャップ、谷、温度による質量は両方に同じ数値) で与えてください", \
-    "The end members %2 and %3 of the alloy %1 must give the same kind of figures (me, mh or Nc300, Nv300; a Pässler gap, valleys or masses that follow temperature the same in both)") \
+  X(kAlloyMemberForms, "合金 %1 の端の材料 %2 と %3 は同じ形の数値 (me, mh か Nc300, Nv300; Pässler のギャップ、谷、温度による質量、測定された真性密度は両方に同じ数値) で与えてください", \
+    "The end members %2 and %3 of the alloy %1 must give the same kind of figures (me, mh or Nc300, Nv300; a Pässler gap, valleys, masses that follow temperature or a measured intrinsic density the same in both)") \
   X(kAlloyNeedsComposition, "%1 は合金です: 組成を --x で与えてください", "%1 is an alloy: give its composition with --x") \
   X(kAlloyComposition, "組成 x は 0 から %2 にしてください: %1", "The composition x must be from 0 to %2: %1")   \
   X(kCompositionWithoutAlloy, "--x は合金の組成です: %1 は合金ではありません", "--x is an alloy's composition: %1 is not an alloy") \

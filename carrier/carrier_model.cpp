@@ -197,6 +197,13 @@ std::optional<MaterialProblem> MaterialFiguresProblem(const Material& material) 
     if (auto problem = notPositive(material.Theta, "Theta")) return problem;
     if (auto problem = notPositive(material.p, "p")) return problem;
   }
+  if (material.gapForm == GapForm::PasslerDispersion) {
+    if (auto problem = notPositive(material.Theta, "Theta")) return problem;
+    if (!(std::isfinite(material.Delta) && material.Delta >= 0)) {
+      return MaterialProblem{"Delta",
+                             Say(kMaterialFigure, {name, "Delta", ShortestText(material.Delta)})};
+    }
+  }
   if (material.Nc300 != 0) {
     if (auto problem = notPositive(material.Nc300, "Nc300")) return problem;
   } else if (material.valleys != 0) {
@@ -207,6 +214,15 @@ std::optional<MaterialProblem> MaterialFiguresProblem(const Material& material) 
     return problem;
   }
   if (material.Nv300 != 0) return notPositive(material.Nv300, "Nv300");
+  if (material.niPrefactor != 0) {
+    if (auto problem = notPositive(material.niPrefactor, "ni_prefactor")) return problem;
+    if (!std::isfinite(material.niExponent)) {
+      return MaterialProblem{
+          "ni_exponent",
+          Say(kMaterialFigure, {name, "ni_exponent", ShortestText(material.niExponent)})};
+    }
+    return std::nullopt;
+  }
   if (!material.mhNumerator.empty()) {
     if (material.mhDenominator.empty()) {
       return MaterialProblem{"mh_denominator", Say(kMaterialFigure, {name, "mh_denominator", ""})};
@@ -239,8 +255,9 @@ std::optional<MaterialProblem> MaterialOverGridProblem(const Material& material,
       return MaterialProblem{"Eg0",
                              Say(kGapCloses, {material.name, ShortestText(T), ShortestText(gap)})};
     }
-    if (material.valleys != 0 || !material.mhNumerator.empty()) {
-      const double me = ElectronMass(material, T), mh = HoleMass(material, T);
+    if (material.valleys != 0 || !material.mhNumerator.empty() || material.niPrefactor > 0) {
+      const double prefactor = ConstantsOf(DefaultConstantsOf(material)).statesPrefactor;
+      const double me = ElectronMass(material, T), mh = HoleMass(material, prefactor, T);
       if (!(std::isfinite(me) && me > 0 && std::isfinite(mh) && mh > 0)) {
         return MaterialProblem{"me",
                                Say(kMaterialMassAtTemperature, {material.name, ShortestText(T)})};

@@ -1,6 +1,7 @@
 #include "carrier/material.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "base/messages.h"
 #include "carrier/sweep_types.h"
@@ -33,10 +34,25 @@ double LogStates(double mass, double statesAt300, double statesPrefactor, double
                   std::pow(T, fermi_level::kPowerOfStates));
 }
 
+double PasslerDispersionShift(const Material& material, double T) {
+  if (!(T > 0)) return 0;
+  const double delta2 = material.Delta * material.Delta;
+  const double chi = 2 * T / material.Theta, chi2 = chi * chi;
+  // R - 1, so that R^(1/6) - 1 keeps its digits at low temperature
+  const double rootLessOne = chi2 * (std::numbers::pi * std::numbers::pi / (3 * (1 + delta2)) +
+                                     chi * ((3 * delta2 - 1) / 4 + chi * (8.0 / 3 + chi2)));
+  return material.alpha * material.Theta *
+         ((1 - 3 * delta2) / std::expm1(material.Theta / T) +
+          1.5 * delta2 * std::expm1(std::log1p(rootLessOne) / 6));
+}
+
 }  // namespace
 
 double BandGap(const Material& material, double T) {
   if (material.alpha == 0.0) return material.Eg0;
+  if (material.gapForm == GapForm::PasslerDispersion) {
+    return material.Eg0 - PasslerDispersionShift(material, T);
+  }
   if (material.gapForm == GapForm::Passler) {
     const double p = material.p;
     return material.Eg0 - 0.5 * material.alpha * material.Theta *
@@ -53,7 +69,11 @@ double ElectronMass(const Material& material, double T) {
   return std::pow(material.valleys, 2.0 / 3) * std::cbrt(mt * mt * material.ml);
 }
 
-double HoleMass(const Material& material, double T) {
+double HoleMass(const Material& material, double statesPrefactor, double T) {
+  if (material.niPrefactor > 0) {
+    const double logStates = LogValenceStates(material, statesPrefactor, T);
+    return std::exp((logStates - std::log(statesPrefactor * std::pow(T, 1.5))) / 1.5);
+  }
   if (material.mhNumerator.empty()) return material.mh;
   return std::pow(Polynomial(material.mhNumerator, T) / Polynomial(material.mhDenominator, T),
                   2.0 / 3);
@@ -64,7 +84,11 @@ double LogConductionStates(const Material& material, double statesPrefactor, dou
 }
 
 double LogValenceStates(const Material& material, double statesPrefactor, double T) {
-  return LogStates(HoleMass(material, T), material.Nv300, statesPrefactor, T);
+  if (material.niPrefactor > 0) {
+    const double logIntrinsic = std::log(material.niPrefactor) + material.niExponent * std::log(T);
+    return 2 * logIntrinsic - LogConductionStates(material, statesPrefactor, T);
+  }
+  return LogStates(HoleMass(material, statesPrefactor, T), material.Nv300, statesPrefactor, T);
 }
 
 const Material& DefaultMaterial() {
@@ -77,7 +101,8 @@ bool IsDefaultMaterial(const Material& material) {
   return material.name == fixed.name && material.Eg0 == fixed.Eg0 &&
          material.alpha == fixed.alpha && material.me == fixed.me && material.mh == fixed.mh &&
          material.Nc300 == 0 && material.Nv300 == 0 && material.valleys == 0 &&
-         material.mhNumerator.empty() && material.nonparabolicity == 0 && !material.IsAlloy();
+         material.mhNumerator.empty() && material.niPrefactor == 0 &&
+         material.nonparabolicity == 0 && !material.IsAlloy();
 }
 
 std::string MaterialLabel(const Material& material) {

@@ -10,6 +10,11 @@
 enum class GapForm {
   Varshni,  // Eg0 - alpha T^2 / (T + beta)
   Passler,  // Eg0 - (alpha Theta / 2) ((1 + (2T / Theta)^p)^(1/p) - 1)
+  // R. Passler's dispersion form, of the phonons' spread Delta:
+  // Eg0 - alpha Theta [(1 - 3 Delta^2) / (exp(Theta / T) - 1) + (3 Delta^2 / 2) (R^(1/6) - 1)],
+  // R = 1 + pi^2 chi^2 / (3 (1 + Delta^2)) + (3 Delta^2 - 1) chi^3 / 4 + 8 chi^4 / 3 + chi^6,
+  // chi = 2T / Theta (Phys. Rev. B 66, 085201 (2002)).
+  PasslerDispersion,
 };
 
 // A semiconductor as the general model sees it: a gap that narrows with temperature and the
@@ -23,6 +28,7 @@ struct Material {
   GapForm gapForm = GapForm::Varshni;
   double Theta = 0;  // K, Passler's phonon temperature
   double p = 0;      // Passler's exponent
+  double Delta = 0;  // Passler's dispersion coefficient
   double me = 0;     // density-of-states mass ratio of the electrons
   double mh = 0;     // density-of-states mass ratio of the holes
   // Instead of me: `valleys` equivalent conduction-band minima of transverse and longitudinal
@@ -35,6 +41,10 @@ struct Material {
   // Instead of mh: mh = (sum a_k T^k / sum b_k T^k)^(2/3), T in K, with the coefficients a_k
   // and b_k (the form of the fit to the valence band's density of states in M. A. Green's work).
   std::vector<double> mhNumerator, mhDenominator;
+  // Instead of mh: a measured intrinsic density ni = niPrefactor T^niExponent exp(-Eg / 2kT)
+  // (cm^-3, T in K), from which the valence band's states follow as Nv = ni^2 exp(Eg / kT) / Nc.
+  double niPrefactor = 0;
+  double niExponent = 0;
   // 1/eV, the conduction band's non-parabolicity alpha in Kane's form E (1 + alpha E) =
   // hbar^2 k^2 / 2m (0: parabolic), which adds states above the band edge.
   double nonparabolicity = 0;
@@ -57,12 +67,13 @@ struct Material {
 inline constexpr std::string_view kDefaultMaterialName = "default";
 inline constexpr std::string_view kCustomMaterialName = "custom";
 
-// The gap at temperature T: Eg0 - alpha T^2 / (T + beta). With alpha = 0 it is Eg0 at every T.
+// The gap at temperature T, of the material's form. With alpha = 0 it is Eg0 at every T.
 double BandGap(const Material& material, double T);
 
-// The density-of-states mass ratios at T, of whichever form the material gives them.
+// The density-of-states mass ratios at T, of whichever form the material gives them, with C the
+// constants' prefactor of the densities of states (a measured intrinsic density gives Nc Nv).
 double ElectronMass(const Material& material, double T);
-double HoleMass(const Material& material, double T);
+double HoleMass(const Material& material, double statesPrefactor, double T);
 
 // ln Nc and ln Nv at T, with C the constants' prefactor of the densities of states.
 double LogConductionStates(const Material& material, double statesPrefactor, double T);

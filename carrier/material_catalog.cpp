@@ -54,14 +54,16 @@ double Interpolated(const Alloy& alloy, const char* figure, double at0, double a
 
 // Whether the end members' figures can be interpolated: the same kind of densities of states
 // (masses or Nc, Nv at 300 K), and where a figure has a form of its own (Pässler's gap, valleys,
-// a hole mass that follows temperature) the same form with the same figures in both, which the
-// alloy then keeps.
+// a hole mass that follows temperature, a measured intrinsic density) the same form with the same
+// figures in both, which the alloy then keeps.
 bool Interpolable(const Material& a, const Material& b) {
-  const bool sameGap = a.gapForm == b.gapForm &&
-                       (a.gapForm == GapForm::Varshni || (a.Theta == b.Theta && a.p == b.p));
+  const bool sameGap =
+      a.gapForm == b.gapForm &&
+      (a.gapForm == GapForm::Varshni || (a.Theta == b.Theta && a.p == b.p && a.Delta == b.Delta));
   const bool sameValleys =
       a.valleys == b.valleys && a.mt == b.mt && a.ml == b.ml && a.mtFollowsGap == b.mtFollowsGap;
-  const bool sameHoleForm = a.mhNumerator == b.mhNumerator && a.mhDenominator == b.mhDenominator;
+  const bool sameHoleForm = a.mhNumerator == b.mhNumerator && a.mhDenominator == b.mhDenominator &&
+                            a.niPrefactor == b.niPrefactor && a.niExponent == b.niExponent;
   return sameGap && sameValleys && sameHoleForm && (a.Nc300 > 0) == (b.Nc300 > 0);
 }
 
@@ -70,12 +72,15 @@ void KeepForms(Material& alloy, const Material& a) {
   alloy.gapForm = a.gapForm;
   alloy.Theta = a.Theta;
   alloy.p = a.p;
+  alloy.Delta = a.Delta;
   alloy.valleys = a.valleys;
   alloy.mt = a.mt;
   alloy.ml = a.ml;
   alloy.mtFollowsGap = a.mtFollowsGap;
   alloy.mhNumerator = a.mhNumerator;
   alloy.mhDenominator = a.mhDenominator;
+  alloy.niPrefactor = a.niPrefactor;
+  alloy.niExponent = a.niExponent;
 }
 
 // The x = 1 member with the figures the alloy gives it in place of its own: masses given replace
@@ -87,6 +92,7 @@ Material AsAlloyMember(Material member, const std::map<std::string, double>& fig
     member.valleys = 0;
     member.mhNumerator.clear();
     member.mhDenominator.clear();
+    member.niPrefactor = member.niExponent = 0;
   }
   if (has("Nc300") || has("Nv300")) member.me = member.mh = 0;
   for (const auto& [name, value] : figures) {

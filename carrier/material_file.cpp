@@ -141,6 +141,16 @@ Material ReadMaterial(Entry& entry, const std::string& fileName, std::set<std::s
     if (!entry.Has("p")) entry.Missing("p");
     material.Theta = entry.Number("Theta", true);
     material.p = entry.Number("p", true);
+  } else if (gap == "passler-dispersion") {
+    material.gapForm = GapForm::PasslerDispersion;
+    if (!entry.Has("Theta")) entry.Missing("Theta");
+    if (!entry.Has("Delta")) entry.Missing("Delta");
+    material.Theta = entry.Number("Theta", true);
+    material.Delta = entry.Number("Delta", false);
+    if (material.Delta < 0) {
+      Refuse(fileName, entry.Find("Delta")->source(), "Delta",
+             Say(kMaterialFileNotPositive, {ShortestText(material.Delta)}));
+    }
   } else if (gap.empty() || gap == "varshni") {
     material.beta = entry.Number("beta", false);
   } else {
@@ -171,6 +181,17 @@ Material ReadMaterial(Entry& entry, const std::string& fileName, std::set<std::s
     material.mt = entry.Number("mt", true);
     material.ml = entry.Number("ml", true);
     material.mtFollowsGap = entry.TrueFalse("mt_follows_gap");
+  }
+  if (entry.Has("ni_prefactor") || entry.Has("ni_exponent")) {
+    for (const char* key : {"mh", "mh_numerator"}) {
+      if (entry.Has(key)) entry.OneOf(key, "ni_prefactor");
+    }
+    for (const char* key : {"ni_prefactor", "ni_exponent"}) {
+      if (!entry.Has(key)) entry.Missing(key);
+    }
+    material.niPrefactor = entry.Number("ni_prefactor", true);
+    material.niExponent = entry.Number("ni_exponent", false);
+    return material;
   }
   entry.OneOf("mh", "mh_numerator");
   if (entry.Has("mh")) {

@@ -12,6 +12,10 @@ namespace {
 
 std::string GapText(const Material& material) {
   const std::string Eg0 = ShortestText(material.Eg0), alpha = ShortestText(material.alpha);
+  if (material.gapForm == GapForm::PasslerDispersion) {
+    return Say(kMaterialListPasslerDispersion,
+               {Eg0, alpha, ShortestText(material.Theta), ShortestText(material.Delta)});
+  }
   if (material.gapForm == GapForm::Passler) {
     return Say(kMaterialListPassler,
                {Eg0, alpha, ShortestText(material.Theta), ShortestText(material.p)});
@@ -19,20 +23,26 @@ std::string GapText(const Material& material) {
   return Say(kMaterialListVarshni, {Eg0, alpha, ShortestText(material.beta)});
 }
 
-std::string MassesText(const Material& material) {
+std::string MassesText(const Material& material, double statesPrefactor) {
   if (material.Nc300 > 0) {
     return Say(kMaterialListGivenStates,
                {ShortestText(material.Nc300), ShortestText(material.Nv300)});
   }
-  if (material.valleys != 0 || !material.mhNumerator.empty()) {
-    return Say(kMaterialListMassesFollowT, {SignificantText(ElectronMass(material, 300), 4, "."),
-                                            SignificantText(HoleMass(material, 300), 4, ".")});
+  if (material.valleys != 0 || !material.mhNumerator.empty() || material.niPrefactor > 0) {
+    std::string text = Say(kMaterialListMassesFollowT,
+                           {SignificantText(ElectronMass(material, 300), 4, "."),
+                            SignificantText(HoleMass(material, statesPrefactor, 300), 4, ".")});
+    if (material.niPrefactor > 0) {
+      text += ", " + Say(kMaterialListIntrinsicLaw,
+                         {ShortestText(material.niPrefactor), ShortestText(material.niExponent)});
+    }
+    return text;
   }
   return Say(kMaterialListMasses, {ShortestText(material.me), ShortestText(material.mh)});
 }
 
-std::string StatesText(const Material& material) {
-  std::string text = MassesText(material);
+std::string StatesText(const Material& material, double statesPrefactor) {
+  std::string text = MassesText(material, statesPrefactor);
   if (material.nonparabolicity > 0) {
     text += ", " + Say(kMaterialListKane, {ShortestText(material.nonparabolicity)});
   }
@@ -52,8 +62,9 @@ std::string MaterialEntryText(const Material& material) {
   const double Nc = std::exp(LogConductionStates(material, prefactor, 300));
   const double Nv = std::exp(LogValenceStates(material, prefactor, 300));
   std::string text =
-      Say(kMaterialListEntry, {MaterialLabel(material), GapText(material), StatesText(material),
-                               SignificantText(Nc, 4, "."), SignificantText(Nv, 4, ".")}) +
+      Say(kMaterialListEntry,
+          {MaterialLabel(material), GapText(material), StatesText(material, prefactor),
+           SignificantText(Nc, 4, "."), SignificantText(Nv, 4, ".")}) +
       '\n' + WholeSource(material.source);
   if (!material.file.empty()) text += '\n' + Say(kMaterialListFrom, {material.file});
   return text;

@@ -24,6 +24,9 @@
   X(kMaterialListVarshni, "Eg0 = %1 eV, α = %2 eV/K, β = %3 K", "Eg0 = %1 eV, alpha = %2 eV/K, beta = %3 K")            \
   X(kMaterialListPassler, "Eg0 = %1 eV, α = %2 eV/K, Θ = %3 K, p = %4 (Pässler の式)",                                  \
     "Eg0 = %1 eV, alpha = %2 eV/K, Theta = %3 K, p = %4 (Passler's form)")                                               \
+  X(kMaterialListPasslerDispersion, "Eg0 = %1 eV, α = %2 eV/K, Θ = %3 K, Δ = %4 (Pässler の分散の式)",                   \
+    "Eg0 = %1 eV, alpha = %2 eV/K, Theta = %3 K, Delta = %4 (Passler's dispersion form)")                                \
+  X(kMaterialListIntrinsicLaw, "Nv は測定された ni = %1 T^%2 exp(-Eg/2kT) から", "Nv from the measured ni = %1 T^%2 exp(-Eg/2kT)") \
   X(kMaterialListMasses, "状態密度質量 me = %1, mh = %2", "density-of-states masses me = %1, mh = %2")                  \
   X(kMaterialListMassesFollowT, "状態密度質量は温度に依存 (300 K で me = %1, mh = %2)",                                 \
     "density-of-states masses that follow temperature (at 300 K me = %1, mh = %2)")                                      \

@@ -2,6 +2,7 @@
 
 #include <pybind11/numpy.h>
 
+#include "carrier/carrier_model.h"
 #include "carrier/material.h"
 #include "carrier/material_catalog.h"
 #include "carrier/physical_constants.h"
@@ -241,7 +242,8 @@ void PutMaterialFigures(py::dict& keywords, const Material& material) {
     keywords["Nv300"] = material.Nv300;
   } else {
     keywords["me"] = ElectronMass(material, 300);
-    keywords["mh"] = HoleMass(material, 300);
+    const double prefactor = ConstantsOf(DefaultConstantsOf(material)).statesPrefactor;
+    keywords["mh"] = HoleMass(material, prefactor, 300);
   }
 }
 

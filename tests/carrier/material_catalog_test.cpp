@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <numbers>
 
 #include "base/exceptions.h"
 #include "base/language.h"
@@ -46,15 +47,50 @@ TEST(Silicon, IntrinsicDensityFollowsTheMeasuredTables) {
     const double T = temperatures[i];
     SCOPED_TRACE(T);
     if (T <= 340) {
-      EXPECT_NEAR(si[i] / MisiakosTsamakis(T), 1, 0.056);
+      EXPECT_NEAR(si[i] / MisiakosTsamakis(T), 1, 0.05);
     }
     if (T >= 275) {
-      EXPECT_NEAR(si[i] / SproulGreen(T), 1, 0.025);
+      EXPECT_NEAR(si[i] / SproulGreen(T), 1, 0.05);
     }
     if (T >= 275 && T <= 340) {  // the former silicon lay 8 % or more below both
       EXPECT_LT(former[i] / MisiakosTsamakis(T), 0.92);
     }
   }
+}
+
+// R. Couderc, M. Amara and M. Lemiti, J. Appl. Phys. 115, 093705 (2014): ni = 1.541e15 T^1.712
+// exp(-Eg / 2kT) on R. Passler's dispersion form of the gap (Eg0 1.17 eV, alpha 3.23e-4 eV/K,
+// Theta 446 K, Delta 0.51), written out here apart from the program's own.
+TEST(Silicon, IsCoudercsIntrinsicDensityOnPasslersGap) {
+  const auto gap = [](double T) {
+    const double a = 3.23e-4, theta = 446, d2 = 0.51 * 0.51, chi = 2 * T / theta;
+    const double root = 1 + std::numbers::pi * std::numbers::pi * chi * chi / (3 * (1 + d2)) +
+                        (3 * d2 - 1) * std::pow(chi, 3) / 4 + 8 * std::pow(chi, 4) / 3 +
+                        std::pow(chi, 6);
+    return 1.17 - a * theta *
+                      ((1 - 3 * d2) / (std::exp(theta / T) - 1) +
+                       1.5 * d2 * (std::pow(root, 1.0 / 6) - 1));
+  };
+  const Material& si = *FindMaterial("Si");
+  EXPECT_NEAR(BandGap(si, 300), 1.12416, 5e-6);  // M. A. Green's 300 K gap, as the paper has it
+  EXPECT_EQ(BandGap(si, 0), 1.17);
+  const std::vector<double> temperatures = {10, 77, 300, 1000};
+  CarrierModel model;
+  model.material = si;
+  model.constants = DefaultConstantsOf(si);
+  model.donors = {{45, 0, 2}};
+  model.acceptors = {{45, 0, 4}};
+  model.grid = ListGrid(temperatures);
+  const double k = ConstantsOf(model.constants).boltzmann;
+  std::size_t i = 0;
+  RunGeneralModelSweep(model, [&](const ModelRow& row) {
+    const double T = temperatures[i++];
+    SCOPED_TRACE(T);
+    EXPECT_NEAR(row.Eg / gap(T), 1, 1e-13);
+    EXPECT_NEAR(row.niBoltzmann / (1.541e15 * std::pow(T, 1.712) * std::exp(-gap(T) / (2 * k * T))),
+                1, 1e-10);
+  });
+  EXPECT_EQ(i, temperatures.size());
 }
 
 TEST(Materials, NarrowAndWideGapIntrinsicDensitiesAgreeWithTheHandbook) {
@@ -136,7 +172,8 @@ TEST(Alloys, AreRefusedPastWhereTheirFormHoldsNamingTheLimit) {
 }
 
 // Si_(1-x) Ge_x where its lowest valleys are silicon's Δ valleys (x up to 0.85): Si's gap less
-// 0.43 x - 0.206 x^2 at every temperature, on Si's bands.
+// 0.43 x - 0.206 x^2 at every temperature, on Si's bands, whose product Nc Nv is that of
+// silicon's measured intrinsic density, so that ni moves with the gap alone.
 TEST(Alloys, SiGeIsSiliconsBandsWithWeberAndAlonsosGap) {
   const Alloy& alloy = *FindAlloy(BuiltInMaterials(), "SiGe");
   const Material& si = *FindMaterial("Si");
@@ -145,7 +182,9 @@ TEST(Alloys, SiGeIsSiliconsBandsWithWeberAndAlonsosGap) {
     for (double T : {4.0, 77.0, 300.0, 600.0}) {
       SCOPED_TRACE(std::to_string(x) + ", " + std::to_string(T));
       EXPECT_NEAR(BandGap(at, T), BandGap(si, T) - 0.43 * x + 0.206 * x * x, 1e-12);
-      EXPECT_EQ(HoleMass(at, T), HoleMass(si, T));
+      const double C = ConstantsOf(DefaultConstantsOf(si)).statesPrefactor;
+      EXPECT_NEAR(LogConductionStates(at, C, T) + LogValenceStates(at, C, T),
+                  LogConductionStates(si, C, T) + LogValenceStates(si, C, T), 1e-12);
       // The transverse mass follows the alloy's own gap, as silicon's follows its: 2 % apart at
       // x = 0.85 and 600 K.
       EXPECT_NEAR(ElectronMass(at, T) / ElectronMass(si, T), 1, 0.025);
@@ -214,6 +253,16 @@ TEST(MaterialFile, AFaultNamesItsLineAndField) {
       {head + "Eg0 = 1.1\ngap = \"bose\"\nme = 1\nmh = 1\n", "line 4 (gap)"},
       {head + "Eg0 = 1.1\nme = 1\nmh_numerator = [1, \"a\"]\nmh_denominator = [1]\n",
        "line 5 (mh_numerator)"},
+      {head +
+           "Eg0 = 1.1\nalpha = 3e-4\ngap = \"passler-dispersion\"\nTheta = 400\nme = 1\nmh = 1\n",
+       "line 1 (Delta)"},
+      {head + "Eg0 = 1.1\nalpha = 3e-4\ngap = \"passler-dispersion\"\nTheta = 400\nDelta = -0.1\n"
+              "me = 1\nmh = 1\n",
+       "line 7 (Delta)"},
+      {head + "Eg0 = 1.1\nme = 1\nmh = 1\nni_prefactor = 1e15\nni_exponent = 1.7\n",
+       "(mh/ni_prefactor)"},
+      {head + "Eg0 = 1.1\nme = 1\nni_prefactor = 1e15\n", "line 1 (ni_exponent)"},
+      {head + "Eg0 = 1.1\nme = 1\nni_prefactor = 0\nni_exponent = 1.7\n", "line 5 (ni_prefactor)"},
       {"[[materials]]\nname = \"custom\"\nEg0 = 1\nme = 1\nmh = 1\n", "line 2 (name)"},
       {head + "Eg0 = 1\nme = 1\nmh = 1\n" + head + "Eg0 = 2\nme = 1\nmh = 1\n", "line 7 (name)"},
       {"[[materials]]\nname = \"mine\nEg0 = 1\n", "line 2 (TOML)"},
