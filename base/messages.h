@@ -163,6 +163,9 @@
     "\\ で続けた行は ASCII の文字で始めてください (TOML の読み手が ASCII 以外の文字をここで扱えません)",    \
     "a line continued with \\ must go on with an ASCII character (the TOML reader cannot take another "   \
     "one there)")                                                                                             \
+  X(kMaterialFileNonAsciiOutsideStrings,                                                                      \
+    "ASCII 以外の文字は文字列 (\"...\") か注釈 (#) の中にだけ書けます",                                       \
+    "a character beyond ASCII may stand only inside a string (\"...\") or a comment (#)")                    \
   X(kMaterialFileSyntax, "TOML として読めません: %1", "not TOML: %1")                                          \
   X(kMaterialFileNotNumber, "数値にしてください", "must be a number")                                          \
   X(kMaterialFileNotPositive, "正の有限の値にしてください: %1", "must be positive and finite: %1")            \

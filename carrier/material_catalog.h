@@ -41,7 +41,7 @@ const Alloy* FindAlloy(MaterialCatalog&& catalog, std::string_view name) = delet
 // its second's (or, with x1Bands, the figures it enters with). Throws EInvalidModel for an x
 // outside, an unknown end member or end members whose figures cannot be interpolated (masses
 // against densities of states, or forms of their own that differ: a Pässler gap, valleys, masses
-// that follow temperature).
+// that follow temperature, a measured intrinsic density).
 Material AlloyAt(const MaterialCatalog& catalog, const Alloy& alloy, double x);
 
 // The same in the programs' own materials (BuiltInMaterials()).

@@ -9,6 +9,7 @@
 
 #include "base/exceptions.h"
 #include "base/messages.h"
+#include "carrier/toml_text_guard.h"
 #include "results/number_format.h"
 
 namespace {
@@ -308,35 +309,13 @@ std::string MaterialFileText(const std::vector<Material>& materials, std::string
   return text;
 }
 
-namespace {
-
-// The line of a string continued with "\" whose next line begins, past its spaces, with a
-// character beyond ASCII, or 0. toml++ 3.3 asks such a character whether it is white space by a
-// table that reaches an unreachable point for most of them (Latin-1 letters, Greek, ...): what
-// it would do there is undefined, so such a text never reaches it.
-std::size_t ContinuedIntoNonAscii(std::string_view text) {
-  std::size_t line = 1;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '\n') continue;
-    ++line;
-    std::size_t end = i;
-    while (end > 0 && (text[end - 1] == '\r' || text[end - 1] == ' ' || text[end - 1] == '\t')) {
-      --end;
-    }
-    if (end == 0 || text[end - 1] != '\\') continue;
-    std::size_t next = i + 1;
-    while (next < text.size() && (text[next] == ' ' || text[next] == '\t')) ++next;
-    if (next < text.size() && static_cast<unsigned char>(text[next]) >= 0x80) return line;
-  }
-  return 0;
-}
-
-}  // namespace
-
 MaterialFile ReadMaterialFile(std::string_view text, const std::string& fileName) {
-  if (const std::size_t line = ContinuedIntoNonAscii(text); line != 0) {
-    throw EInvalidModel(Say(kMaterialFileAt, {fileName, std::to_string(line), "TOML",
-                                              Say(kMaterialFileContinuedNonAscii)}));
+  if (const std::optional<UnsafeTomlText> unsafe = FindUnsafeTomlText(text)) {
+    const MessageKind& problem = unsafe->kind == UnsafeTomlText::Kind::ContinuedIntoNonAscii
+                                  ? kMaterialFileContinuedNonAscii
+                                  : kMaterialFileNonAsciiOutsideStrings;
+    throw EInvalidModel(
+        Say(kMaterialFileAt, {fileName, std::to_string(unsafe->line), "TOML", Say(problem)}));
   }
   toml::table file;
   try {

@@ -18,15 +18,13 @@
 #include "base/exceptions.h"
 #include "carrier/calculation_request.h"
 #include "carrier/gsl_error_handler.h"
+#include "fuzz/model_row_check.h"
 #include "texts/request_texts.h"
 
 namespace {
 
 constexpr std::size_t kMostFuzzedTemperatures = 200;
 constexpr std::size_t kMostFurtherSpecies = 4;
-// Below this both sides of the balance may have lost their digits to underflow.
-constexpr double kSmallestCheckedDensity = 1e-280;
-constexpr double kMostImbalance = 1e-6;
 
 std::vector<std::string> Lines(const std::uint8_t* data, std::size_t size) {
   std::vector<std::string> lines(1);
@@ -55,17 +53,6 @@ void SetFigure(ModelTexts& texts, const std::string& assignment) {
         std::pair{"Nc300", &texts.Nc300}, std::pair{"Nv300", &texts.Nv300}}) {
     if (name == figure) *field = value;
   }
-}
-
-void CheckRow(const ModelRow& row) {
-  for (double value : {row.T, row.EF, row.n, row.p, row.Eg, row.ni, row.Ei, row.niBoltzmann,
-                       row.ionizedDonors, row.ionizedAcceptors}) {
-    if (!std::isfinite(value)) std::abort();
-  }
-  const double negative = row.n + row.ionizedAcceptors;
-  const double positive = row.p + row.ionizedDonors;
-  if (std::max(negative, positive) < kSmallestCheckedDensity) return;
-  if (!(std::abs(std::log(negative / positive)) <= kMostImbalance)) std::abort();
 }
 
 }  // namespace
@@ -113,7 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const CalculationResult result = RunCalculation(request, {});
     if (result.rows.size() != request.temperatures.size()) std::abort();
     if (!request.fixedModel) {
-      for (const ModelRow& row : result.rows) CheckRow(row);
+      for (const ModelRow& row : result.rows) CheckModelRow(row);
     }
   } catch (const Exception&) {
     // A refused input: an error with its message is the right answer.

@@ -276,6 +276,16 @@ TEST(MaterialFile, AFaultNamesItsLineAndField) {
       // A continued line going on with a letter beyond ASCII, which the TOML reader cannot take.
       {head + "Eg0 = 1\nme = 1\nmh = 1\nsource = \"\"\"after \\\n  Γ valley\"\"\"\n",
        "line 7 (TOML)"},
+      // Such letters outside strings and comments, which it cannot take either: after a value,
+      // as a digit, after a string of several lines.
+      {head + "Eg0 = 1.1ΐ\nme = 1\nmh = 1\n", "line 3 (TOML)"},
+      {head + "Eg0 = １.1\nme = 1\nmh = 1\n", "line 3 (TOML)"},
+      {"[[alloys]]\nname = \"s\"\nx0 = +GaAs\"ΐ\"\n", "line 3 (TOML)"},  // no string begins there
+      {head + "Eg0 = 1\nme = 1\nsource = '''α\n\"β''' ガ\nmh = 1\n", "line 6 (TOML)"},
+      // Inside strings and comments they are welcome, and so is a byte-order mark.
+      {"\xEF\xBB\xBF# Γ 谷 \"\n" + head + "Eg0 = 1 # ΐ\nme = 1\nmh = 1\nsource = 'é \"'\n"
+       "[[materials]]\nname = \"歪み\\\"\"\nEg0 = 1\nme = 1\nmh = 1\nsource = \"\"\"ä\n'''\"\"\"\n",
+       "accepted"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+// Texts that toml++ 3.3 must not be given. It asks a character beyond ASCII whether it is white
+// space by a table that reaches an unreachable point for most of them (Latin-1 and Greek letters,
+// kana, ...); what it would do there is undefined. It asks where white space may stand: outside
+// strings and comments (where TOML allows ASCII alone, so such a text is not TOML anyway) and at
+// the start of a line that continues a string ending in "\".
+struct UnsafeTomlText {
+  enum class Kind {
+    ContinuedIntoNonAscii,   // a continued string's next line begins with such a character
+    NonAsciiOutsideStrings,  // such a character outside a string or a comment
+  };
+  Kind kind;
+  std::size_t line;  // from 1
+};
+
+// The first place of either kind in the text, or none. A byte-order mark at the start is allowed.
+std::optional<UnsafeTomlText> FindUnsafeTomlText(std::string_view text);
