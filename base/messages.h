@@ -164,8 +164,9 @@
     "a line continued with \\ must go on with an ASCII character (the TOML reader cannot take another "   \
     "one there)")                                                                                             \
   X(kMaterialFileNonAsciiOutsideStrings,                                                                      \
-    "ASCII 以外の文字は文字列 (\"...\") か注釈 (#) の中にだけ書けます",                                       \
-    "a character beyond ASCII may stand only inside a string (\"...\") or a comment (#)")                    \
+    "ASCII 以外の文字は文字列 (\"...\") か注釈 (#) の中にだけ書けます (文字列でも \\ の直後には書けません)", \
+    "a character beyond ASCII may stand only inside a string (\"...\") or a comment (#), and not right "     \
+    "after \\ in a string")                                                                                    \
   X(kMaterialFileSyntax, "TOML として読めません: %1", "not TOML: %1")                                          \
   X(kMaterialFileNotNumber, "数値にしてください", "must be a number")                                          \
   X(kMaterialFileNotPositive, "正の有限の値にしてください: %1", "must be positive and finite: %1")            \

@@ -23,7 +23,8 @@ std::size_t ContinuedIntoNonAscii(std::string_view text) {
   return 0;
 }
 
-// The line of the first character beyond ASCII outside strings and comments, or 0. Strings are
+// The line of the first character beyond ASCII outside strings and comments or escaped by "\"
+// in a string, or 0. Strings are
 // followed as TOML writes them ("...", '...', """...""", '''...''', escapes in the double-quoted
 // ones); a one-line string or comment ends at the end of its line. A quote opens a string only
 // where TOML lets one begin (at the start of a line or after "=", "[", "{", "," or ".", spaces
@@ -52,6 +53,8 @@ std::size_t NonAsciiOutsideStrings(std::string_view text) {
     }
     const bool escapes = where == Where::Basic || where == Where::MultiLineBasic;
     if (escapes && c == '\\') {
+      // The reader asks the escaped character whether it is white space (a line-ending "\").
+      if (i + 1 < text.size() && IsNonAscii(text[i + 1])) return line;
       if (i + 1 < text.size() && text[i + 1] != '\n' && text[i + 1] != '\r') ++i;
       continue;
     }

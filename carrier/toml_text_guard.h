@@ -7,12 +7,13 @@
 // Texts that toml++ 3.3 must not be given. It asks a character beyond ASCII whether it is white
 // space by a table that reaches an unreachable point for most of them (Latin-1 and Greek letters,
 // kana, ...); what it would do there is undefined. It asks where white space may stand: outside
-// strings and comments (where TOML allows ASCII alone, so such a text is not TOML anyway) and at
-// the start of a line that continues a string ending in "\".
+// strings and comments (where TOML allows ASCII alone, so such a text is not TOML anyway), after
+// a "\" in a string (no escape of TOML) and at the start of a line that continues a string
+// ending in "\".
 struct UnsafeTomlText {
   enum class Kind {
     ContinuedIntoNonAscii,   // a continued string's next line begins with such a character
-    NonAsciiOutsideStrings,  // such a character outside a string or a comment
+    NonAsciiOutsideStrings,  // such a character outside a string or a comment, or after "\"
   };
   Kind kind;
   std::size_t line;  // from 1
