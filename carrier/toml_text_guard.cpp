@@ -3,106 +3,119 @@
 namespace {
 
 bool IsNonAscii(char c) { return static_cast<unsigned char>(c) >= 0x80; }
+bool IsTomlWhiteSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-// The line of a string continued with "\" whose next line begins, past its spaces, with a
-// character beyond ASCII, or 0.
-std::size_t ContinuedIntoNonAscii(std::string_view text) {
-  std::size_t line = 1;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '\n') continue;
-    ++line;
-    std::size_t end = i;
-    while (end > 0 && (text[end - 1] == '\r' || text[end - 1] == ' ' || text[end - 1] == '\t')) {
-      --end;
-    }
-    if (end == 0 || text[end - 1] != '\\') continue;
-    std::size_t next = i + 1;
-    while (next < text.size() && (text[next] == ' ' || text[next] == '\t')) ++next;
-    if (next < text.size() && IsNonAscii(text[next])) return line;
-  }
-  return 0;
+// Where a quote may open a string: at the start of a line or after "=", "[", "{", "," or "."
+// (spaces aside). Elsewhere the reader, still reading a faulty value, asks each character whether
+// it ends the value, a quote and what follows it included.
+bool MayOpenString(char before) {
+  return before == '\n' || before == '=' || before == '[' || before == '{' || before == ',' ||
+         before == '.';
 }
 
-// The line of the first character beyond ASCII outside strings and comments or escaped by "\"
-// in a string, or 0. Strings are
-// followed as TOML writes them ("...", '...', """...""", '''...''', escapes in the double-quoted
-// ones); a one-line string or comment ends at the end of its line. A quote opens a string only
-// where TOML lets one begin (at the start of a line or after "=", "[", "{", "," or ".", spaces
-// aside): elsewhere the reader, still reading a faulty value, asks each character whether it ends
-// the value, a quote and what follows it included.
-std::size_t NonAsciiOutsideStrings(std::string_view text) {
+// Follows the text as TOML writes strings ("...", '...', """...""", '''...''', escapes in the
+// double-quoted ones) and comments; a one-line string or comment ends at the end of its line.
+class Scanner {
+ public:
+  explicit Scanner(std::string_view text) : text_(text) {}
+
+  std::optional<UnsafeTomlText> FirstUnsafe() {
+    std::size_t i = Opens(0, "\xEF\xBB\xBF") ? 3 : 0;
+    for (; i < text_.size(); ++i) {
+      const char c = text_[i];
+      if (c == '\n') {
+        NewLine();
+        continue;
+      }
+      if ((where_ == Where::Basic || where_ == Where::MultiLineBasic) && c == '\\') {
+        if (auto unsafe = Escape(i)) return unsafe;
+        continue;
+      }
+      if (where_ == Where::Plain && IsNonAscii(c)) return Unsafe(Kind::NonAsciiOutsideStrings);
+      Step(c, i);
+    }
+    return std::nullopt;
+  }
+
+ private:
   enum class Where { Plain, Comment, Basic, Literal, MultiLineBasic, MultiLineLiteral };
-  Where where = Where::Plain;
-  std::size_t line = 1;
-  const auto opens = [&text](std::size_t i, std::string_view delimiter) {
-    return text.substr(i, delimiter.size()) == delimiter;
-  };
-  const auto mayOpen = [](char before) {
-    return before == '\n' || before == '=' || before == '[' || before == '{' || before == ',' ||
-           before == '.';
-  };
-  char before = '\n';  // the line's last character outside strings, spaces aside
-  std::size_t i = opens(0, "\xEF\xBB\xBF") ? 3 : 0;
-  for (; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '\n') {
-      ++line;
-      if (where != Where::MultiLineBasic && where != Where::MultiLineLiteral) where = Where::Plain;
-      if (where == Where::Plain) before = '\n';
-      continue;
+  using Kind = UnsafeTomlText::Kind;
+
+  bool Opens(std::size_t i, std::string_view delimiter) const {
+    return text_.substr(i, delimiter.size()) == delimiter;
+  }
+
+  UnsafeTomlText Unsafe(Kind kind) const { return {kind, line_}; }
+
+  void NewLine() {
+    ++line_;
+    if (where_ == Where::MultiLineBasic || where_ == Where::MultiLineLiteral) return;
+    where_ = Where::Plain;
+    before_ = '\n';
+  }
+
+  // The "\" at i in a double-quoted string, and what it escapes. The reader asks the escaped
+  // character whether it is white space; in a string of several lines white space after "\"
+  // (a line-ending "\") is skipped to the next other character, which it asks again.
+  std::optional<UnsafeTomlText> Escape(std::size_t& i) {
+    if (i + 1 >= text_.size()) return std::nullopt;
+    const char escaped = text_[i + 1];
+    if (IsNonAscii(escaped)) return Unsafe(Kind::NonAsciiOutsideStrings);
+    if (where_ == Where::MultiLineBasic && IsTomlWhiteSpace(escaped)) {
+      std::size_t next = i + 1;
+      for (; next < text_.size() && IsTomlWhiteSpace(text_[next]); ++next) {
+        if (text_[next] == '\n') ++line_;
+      }
+      if (next < text_.size() && IsNonAscii(text_[next])) {
+        return Unsafe(Kind::ContinuedIntoNonAscii);
+      }
+      i = next - 1;
+      return std::nullopt;
     }
-    const bool escapes = where == Where::Basic || where == Where::MultiLineBasic;
-    if (escapes && c == '\\') {
-      // The reader asks the escaped character whether it is white space (a line-ending "\").
-      if (i + 1 < text.size() && IsNonAscii(text[i + 1])) return line;
-      if (i + 1 < text.size() && text[i + 1] != '\n' && text[i + 1] != '\r') ++i;
-      continue;
-    }
-    switch (where) {
+    if (escaped != '\n') ++i;  // a one-line string's "\" at the end of a line is a fault
+    return std::nullopt;
+  }
+
+  void Step(char c, std::size_t& i) {
+    switch (where_) {
       case Where::Plain:
         if (c == '#') {
-          where = Where::Comment;
-        } else if (c == '"' && mayOpen(before)) {
-          where = opens(i, "\"\"\"") ? Where::MultiLineBasic : Where::Basic;
-          if (where == Where::MultiLineBasic) i += 2;
-        } else if (c == '\'' && mayOpen(before)) {
-          where = opens(i, "'''") ? Where::MultiLineLiteral : Where::Literal;
-          if (where == Where::MultiLineLiteral) i += 2;
-        } else if (IsNonAscii(c)) {
-          return line;
+          where_ = Where::Comment;
+        } else if ((c == '"' || c == '\'') && MayOpenString(before_)) {
+          const bool basic = c == '"';
+          const bool multiLine = Opens(i, basic ? "\"\"\"" : "'''");
+          where_ = basic ? (multiLine ? Where::MultiLineBasic : Where::Basic)
+                         : (multiLine ? Where::MultiLineLiteral : Where::Literal);
+          if (multiLine) i += 2;
         }
-        if (c != ' ' && c != '\t' && c != '\r') before = c;
-        break;
+        if (c != ' ' && c != '\t' && c != '\r') before_ = c;
+        return;
       case Where::Comment:
-        break;
+        return;
       case Where::Basic:
-        if (c == '"') where = Where::Plain;
-        break;
+        if (c == '"') where_ = Where::Plain;
+        return;
       case Where::Literal:
-        if (c == '\'') where = Where::Plain;
-        break;
+        if (c == '\'') where_ = Where::Plain;
+        return;
       case Where::MultiLineBasic:
-      case Where::MultiLineLiteral: {
-        const std::string_view closing = where == Where::MultiLineBasic ? "\"\"\"" : "'''";
-        if (opens(i, closing)) {
-          where = Where::Plain;
+      case Where::MultiLineLiteral:
+        if (Opens(i, where_ == Where::MultiLineBasic ? "\"\"\"" : "'''")) {
+          where_ = Where::Plain;
           i += 2;
         }
-        break;
-      }
+        return;
     }
   }
-  return 0;
-}
+
+  std::string_view text_;
+  Where where_ = Where::Plain;
+  std::size_t line_ = 1;
+  char before_ = '\n';  // the line's last character outside strings, spaces aside
+};
 
 }  // namespace
 
 std::optional<UnsafeTomlText> FindUnsafeTomlText(std::string_view text) {
-  const std::size_t continued = ContinuedIntoNonAscii(text);
-  const std::size_t outside = NonAsciiOutsideStrings(text);
-  if (continued != 0 && (outside == 0 || continued <= outside)) {
-    return UnsafeTomlText{UnsafeTomlText::Kind::ContinuedIntoNonAscii, continued};
-  }
-  if (outside != 0) return UnsafeTomlText{UnsafeTomlText::Kind::NonAsciiOutsideStrings, outside};
-  return std::nullopt;
+  return Scanner(text).FirstUnsafe();
 }

@@ -8,11 +8,11 @@
 // space by a table that reaches an unreachable point for most of them (Latin-1 and Greek letters,
 // kana, ...); what it would do there is undefined. It asks where white space may stand: outside
 // strings and comments (where TOML allows ASCII alone, so such a text is not TOML anyway), after
-// a "\" in a string (no escape of TOML) and at the start of a line that continues a string
-// ending in "\".
+// a "\" in a string (no escape of TOML) and where a string's line-ending "\" goes on, past
+// white space and blank lines.
 struct UnsafeTomlText {
   enum class Kind {
-    ContinuedIntoNonAscii,   // a continued string's next line begins with such a character
+    ContinuedIntoNonAscii,   // a string's line-ending "\" goes on with such a character
     NonAsciiOutsideStrings,  // such a character outside a string or a comment, or after "\"
   };
   Kind kind;

@@ -276,6 +276,7 @@ TEST(MaterialFile, AFaultNamesItsLineAndField) {
       // A continued line going on with a letter beyond ASCII, which the TOML reader cannot take.
       {head + "Eg0 = 1\nme = 1\nmh = 1\nsource = \"\"\"after \\\n  Γ valley\"\"\"\n",
        "line 7 (TOML)"},
+      {head + "Eg0 = 1\nme = 1\nmh = 1\nsource = \"\"\"after \\\n\n  \n  é\"\"\"\n", "line 9 (TOML)"},
       // Such letters outside strings and comments, which it cannot take either: after a value,
       // as a digit, after a string of several lines.
       {head + "Eg0 = 1.1ΐ\nme = 1\nmh = 1\n", "line 3 (TOML)"},
