@@ -282,6 +282,7 @@ TEST(MaterialFile, AFaultNamesItsLineAndField) {
       {head + "Eg0 = 1.1ΐ\nme = 1\nmh = 1\n", "line 3 (TOML)"},
       {head + "Eg0 = １.1\nme = 1\nmh = 1\n", "line 3 (TOML)"},
       {"[[alloys]]\nname = \"s\"\nx0 = +GaAs\"ΐ\"\n", "line 3 (TOML)"},  // no string begins there
+      {head + "Eg0 = 0{'ΐ'}\nme = 1\nmh = 1\n", "line 3 (TOML)"},  // a faulty value, read on
       {head + "Eg0 = 1\nme = 1\nmh = 1\nsource = \"\"\"an escape \\é\"\"\"\n", "line 6 (TOML)"},
       {head + "Eg0 = 1\nme = 1\nsource = '''α\n\"β''' ガ\nmh = 1\n", "line 6 (TOML)"},
       // Inside strings and comments they are welcome, and so is a byte-order mark.
