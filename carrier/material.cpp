@@ -46,19 +46,26 @@ double PasslerDispersionShift(const Material& material, double T) {
           1.5 * delta2 * std::expm1(std::log1p(rootLessOne) / 6));
 }
 
+// The holes' mass, constant or following temperature (not of a measured intrinsic density).
+double GivenHoleMass(const Material& material, double T) {
+  if (material.mhNumerator.empty()) return material.mh;
+  return std::pow(Polynomial(material.mhNumerator, T) / Polynomial(material.mhDenominator, T),
+                  2.0 / 3);
+}
+
 }  // namespace
 
 double BandGap(const Material& material, double T) {
   if (material.alpha == 0.0) return material.Eg0;
-  if (material.gapForm == GapForm::PasslerDispersion) {
-    return material.Eg0 - PasslerDispersionShift(material, T);
+  if (material.gapForm == GapForm::Varshni) {
+    return material.Eg0 - material.alpha * T * T / (T + material.beta);
   }
   if (material.gapForm == GapForm::Passler) {
     const double p = material.p;
     return material.Eg0 - 0.5 * material.alpha * material.Theta *
                               (std::pow(1 + std::pow(2 * T / material.Theta, p), 1 / p) - 1);
   }
-  return material.Eg0 - material.alpha * T * T / (T + material.beta);
+  return material.Eg0 - PasslerDispersionShift(material, T);
 }
 
 double ElectronMass(const Material& material, double T) {
@@ -69,26 +76,29 @@ double ElectronMass(const Material& material, double T) {
   return std::pow(material.valleys, 2.0 / 3) * std::cbrt(mt * mt * material.ml);
 }
 
-double HoleMass(const Material& material, double statesPrefactor, double T) {
-  if (material.niPrefactor > 0) {
-    const double logStates = LogValenceStates(material, statesPrefactor, T);
-    return std::exp((logStates - std::log(statesPrefactor * std::pow(T, 1.5))) / 1.5);
-  }
-  if (material.mhNumerator.empty()) return material.mh;
-  return std::pow(Polynomial(material.mhNumerator, T) / Polynomial(material.mhDenominator, T),
-                  2.0 / 3);
-}
-
 double LogConductionStates(const Material& material, double statesPrefactor, double T) {
   return LogStates(ElectronMass(material, T), material.Nc300, statesPrefactor, T);
 }
 
+namespace {
+
+// ln Nv = 2 ln ni - ln Nc + Eg / kT with ni = A T^b exp(-Eg / 2kT): 2 ln(A T^b) - ln Nc.
+double LogStatesOfIntrinsicLaw(const Material& material, double statesPrefactor, double T) {
+  const double logIntrinsic = std::log(material.niPrefactor) + material.niExponent * std::log(T);
+  return 2 * logIntrinsic - LogConductionStates(material, statesPrefactor, T);
+}
+
+}  // namespace
+
 double LogValenceStates(const Material& material, double statesPrefactor, double T) {
-  if (material.niPrefactor > 0) {
-    const double logIntrinsic = std::log(material.niPrefactor) + material.niExponent * std::log(T);
-    return 2 * logIntrinsic - LogConductionStates(material, statesPrefactor, T);
-  }
-  return LogStates(HoleMass(material, statesPrefactor, T), material.Nv300, statesPrefactor, T);
+  if (material.niPrefactor > 0) return LogStatesOfIntrinsicLaw(material, statesPrefactor, T);
+  return LogStates(GivenHoleMass(material, T), material.Nv300, statesPrefactor, T);
+}
+
+double HoleMass(const Material& material, double statesPrefactor, double T) {
+  if (material.niPrefactor == 0) return GivenHoleMass(material, T);
+  const double logStates = LogStatesOfIntrinsicLaw(material, statesPrefactor, T);
+  return std::exp((logStates - std::log(statesPrefactor * std::pow(T, 1.5))) / 1.5);
 }
 
 const Material& DefaultMaterial() {
