@@ -12,11 +12,13 @@
 #include "base/error_text.h"
 #include "base/exceptions.h"
 #include "base/language.h"
+#include "carrier/carrier_model.h"
 #include "carrier/energy_distribution.h"
 #include "carrier/gsl_error_handler.h"
 #include "carrier/material.h"
 #include "carrier/material_catalog.h"
 #include "carrier/model_scan.h"
+#include "carrier/physical_constants.h"
 #include "cli/calculation_options.h"
 #include "cli/fit_command.h"
 #include "cli/model_output.h"
@@ -235,6 +237,11 @@ py::list MaterialsList() {
     entry["name"] = material.name;
     entry["label"] = MaterialLabel(material);
     PutMaterialFigures(entry, material);
+    // The effective densities of states at 300 K under the material's own constants, as
+    // carrier-sweep --list-materials gives them (whatever form the material has).
+    const double prefactor = ConstantsOf(DefaultConstantsOf(material)).statesPrefactor;
+    entry["Nc_300K_cm3"] = std::exp(LogConductionStates(material, prefactor, 300));
+    entry["Nv_300K_cm3"] = std::exp(LogValenceStates(material, prefactor, 300));
     entry["source"] = material.source;
     list.append(entry);
   }

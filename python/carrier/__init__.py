@@ -152,7 +152,8 @@ def distribution(temperature=300.0, points=200, **model) -> dict:
 def materials() -> list:
     """The preset materials: name, label, Eg0 [eV], alpha [eV/K], beta [K], me and mh (or Nc300
     and Nv300 [cm^-3]) and source, in the keywords a custom material takes. A material whose
-    masses follow temperature (Si) gives its masses at 300 K."""
+    masses follow temperature (Si) gives its masses at 300 K. Nc_300K_cm3 and Nv_300K_cm3 are the
+    effective densities of states at 300 K, as carrier-sweep --list-materials shows them."""
     return _core.materials()
 
 

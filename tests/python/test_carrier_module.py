@@ -172,7 +172,11 @@ def test_materials_are_the_presets():
     assert presets[0]["name"] == "default"
     for material in presets:
         assert material["source"]
-        assert carrier.calculate(material=material["name"], temperatures=[300])["Eg_eV"][0] > 0
+        at300 = carrier.calculate(material=material["name"], temperatures=[300])
+        assert at300["Eg_eV"][0] > 0
+        # the fixed model forms its densities of states as a product, the list as exp(ln N)
+        assert material["Nc_300K_cm3"] == pytest.approx(at300["Nc_cm3"][0], rel=1e-14)
+        assert material["Nv_300K_cm3"] == pytest.approx(at300["Nv_cm3"][0], rel=1e-14)
 
 
 def test_result_file_is_the_programs_own(tmp_path):
