@@ -154,6 +154,10 @@ ConstantSet DefaultConstantsOf(const Material& material) {
   return IsDefaultMaterial(material) ? ConstantSet::Fixed : ConstantSet::Codata;
 }
 
+double DefaultStatesPrefactor(const Material& material) {
+  return ConstantsOf(DefaultConstantsOf(material)).statesPrefactor;
+}
+
 std::string_view IonizationName(Ionization ionization) {
   return ionization == Ionization::Incomplete ? "incomplete" : "complete";
 }
@@ -193,12 +197,13 @@ std::optional<MaterialProblem> MaterialFiguresProblem(const Material& material) 
         "nonparabolicity",
         Say(kMaterialFigure, {name, "nonparabolicity", ShortestText(material.nonparabolicity)})};
   }
-  if (material.gapForm == GapForm::Passler) {
+  if (material.gapForm != GapForm::Varshni) {
     if (auto problem = notPositive(material.Theta, "Theta")) return problem;
+  }
+  if (material.gapForm == GapForm::Passler) {
     if (auto problem = notPositive(material.p, "p")) return problem;
   }
   if (material.gapForm == GapForm::PasslerDispersion) {
-    if (auto problem = notPositive(material.Theta, "Theta")) return problem;
     if (!(std::isfinite(material.Delta) && material.Delta >= 0)) {
       return MaterialProblem{"Delta",
                              Say(kMaterialFigure, {name, "Delta", ShortestText(material.Delta)})};
@@ -245,6 +250,8 @@ std::optional<MaterialProblem> GivenStatesProblem(const Material& material) {
 
 std::optional<MaterialProblem> MaterialOverGridProblem(const Material& material,
                                                        const TemperatureGrid& grid) {
+  const bool massesFollowT = material.MassesFollowTemperature();
+  const double prefactor = massesFollowT ? DefaultStatesPrefactor(material) : 0;
   for (double T : GridTemperatures(grid)) {
     if (material.alpha != 0 && !(T + material.beta > 0)) {
       return MaterialProblem{"beta", Say(kBetaAtTemperature, {material.name, ShortestText(T),
@@ -255,8 +262,7 @@ std::optional<MaterialProblem> MaterialOverGridProblem(const Material& material,
       return MaterialProblem{"Eg0",
                              Say(kGapCloses, {material.name, ShortestText(T), ShortestText(gap)})};
     }
-    if (material.valleys != 0 || !material.mhNumerator.empty() || material.niPrefactor > 0) {
-      const double prefactor = ConstantsOf(DefaultConstantsOf(material)).statesPrefactor;
+    if (massesFollowT) {
       const double me = ElectronMass(material, T), mh = HoleMass(material, prefactor, T);
       if (!(std::isfinite(me) && me > 0 && std::isfinite(mh) && mh > 0)) {
         return MaterialProblem{"me",

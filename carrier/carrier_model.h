@@ -100,6 +100,8 @@ double DegeneracyAt(const DopantSpecies& s, double kT);
 // The constants a material is calculated with unless chosen: the fixed model's for the default
 // material, the CODATA values for every other.
 ConstantSet DefaultConstantsOf(const Material& material);
+// C of those constants: Nc = C me^1.5 T^1.5 (cm^-3).
+double DefaultStatesPrefactor(const Material& material);
 
 // Whether the model is the fixed one: the default material with the fixed constants, Boltzmann
 // statistics, incomplete ionization, one donor and one acceptor, both with degeneracy 1. That one

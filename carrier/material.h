@@ -62,6 +62,11 @@ struct Material {
 
   static constexpr double kNotAnAlloy = std::numeric_limits<double>::quiet_NaN();
   bool IsAlloy() const { return !std::isnan(composition); }
+  // Whether a mass depends on temperature: valleys, a hole mass of Green's form or a measured
+  // intrinsic density (the masses at 300 K then describe the material only in part).
+  bool MassesFollowTemperature() const {
+    return valleys != 0 || !mhNumerator.empty() || niPrefactor > 0;
+  }
 };
 
 inline constexpr std::string_view kDefaultMaterialName = "default";

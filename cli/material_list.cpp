@@ -4,7 +4,6 @@
 
 #include "carrier/carrier_model.h"
 #include "carrier/material_catalog.h"
-#include "carrier/physical_constants.h"
 #include "cli/sweep_messages.h"
 #include "results/number_format.h"
 
@@ -28,7 +27,7 @@ std::string MassesText(const Material& material, double statesPrefactor) {
     return Say(kMaterialListGivenStates,
                {ShortestText(material.Nc300), ShortestText(material.Nv300)});
   }
-  if (material.valleys != 0 || !material.mhNumerator.empty() || material.niPrefactor > 0) {
+  if (material.MassesFollowTemperature()) {
     std::string text = Say(kMaterialListMassesFollowT,
                            {SignificantText(ElectronMass(material, 300), 4, "."),
                             SignificantText(HoleMass(material, statesPrefactor, 300), 4, ".")});
@@ -58,7 +57,7 @@ std::string WholeSource(const std::string& source) {
 }  // namespace
 
 std::string MaterialEntryText(const Material& material) {
-  const double prefactor = ConstantsOf(DefaultConstantsOf(material)).statesPrefactor;
+  const double prefactor = DefaultStatesPrefactor(material);
   const double Nc = std::exp(LogConductionStates(material, prefactor, 300));
   const double Nv = std::exp(LogValenceStates(material, prefactor, 300));
   std::string text =

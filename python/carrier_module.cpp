@@ -18,7 +18,6 @@
 #include "carrier/material.h"
 #include "carrier/material_catalog.h"
 #include "carrier/model_scan.h"
-#include "carrier/physical_constants.h"
 #include "cli/calculation_options.h"
 #include "cli/fit_command.h"
 #include "cli/model_output.h"
@@ -239,7 +238,7 @@ py::list MaterialsList() {
     PutMaterialFigures(entry, material);
     // The effective densities of states at 300 K under the material's own constants, as
     // carrier-sweep --list-materials gives them (whatever form the material has).
-    const double prefactor = ConstantsOf(DefaultConstantsOf(material)).statesPrefactor;
+    const double prefactor = DefaultStatesPrefactor(material);
     entry["Nc_300K_cm3"] = std::exp(LogConductionStates(material, prefactor, 300));
     entry["Nv_300K_cm3"] = std::exp(LogValenceStates(material, prefactor, 300));
     entry["source"] = material.source;

@@ -242,8 +242,7 @@ void PutMaterialFigures(py::dict& keywords, const Material& material) {
     keywords["Nv300"] = material.Nv300;
   } else {
     keywords["me"] = ElectronMass(material, 300);
-    const double prefactor = ConstantsOf(DefaultConstantsOf(material)).statesPrefactor;
-    keywords["mh"] = HoleMass(material, prefactor, 300);
+    keywords["mh"] = HoleMass(material, DefaultStatesPrefactor(material), 300);
   }
 }
 

@@ -182,7 +182,7 @@ TEST(Alloys, SiGeIsSiliconsBandsWithWeberAndAlonsosGap) {
     for (double T : {4.0, 77.0, 300.0, 600.0}) {
       SCOPED_TRACE(std::to_string(x) + ", " + std::to_string(T));
       EXPECT_NEAR(BandGap(at, T), BandGap(si, T) - 0.43 * x + 0.206 * x * x, 1e-12);
-      const double C = ConstantsOf(DefaultConstantsOf(si)).statesPrefactor;
+      const double C = DefaultStatesPrefactor(si);
       EXPECT_NEAR(LogConductionStates(at, C, T) + LogValenceStates(at, C, T),
                   LogConductionStates(si, C, T) + LogValenceStates(si, C, T), 1e-12);
       // The transverse mass follows the alloy's own gap, as silicon's follows its: 2 % apart at

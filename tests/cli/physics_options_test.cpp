@@ -228,6 +228,11 @@ TEST(MaterialsOption, AUsersFileGivesTheCustomFiguresDigitForDigit) {
   EXPECT_NE(listed.out.find("mine: Eg0 = 1.1695 eV"), std::string::npos);
   EXPECT_NE(listed.out.find(path), std::string::npos);
   EXPECT_NE(listed.out.find("InGaAs"), std::string::npos);
+  // Si's gap of Passler's dispersion form and its valence band of a measured intrinsic density
+  EXPECT_NE(listed.out.find("Si: Eg0 = 1.17 eV, α = 0.000323 eV/K, Θ = 446 K, Δ = 0.51"),
+            std::string::npos);
+  EXPECT_NE(listed.out.find("Nv は測定された ni = 1.541e+15 T^1.712 exp(-Eg/2kT) から"),
+            std::string::npos);
 }
 
 TEST(MaterialsOption, ABadFileOrAMisusedCompositionExitsOneSayingWhy) {
