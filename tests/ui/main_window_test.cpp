@@ -42,6 +42,7 @@
 #include "table/table_calculation.h"
 #include "texts/model_texts.h"
 #include "ui/app/application.h"
+#include "ui/app/window_font.h"
 #include "ui/dialogs/fit_dialog.h"
 #include "ui/dialogs/measured_columns_dialog.h"
 #include "ui/dialogs/model_dialog.h"
@@ -1057,6 +1058,19 @@ class MainWindowTest : public QObject {
     QCOMPARE(QFontInfo(window_->font()).pixelSize(), 12);
     // Named as installed: a face the system lacks costs a fallback query per script and text.
     QVERIFY(QFontDatabase::hasFamily(window_->font().family()));
+  }
+
+  // The form's controls are made while the application's font is the form's own, so that the
+  // text boxes' first documents need no other face; the application's font is the one before
+  // afterwards, and the menus, made after, take it as they would.
+  void formIsMadeUnderItsOwnFontAlone() {
+    const QFont before = QApplication::font();
+    if (before == WindowFont()) QSKIP("the application's font is the form's already");
+    TForm1 window;
+    QCOMPARE(QApplication::font(), before);
+    QCOMPARE(window.font(), WindowFont());
+    QCOMPARE(window.Memo3->document()->defaultFont(), WindowFont());
+    QCOMPARE(window.MainMenu->actions().constFirst()->menu()->font(), before);
   }
 
   void gridIsReadOnlyWithAFixedHeading() {

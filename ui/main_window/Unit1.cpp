@@ -30,6 +30,7 @@
 #include "ui/app/menu_bar.h"
 #include "ui/app/message_boxes.h"
 #include "ui/app/regional_setting.h"
+#include "ui/app/window_font.h"
 #include "ui/dialogs/about_box.h"
 #include "ui/dialogs/fit_dialog.h"
 #include "ui/dialogs/measured_columns_dialog.h"
@@ -70,7 +71,14 @@ void FitWidestTextIntoColumn(QTableView& grid) {
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent), ui_(std::make_unique<Ui::TForm1>()), model_(results_, this) {
   separator_ = RegionalWindowSeparator();
-  ui_->setupUi(this);
+  {
+    // Qt lays out a first, empty document in the application's font for each text box it makes,
+    // before the box takes its form's font. Made under the form's font, the boxes load no face
+    // the window does not show (at start-up, the desktop's sans-serif face). Only the form's own
+    // controls are made meanwhile, and each takes the form's font.
+    const ApplicationFontDuring formFont(WindowFont());
+    ui_->setupUi(this);
+  }
   Panel1 = ui_->Panel1;
   Panel2 = ui_->Panel2;
   Panel3 = ui_->Panel3;
