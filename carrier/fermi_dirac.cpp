@@ -1,5 +1,6 @@
 #include "carrier/fermi_dirac.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -43,11 +44,14 @@ struct Pair {
   double half, minusHalf;
 };
 
-// F_1/2 / e^eta and F_-1/2 / e^eta for eta <= 0, from z = e^eta.
+// F_1/2 / e^eta and F_-1/2 / e^eta for eta <= 0, from z = e^eta, on the quarter of [0, 1] that
+// holds z.
 Pair BelowZero(double z) {
-  const double x = 2 * z - 1;
-  return {Chebyshev(tables::kLow[0], tables::kLowTerms[0], x),
-          Chebyshev(tables::kLow[1], tables::kLowTerms[1], x)};
+  constexpr int kPieces = tables::kLowPieces;
+  const int i = std::min(static_cast<int>(z * kPieces), kPieces - 1);
+  const double x = 2 * kPieces * z - (2 * i + 1);
+  return {Chebyshev(tables::kLow[i], tables::kLowTerms[0], x),
+          Chebyshev(tables::kLow[kPieces + i], tables::kLowTerms[1], x)};
 }
 
 // F_1/2 and F_-1/2 for 0 < eta < kLastChebyshevEta.

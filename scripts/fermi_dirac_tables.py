@@ -10,8 +10,10 @@ The second writes the values the tests check the approximation against: eta, F_1
 to 21 digits, at eta from -700 to 1e4 (the ends and edges of the ranges, and random points).
 
 Three ranges, each at the cost of at most one exponential or one logarithm:
-  eta <= 0        F_j = z g_j(z), z = e^eta, g_j a Chebyshev series on 0 <= z <= 1 (analytic
-                  there: the nearest singularity of g_j is at z = -1);
+  eta <= 0        F_j = z g_j(z), z = e^eta, g_j a Chebyshev series on each quarter of
+                  0 <= z <= 1 (analytic there: the nearest singularity of g_j is at z = -1, which
+                  is 4 to 16 half-widths away from a quarter's centre, against 3 from the whole
+                  range's: about 14 terms where the whole range needs 24);
   0 < eta < 40    a Chebyshev series in eta on each interval of width 2 (the nearest
                   singularities are at eta = +-i pi);
   eta >= 40       Sommerfeld's expansion F_j = eta^(j+1) / Gamma(j+2) (1 + sum_k a_k eta^-2k),
@@ -26,6 +28,7 @@ mp.mp.dps = 40
 ORDERS = (mp.mpf(1) / 2, -mp.mpf(1) / 2)
 NODES = 56
 WIDTH = 2
+LOW_PIECES = 4
 LAST_CHEBYSHEV_ETA = 40
 ASYMPTOTIC_TERMS = 12
 CUT = mp.mpf("1e-19")  # coefficients below this part of the largest are left out
@@ -53,8 +56,9 @@ def chebyshev(f, a, b):
     return coefficients
 
 
-def low(j):
-    return chebyshev(lambda z: fermi_dirac(j, mp.log(z)) / z if z > 0 else mp.mpf(1), 0, 1)
+def low(j, i):
+    g = lambda z: fermi_dirac(j, mp.log(z)) / z if z > 0 else mp.mpf(1)
+    return chebyshev(g, mp.mpf(i) / LOW_PIECES, mp.mpf(i + 1) / LOW_PIECES)
 
 
 def asymptotic(j):
@@ -88,9 +92,13 @@ def main():
     print(f"inline constexpr int kIntervalWidth = {WIDTH};")
     print(f"inline constexpr int kIntervals = {intervals};")
     print(f"inline constexpr double kLastChebyshevEta = {LAST_CHEBYSHEV_ETA};\n")
-    lows = [low(j) for j in ORDERS]
-    print("// g_j(z) = F_j(ln z) / z on 0 <= z <= 1, Chebyshev coefficients in 2z - 1.")
-    print(f"inline constexpr int kLowTerms[2] = {{{len(lows[0])}, {len(lows[1])}}};")
+    lows = [low(j, i) for j in ORDERS for i in range(LOW_PIECES)]
+    low_terms = [max(len(c) for c in lows[o * LOW_PIECES:(o + 1) * LOW_PIECES]) for o in (0, 1)]
+    print(f"inline constexpr int kLowPieces = {LOW_PIECES};")
+    print(f"// g_j(z) = F_j(ln z) / z on z in [i / {LOW_PIECES}, (i + 1) / {LOW_PIECES}], Chebyshev "
+          f"coefficients in {2 * LOW_PIECES}z - 2i - 1;")
+    print("// the rows of F_1/2 first, then those of F_-1/2.")
+    print(f"inline constexpr int kLowTerms[2] = {{{low_terms[0]}, {low_terms[1]}}};")
     print(table("kLow", lows) + "\n")
     mids = []
     terms = []
@@ -111,6 +119,7 @@ def main():
 
 
 def reference():
+    import math
     import random
     rng = random.Random(20261216)
     etas = {-700.0, -50.0, -2.0, 0.0, 1e-9, 2.0, 39.999999, 40.0, 1e4}
@@ -118,6 +127,9 @@ def reference():
     for a, b, count in ((-700, -50, 40), (-50, 0, 120), (0, 40, 200), (40, 1e4, 60)):
         etas.update(rng.uniform(a, b) for _ in range(count))
     etas.update(10 ** rng.uniform(1.6, 4) for _ in range(40))
+    # The edges of the quarters of z = e^eta, and more points between them.
+    etas.update(math.log(i / LOW_PIECES) + d for i in range(1, LOW_PIECES) for d in (-1e-12, 1e-12))
+    etas.update(rng.uniform(-2, 0) for _ in range(40))
     print("# eta  F_1/2(eta)  F_-1/2(eta), mpmath at 40 digits (scripts/fermi_dirac_tables.py)")
     for eta in sorted(e for e in etas if -700 <= e <= 1e4):
         x = mp.mpf(eta)
