@@ -98,7 +98,9 @@ double LogValenceStates(const Material& material, double statesPrefactor, double
 double HoleMass(const Material& material, double statesPrefactor, double T) {
   if (material.niPrefactor == 0) return GivenHoleMass(material, T);
   const double logStates = LogStatesOfIntrinsicLaw(material, statesPrefactor, T);
-  return std::exp((logStates - std::log(statesPrefactor * std::pow(T, 1.5))) / 1.5);
+  // LogStates solved for the mass
+  constexpr double kPower = fermi_level::kPowerOfStates;
+  return std::exp((logStates - std::log(statesPrefactor * std::pow(T, kPower))) / kPower);
 }
 
 const Material& DefaultMaterial() {
