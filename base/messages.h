@@ -168,6 +168,12 @@
     "a character beyond ASCII may stand only inside a string (\"...\") or a comment (#), and not right "     \
     "after \\ in a string")                                                                                    \
   X(kMaterialFileSyntax, "TOML として読めません: %1", "not TOML: %1")                                          \
+  X(kMaterialFileTooDeep,                                                                                     \
+    "キー、表の見出し、配列とインライン表の入れ子は %1 段までにしてください",                                  \
+    "keys, table headers, arrays and inline tables may nest at most %1 levels deep")                          \
+  X(kMaterialFileBracketInKey,                                                                                \
+    "表の見出しは [ か [[ の直後に表の名前を書いてください ([ はキーの前には置けません)",                    \
+    "a table header names its table right after [ or [[ (a [ may not stand before a key)")                   \
   X(kMaterialFileNotNumber, "数値にしてください", "must be a number")                                          \
   X(kMaterialFileNotPositive, "正の有限の値にしてください: %1", "must be positive and finite: %1")            \
   X(kMaterialFileNotFinite, "有限の値にしてください: %1", "must be finite: %1")                                \
@@ -181,6 +187,11 @@
   X(kMaterialFileReservedName, "%1 は予約された名前です", "%1 is a reserved name")                             \
   X(kMaterialFileTwice, "%1 がこのファイルに 2 度あります", "%1 is in this file twice")                        \
   X(kMaterialFileGapForm, "varshni, passler か passler-dispersion にしてください: %1", "must be varshni, passler or passler-dispersion: %1")           \
+  X(kMaterialFileReplacesPreset, "材料ファイル %1 の %2 が、同じ名前のプログラムの材料に代わります",            \
+    "Materials file %1 replaces the programs' own %2")                                                        \
+  X(kMaterialFileReplacesPresetOfAlloys,                                                                      \
+    "材料ファイル %1 の %2 が、同じ名前のプログラムの材料に代わります (%3 にも使われます)",                   \
+    "Materials file %1 replaces the programs' own %2 (also in the alloys %3)")                                \
   X(kMaterialFileSkipped, "材料ファイルを読み込みませんでした: %1", "A materials file was not loaded: %1")     \
   X(kAlloyMemberUnknown, "合金 %1 の端の材料 %2 がありません", "The end member %2 of the alloy %1 is unknown") \
   X(kAlloyMemberForms, "合金 %1 の端の材料 %2 と %3 は同じ形の数値 (me, mh か Nc300, Nv300; Pässler のギャップ、谷、温度による質量、測定された真性密度は両方に同じ数値) で与えてください", \
@@ -316,6 +327,15 @@
     "濃度と準位を確かめてください。",                                                                         \
     "Rows not charge-neutral, the first at T = %1 K (p + N⁺ ≠ n + N⁻): check the "                      \
     "concentrations and levels.")                                                                             \
+  X(kNegativeConcentrationComputed,                                                                           \
+    "%1 が負です (%2 cm⁻³)。固定モデルはこの値のまま計算しますが、表は物理的な結果ではありません。",       \
+    "%1 is negative (%2 cm⁻³): the fixed model computes with it as given, but the rows are not "        \
+    "physical.")                                                                                              \
+  X(kBalanceLostInRounding,                                                                                   \
+    "T = %1 K から %2 K では電荷の釣り合いが丸め誤差に埋もれています (ドナーとアクセプタの電荷が"          \
+    "総量の丸めの範囲で打ち消し合っています)。ここの EF, n, p は正確ではありません。",                  \
+    "From T = %1 K to %2 K the balance of charges is lost in rounding (the donors' and acceptors' "         \
+    "charges cancel to within the rounding of their totals): EF, n and p there are not accurate.")          \
   X(kShortReadRunOn,                                                                                          \
     "'%1' の %2 行目 %3 の数値の後に、空白も改行もなく文字が続いています。"       \
     "以降の列はずれているかもしれません。",                                                                   \

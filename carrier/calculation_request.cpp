@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "base/exceptions.h"
 #include "base/messages.h"
@@ -21,6 +22,39 @@ bool IsChargeNeutral(const ModelRow& row) {
   const double charges = std::abs(row.p) + std::abs(row.ionizedDonors) + std::abs(row.n) +
                          std::abs(row.ionizedAcceptors);
   return std::abs(positive - negative) <= kTolerance * charges;
+}
+
+// Whether the fixed model's balance at a row rests on rounding. Its bisection compares the totals
+// p + N+ and n + N-; what decides between them when EF moves by a kT is the sensitivity
+// n + p + N+ N0 / ND + N- N0 / NA (the carriers and the part of each species that can still change
+// its charge). When that is below the rounding of the totals, the sign the bisection follows is
+// rounding, and EF can sit any number of kT from where the charges balance. A margin of 16 keeps
+// the rows the bisection places right (where the sensitivity at the true level is larger) from
+// being named; at a level placed by rounding the sensitivity is about the rounding itself.
+bool FixedBalanceLostInRounding(const SweepInputs& inputs, const ModelRow& row) {
+  constexpr double kMargin = 16;
+  const double kT = fermi_level::kBoltzmann * row.T;
+  const double neutralDonors = 1 / (1 + std::exp((inputs.ED - row.EF) / kT));
+  const double neutralAcceptors = 1 / (1 + std::exp((row.EF - inputs.EA) / kT));
+  const double sensitivity = row.n + row.p + std::abs(row.ionizedDonors) * neutralDonors +
+                             std::abs(row.ionizedAcceptors) * neutralAcceptors;
+  const double totals = std::max(std::abs(row.p + row.ionizedDonors),
+                                 std::abs(row.n + row.ionizedAcceptors));
+  return sensitivity < kMargin * std::numeric_limits<double>::epsilon() * totals;
+}
+
+// What the fixed model computed with and where its rows cannot be trusted.
+void CheckFixedModel(const CalculationRequest& request, CalculationResult& result) {
+  if (request.fixedInputs.ND1 < 0) {
+    result.negativeConcentration = {"ND1", request.fixedInputs.ND1};
+  } else if (request.fixedInputs.NA1 < 0) {
+    result.negativeConcentration = {"NA1", request.fixedInputs.NA1};
+  }
+  for (const ModelRow& row : result.rows) {
+    if (!FixedBalanceLostInRounding(request.fixedInputs, row)) continue;
+    if (!result.balanceLostInRounding) result.balanceLostInRounding = {row.T, row.T};
+    result.balanceLostInRounding->second = row.T;
+  }
 }
 
 }  // namespace
@@ -66,12 +100,35 @@ CalculationResult RunCalculation(const CalculationRequest& request, const Overfl
   }
   const auto nonNeutral = std::find_if_not(result.rows.begin(), result.rows.end(), IsChargeNeutral);
   if (nonNeutral != result.rows.end()) result.firstNonNeutralT = nonNeutral->T;
+  if (request.fixedModel) CheckFixedModel(request, result);
+  result.notices = request.notices;
   return result;
 }
 
 std::string NotNeutralNotice(const CalculationResult& result, std::string_view separator) {
   if (!result.firstNonNeutralT) return {};
   return Say(kNotChargeNeutral, {ShortestText(*result.firstNonNeutralT, separator)});
+}
+
+std::string CalculationNotice(const CalculationResult& result, std::string_view separator) {
+  std::vector<std::string> lines;
+  if (std::string notice = NotNeutralNotice(result, separator); !notice.empty()) {
+    lines.push_back(std::move(notice));
+  }
+  if (result.negativeConcentration) {
+    lines.push_back(Say(kNegativeConcentrationComputed,
+                        {result.negativeConcentration->first,
+                         ShortestText(result.negativeConcentration->second, separator)}));
+  }
+  if (result.balanceLostInRounding) {
+    lines.push_back(Say(kBalanceLostInRounding,
+                        {ShortestText(result.balanceLostInRounding->first, separator),
+                         ShortestText(result.balanceLostInRounding->second, separator)}));
+  }
+  lines.insert(lines.end(), result.notices.begin(), result.notices.end());
+  std::string text;
+  for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
+  return text;
 }
 
 IonizedFractions IonizedFractionsOf(const CalculationResult& result) {

@@ -21,6 +21,9 @@ struct CalculationRequest {
   SweepInputs fixedInputs;
   std::vector<double> temperatures;                // the grid, in order
   RootFinder rootFinder = FindRisingRootByNewton;  // the general model's
+  // What reading the request found to tell the user (a materials file skipped, a preset
+  // replaced), a line each; the result carries them on.
+  std::vector<std::string> notices;
 };
 
 // The request for a model held as numbers (a fitted one, say), with no text read: the fixed
@@ -31,17 +34,30 @@ CalculationRequest CalculationRequestOf(const CarrierModel& model);
 // names the model, how many overflows of the exponential were reported, and the first temperature
 // whose row is not charge-neutral (a negative concentration, say, leaves no level where
 // p + N+ = n + N-; the row keeps the level the solver ended at).
+//
+// The fixed model computes with what it is given: a negative concentration is named (the first
+// of ND1, NA1), and so are the temperatures at which its balance of charges is lost in rounding
+// (the charges of a compensated sample cancel to within the rounding of their totals, so that
+// the level is not determined to a kT).
 struct CalculationResult {
   CarrierModel model;
   std::vector<ModelRow> rows;
   std::string summary;
   long overflowReports = 0;
   std::optional<double> firstNonNeutralT;
+  std::optional<std::pair<std::string, double>> negativeConcentration;  // "ND1", -1e16
+  std::optional<std::pair<double, double>> balanceLostInRounding;  // the first and last T
+  std::vector<std::string> notices;                                 // the request's
 };
 
 // The notice naming the first row that is not charge-neutral, with `separator` in its
 // temperature; "" when every row is neutral.
 std::string NotNeutralNotice(const CalculationResult& result, std::string_view separator);
+
+// Every notice of a result, a line each ("\n" between them), numbers with `separator`: the rows
+// not neutral, a negative concentration, the rows whose balance is lost in rounding, then the
+// request's; "" when there is none.
+std::string CalculationNotice(const CalculationResult& result, std::string_view separator);
 
 // Runs the request. The fixed model reports each overflow of its exponential through `report` and
 // hands each row to `onRow` as soon as it is computed, as its sweep always has; the general model

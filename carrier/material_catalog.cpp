@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <unordered_set>
 
 #include "base/exceptions.h"
 #include "base/messages.h"
@@ -15,22 +16,46 @@ namespace {
 // A materials file is a few kilobytes; this leaves room for a large collection.
 constexpr std::size_t kMostMaterialFileBytes = 4 * 1024 * 1024;
 
-// Drops the material or alloy of that name: a later file's replaces it.
-void Forget(MaterialCatalog& catalog, const std::string& name) {
-  const auto named = [&name](const auto& kept) { return kept.name == name; };
-  std::erase_if(catalog.materials, named);
-  std::erase_if(catalog.alloys, named);
+// The alloys of the catalogue with `name` as an end member, "SiGe, ...".
+std::string AlloysBuiltOn(const MaterialCatalog& catalog, const std::string& name) {
+  std::string alloys;
+  for (const Alloy& alloy : catalog.alloys) {
+    if (alloy.x0 == name || alloy.x1 == name || alloy.x1Bands == name) {
+      alloys += (alloys.empty() ? "" : ", ") + alloy.name;
+    }
+  }
+  return alloys;
 }
 
-void Add(MaterialCatalog& catalog, MaterialFile file) {
-  for (Material& material : file.materials) {
-    Forget(catalog, material.name);
-    catalog.materials.push_back(std::move(material));
+// Adds a file's materials and alloys, each replacing the catalogue's one of its name; a file
+// names each at most once. With `fileName`, each preset replaced is named in `replacedPresets`.
+// In one pass over the catalogue, so that a file of many entries reads in time linear in its size.
+void Add(MaterialCatalog& catalog, MaterialFile file, const std::string* fileName = nullptr) {
+  std::unordered_set<std::string> names;
+  for (const Material& material : file.materials) names.insert(material.name);
+  for (const Alloy& alloy : file.alloys) names.insert(alloy.name);
+  if (fileName != nullptr) {
+    for (const Material& material : catalog.materials) {
+      if (material.builtIn && names.contains(material.name)) {
+        const std::string alloys = AlloysBuiltOn(catalog, material.name);
+        catalog.replacedPresets.push_back(
+            alloys.empty() ? Say(kMaterialFileReplacesPreset, {*fileName, material.name})
+                           : Say(kMaterialFileReplacesPresetOfAlloys,
+                                 {*fileName, material.name, alloys}));
+      }
+    }
+    for (const Alloy& alloy : catalog.alloys) {
+      if (alloy.builtIn && names.contains(alloy.name)) {
+        catalog.replacedPresets.push_back(
+            Say(kMaterialFileReplacesPreset, {*fileName, alloy.name}));
+      }
+    }
   }
-  for (Alloy& alloy : file.alloys) {
-    Forget(catalog, alloy.name);
-    catalog.alloys.push_back(std::move(alloy));
-  }
+  const auto named = [&names](const auto& kept) { return names.contains(kept.name); };
+  std::erase_if(catalog.materials, named);
+  std::erase_if(catalog.alloys, named);
+  for (Material& material : file.materials) catalog.materials.push_back(std::move(material));
+  for (Alloy& alloy : file.alloys) catalog.alloys.push_back(std::move(alloy));
 }
 
 MaterialCatalog ReadBuiltInMaterials() {
@@ -41,6 +66,7 @@ MaterialCatalog ReadBuiltInMaterials() {
     material.builtIn = true;
     material.file.clear();
   }
+  for (Alloy& alloy : file.alloys) alloy.builtIn = true;
   Add(catalog, std::move(file));
   return catalog;
 }
@@ -139,7 +165,7 @@ MaterialCatalog LoadMaterialCatalog(const std::vector<std::string>& files) {
     std::sort(found.begin(), found.end());
     for (const std::string& path : found) {
       try {
-        Add(catalog, ReadMaterialFile(ReadTextFile(path, kMostMaterialFileBytes), path));
+        Add(catalog, ReadMaterialFile(ReadTextFile(path, kMostMaterialFileBytes), path), &path);
       } catch (const Exception& fault) {
         catalog.skipped.push_back(Say(kMaterialFileSkipped, {fault.what()}));
       }
@@ -149,6 +175,12 @@ MaterialCatalog LoadMaterialCatalog(const std::vector<std::string>& files) {
     Add(catalog, ReadMaterialFile(ReadTextFile(path, kMostMaterialFileBytes), InputName(path)));
   }
   return catalog;
+}
+
+std::vector<std::string> MaterialCatalog::Notices() const {
+  std::vector<std::string> notices = skipped;
+  notices.insert(notices.end(), replacedPresets.begin(), replacedPresets.end());
+  return notices;
 }
 
 const Material* FindMaterial(const MaterialCatalog& catalog, std::string_view name) {

@@ -16,6 +16,11 @@ struct MaterialCatalog {
   std::vector<Alloy> alloys;
   // The files of the user's folder that were not loaded, each message naming line and field.
   std::vector<std::string> skipped;
+  // The programs' own materials and alloys that a file of the user's folder replaced, a message
+  // each, naming the file and the alloys built on the material.
+  std::vector<std::string> replacedPresets;
+  // Both of the above, the lines a run that reads the catalogue tells its user.
+  std::vector<std::string> Notices() const;
 };
 
 // "default" and the programs' own materials, read once.
@@ -26,7 +31,8 @@ const MaterialCatalog& BuiltInMaterials();
 std::string UserMaterialsFolder();
 
 // The programs' own materials, then every *.toml file of the user's folder in the order of their
-// names (a faulty one skipped and named in `skipped`), then `files` in order. A fault in one of
+// names (a faulty one skipped and named in `skipped`, one that replaces a preset named in
+// `replacedPresets`), then `files` in order. A fault in one of
 // `files` throws EInvalidModel (naming file, line and field) or EInOutError.
 MaterialCatalog LoadMaterialCatalog(const std::vector<std::string>& files);
 

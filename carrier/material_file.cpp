@@ -311,11 +311,14 @@ std::string MaterialFileText(const std::vector<Material>& materials, std::string
 
 MaterialFile ReadMaterialFile(std::string_view text, const std::string& fileName) {
   if (const std::optional<UnsafeTomlText> unsafe = FindUnsafeTomlText(text)) {
-    const MessageKind& problem = unsafe->kind == UnsafeTomlText::Kind::ContinuedIntoNonAscii
-                                  ? kMaterialFileContinuedNonAscii
-                                  : kMaterialFileNonAsciiOutsideStrings;
+    using Kind = UnsafeTomlText::Kind;
+    const std::string problem =
+        unsafe->kind == Kind::ContinuedIntoNonAscii ? Say(kMaterialFileContinuedNonAscii)
+        : unsafe->kind == Kind::TooDeep ? Say(kMaterialFileTooDeep, {std::to_string(kMostTomlDepth)})
+        : unsafe->kind == Kind::BracketInKey ? Say(kMaterialFileBracketInKey)
+                                             : Say(kMaterialFileNonAsciiOutsideStrings);
     throw EInvalidModel(
-        Say(kMaterialFileAt, {fileName, std::to_string(unsafe->line), "TOML", Say(problem)}));
+        Say(kMaterialFileAt, {fileName, std::to_string(unsafe->line), "TOML", problem}));
   }
   toml::table file;
   try {

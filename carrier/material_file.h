@@ -21,6 +21,7 @@ struct Alloy {
   std::string x1Bands;
   double xMax = 1;  // the alloy is offered for x from 0 to xMax (where its form holds)
   std::string source;
+  bool builtIn = false;  // one of the programs' own
 };
 
 // The materials and alloys of one file, in the file's order.

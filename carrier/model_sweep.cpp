@@ -82,6 +82,7 @@ class SlopedLogSum {
 };
 
 struct LogSpecies {
+  double concentration;
   double logConcentration;
   double logDegeneracy;
   double level;  // eV above the valence-band edge
@@ -111,11 +112,12 @@ struct Temperature {
       logNcKane = logNc + LogBandIntegral(statistics, 0, kane, false).value;
     }
     for (const DopantSpecies& s : model.donors) {
-      donors.push_back({std::log(s.concentration), std::log(DegeneracyAt(s, kT)),
+      donors.push_back({s.concentration, std::log(s.concentration), std::log(DegeneracyAt(s, kT)),
                         Eg - kMilliToElectronVolt * EffectiveIonizationEnergy(model, true, s)});
     }
     for (const DopantSpecies& s : model.acceptors) {
-      acceptors.push_back({std::log(s.concentration), std::log(DegeneracyAt(s, kT)),
+      acceptors.push_back({s.concentration, std::log(s.concentration),
+                           std::log(DegeneracyAt(s, kT)),
                            kMilliToElectronVolt * EffectiveIonizationEnergy(model, false, s)});
     }
   }
@@ -155,16 +157,8 @@ struct Temperature {
     return sum.Value();
   }
 
-  // ln(Q- / Q+): rises monotonically with EF, from -infinity in the valence band to +infinity in
-  // the conduction band.
-  double Imbalance(double EF) const {
-    LogSum negative, positive;
-    negative.Add(LogElectrons(EF));
-    negative.Add(LogIonizedAcceptors(EF));
-    positive.Add(LogHoles(EF));
-    positive.Add(LogIonizedDonors(EF));
-    return negative.Value() - positive.Value();
-  }
+  // The balance of charges, ln(Q- / Q+), as ImbalanceWithSlope gives it.
+  double Imbalance(double EF) const { return ImbalanceWithSlope(EF).value; }
   // The same with their slopes against EF, for Newton's method.
   Sloped OccupancyWithSlope(double eta) const {
     if (statistics == Statistics::Boltzmann) return {eta, 1};
@@ -180,26 +174,53 @@ struct Temperature {
     const Sloped f = OccupancyWithSlope(-EF / kT);
     return {logNv + f.value, -f.slope / kT};
   }
+  // ln(Q- / Q+) with its slope against EF, for Newton's method: rises monotonically with EF, from
+  // -infinity in the valence band to +infinity in the conduction band.
+  // Q- = n + N- and Q+ = p + N+ are written so that their difference keeps its digits: a species
+  // mostly ionized enters as its concentration less its neutral part (N+ = ND - N0), the
+  // concentrations of those summed once and put on the side where their difference falls, and a
+  // species mostly neutral as its ionized part. In a compensated sample the totals ND and NA
+  // cancel exactly, and what decides the level (the neutral parts, n and p) is not lost in the
+  // rounding of two near-equal sums.
   Sloped ImbalanceWithSlope(double EF) const {
     SlopedLogSum negative, positive;
     const Sloped n = ElectronsWithSlope(EF), p = HolesWithSlope(EF);
     negative.Add(n.value, n.slope);
     positive.Add(p.value, p.slope);
+    double fullPositive = 0;  // the concentrations entered whole: donors less acceptors
     for (const LogSpecies& s : acceptors) {
+      const double z = s.logDegeneracy + (s.level - EF) / kT;  // ln(N0 / N-)
       if (complete) {
-        negative.Add(s.logConcentration, 0);
-      } else {
-        const Sloped f = SoftplusWithSlope(s.logDegeneracy + (s.level - EF) / kT);
+        fullPositive -= s.concentration;
+      } else if (z < 0) {  // N- = NA - N0, N0 = NA / (1 + e^-z)
+        fullPositive -= s.concentration;
+        const Sloped f = SoftplusWithSlope(-z);
+        positive.Add(s.logConcentration - f.value, -f.slope / kT);
+      } else {  // N- = NA / (1 + e^z)
+        const Sloped f = SoftplusWithSlope(z);
         negative.Add(s.logConcentration - f.value, f.slope / kT);
       }
     }
     for (const LogSpecies& s : donors) {
+      const double z = s.logDegeneracy + (EF - s.level) / kT;  // ln(N0 / N+)
       if (complete) {
-        positive.Add(s.logConcentration, 0);
-      } else {
-        const Sloped f = SoftplusWithSlope(s.logDegeneracy + (EF - s.level) / kT);
+        fullPositive += s.concentration;
+      } else if (z < 0) {  // N+ = ND - N0, N0 = ND / (1 + e^-z)
+        fullPositive += s.concentration;
+        const Sloped f = SoftplusWithSlope(-z);
+        negative.Add(s.logConcentration - f.value, f.slope / kT);
+      } else {  // N+ = ND / (1 + e^z)
+        const Sloped f = SoftplusWithSlope(z);
         positive.Add(s.logConcentration - f.value, -f.slope / kT);
       }
+    }
+    if (fullPositive != 0) {
+      // The same sum again and again while the solver stays in one form: its logarithm is kept.
+      if (fullPositive != lastFullPositive_) {
+        lastFullPositive_ = fullPositive;
+        lastLogFullPositive_ = std::log(std::abs(fullPositive));
+      }
+      (fullPositive > 0 ? positive : negative).Add(lastLogFullPositive_, 0);
     }
     const Sloped below = negative.Value(), above = positive.Value();
     return {below.value - above.value, below.slope - above.slope};
@@ -216,6 +237,9 @@ struct Temperature {
   double kane;           // alpha kT of a non-parabolic conduction band, 0 for a parabolic one
   double logNcKane = 0;  // ln of Nc times the non-parabolic band's factor, under Boltzmann
   std::vector<LogSpecies> donors, acceptors;
+
+ private:
+  mutable double lastFullPositive_ = 0, lastLogFullPositive_ = 0;
 };
 
 // The root of ln(Q- / Q+) (or ln(n / p)) at one temperature; an error naming the temperature
@@ -312,8 +336,8 @@ ModelRow SolveGeneralModel(double T, const CarrierModel& model, double guess, Ro
   row.ionizedDonors = std::exp(at.LogIonizedDonors(EF));
   row.ionizedAcceptors = std::exp(at.LogIonizedAcceptors(EF));
   // No row leaves the solver that is not a neutral row of numbers.
-  for (double value : {row.EF, row.n, row.p, row.Eg, row.ni, row.Ei, row.niBoltzmann,
-                       row.ionizedDonors, row.ionizedAcceptors}) {
+  for (double value : {row.EF, row.n, row.p, row.Eg, row.ni, row.Ei, row.niBoltzmann, row.Nc,
+                       row.Nv, row.ionizedDonors, row.ionizedAcceptors}) {
     if (!std::isfinite(value)) {
       throw EInvalidModel(Say(kRowNotFinite, {ShortestText(T)}));
     }

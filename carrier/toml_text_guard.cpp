@@ -36,6 +36,8 @@ class Scanner {
         return UnsafeTomlText{Kind::NonAsciiOutsideStrings, line_};
       } else if (c == ' ' || c == '\t' || c == '\r') {
         ++i;
+      } else if (c == '[' && expect_ != Expect::Value && !OpensHeader(i)) {
+        return UnsafeTomlText{Kind::BracketInKey, line_};
       } else if (expect_ == Expect::Value && c != '[' && c != '{' && c != ']') {
         // a bare value: the reader reads on to what ends it, asking every character
         for (; i < text_.size() && !EndsBareValue(text_[i]); ++i) {
@@ -44,6 +46,9 @@ class Scanner {
         expect_ = Expect::After;
       } else {
         Punctuation(c);  // a quote where nothing may begin too: the reader stops there
+        if (nests_.size() + keyDepth_ > kMostTomlDepth) {
+          return UnsafeTomlText{Kind::TooDeep, line_};
+        }
         ++i;
       }
     }
@@ -55,10 +60,33 @@ class Scanner {
   enum class Expect { Key, Value, After };  // what may come next
   enum class Nest { Array, InlineTable, TableHeader };
 
+  // Whether the "[" at i, where a key is to come, opens a header the reader can take: at the
+  // start of a line's content, going on (past "[" right after it and white space) with the
+  // table's name or "]"; or it is the second of "[[". The reader assumes a header's name begins
+  // there and fails its assertion on anything else.
+  bool OpensHeader(std::size_t i) const {
+    if (!nests_.empty()) {
+      return nests_.size() == 1 && nests_.back() == Nest::TableHeader && keyDepth_ == 0 &&
+             i > 0 && text_[i - 1] == '[' && !headerIsArray_;
+    }
+    const auto skipBlanks = [this](std::size_t at) {
+      while (at < text_.size() && (text_[at] == ' ' || text_[at] == '\t')) ++at;
+      return at;
+    };
+    std::size_t at = skipBlanks(i + 1);
+    if (at == i + 1 && at < text_.size() && text_[at] == '[') at = skipBlanks(at + 1);
+    if (at >= text_.size()) return true;
+    const char c = text_[at];
+    return c == ']' || c == '"' || c == '\'' || c == '_' || c == '-' ||
+           (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+  }
+
   void NewLine() {
     ++line_;
+    keyDepth_ = 0;
     if (!nests_.empty() && nests_.back() == Nest::Array) return;  // an array may go on
     nests_.clear();
+    headerIsArray_ = false;
     expect_ = Expect::Key;
   }
 
@@ -67,25 +95,36 @@ class Scanner {
     switch (c) {
       case '=':
         expect_ = Expect::Value;
+        keyDepth_ = 0;
         return;
       case '.':
+        if (expect_ == Expect::After) ++keyDepth_;  // a dotted key goes one level deeper
         expect_ = Expect::Key;
         return;
       case ',':
         expect_ = inner == Nest::InlineTable ? Expect::Key : Expect::Value;
+        keyDepth_ = 0;
         return;
       case '[':
-        nests_.push_back(expect_ == Expect::Value ? Nest::Array : Nest::TableHeader);
-        if (expect_ != Expect::Value) expect_ = Expect::Key;
+        if (expect_ == Expect::Value) {
+          nests_.push_back(Nest::Array);
+        } else {
+          headerIsArray_ = !nests_.empty();  // the second of "[["
+          nests_.push_back(Nest::TableHeader);
+          expect_ = Expect::Key;
+        }
         return;
       case '{':
         nests_.push_back(Nest::InlineTable);
         expect_ = Expect::Key;
+        keyDepth_ = 0;
         return;
       case ']':
       case '}':
         if (!nests_.empty()) nests_.pop_back();
+        if (nests_.empty()) headerIsArray_ = false;
         expect_ = Expect::After;
+        keyDepth_ = 0;
         return;
       default:
         // a bare key's character, or a fault the reader stops at
@@ -148,6 +187,8 @@ class Scanner {
   std::size_t line_ = 1;
   Expect expect_ = Expect::Key;
   std::vector<Nest> nests_;
+  std::size_t keyDepth_ = 0;    // the dots of the dotted key being read
+  bool headerIsArray_ = false;  // the header being read opened with two brackets
 };
 
 }  // namespace

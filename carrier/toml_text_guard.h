@@ -10,10 +10,18 @@
 // strings and comments (where TOML allows ASCII alone, so such a text is not TOML anyway), after
 // a "\" in a string (no escape of TOML) and where a string's line-ending "\" goes on, past
 // white space and blank lines.
+// It also reads nested keys, headers, arrays and inline tables by recursion, so that some
+// thousands of levels overflow the stack, and it fails its own assertion on a header that opens
+// with more than two "[". A materials file needs three levels; far more are refused.
+inline constexpr std::size_t kMostTomlDepth = 32;
+
 struct UnsafeTomlText {
   enum class Kind {
     ContinuedIntoNonAscii,   // a string's line-ending "\" goes on with such a character
     NonAsciiOutsideStrings,  // such a character outside a string or a comment, or after "\"
+    TooDeep,                 // keys, headers, arrays and inline tables nested past kMostTomlDepth
+    BracketInKey,            // a "[" where a key is to come, other than a header's "[" or "[[",
+                             // or a header whose name does not follow its brackets
   };
   Kind kind;
   std::size_t line;  // from 1

@@ -56,7 +56,7 @@ int RunSweepCommand(const std::vector<std::string>& arguments,
     } else if (options.listMaterials) {
       try {
         const MaterialCatalog catalog = LoadMaterialCatalog(options.model.materialFiles);
-        for (const std::string& skipped : catalog.skipped) err << skipped << '\n';
+        for (const std::string& notice : catalog.Notices()) err << notice << '\n';
         out << MaterialListText(catalog);
       } catch (const Exception& error) {
         err << error.what() << '\n';
@@ -108,7 +108,7 @@ int RunSweepCommand(const std::vector<std::string>& arguments,
       const CalculationResult result = RunCalculation(request, report);
       if (options.savePath) WriteResultIntoTable(result, table, separator);
       output = ModelOutputText(result, options.format, separator);
-      notice = NotNeutralNotice(result, separator);
+      notice = CalculationNotice(result, separator);
     }
     if (options.savePath) SaveResultFile(table, *options.savePath, separator);
   } catch (const Exception& error) {

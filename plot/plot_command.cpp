@@ -47,7 +47,7 @@ CalculationResult Calculate(const PlotOptions& options, const InputTexts& inputs
   const CalculationRequest request = ReadCalculationRequest(inputs, options.model, separator);
   CalculationResult result =
       RunCalculation(request, [] { std::fputs("exp: OVERFLOW error\n", stderr); });
-  if (const std::string notice = NotNeutralNotice(result, separator); !notice.empty()) {
+  if (const std::string notice = CalculationNotice(result, separator); !notice.empty()) {
     PrintError(notice);
   }
   return result;

@@ -91,7 +91,7 @@ py::tuple Calculate(py::dict keywords) {
     py::gil_scoped_release released;
     result = RunCalculation(RequestOf(model), {});
     columns = ColumnsOf(result.model, result.rows);
-    notice = NotNeutralNotice(result, ".");
+    notice = CalculationNotice(result, ".");
   }
   return py::make_tuple(DictOf(columns), ModelAsKeywords(result.model), result.summary, notice,
                         result.overflowReports);

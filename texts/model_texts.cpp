@@ -155,8 +155,12 @@ std::vector<double> ReadTemperatureList(const std::string& text, const std::stri
 namespace {
 
 // A material of the catalogue by name, an alloy at its composition.
-Material ReadNamedMaterial(const ModelTexts& options, std::string_view separator) {
+Material ReadNamedMaterial(const ModelTexts& options, std::string_view separator,
+                           std::vector<std::string>* notices) {
   const MaterialCatalog catalog = LoadMaterialCatalog(options.materialFiles);
+  if (notices != nullptr) {
+    for (std::string& notice : catalog.Notices()) notices->push_back(std::move(notice));
+  }
   const std::string name = options.material.value_or(std::string(kDefaultMaterialName));
   if (const Alloy* alloy = FindAlloy(catalog, name)) {
     if (!options.composition) throw EInvalidModel(Say(kAlloyNeedsComposition, {name}));
@@ -209,7 +213,7 @@ std::optional<TemperatureGrid> ReadWindowGrid(const ModelTexts& texts, std::stri
 }
 
 CarrierModel ReadCarrierModel(const InputTexts& inputs, const ModelTexts& options,
-                              std::string_view separator) {
+                              std::string_view separator, std::vector<std::string>* notices) {
   if (const std::string problem = ModelTextsProblem(options); !problem.empty()) {
     throw EInvalidModel(problem);
   }
@@ -218,7 +222,7 @@ CarrierModel ReadCarrierModel(const InputTexts& inputs, const ModelTexts& option
     model.material = ReadCustomMaterial(options, separator);
   } else if ((options.material && *options.material != kDefaultMaterialName) ||
              !options.materialFiles.empty() || options.composition) {
-    model.material = ReadNamedMaterial(options, separator);
+    model.material = ReadNamedMaterial(options, separator, notices);
   }
   model.constants = DefaultConstantsOf(model.material);
   if (options.constants) {

@@ -72,6 +72,9 @@ std::optional<TemperatureGrid> ReadWindowGrid(const ModelTexts& texts, std::stri
 // The model that the inputs and the model texts describe. Numbers are read as the input boxes
 // read them, with the separator in force (EConvertError, EOverflow); an unknown material,
 // statistics, constant set, ionization or grid kind, and texts that do not combine
-// (ModelTextsProblem), throw EInvalidModel; a list file that cannot be read, EInOutError.
+// (ModelTextsProblem), throw EInvalidModel; a list file that cannot be read, EInOutError. Where
+// the materials catalogue is read, what it tells (files of the user's folder skipped, or replacing
+// a preset) goes to `notices` when given.
 CarrierModel ReadCarrierModel(const InputTexts& inputs, const ModelTexts& texts,
-                              std::string_view separator);
+                              std::string_view separator,
+                              std::vector<std::string>* notices = nullptr);

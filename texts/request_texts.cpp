@@ -25,9 +25,11 @@ CalculationRequest ReadRequest(const InputTexts& inputs, const ModelTexts& texts
   }
   // Any other settings: the model they describe, made into a request as one held as numbers is,
   // the fixed model's levels then formed from the texts themselves in extended precision.
-  CarrierModel model = ReadCarrierModel(inputs, texts, separator);
+  std::vector<std::string> notices;
+  CarrierModel model = ReadCarrierModel(inputs, texts, separator, &notices);
   if (temperatures != nullptr) model.grid = ListGrid(*temperatures);
   request = CalculationRequestOf(model);
+  request.notices = std::move(notices);
   if (request.fixedModel) request.fixedInputs = ReadSweepInputs(inputs, separator);
   return request;
 }

@@ -233,3 +233,95 @@ TEST(RunCalculation, NamesTheFirstRowThatIsNotNeutral) {
 }
 
 }  // namespace
+
+namespace {
+
+ModelTexts CustomMaterialTexts() {
+  ModelTexts texts;
+  texts.material = "custom";
+  texts.Eg0 = "1.12";
+  texts.me = "0.33";
+  texts.mh = "0.55";
+  texts.constants = "fixed";
+  return texts;
+}
+
+// A compensated sample (ND = NA): its level is set by the few neutral donors and acceptors,
+// which a balance of the two near-equal totals loses in their rounding. The level and densities
+// of a 700-digit solution of the same neutrality condition (mpmath).
+TEST(RunCalculation, ACompensatedSampleKeepsTheDigitsOfItsBalance) {
+  ModelTexts texts = CustomMaterialTexts();
+  struct Reference {
+    double T, EF, n, p;
+  };
+  const Reference references[] = {
+      {10, 0.56300000000000005, 4.4067428905918819e-265, 8.9523150741758693e-268},
+      {50, 0.56299622565382363, 2.2159111009099234e-39, 1.1860295524246638e-39},
+      {100, 0.56315182156141313, 7.7055234933675047e-11, 7.9757453013454468e-11},
+      {150, 0.56476490933397037, 0.36573049876265976, 0.37638406018045322},
+  };
+  std::vector<double> temperatures;
+  for (const Reference& r : references) temperatures.push_back(r.T);
+  const CalculationResult result = RunCalculation(
+      ReadCalculationRequest({"39", "1e16", "45", "1e16"}, texts, ".", temperatures), {});
+  ASSERT_EQ(result.rows.size(), std::size(references));
+  for (std::size_t i = 0; i < result.rows.size(); ++i) {
+    const Reference& r = references[i];
+    EXPECT_NEAR(result.rows[i].EF, r.EF, 1e-12) << r.T;
+    EXPECT_NEAR(result.rows[i].n / r.n, 1, 1e-9) << r.T;
+    EXPECT_NEAR(result.rows[i].p / r.p, 1, 1e-9) << r.T;
+  }
+  EXPECT_FALSE(result.balanceLostInRounding);
+  // With every dopant ionized the totals cancel exactly: the sample is intrinsic.
+  texts.ionization = "complete";
+  const CalculationResult complete = RunCalculation(
+      ReadCalculationRequest({"39", "1e16", "45", "1e16"}, texts, ".", temperatures), {});
+  for (const ModelRow& row : complete.rows) EXPECT_NEAR(row.n / row.p, 1, 1e-9) << row.T;
+}
+
+// The fixed model keeps the rows it has always printed, and says what they rest on: a negative
+// concentration it computed with, and the temperatures where its balance is lost in rounding.
+TEST(RunCalculation, FixedModelNamesWhatItsRowsCannotBeTrustedFor) {
+  struct Case {
+    InputTexts inputs;
+    std::optional<std::pair<std::string, double>> negative;
+    std::optional<std::pair<double, double>> lostInRounding;
+  };
+  const Case cases[] = {
+      {StartUpInputTexts(), std::nullopt, std::nullopt},
+      {{"45", "1e19", "45", "1e15"}, std::nullopt, std::nullopt},
+      {{"39", "1e16", "45", "0"}, std::nullopt, std::nullopt},
+      {{"39", "1e16", "45", "1e16"}, std::nullopt, std::pair{10.0, 160.0}},
+      {{"39", "-1e16", "45", "1e10"}, std::pair{std::string("ND1"), -1e16}, std::nullopt},
+      {{"39", "1e16", "45", "-2e10"}, std::pair{std::string("NA1"), -2e10}, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.inputs.ND1 + " " + c.inputs.NA1);
+    const CalculationResult result =
+        RunCalculation(ReadCalculationRequest(c.inputs, ModelTexts{}, "."), {});
+    EXPECT_EQ(result.negativeConcentration, c.negative);
+    EXPECT_EQ(result.balanceLostInRounding, c.lostInRounding);
+    EXPECT_EQ(CalculationNotice(result, ".").empty(), !c.negative && !c.lostInRounding);
+  }
+  // The rows are the bisection's own, as before: 0.07665 eV at 10 K.
+  const CalculationResult compensated =
+      RunCalculation(ReadCalculationRequest({"39", "1e16", "45", "1e16"}, ModelTexts{}, "."), {});
+  EXPECT_NEAR(compensated.rows.front().EF, 0.07665, 5e-6);
+}
+
+// Densities of states beyond the double range at some temperature are refused, naming it.
+TEST(RunCalculation, StatesBeyondTheDoubleRangeAreRefusedNamingTheTemperature) {
+  ModelTexts texts;
+  texts.material = "custom";
+  texts.Eg0 = "1.12";
+  texts.Nc300 = "1e308";
+  texts.Nv300 = "1e308";
+  try {
+    RunCalculation(ReadCalculationRequest(StartUpInputTexts(), texts, "."), {});
+    FAIL() << "accepted";
+  } catch (const EInvalidModel& refusal) {
+    EXPECT_NE(std::string(refusal.what()).find("450"), std::string::npos) << refusal.what();
+  }
+}
+
+}  // namespace

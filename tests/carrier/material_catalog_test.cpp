@@ -237,6 +237,13 @@ std::string RefusalOf(const std::string& text) {
   return "accepted";
 }
 
+std::string Repeated(std::string_view piece, std::size_t times) {
+  std::string text;
+  text.reserve(piece.size() * times);
+  for (std::size_t i = 0; i < times; ++i) text += piece;
+  return text;
+}
+
 TEST(MaterialFile, AFaultNamesItsLineAndField) {
   const std::string head = "[[materials]]\nname = \"mine\"\n";
   struct Case {
@@ -285,6 +292,23 @@ TEST(MaterialFile, AFaultNamesItsLineAndField) {
       {head + "Eg0 = 0{'ΐ'}\nme = 1\nmh = 1\n", "line 3 (TOML)"},  // a faulty value, read on
       {head + "Eg0 = 1\nme = 1\nmh = 1\nsource = \"\"\"an escape \\é\"\"\"\n", "line 6 (TOML)"},
       {head + "Eg0 = 1\nme = 1\nsource = '''α\n\"β''' ガ\nmh = 1\n", "line 6 (TOML)"},
+      // Nesting the reader would follow by recursion until the stack runs out, and a header
+      // that fails the reader's own assertion, are refused before it sees them.
+      {Repeated("a.", 150000) + "a = 1\n", "line 1 (TOML)"},
+      {head + "[" + Repeated("a.", 500000) + "a]\n", "line 3 (TOML)"},
+      {head + "Eg0 = " + Repeated("[", 100000) + "\n", "line 3 (TOML)"},
+      {head + "Eg0 = " + Repeated("{a = ", 100000) + "\n", "line 3 (TOML)"},
+      {head + "Eg0 = [\n" + Repeated("{a = [", 20) + "\n", "line 4 (TOML)"},
+      {"[[[[a", "line 1 (TOML)"},
+      {"[[ [a]]", "line 1 (TOML)"},
+      {head + "[[\x01\nname = 1\n", "line 3 (TOML)"},
+      {"[ =]\n", "line 1 (TOML)"},
+      {head + "Eg0 = {[a] = 1}\n", "line 3 (TOML)"},
+      // Nesting a materials file uses is read as ever.
+      {"[[alloys]]\nname = \"a\"\nx0 = \"Si\"\nx1 = \"Ge\"\n[alloys.bowing]\nEg0 = 0.2\n"
+       "[[alloys]]\nname = \"b\"\nx0 = \"Si\"\nx1 = \"Ge\"\nbowing.Eg0 = 0.2\n"
+       "x1_figures = { me = 0.3 }\n",
+       "accepted"},
       // Inside strings and comments they are welcome, and so is a byte-order mark.
       {"\xEF\xBB\xBF# Γ 谷 \"\n" + head + "Eg0 = 1 # ΐ\nme = 1\nmh = 1\nsource = 'é \"'\n"
        "[[materials]]\nname = \"歪み\\\"\"\nEg0 = 1\nme = 1\nmh = 1\nsource = \"\"\"ä\n'''\"\"\"\n",
@@ -322,6 +346,13 @@ TEST(MaterialFile, UserMaterialsJoinAndReplaceAndABadFolderFileIsSkipped) {
   ASSERT_EQ(catalog.skipped.size(), 1u);
   EXPECT_NE(catalog.skipped[0].find("b.toml"), std::string::npos);
   EXPECT_NE(catalog.skipped[0].find("3"), std::string::npos);
+  // Replacing a preset is told, with the alloys it changes; a material of a new name is not.
+  ASSERT_EQ(catalog.replacedPresets.size(), 1u);
+  for (const char* named : {"a.toml", "Ge", "SiGe"}) {
+    EXPECT_NE(catalog.replacedPresets[0].find(named), std::string::npos)
+        << catalog.replacedPresets[0];
+  }
+  EXPECT_EQ(catalog.Notices().size(), 2u);
   // A file given by name is refused whole.
   EXPECT_THROW(LoadMaterialCatalog({folder.Write("bad.toml", "[[materials]]\nname = 1\n")}),
                EInvalidModel);

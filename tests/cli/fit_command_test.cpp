@@ -66,9 +66,10 @@ TEST_F(FitCommand, PrintsTheReportInEachFormat) {
   ASSERT_EQ(json.status, kExitSuccess) << json.err;
   EXPECT_EQ(json.out.rfind("{\"fit\": {\"converged\": true, \"iterations\": ", 0), 0u);
   EXPECT_NE(json.out.find("\"dof\": 9, \"rms_log_residual\": "), std::string::npos);
-  EXPECT_NE(json.out.find("{\"name\": \"dED1\", \"unit\": \"meV\", \"value\": 45"),
-            std::string::npos)
-      << json.out;
+  const std::string dED1 = "{\"name\": \"dED1\", \"unit\": \"meV\", \"value\": ";
+  const std::size_t value = json.out.find(dED1);
+  ASSERT_NE(value, std::string::npos) << json.out;
+  EXPECT_NEAR(std::stod(json.out.substr(value + dED1.size(), 30)), 45, 1e-6) << json.out;
   EXPECT_NE(json.out.find("\"correlation\": [[1, "), std::string::npos);
   EXPECT_NE(json.out.find("\n \"model\": {\"material\": \"Si-constant-masses\""), std::string::npos);
   EXPECT_EQ(std::count(json.out.begin(), json.out.end(), '\n'), 16);  // fit, model, 12 rows, ], end

@@ -58,8 +58,17 @@ TEST(SweepCommand, NamesRowsThatAreNotNeutralAfterTheTable) {
   EXPECT_EQ(Lines(result.out).size(), 101u);
   EXPECT_EQ(result.err,
             "電荷中性でない行があります (最初は T = 10 K、p + N⁺ ≠ n + N⁻)。濃度と準位を確かめて"
-            "ください。\n");
+            "ください。\n"
+            "ND1 が負です (-1e+20 cm⁻³)。固定モデルはこの値のまま計算しますが、表は物理的な結果では"
+            "ありません。\n");
   EXPECT_EQ(RunCommand({"--ND1", "1e17"}).err, "");
+  // A compensated sample: the rows as ever, and where the balance rests on rounding.
+  const CommandResult compensated = RunCommand({"--ND1", "1e16", "--NA1", "1e16", "--lang", "en"});
+  EXPECT_EQ(Lines(compensated.out).at(1), "0010\t0.07665\t0.00000E+00\t1.41852E-22");
+  EXPECT_EQ(compensated.err,
+            "From T = 10 K to 160 K the balance of charges is lost in rounding (the donors' and "
+            "acceptors' charges cancel to within the rounding of their totals): EF, n and p there "
+            "are not accurate.\n");
 }
 
 // One long quoted text is cut where it is shown, after 256 characters.

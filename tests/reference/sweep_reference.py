@@ -260,6 +260,55 @@ def non_neutral_notice(rows, ND1, NA1, ED, EA):
     return ""
 
 
+def shortest_text(value, separator):
+    """The shortest text that reads back to the double, in the shorter of the fixed and the
+    scientific forms (fixed on a tie), with `separator` as the point: as std::to_chars gives it."""
+    sign, digits, exponent = Decimal(repr(value)).normalize().as_tuple()
+    digits = "".join(map(str, digits))
+    point = len(digits) + exponent  # digits before the point
+    if point <= 0:
+        fixed = "0." + "0" * -point + digits
+    elif point >= len(digits):
+        fixed = digits + "0" * (point - len(digits))
+    else:
+        fixed = digits[:point] + "." + digits[point:]
+    power = point - 1
+    scientific = (digits[0] + ("." + digits[1:] if len(digits) > 1 else "") +
+                  "e%s%02d" % ("-" if power < 0 else "+", abs(power)))
+    text = fixed if len(fixed) <= len(scientific) else scientific
+    return ("-" if sign else "") + text.replace(".", separator)
+
+
+def negative_notice(ND1, NA1, separator):
+    """The notice that the fixed model computed with a negative concentration (the first)."""
+    for name, value in (("ND1", ND1), ("NA1", NA1)):
+        if value < 0:
+            return ("%s が負です (%s cm⁻³)。固定モデルはこの値のまま計算しますが、"
+                    "表は物理的な結果ではありません。\n" % (name, shortest_text(value, separator)))
+    return ""
+
+
+def rounding_notice(rows, ND1, NA1, ED, EA):
+    """The notice naming the temperatures where the balance rests on rounding: what moves the
+    balance when EF moves by a kT (n + p and the part of each species that can still change its
+    charge) is below 16 roundings of the larger total."""
+    lost = []
+    for T, EF, n, p in rows:
+        kT = K * T
+        donors = ND1 / (1 + plain_exp((EF - ED) / kT))
+        acceptors = NA1 / (1 + plain_exp((EA - EF) / kT))
+        sensitivity = (n + p + abs(donors) * (1 / (1 + plain_exp((ED - EF) / kT))) +
+                       abs(acceptors) * (1 / (1 + plain_exp((EF - EA) / kT))))
+        totals = max(abs(p + donors), abs(n + acceptors))
+        if sensitivity < 16 * sys.float_info.epsilon * totals:
+            lost.append(T)
+    if not lost:
+        return ""
+    return ("T = %d K から %d K では電荷の釣り合いが丸め誤差に埋もれています (ドナーとアクセプタの"
+            "電荷が総量の丸めの範囲で打ち消し合っています)。ここの EF, n, p は正確ではありません。\n"
+            % (lost[0], lost[-1]))
+
+
 def error_box_text(message):
     if message and ord(message[-1]) > 0x2E:
         message += "."
@@ -291,7 +340,8 @@ def expected(inputs, separator):
         return "", ("exp: OVERFLOW error\n" * len(overflows) +
                     error_box_text("浮動小数点数のオーバーフロー") + "\n"), 1
     return (table_text(rows, separator),
-            "exp: OVERFLOW error\n" * len(overflows) + non_neutral_notice(rows, nd, na, ed, ea), 0)
+            "exp: OVERFLOW error\n" * len(overflows) + non_neutral_notice(rows, nd, na, ed, ea) +
+            negative_notice(nd, na, separator) + rounding_notice(rows, nd, na, ed, ea), 0)
 
 
 def read_result_file(data):

@@ -891,6 +891,12 @@ class MainWindowTest : public QObject {
                  QStringLiteral("⚠ 電荷中性でない行があります (最初は T = 10 K、")),
              qPrintable(window_->ModelLine->text()));
     QCOMPARE(window_->Results().GetCellText(0, 100), std::string("1000"));
+    // A negative concentration the charges still balance with is named too.
+    window_->Memo4->setPlainText(QStringLiteral("-1e16"));
+    QTest::mouseClick(window_->Button1, Qt::LeftButton);
+    const QString whole = window_->ModelLine->toolTip().isEmpty() ? window_->ModelLine->text()
+                                                                   : window_->ModelLine->toolTip();
+    QVERIFY2(whole.startsWith(QStringLiteral("⚠ ND1 が負です (-1e+16 cm⁻³)")), qPrintable(whole));
     window_->Memo4->setPlainText(QStringLiteral("1e16"));
     QTest::mouseClick(window_->Button1, Qt::LeftButton);
     QVERIFY(!window_->ModelLine->text().contains(QStringLiteral("⚠")));

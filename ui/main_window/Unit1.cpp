@@ -483,9 +483,12 @@ void TForm1::ShowModelLine() {
     line = tr("表はファイル '%1' から読み込みました").arg(loadedPath_);
   } else if (lastResult_) {
     line = QString::fromStdString(ModelSummary(lastResult_->model));
-    // Rows that are not neutral are named first, where the line is not cut.
-    if (const std::string notice = NotNeutralNotice(*lastResult_, separator_); !notice.empty()) {
-      line = QStringLiteral("⚠ %1  %2").arg(QString::fromStdString(notice), line);
+    // What the calculation tells (rows that are not neutral, say) comes first, where the line
+    // is not cut.
+    if (const std::string notice = CalculationNotice(*lastResult_, separator_); !notice.empty()) {
+      line = QStringLiteral("⚠ %1  %2")
+                 .arg(QString::fromStdString(notice).replace(QLatin1Char('\n'), QStringLiteral("  ")),
+                      line);
     }
   } else {
     return;
