@@ -171,6 +171,7 @@
   X(kMaterialFileTooDeep,                                                                                     \
     "キー、表の見出し、配列とインライン表の入れ子は %1 段までにしてください",                                  \
     "keys, table headers, arrays and inline tables may nest at most %1 levels deep")                          \
+  X(kMaterialFileDateOrTime, "材料ファイルには日付や時刻は書けません", "a materials file holds no dates or times") \
   X(kMaterialFileBracketInKey,                                                                                \
     "表の見出しは [ か [[ の直後に表の名前を書いてください ([ はキーの前には置けません)",                    \
     "a table header names its table right after [ or [[ (a [ may not stand before a key)")                   \
@@ -427,6 +428,14 @@
   X(kMeasuredSigmaAbsolute, "sigma は正にしてください: %1", "sigma must be positive: %1")                    \
   X(kHallStartFromData, "--fit-start data は密度のデータから推定します: ホール係数では開始値を与えてください", \
     "--fit-start data estimates from densities: for Hall coefficients give the start values")               \
+  X(kMobilityRatioNotPositiveAt, "移動度比 b = μn/μp は測定のどの温度でも正です: T = %1 K で %2",              \
+    "The mobility ratio b = μn/μp must be positive at every measured temperature: %2 at T = %1 K")           \
+  X(kMeasuredHallZero, "ホール係数が 0 では sigma_rel の不確かさも 0 になります: %1",                          \
+    "A Hall coefficient of 0 leaves sigma_rel no uncertainty: %1")                                           \
+  X(kMeasuredHallBeyondRange,                                                                                 \
+    "ホール電圧 %1 は試料の電流、磁束密度、厚さで R_H = %2 cm³/C になり、数の範囲を外れます",                  \
+    "The Hall voltage %1 gives R_H = %2 cm³/C with the sample's current, field and thickness: beyond "      \
+    "the range of numbers")                                                                                   \
   X(kMobilityRatioUse, "b はホール係数のデータでだけ当てはめられます",                                       \
     "b can be fitted only to Hall coefficients")                                                              \
   /* How good a fit is. */                                                                                    \

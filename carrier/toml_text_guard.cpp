@@ -11,6 +11,15 @@ bool EndsBareValue(char c) {
   return IsTomlWhiteSpace(c) || c == ']' || c == '}' || c == ',' || c == '#';
 }
 
+// Whether a bare value is read as a date or a time: "1979-05-27", "07:32:00". The reader assumes
+// digits where such a value goes on (after "T", or its space) and fails its assertion on anything
+// else; no figure of a materials file is a date or a time.
+bool IsDateOrTime(std::string_view value) {
+  const auto digit = [&value](std::size_t at) { return value[at] >= '0' && value[at] <= '9'; };
+  if (value.find(':') != std::string_view::npos) return true;
+  return value.size() >= 5 && digit(0) && digit(1) && digit(2) && digit(3) && value[4] == '-';
+}
+
 // Follows the text as the reader does, far enough to know where it asks a character whether it
 // is white space: strings ("...", '...', """...""", '''...''', escapes in the double-quoted
 // ones) where a key or a value may begin, comments, bare keys and bare values. Anything else
@@ -40,8 +49,12 @@ class Scanner {
         return UnsafeTomlText{Kind::BracketInKey, line_};
       } else if (expect_ == Expect::Value && c != '[' && c != '{' && c != ']') {
         // a bare value: the reader reads on to what ends it, asking every character
+        const std::size_t start = i;
         for (; i < text_.size() && !EndsBareValue(text_[i]); ++i) {
           if (IsNonAscii(text_[i])) return UnsafeTomlText{Kind::NonAsciiOutsideStrings, line_};
+        }
+        if (IsDateOrTime(text_.substr(start, i - start))) {
+          return UnsafeTomlText{Kind::DateOrTime, line_};
         }
         expect_ = Expect::After;
       } else {

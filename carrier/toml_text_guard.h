@@ -12,7 +12,9 @@
 // white space and blank lines.
 // It also reads nested keys, headers, arrays and inline tables by recursion, so that some
 // thousands of levels overflow the stack, and it fails its own assertion on a header that opens
-// with more than two "[". A materials file needs three levels; far more are refused.
+// with more than two "[" or whose name does not follow its brackets, and on a date or time that
+// does not go on with digits. A materials file needs three levels and no dates: such texts are
+// refused.
 inline constexpr std::size_t kMostTomlDepth = 32;
 
 struct UnsafeTomlText {
@@ -22,6 +24,7 @@ struct UnsafeTomlText {
     TooDeep,                 // keys, headers, arrays and inline tables nested past kMostTomlDepth
     BracketInKey,            // a "[" where a key is to come, other than a header's "[" or "[[",
                              // or a header whose name does not follow its brackets
+    DateOrTime,              // a value the reader takes for a date or a time
   };
   Kind kind;
   std::size_t line;  // from 1

@@ -158,6 +158,9 @@ int RunFitCommand(const SweepOptions& options, std::string_view separator, std::
   try {
     FitRequest request = ReadFitRequest(options, options, separator);
     measuredHall = request.data.Hall();
+    for (const std::string& notice : UnusedFitOptionNotices(options, request.data)) {
+      err << notice << '\n';
+    }
     // A fit that runs past two seconds says how far it has come, on a terminal.
     ProgressLine progress(err, &err == &std::cerr && StandardErrorIsTerminal());
     int evaluations = 0;

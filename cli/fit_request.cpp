@@ -2,6 +2,7 @@
 
 #include "base/messages.h"
 #include "carrier/calculation_request.h"
+#include "cli/sweep_messages.h"
 #include "results/number_format.h"
 #include "texts/request_texts.h"
 
@@ -24,6 +25,19 @@ FitRequest ReadFitRequest(const CalculationOptions& calculation, const FitOption
   request.startFromData = fit.fitStartFromData;
   if (fit.hallFactor) request.hallFactor = ReadOptionNumber(*fit.hallFactor, separator);
   return request;
+}
+
+std::vector<std::string> UnusedFitOptionNotices(const FitOptions& fit, const MeasuredData& data) {
+  std::vector<std::string> notices;
+  if (!data.fromHallVoltage) {
+    for (const auto& [given, name] : {std::pair{fit.current.has_value(), "--current"},
+                                      std::pair{fit.field.has_value(), "--field"},
+                                      std::pair{fit.thickness.has_value(), "--thickness"}}) {
+      if (given) notices.push_back(Say(kUnusedSampleOption, {name}));
+    }
+  }
+  if (fit.mobilityRatio && !data.Hall()) notices.push_back(Say(kUnusedMobilityRatio));
+  return notices;
 }
 
 std::string FitNoteText(const FitResult& result, std::string_view separator) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/calculation_options.h"
 #include "cli/fit_options.h"
@@ -12,6 +14,11 @@
 // EInOutError); the names are not checked here (FitParametersProblem).
 FitRequest ReadFitRequest(const CalculationOptions& calculation, const FitOptions& fit,
                           std::string_view separator);
+
+// The options a fit of these data leaves unused, a line each: the sample (--current, --field,
+// --thickness) unless the data are a Hall voltage, the mobility ratio unless they are Hall
+// coefficients.
+std::vector<std::string> UnusedFitOptionNotices(const FitOptions& fit, const MeasuredData& data);
 
 // The fit's report in a few lines, for a chart's note: each parameter "name = value ± error unit"
 // (the ones the data do not determine marked), then chi2 / dof and the RMS of the log residuals.

@@ -54,6 +54,12 @@
     "--temperature goes with --scan")                                                                                    \
   X(kScanWithOpenOrData, "--scan は --open, --data と同時に使えません",                                                  \
     "--scan does not go with --open or --data")                                                                          \
+  X(kSaveWithDataOrScan, "--save は --data, --scan と同時に使えません (保存するのは温度の表です)",              \
+    "--save does not go with --data or --scan (it saves the temperature table)")                                        \
+  X(kUnusedSampleOption, "%1 は使いません: ホール電圧 (VH_V, VH_mV) のデータにだけ使います",                             \
+    "%1 is not used: it goes with Hall voltages (VH_V, VH_mV) only")                                                    \
+  X(kUnusedMobilityRatio, "--mobility-ratio は使いません: ホール係数のデータにだけ使います",                             \
+    "--mobility-ratio is not used: it goes with Hall coefficients only")                                                \
   X(kOpenWithData, "--open と --data は同時に使えません", "--open and --data do not go together")                        \
   X(kOpenOnlyAsTable, "--open の表は table の形でだけ出力できます",                                                      \
     "A table from --open is printed as a table only")                                                                    \

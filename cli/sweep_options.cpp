@@ -79,6 +79,9 @@ ParsedSweepOptions ParseSweepOptions(const std::vector<std::string>& arguments) 
   if (options.openPath && options.dataPath) {
     parsed.error = Say(kOpenWithData);
   }
+  if (options.savePath && (options.dataPath || options.scan)) {
+    parsed.error = Say(kSaveWithDataOrScan);
+  }
   if (options.openPath && options.format != OutputFormat::Table) {
     parsed.error = Say(kOpenOnlyAsTable);
   }

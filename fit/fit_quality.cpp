@@ -28,9 +28,13 @@ void CheckChi2(const FitRequest& request, FitResult& result) {
 
 // The runs test on the signs of the residuals in order of temperature: far fewer runs than
 // chance gives mean the model bends where the data do not.
+// Residuals at the rounding of the model's own numbers (data the model made) have no streaks to
+// speak of: their signs are the solver's rounding.
+constexpr double kRoundOffLogResidual = 1e-7;
+
 void CheckStreaks(FitResult& result) {
   std::vector<FitRow> rows = result.rows;
-  if (rows.size() < 10) return;
+  if (rows.size() < 10 || result.rmsLogResidual < kRoundOffLogResidual) return;
   std::stable_sort(rows.begin(), rows.end(),
                    [](const FitRow& a, const FitRow& b) { return a.T < b.T; });
   double positive = 0, negative = 0;
@@ -80,7 +84,7 @@ void CheckBounds(FitResult& result) {
   }
 }
 
-// ND1-NA1 and NA1/ND1 when both are free: the net doping and the compensation, with errors from
+// ND1-NA1 and NA1/ND1 when both are free and determined: the net doping and the compensation, with errors from
 // the covariance (the correlation is the same for N as for ln N, in which they are fitted).
 void Derive(FitResult& result) {
   const auto index = [&result](const char* name) -> std::optional<std::size_t> {
@@ -93,6 +97,8 @@ void Derive(FitResult& result) {
   if (!d || !a) return;
   const FitParameter& donors = result.parameters[*d];
   const FitParameter& acceptors = result.parameters[*a];
+  // Values the data do not determine give nothing to derive from.
+  if (!donors.determined || !acceptors.determined) return;
   const double rho = result.correlation[*d][*a];
   const double sd = donors.standardError, sa = acceptors.standardError;
   const double difference = std::sqrt(std::max(0.0, sd * sd + sa * sa - 2 * rho * sd * sa));

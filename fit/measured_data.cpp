@@ -126,9 +126,8 @@ std::string MeasuredPointProblem(const QuotedNumber& T, const QuotedNumber& dens
     return Say(kTemperatureOutOfRange, {ShortestText(T.value)});
   }
   if (quantity == MeasuredQuantity::HallCoefficient) {
-    if (!std::isfinite(density.value) || (sigma != nullptr && density.value == 0)) {
-      return Say(kMeasuredHall, {density.text});
-    }
+    if (!std::isfinite(density.value)) return Say(kMeasuredHall, {density.text});
+    if (sigma != nullptr && density.value == 0) return Say(kMeasuredHallZero, {density.text});
   } else if (!std::isfinite(density.value) || !(density.value > 0)) {
     return Say(kMeasuredDensity, {density.text});
   }
@@ -230,6 +229,7 @@ MeasuredData ParseMeasuredData(const std::string& text, const std::string& name,
           if (geometry == nullptr) fail(lineNumber, Say(kHallVoltageNeedsGeometry));
           // V_H d / (I B) in m^3/C, then in cm^3/C.
           columns.densityScale *= geometry->thickness / (geometry->current * geometry->field) * 1e6;
+          data.fromHallVoltage = true;
         }
       } else if (field == "sigma") {
         columns.sigmaAbsolute = i;
@@ -288,7 +288,12 @@ MeasuredData ParseMeasuredData(const std::string& text, const std::string& name,
       return fields.at(static_cast<std::size_t>(column));
     };
     const double T = number(columns.T) + columns.kelvinOffset;
-    const double density = number(columns.density) * columns.densityScale;
+    const double measured = number(columns.density);
+    const double density = measured * columns.densityScale;
+    if (columns.quantity == MeasuredQuantity::HallCoefficient && measured != 0 &&
+        std::isfinite(measured) && !(std::isfinite(density) && density != 0)) {
+      fail(lineNumber, Say(kMeasuredHallBeyondRange, {field(columns.density), ShortestText(density)}));
+    }
     const QuotedNumber quotedT{T, field(columns.T)}, quotedDensity{density, field(columns.density)};
     if (const std::string problem =
             MeasuredPointProblem(quotedT, quotedDensity, nullptr, {}, columns.quantity);

@@ -18,6 +18,7 @@ struct MeasuredData {
   std::vector<double> sigma;          // relative standard uncertainty of each point; empty: equal
   std::vector<double> sigmaAbsolute;  // or the uncertainty in the values' unit; empty: none
   bool Hall() const { return quantity == MeasuredQuantity::HallCoefficient; }
+  bool fromHallVoltage = false;  // the Hall coefficients came from a Hall voltage
 };
 
 inline constexpr std::size_t kMostMeasuredRows = 100000;

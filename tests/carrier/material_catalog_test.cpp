@@ -303,6 +303,8 @@ TEST(MaterialFile, AFaultNamesItsLineAndField) {
       {"[[ [a]]", "line 1 (TOML)"},
       {head + "[[\x01\nname = 1\n", "line 3 (TOML)"},
       {"[ =]\n", "line 1 (TOML)"},
+      {head + "Eg0 = 1979-05-27T\x01\n", "line 3 (TOML)"},
+      {head + "me = 1\nEg0 = 07:3\n", "line 4 (TOML)"},
       {head + "Eg0 = {[a] = 1}\n", "line 3 (TOML)"},
       // Nesting a materials file uses is read as ever.
       {"[[alloys]]\nname = \"a\"\nx0 = \"Si\"\nx1 = \"Ge\"\n[alloys.bowing]\nEg0 = 0.2\n"

@@ -90,12 +90,29 @@ TEST_F(FitCommand, UsageErrorsExitTwo) {
            Fit({"--fit-start", "data"}),
            Fit({"--fit-start", "given"}),
            Fit({"--data", data_, "--fit-params", "ND1", "--fit-start", "guess"}),
-           {"--open", data_, "--data", data_, "--fit-params", "ND1"}}) {
+           {"--open", data_, "--data", data_, "--fit-params", "ND1"},
+           // --save writes the temperature table, which a fit or a scan does not make
+           Fit({"--data", data_, "--fit-params", "ND1", "--save", File("saved.txt", "")}),
+           {"--scan", "ND1=log:1e15:1e17:3", "--save", File("saved.txt", "")}}) {
     const CommandResult result = RunCommand(arguments);
     EXPECT_EQ(result.status, kExitUsage) << result.err;
     EXPECT_NE(result.err.find("使い方"), std::string::npos);
     EXPECT_EQ(result.out, "");
   }
+}
+
+// Options these data do not use are named, and the fit goes on.
+TEST_F(FitCommand, NamesTheOptionsTheDataLeaveUnused) {
+  const CommandResult result = RunCommand(Fit({"--data", data_, "--fit-params", "ND1", "--current",
+                                               "1mA", "--mobility-ratio", "2", "--lang", "en"}));
+  EXPECT_EQ(result.status, kExitSuccess) << result.err;
+  EXPECT_NE(result.err.find("--current is not used: it goes with Hall voltages (VH_V, VH_mV) only\n"),
+            std::string::npos)
+      << result.err;
+  EXPECT_NE(result.err.find("--mobility-ratio is not used: it goes with Hall coefficients only\n"),
+            std::string::npos)
+      << result.err;
+  EXPECT_EQ(result.err.find("--field"), std::string::npos) << result.err;
 }
 
 // A file that cannot be fitted: one line on standard error, exit 1, nothing printed.

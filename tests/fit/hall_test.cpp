@@ -187,6 +187,35 @@ TEST(HallFit, EveryLayoutGivesTheSameFit) {
   EXPECT_THROW(ParseMeasuredData(voltage.str(), "v.txt", "."), EInvalidModel);
 }
 
+// A mobility ratio that is not positive at some measured temperature (lin:2:-0.005 crosses 0 at
+// 400 K) is refused, naming it, and so are Hall data that say nothing or leave the number range.
+TEST(HallFit, RefusesARatioOrCoefficientThatMeansNothing) {
+  FitRequest request;
+  request.model = Germanium(1e15, 2e14);
+  request.data = HallCurve(request.model, 2.1, 0.01, 1);
+  request.parameters = {"NA1"};
+  request.mobilityRatio = ReadMobilityRatio("lin:2:-0.005", ".");
+  try {
+    FitModel(request);
+    ADD_FAILURE() << "accepted";
+  } catch (const EInvalidModel& refusal) {
+    EXPECT_NE(std::string(refusal.what()).find("μn/μp"), std::string::npos) << refusal.what();
+  }
+  for (const auto& [text, named] : std::vector<std::pair<std::string, std::string>>{
+           {"T_K RH_cm3C sigma_rel\n300 0 0.1\n", "0 では"},
+           {"T_K VH_V\n300 1e-10\n", "R_H = 0 cm³/C"},
+           {"T_K VH_V\n300 1e300\n", "R_H = inf"}}) {
+    const HallGeometry huge{1e300, 1e300, 1e-3};
+    const HallGeometry tiny{1e-300, 1e-300, 1e-3};
+    try {
+      ParseMeasuredData(text, "rh.txt", ".", named == "R_H = inf" ? &tiny : &huge);
+      ADD_FAILURE() << "accepted " << text;
+    } catch (const EInvalidModel& refusal) {
+      EXPECT_NE(std::string(refusal.what()).find(named), std::string::npos) << refusal.what();
+    }
+  }
+}
+
 TEST(HallFit, RefusesWhatOnlyDensitiesAllow) {
   FitRequest request;
   request.model = Germanium(1e15, 2e14);

@@ -382,6 +382,21 @@ TEST(FitQuality, GoodFitIsQuietAndDerivesTheDoping) {
   EXPECT_TRUE(FitModel(OffStart(Measure(Silicon(1e16, 1e14), 0.02, 7))).errorsScaled);
 }
 
+// What cannot be told from the data warns of nothing it cannot know: an uncertainty so large
+// that no parameter is determined derives no doping from them, and data the model made itself
+// (residuals at its rounding) have no streaks.
+TEST(FitQuality, DerivesAndWarnsOnlyFromWhatTheDataTell) {
+  const FitResult vague =
+      FitModel(OffStart(WithSigma(Measure(Silicon(1e16, 1e14), 0.02, 7), 1e300)));
+  for (const FitParameter& parameter : vague.parameters) EXPECT_FALSE(parameter.determined);
+  EXPECT_TRUE(vague.derived.empty()) << vague.derived.front().name;
+  const FitResult made = FitModel(OffStart(
+      Measure(Silicon(1e16, 1e14), 0, 7, SpacedGrid(GridKind::Logarithmic, 20, 500, 60))));
+  ASSERT_TRUE(made.Converged()) << FitStatusText(made);
+  EXPECT_LT(made.rmsLogResidual, 1e-7);
+  EXPECT_FALSE(Warns(made, "残差の符号")) << made.warnings.front();
+}
+
 // A model that cannot bend as the data do: the compensation held ten times too high. The chi2 is
 // improbable for the sigma given, and the residuals run in long streaks.
 TEST(FitQuality, MisfitWarnsOfChi2AndStreaks) {
