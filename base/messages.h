@@ -172,6 +172,8 @@
     "キー、表の見出し、配列とインライン表の入れ子は %1 段までにしてください",                                  \
     "keys, table headers, arrays and inline tables may nest at most %1 levels deep")                          \
   X(kMaterialFileDateOrTime, "材料ファイルには日付や時刻は書けません", "a materials file holds no dates or times") \
+  X(kMaterialFileBraceInArray, "配列の中では } の前に値か ] を置いてください",                                  \
+    "in an array a value or ] comes before this }")                                                           \
   X(kMaterialFileBracketInKey,                                                                                \
     "表の見出しは [ か [[ の直後に表の名前を書いてください ([ はキーの前には置けません)",                    \
     "a table header names its table right after [ or [[ (a [ may not stand before a key)")                   \

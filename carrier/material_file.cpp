@@ -317,6 +317,7 @@ MaterialFile ReadMaterialFile(std::string_view text, const std::string& fileName
         : unsafe->kind == Kind::TooDeep ? Say(kMaterialFileTooDeep, {std::to_string(kMostTomlDepth)})
         : unsafe->kind == Kind::BracketInKey ? Say(kMaterialFileBracketInKey)
         : unsafe->kind == Kind::DateOrTime   ? Say(kMaterialFileDateOrTime)
+        : unsafe->kind == Kind::BraceInArray ? Say(kMaterialFileBraceInArray)
                                              : Say(kMaterialFileNonAsciiOutsideStrings);
     throw EInvalidModel(
         Say(kMaterialFileAt, {fileName, std::to_string(unsafe->line), "TOML", problem}));

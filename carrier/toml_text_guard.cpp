@@ -45,6 +45,9 @@ class Scanner {
         return UnsafeTomlText{Kind::NonAsciiOutsideStrings, line_};
       } else if (c == ' ' || c == '\t' || c == '\r') {
         ++i;
+      } else if (c == '}' && expect_ == Expect::Value && !nests_.empty() &&
+                 nests_.back() == Nest::Array) {
+        return UnsafeTomlText{Kind::BraceInArray, line_};  // the reader takes it for a value
       } else if (c == '[' && expect_ != Expect::Value && !OpensHeader(i)) {
         return UnsafeTomlText{Kind::BracketInKey, line_};
       } else if (expect_ == Expect::Value && c != '[' && c != '{' && c != ']') {

@@ -25,6 +25,7 @@ struct UnsafeTomlText {
     BracketInKey,            // a "[" where a key is to come, other than a header's "[" or "[[",
                              // or a header whose name does not follow its brackets
     DateOrTime,              // a value the reader takes for a date or a time
+    BraceInArray,            // a "}" where an array's value or its "]" is to come
   };
   Kind kind;
   std::size_t line;  // from 1

@@ -175,6 +175,13 @@ void PlotSeries(QCustomPlot& chart, const PlotOptions& options, const PlotNumber
             OpenResultFile(*options.openPath, table, ChartSeparator(chart))) {
       PrintError(ShortReadMessage(*options.openPath, *shortRead));
     }
+    // 1000/T needs a T above 0: name the row that has none, before anything is drawn.
+    for (int row = ResultsTable::kFirstDataRow; row <= ResultsTable::kLastDataRow; ++row) {
+      if (const double T = ReadCellNumber(table, 0, row); !(T > 0)) {
+        throw EInvalidModel(Say(kPlotTemperatureNotPositive,
+                                {*options.openPath, std::to_string(row), ShortestText(T)}));
+      }
+    }
     points = ReadExactPlotPoints(table);
   } else {
     points = PlotPointsOf(Calculate(options, options.inputs, ChartSeparator(chart)).rows);

@@ -15,6 +15,10 @@
   X(kPlotHelpPlot, "この画像ファイル (.png, .svg, .pdf) にグラフを描く (ウィンドウは開かない)",                                   \
     "draw a chart into this picture file (.png, .svg, .pdf) without opening the window")                                          \
   X(kPlotHelpChart, "グラフ %1 (既定 electrons)", "the chart: %1 (default electrons)")                                            \
+  X(kPlotTemperatureNotPositive, "'%1' の %2 行目の T = %3 K は正でないので、1000/T に描けません",                               \
+    "'%1' row %2 has T = %3 K, not above 0: it cannot be drawn against 1000/T")                                                \
+  X(kPlotCompareNegative, "--compare-ND1 の濃度は 0 以上です: %1",                                                            \
+    "--compare-ND1 takes concentrations of 0 and above: %1")                                                                  \
   X(kPlotBadChart, "--chart は %1 のどれかです: %2", "--chart is one of %1: %2")                                                  \
   X(kPlotHelpLog, "密度の軸を対数目盛にする", "a logarithmic axis for densities")                                                 \
   X(kPlotHelpX, "横軸 T または 1000/T (既定 1000/T)。数なら carrier-sweep と同じく合金の組成 x",                               \

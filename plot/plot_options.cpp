@@ -259,6 +259,17 @@ PlotNumbers ReadPlotNumbers(const PlotOptions& options, std::string_view separat
                   {std::to_string(kMostComparedCurves), std::to_string(numbers.compareND1.size())});
       return numbers;
     }
+    // A curve to compare is a sample: a negative concentration is none (the text that is not a
+    // number is named where the curve is calculated).
+    for (const std::string& concentration : numbers.compareND1) {
+      try {
+        if (ReadOptionNumber(concentration, separator) < 0) {
+          error = Say(kPlotCompareNegative, {concentration});
+          return numbers;
+        }
+      } catch (const Exception&) {
+      }
+    }
   }
   if (options.scan) {
     try {

@@ -169,6 +169,10 @@ void WriteFileAtomically(const std::string& path, std::string_view content) {
     std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr),
                                                          &std::free);
     if (!resolved) {
+      // A link to a pipe or a terminal (/dev/stdout, /proc/self/fd/1) names no path, yet leads
+      // somewhere: such a file is refused as not regular.
+      struct stat followed {};
+      if (errno == ENOENT && ::stat(path.c_str(), &followed) == 0) report.NotRegular();
       if (errno == ENOENT) report.DanglingLink();
       report.CannotOpen(errno);
     }

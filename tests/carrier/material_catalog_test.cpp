@@ -305,6 +305,7 @@ TEST(MaterialFile, AFaultNamesItsLineAndField) {
       {"[ =]\n", "line 1 (TOML)"},
       {head + "Eg0 = 1979-05-27T\x01\n", "line 3 (TOML)"},
       {head + "me = 1\nEg0 = 07:3\n", "line 4 (TOML)"},
+      {head + "mh_numerator = [[1,\n }]\n", "line 4 (TOML)"},
       {head + "Eg0 = {[a] = 1}\n", "line 3 (TOML)"},
       // Nesting a materials file uses is read as ever.
       {"[[alloys]]\nname = \"a\"\nx0 = \"Si\"\nx1 = \"Ge\"\n[alloys.bowing]\nEg0 = 0.2\n"

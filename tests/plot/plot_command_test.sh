@@ -243,4 +243,16 @@ status=0
 timeout 20 "$carrier" -platform offscreen --lang fr 2>/dev/null || status=$?
 [ "$status" -eq 2 ] || fail "--lang fr after a Qt option exits with $status"
 
+# A table with a temperature of 0 names its row; a negative concentration to compare is refused.
+"$sweep" --save "$folder/zero.txt" >/dev/null
+sed -i '3s/^30/0/' "$folder/zero.txt"
+status=0
+"$carrier" --plot "$folder/zero.png" --open "$folder/zero.txt" --lang en 2>"$folder/err" || status=$?
+[ "$status" -eq 1 ] && grep -q "row 3 has T = 0 K" "$folder/err" ||
+  fail "a table with T = 0 in row 3 gives exit $status: $(cat "$folder/err")"
+status=0
+"$carrier" --plot "$folder/negative.png" --compare-ND1 1e15,-1 2>"$folder/err" || status=$?
+[ "$status" -eq 2 ] && [ ! -e "$folder/negative.png" ] ||
+  fail "--compare-ND1 -1 gives exit $status"
+
 echo "carrier --plot: every chart and format, options and errors in order"

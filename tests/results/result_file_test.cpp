@@ -272,6 +272,18 @@ TEST_F(ResultFileTest, OpenRefusesWhatIsNotARegularFile) {
   FillRows(table, {"0010", "1.09290", "6.28937E+02", "0.00000E+00"});
   EXPECT_THROW(SaveResultFile(table, fifo.string(), "."), EInOutError);
   EXPECT_TRUE(fs::is_fifo(fifo));
+  // A link to a pipe (as /dev/stdout is under "| cat") leads to no path, but is no dangling link.
+  int pipe[2];
+  ASSERT_EQ(::pipe(pipe), 0);
+  const std::string toPipe = "/proc/self/fd/" + std::to_string(pipe[1]);
+  try {
+    SaveResultFile(table, toPipe, ".");
+    ADD_FAILURE() << "saved into a pipe";
+  } catch (const EInOutError& error) {
+    EXPECT_EQ(error.Message(), "'" + toPipe + "' は通常のファイルではありません");
+  }
+  ::close(pipe[0]);
+  ::close(pipe[1]);
 }
 
 // A temperature as the table writes it, four digits with leading zeros.
