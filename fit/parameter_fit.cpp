@@ -706,7 +706,11 @@ FitResult FitModel(const FitRequest& request) {
     if (fit.status == FitStatus::Stopped) return fit;
     const bool agrees = agreesWithOne(fit);
     fits.push_back(std::move(fit));
-    if (agrees || fits.size() >= kMostStarts) break;
+    // A start that ran off its range (or did not converge) leaves the search to the next one: it
+    // ends after kMostStarts fits only once one of them has converged.
+    const bool anyConverged =
+        std::any_of(fits.begin(), fits.end(), [](const FitResult& f) { return f.Converged(); });
+    if (agrees || (fits.size() >= kMostStarts && anyConverged)) break;
   }
   return TheBest(std::move(fits));
 }

@@ -104,7 +104,8 @@ std::string FitParametersProblem(const CarrierModel& model, const std::vector<st
 // Runs the fit from the start asked for and, with `severalStarts`, from further starts (the
 // start not asked for: the data's estimate or the values given; the first start with its free
 // ionization energies spread from 5 to 320 meV), lowest chi2 first, until two converged fits end
-// at the same minimum or kMostStarts fits have run. The converged fit of lowest chi2 is reported;
+// at the same minimum, or kMostStarts fits have run and one of them converged (while none has,
+// every start is tried). The converged fit of lowest chi2 is reported;
 // when another ended at a distinct minimum (a parameter over three standard errors away) within
 // kAlikeChi2 of its chi2 (times chi2/dof when the errors are scaled), a warning names it.
 // On more than kMostScoutPoints points, each start is first fitted to that many of them (evenly

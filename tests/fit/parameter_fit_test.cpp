@@ -397,6 +397,34 @@ TEST(FitQuality, DerivesAndWarnsOnlyFromWhatTheDataTell) {
   EXPECT_FALSE(Warns(made, "残差の符号")) << made.warnings.front();
 }
 
+// A Hall density that rises by half where every donor of n-Ge is ionized (the Hall factor and
+// the mobilities change there; the model has neither): from 12 meV the first starts run off to
+// negative energies, and the search goes on to one that converges, where a start of 30 meV ends.
+TEST(FitModel, AStartThatRunsOffItsRangeLeavesTheSearchToTheOthers) {
+  MeasuredData data;
+  for (int i = 0; i < 17; ++i) {
+    const double T = 93 + 10 * i;
+    data.T.push_back(T);
+    data.density.push_back(1.7e13 * (1 + 0.5 * std::pow((T - 93) / 160, 2)));
+  }
+  const auto fitFrom = [&data](double energy) {
+    FitRequest request;
+    request.model.material = *FindMaterial("Ge");
+    request.model.constants = DefaultConstantsOf(request.model.material);
+    request.model.donors = {{energy, 1.7e13, 2}};
+    request.model.acceptors = {{45, 0, 4}};
+    request.data = data;
+    request.parameters = {"dED1", "ND1"};
+    return FitModel(request);
+  };
+  const FitResult from12 = fitFrom(12), from30 = fitFrom(30);
+  ASSERT_TRUE(from12.Converged()) << FitStatusText(from12);
+  ASSERT_TRUE(from30.Converged()) << FitStatusText(from30);
+  EXPECT_NEAR(Named(from12, "dED1").value, Named(from30, "dED1").value,
+              Named(from30, "dED1").standardError);
+  EXPECT_GT(Named(from12, "dED1").value, 0);
+}
+
 // A model that cannot bend as the data do: the compensation held ten times too high. The chi2 is
 // improbable for the sigma given, and the residuals run in long streaks.
 TEST(FitQuality, MisfitWarnsOfChi2AndStreaks) {
