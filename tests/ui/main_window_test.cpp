@@ -649,6 +649,54 @@ class MainWindowTest : public QObject {
     QVERIFY(!dialog.ApplyButton->isEnabled());
   }
 
+  // A fit that fails at once shows its error box alone: the progress box, whose half second had
+  // not come, does not appear over it later, and a click in another window of the program brings
+  // the box back on top, where it takes the key that closes it.
+  void aFailedFitLeavesItsErrorBoxOnTopAndAlone() {
+    FitRequest request;
+    request.model.material = *FindMaterial("Si-constant-masses");
+    request.model.constants = ConstantSet::Codata;
+    request.model.donors = {{45, 1e16, 2}};
+    request.model.acceptors = {{45, 1e15, 4}};
+    request.data.quantity = MeasuredQuantity::HallCoefficient;
+    for (double T = 100; T <= 700; T += 50) {
+      request.data.T.push_back(T);
+      request.data.density.push_back(-600);
+    }
+    FitDialog dialog(request, QStringLiteral("hall.txt"), ".");
+    dialog.show();
+    // b = 2 - 0.005 T/K is 0 at 400 K, inside the data: the fit refuses it as it starts.
+    dialog.MobilityRatio->setText(QStringLiteral("lin:2:-0.005"));
+    for (QCheckBox* parameter : dialog.Parameters) {
+      parameter->setChecked(parameter->objectName() == QStringLiteral("NA1"));
+    }
+    bool progressHidden = false, boxOnTop = false;
+    QString text;
+    QTimer::singleShot(900, &dialog, [&] {
+      auto* progress = dialog.findChild<QProgressDialog*>();
+      progressHidden = progress == nullptr || !progress->isVisible();
+      QMessageBox* box = nullptr;
+      for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* found = qobject_cast<QMessageBox*>(widget); found && found->isVisible()) {
+          box = found;
+        }
+      }
+      if (box == nullptr) return;
+      text = box->text();
+      window_->show();
+      window_->activateWindow();
+      QCoreApplication::processEvents();
+      boxOnTop = QApplication::activeWindow() == box;
+      QTest::keyClick(box, Qt::Key_Return);
+    });
+    QSignalSpy finished(&dialog, &FitDialog::FitFinished);
+    QVERIFY(dialog.RunFit());
+    QVERIFY(finished.wait(20000));
+    QVERIFY2(text.contains(QStringLiteral("μn/μp")), qPrintable(text));
+    QVERIFY(progressHidden);
+    QVERIFY(boxOnTop);
+  }
+
   // The window, carrier-sweep and carrier --plot compute the same numbers for the same model,
   // whatever the separator: the fixed model, Si under Fermi-Dirac statistics, a listed grid and
   // an alloy.

@@ -49,9 +49,21 @@ void RunModal(QMessageBox& box) {
   box.setWindowModality(Qt::NonModal);
   QEventLoop loop;
   QObject::connect(&box, &QDialog::finished, &loop, &QEventLoop::quit);
+  // The box is modal by hand, so it also keeps itself on top by hand: a click in another window
+  // of the program (disabled, yet raised and activated by the window manager) brings the box
+  // back above it, as Qt does for its own modal dialogs; else it sinks under a dialog it belongs
+  // to and the program takes no input at all.
+  const QMetaObject::Connection keepOnTop = QObject::connect(
+      qApp, &QGuiApplication::focusWindowChanged, &box, [&box](QWindow* focused) {
+        if (focused != nullptr && focused != box.windowHandle() && box.isVisible()) {
+          box.raise();
+          box.activateWindow();
+        }
+      });
   boxUp = &box;
   box.show();
   if (box.isVisible()) loop.exec();
+  QObject::disconnect(keepOnTop);
   boxUp = nullptr;
   for (const QPointer<QWidget>& window : disabled) {
     if (window) window->setEnabled(true);

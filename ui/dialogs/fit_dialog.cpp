@@ -236,6 +236,9 @@ void FitDialog::SetFitting(bool fitting) {
   EstimateButton->setEnabled(!fitting && !base_.data.Hall());
   if (!fitting && runHadFocus_) RunButton->setFocus();
   if (!fitting && progress_ != nullptr) {
+    // reset() also stops the timer that shows the box after its minimum duration: a fit that
+    // failed sooner must not have it appear later over the error box, greyed and in the way.
+    progress_->reset();
     progress_->hide();
     progress_->deleteLater();
     progress_ = nullptr;
