@@ -649,6 +649,26 @@ class MainWindowTest : public QObject {
     QVERIFY(!dialog.ApplyButton->isEnabled());
   }
 
+  // Every dialog opens within the screen it opens on (here the test screen), its buttons on it;
+  // at its smallest each fits a 1280 x 720 screen, less a title bar.
+  void dialogsFitTheScreenTheyOpenOn() {
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    FitRequest request = LongFit();
+    request.data.T.resize(40);
+    request.data.density.resize(40);
+    FitDialog fit(request, QStringLiteral("n.txt"), ".");
+    ModelDialog model;
+    for (QDialog* dialog : std::initializer_list<QDialog*>{&fit, &model}) {
+      dialog->show();
+      QVERIFY2(dialog->height() <= available.height() - 40,
+               qPrintable(QStringLiteral("%1: %2 on %3").arg(dialog->windowTitle()).arg(dialog->height()).arg(available.height())));
+      QVERIFY(dialog->width() <= available.width());
+      QVERIFY(dialog->minimumSizeHint().height() <= 720 - 40);
+      QVERIFY(dialog->minimumSizeHint().width() <= 1280);
+      dialog->hide();
+    }
+  }
+
   // A fit that fails at once shows its error box alone: the progress box, whose half second had
   // not come, does not appear over it later, and a click in another window of the program brings
   // the box back on top, where it takes the key that closes it.

@@ -1,6 +1,9 @@
 // One application object for all window tests, as the program has one.
 #include <stdlib.h>
 
+#include <cstdlib>
+#include <cstring>
+
 #include <filesystem>
 
 #include "carrier/gsl_error_handler.h"
@@ -21,9 +24,17 @@ int main(int argc, char** argv) {
   UseGslWithoutAbort();
   CarrierApplication application(argc, argv);
   UseLanguage(CurrentLanguage());  // Japanese, with Qt's own texts, as the program starts
-  const int status = RunMainWindowTests(argc, argv) | RunResultFileActionsTests(argc, argv) |
-                     RunGraphWindowTests(argc, argv) | RunLanguageTests(argc, argv) |
-                     RunApplicationTests(argc, argv);
+  // CARRIER_UI_TESTS=MainWindowTest runs that class alone (a function of it named on the
+  // command line is unknown to the others).
+  const char* only = std::getenv("CARRIER_UI_TESTS");
+  const auto run = [only, argc, argv](const char* name, int (*tests)(int, char**)) {
+    return only == nullptr || std::strcmp(only, name) == 0 ? tests(argc, argv) : 0;
+  };
+  const int status = run("MainWindowTest", RunMainWindowTests) |
+                     run("ResultFileActionsTest", RunResultFileActionsTests) |
+                     run("GraphWindowTest", RunGraphWindowTests) |
+                     run("LanguageTest", RunLanguageTests) |
+                     run("ApplicationTest", RunApplicationTests);
   std::filesystem::remove_all(configuration);
   return status;
 }

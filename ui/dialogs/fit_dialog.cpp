@@ -24,6 +24,7 @@
 #include "fit/hall.h"
 #include "results/number_format.h"
 #include "ui/app/message_boxes.h"
+#include "ui/app/screen_size.h"
 
 namespace {
 
@@ -169,7 +170,8 @@ FitDialog::FitDialog(FitRequest base, const QString& dataName, std::string_view 
   connect(close, &QPushButton::clicked, this, &QDialog::accept);
   connect(&watcher_, &QFutureWatcher<FitOutcome>::finished, this, &FitDialog::FitEnded);
   ShowStartValues();
-  resize(560, 640);
+  // Its tables and the residuals' chart give up height first; the buttons stay on the screen.
+  resize(SizeOnScreen({560, 640}, minimumSizeHint(), parent));
 }
 
 void FitDialog::ShowStartValues() {

@@ -25,6 +25,7 @@
 #include "results/number_format.h"
 #include "texts/request_texts.h"
 #include "ui/app/message_boxes.h"
+#include "ui/app/screen_size.h"
 #include "ui/dialogs/user_materials.h"
 
 namespace {
@@ -202,12 +203,8 @@ ModelDialog::ModelDialog(QWidget* parent) : QDialog(parent) {
   layout->addWidget(buttons);
   FollowMaterial();
   FollowGridKind();
-  // 500 x 720, or the height of the screen it opens on, less room for the title bar.
-  constexpr int kHeight = 720, kTitleRoom = 40;
-  const QScreen* shownOn = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
-  const int available =
-      shownOn != nullptr ? shownOn->availableGeometry().height() - kTitleRoom : kHeight;
-  resize(500, std::clamp(available, 200, kHeight));
+  // 500 x 720, or what the screen it opens on shows; its fields scroll.
+  resize(SizeOnScreen({500, 720}, {200, 200}, parent));
 }
 
 // The materials of the programs and of the user's files (each with its figures and sources as
