@@ -1200,6 +1200,8 @@ class MainWindowTest : public QObject {
     QCOMPARE(boxes.boxes[0].caption, CarrierApplication::Title());
     QVERIFY(AllRows(*window_) == before);
     QVERIFY(window_->Button1->isEnabled());
+    // The box at fault has the focus, so that the user can mend it at once.
+    QCOMPARE(window_->focusWidget(), window_->findChild<QPlainTextEdit*>(box));
   }
 
   // The error quotes the first bad text in the reading order ND1, NA1, dED1, dEA1.

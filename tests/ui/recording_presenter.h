@@ -10,7 +10,7 @@
 // look at the program's state at the moment each box would be up.
 class RecordingPresenter : public MessageBoxPresenter {
  public:
-  enum class Kind { Error, ErrorOfferingToHide, Information };
+  enum class Kind { Error, ErrorOfferingToHide, Information, Warning };
   struct Box {
     QString text;
     QString caption;
@@ -31,6 +31,9 @@ class RecordingPresenter : public MessageBoxPresenter {
   }
   void ShowInformationBox(const QString& text, const QString& caption) override {
     Record({text, caption, Kind::Information});
+  }
+  void ShowWarningBox(const QString& text, const QString& caption) override {
+    Record({text, caption, Kind::Warning});
   }
 
   std::vector<Box> boxes;

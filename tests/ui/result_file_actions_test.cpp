@@ -155,7 +155,8 @@ class ResultFileActionsTest : public QObject {
     QVERIFY(boxes.boxes[1].text.startsWith("'" + unwritable + "' に保存できません: "));
   }
 
-  // A file damaged in row 3 loads as always, and an information box says where it ran out.
+  // A file damaged in row 3 loads as always, and a box with the warning icon says where it ran
+  // out: what was loaded is not all the file meant.
   void damagedFileLoadsWithANotice() {
     RecordingPresenter boxes;
     const QString path = folder_.filePath("damaged.txt");
@@ -168,7 +169,7 @@ class ResultFileActionsTest : public QObject {
       QTest::mouseClick(window_->Button3, Qt::LeftButton);
     }
     QCOMPARE(boxes.boxes.size(), 1u);
-    QCOMPARE(boxes.boxes[0].kind, RecordingPresenter::Kind::Information);
+    QCOMPARE(boxes.boxes[0].kind, RecordingPresenter::Kind::Warning);
     QCOMPARE(boxes.boxes[0].text,
              "'" + path +
                  "' の 3 行目 n(T) から読み取れませんでした。以降の行は直前の値の繰り返しです。");

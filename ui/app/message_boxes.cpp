@@ -87,6 +87,10 @@ class RealMessageBoxes : public MessageBoxPresenter {
     QMessageBox box(QMessageBox::Information, caption, text, QMessageBox::Ok);
     RunModal(box);
   }
+  void ShowWarningBox(const QString& text, const QString& caption) override {
+    QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::Ok);
+    RunModal(box);
+  }
 };
 
 MessageBoxPresenter* installedPresenter = nullptr;
@@ -116,6 +120,11 @@ void ShowErrorMessage(const QString& message) {
 void ShowNotice(const QString& message) {
   if (quitting) return;
   Presenter().ShowInformationBox(message, RunningApplicationTitle());
+}
+
+void ShowWarning(const QString& message) {
+  if (quitting) return;
+  Presenter().ShowWarningBox(message, RunningApplicationTitle());
 }
 
 void MathErrorBoxes::Report() {

@@ -16,6 +16,8 @@ class MessageBoxPresenter {
   virtual bool ShowErrorBoxOfferingToHideTheRest(const QString& text, const QString& caption) = 0;
   // A modal box with the information icon and one OK button.
   virtual void ShowInformationBox(const QString& text, const QString& caption) = 0;
+  // The same with the warning icon: the action was done, but what it gave may not be whole.
+  virtual void ShowWarningBox(const QString& text, const QString& caption) = 0;
 };
 
 // nullptr puts the real message boxes back.
@@ -28,6 +30,9 @@ void ShowErrorMessage(const QString& message);
 
 // A notice under the application's title: something the user should know that is not an error.
 void ShowNotice(const QString& message);
+// A warning under the application's title: the action was done, but its result may be wanting
+// (a file that may have been cut).
+void ShowWarning(const QString& message);
 
 // The check box of the math error box.
 QString HideTheRestText();

@@ -21,6 +21,8 @@
 #include "plot/plot_messages.h"
 #include "results/atomic_file_write.h"
 #include "results/number_format.h"
+#include "results/number_parse.h"
+#include "base/checked_float.h"
 #include "results/regular_file.h"
 #include "results/result_file.h"
 #include "results/table_export.h"
@@ -372,8 +374,28 @@ InputTexts TForm1::ReadInputTexts() const {
           Memo5->toPlainText().toStdString(), Memo6->toPlainText().toStdString()};
 }
 
+// The first input box, in the order the calculation reads them (ND1, NA1, dED1, dEA1), whose text
+// is not a number; nullptr when each is one.
+InputBox* TForm1::FirstBoxNotANumber() const {
+  for (InputBox* box : {Memo4, Memo6, Memo3, Memo5}) {
+    try {
+      NarrowToDouble(ParseNumber(box->toPlainText().toStdString(), separator_));
+    } catch (const Exception&) {
+      return box;  // the text the error box quotes
+    }
+  }
+  return nullptr;
+}
+
 void TForm1::Button1Click(QObject* /*Sender*/) {
-  const CalculationRequest request = CurrentRequest();
+  CalculationRequest request;
+  try {
+    request = CurrentRequest();
+  } catch (const Exception&) {
+    // The error box says what is wrong as ever; the box at fault has the focus when it closes.
+    if (InputBox* box = FirstBoxNotANumber(); box != nullptr && !appliedModel_) box->setFocus();
+    throw;
+  }
   MathErrorBoxes mathErrors;
   const OverflowReport report = [&mathErrors] { mathErrors.Report(); };
   CalculationResult result;
@@ -417,7 +439,7 @@ void TForm1::Button3Click(QObject* /*Sender*/) {
     tableLabel_ = QFileInfo(QFile::decodeName(path->c_str())).fileName();
     loadedPath_ = QFile::decodeName(path->c_str());
     ShowModelLine();
-    if (shortRead) ShowNotice(QString::fromStdString(ShortReadMessage(*path, *shortRead)));
+    if (shortRead) ShowWarning(QString::fromStdString(ShortReadMessage(*path, *shortRead)));
   }
 }
 

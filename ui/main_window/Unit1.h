@@ -119,6 +119,7 @@ class TForm1 : public QWidget {
 
   // The whole texts of the four input boxes, line breaks included.
   InputTexts ReadInputTexts() const;
+  InputBox* FirstBoxNotANumber() const;
   // What 計算開始 computes: the model 入力に反映 applied while no box has changed since, else
   // the boxes and モデル設定 read as texts.
   CalculationRequest CurrentRequest() const;
