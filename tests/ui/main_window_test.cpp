@@ -685,6 +685,16 @@ class MainWindowTest : public QObject {
     }
     FitDialog dialog(request, QStringLiteral("hall.txt"), ".");
     dialog.show();
+    {
+      // A ratio that cannot be read is named by the dialog's field, not by a command's option.
+      RecordingPresenter boxes;
+      dialog.MobilityRatio->setText(QStringLiteral("two"));
+      QVERIFY(!dialog.RunFit());
+      QCOMPARE(boxes.boxes.size(), 1u);
+      QVERIFY2(boxes.boxes[0].text.startsWith(QStringLiteral("移動度比 b は")) &&
+                   !boxes.boxes[0].text.contains(QStringLiteral("--")),
+               qPrintable(boxes.boxes[0].text));
+    }
     // b = 2 - 0.005 T/K is 0 at 400 K, inside the data: the fit refuses it as it starts.
     dialog.MobilityRatio->setText(QStringLiteral("lin:2:-0.005"));
     for (QCheckBox* parameter : dialog.Parameters) {
@@ -986,15 +996,33 @@ class MainWindowTest : public QObject {
     window_->show();  // a hidden window gets its resize events only when shown
     const QSize startUp = window_->size();
     const QPoint button = window_->Button1->pos();
-    QVERIFY2(window_->ModelLine->text().endsWith(QStringLiteral("…")),
-             qPrintable(window_->ModelLine->text()));
-    window_->resize(startUp.width() + 1500, startUp.height());
+    // Cut after a whole item, never inside one.
+    const QString cut = window_->ModelLine->text();
+    QVERIFY2(cut.endsWith(QStringLiteral(", …")), qPrintable(cut));
+    QVERIFY(window_->ModelLine->toolTip().startsWith(cut.chopped(2)));
+    const int gridWidth = window_->StringGrid1->width();
+    const auto columnsWidth = [this] {
+      int sum = 0;
+      for (int column = 0; column < 4; ++column) sum += window_->StringGrid1->columnWidth(column);
+      return sum;
+    };
+    const int columns = columnsWidth();
+    const QRect graphButton = window_->Button4->geometry();
+    window_->resize(startUp.width() + 1500, startUp.height() + 200);
     QCOMPARE(window_->ModelLine->width(), startUp.width() + 1500 - 2 * window_->ModelLine->x());
     QVERIFY2(!window_->ModelLine->text().endsWith(QStringLiteral("…")),
              qPrintable(window_->ModelLine->text()));
     QCOMPARE(window_->Button1->pos(), button);
+    // The table takes the room, its columns share the width; グラフを表示 stays below it.
+    QCOMPARE(window_->StringGrid1->width(), gridWidth + 1500);
+    QCOMPARE(columnsWidth(), columns + 1500);
+    QCOMPARE(window_->Button4->geometry().top(), graphButton.top() + 200);
+    QVERIFY(window_->ModelLine->geometry().top() >= window_->Button4->geometry().bottom());
     window_->resize(startUp);
     QVERIFY(window_->ModelLine->text().endsWith(QStringLiteral("…")));
+    QCOMPARE(window_->StringGrid1->width(), gridWidth);
+    QCOMPARE(columnsWidth(), columns);
+    QCOMPARE(window_->Button4->geometry(), graphButton);
     window_->SetModelSettings(ModelTexts{});
     if (!shown) window_->hide();
     QVERIFY(boxes.boxes.empty());

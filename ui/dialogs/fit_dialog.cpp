@@ -193,7 +193,15 @@ FitRequest FitDialog::Request() const {
   }
   request.hallFactor = ReadOptionNumber(HallFactor->text().toStdString(), separator_);
   if (base_.data.Hall()) {
-    request.mobilityRatio = ReadMobilityRatio(MobilityRatio->text().toStdString(), separator_);
+    try {
+      request.mobilityRatio = ReadMobilityRatio(MobilityRatio->text().toStdString(), separator_);
+    } catch (const EInvalidModel&) {
+      // The core's message names the command line's option; the dialog names its own field.
+      throw EInvalidModel(tr("移動度比 b は B, lin:B0:B1, pow:B300:K のどれかで、300 K で正の値に"
+                             "してください: %1")
+                              .arg(MobilityRatio->text())
+                              .toStdString());
+    }
   }
   return request;
 }

@@ -344,12 +344,38 @@ void TForm1::SetUpModelLine() {
   const int top = height();
   ModelLine->setGeometry(8, top, width() - 16, kLineHeight - 2);
   resize(width(), top + kLineHeight);
+  startUp_ = {size(), StringGrid1->geometry(), Panel7->geometry(), Button4->geometry(),
+              Panel6->geometry(), ModelLine->geometry()};
 }
 
+// Past its start-up size the window gives the room to the table: wider, the table and the box of
+// グラフを表示 widen; taller, the table and the left panel grow, and what stands below the table
+// moves down. The inputs and buttons keep their places.
 void TForm1::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   if (ModelLine == nullptr) return;
-  ModelLine->resize(std::max(0, width() - 2 * ModelLine->x()), ModelLine->height());
+  const QSize growth = (size() - startUp_.window).expandedTo({0, 0});
+  const auto widened = [&growth](QRect rect) {
+    return rect.translated(0, growth.height()).adjusted(0, 0, growth.width(), 0);
+  };
+  StringGrid1->resize(startUp_.grid.size() + growth);
+  // The columns share the width the table gains, the last one the odd pixels.
+  const auto share = [](int extra, int column) {
+    const int columns = ResultsTable::kColumnCount;
+    return extra / columns + (column == columns - 1 ? extra % columns : 0);
+  };
+  for (int column = 0; column < ResultsTable::kColumnCount; ++column) {
+    StringGrid1->setColumnWidth(column, StringGrid1->columnWidth(column) +
+                                            share(growth.width(), column) -
+                                            share(columnGrowth_, column));
+  }
+  columnGrowth_ = growth.width();
+  Panel7->setGeometry(widened(startUp_.graphPanel));
+  Button4->setGeometry(widened(startUp_.graphButton));
+  Panel6->resize(startUp_.inputPanel.width(), startUp_.inputPanel.height() + growth.height());
+  ModelLine->setGeometry(startUp_.modelLine.x(), startUp_.modelLine.y() + growth.height(),
+                         std::max(0, width() - 2 * startUp_.modelLine.x()),
+                         startUp_.modelLine.height());
   ShowModelLine();
 }
 
@@ -497,6 +523,24 @@ void TForm1::RetranslateUi() {
   SaveDialog1 = RemadeResultFileDialog(SaveDialog1);
 }
 
+namespace {
+
+// The line as far as it fits, cut after a whole item (the model line's items stand between ", "),
+// then " …": a cut inside an item misreads ("10 K から 10 K …" of "10 K から 1000 K まで").
+// Where not even the first item fits, it is cut where the width ends.
+QString ElidedAtItems(const QString& line, const QFontMetrics& metrics, int width) {
+  if (metrics.horizontalAdvance(line) <= width) return line;
+  const QString ellipsis = QStringLiteral(" …");
+  for (qsizetype end = line.lastIndexOf(QStringLiteral(", ")); end > 0;
+       end = line.lastIndexOf(QStringLiteral(", "), end - 1)) {
+    const QString cut = line.left(end + 1) + ellipsis;
+    if (metrics.horizontalAdvance(cut) <= width) return cut;
+  }
+  return metrics.elidedText(line, Qt::ElideRight, width);
+}
+
+}  // namespace
+
 // A line longer than the window (a long file name, many settings) ends in "…", the whole of
 // it in the tooltip.
 void TForm1::ShowModelLine() {
@@ -515,8 +559,7 @@ void TForm1::ShowModelLine() {
   } else {
     return;
   }
-  const QString shown =
-      ModelLine->fontMetrics().elidedText(line, Qt::ElideRight, ModelLine->width());
+  const QString shown = ElidedAtItems(line, ModelLine->fontMetrics(), ModelLine->width());
   ModelLine->setText(shown);
   ModelLine->setToolTip(shown == line ? QString() : line);
 }

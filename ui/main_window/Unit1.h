@@ -129,6 +129,13 @@ class TForm1 : public QWidget {
   void closeEvent(QCloseEvent* event) override;
   // The controls keep their places; the model line takes the width the window is given.
   void resizeEvent(QResizeEvent* event) override;
+  // The geometry the window and the controls that follow its size have at start-up.
+  struct StartUpGeometry {
+    QSize window;
+    QRect grid, graphPanel, graphButton, inputPanel, modelLine;
+  };
+  StartUpGeometry startUp_;
+  int columnGrowth_ = 0;  // the width the table's columns have gained with the window
 
  private:
   void SetUpStringGrid1();

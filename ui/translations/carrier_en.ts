@@ -356,6 +356,10 @@
         <source>(モデル - データ) / σ</source>
         <translation>(model - data) / σ</translation>
     </message>
+    <message>
+        <source>移動度比 b は B, lin:B0:B1, pow:B300:K のどれかで、300 K で正の値にしてください: %1</source>
+        <translation>The mobility ratio b is B, lin:B0:B1 or pow:B300:K, positive at 300 K: %1</translation>
+    </message>
 </context>
 <context>
     <name>HallChart</name>
