@@ -90,6 +90,25 @@ class GraphWindowTest : public QObject {
     }
   }
 
+  // With 自動更新 off the charts keep their curves when the table changes, and say that they are
+  // older than it until グラフを表示 draws them again; with it on they follow and say nothing.
+  void saysWhenItsCurvesAreOlderThanTheTable() {
+    RecordingPresenter boxes;
+    QTest::mouseClick(main_->Button1, Qt::LeftButton);
+    QVERIFY(graph_->Analysis->Outdated->isHidden());  // nothing drawn yet
+    QTest::mouseClick(main_->Button4, Qt::LeftButton);
+    QVERIFY(graph_->Analysis->Outdated->isHidden());
+    main_->Memo4->setPlainText(QStringLiteral("1e17"));
+    QTest::mouseClick(main_->Button1, Qt::LeftButton);
+    QVERIFY(!graph_->Analysis->Outdated->isHidden());
+    QTest::mouseClick(main_->Button4, Qt::LeftButton);
+    QVERIFY(graph_->Analysis->Outdated->isHidden());
+    graph_->Analysis->AutoUpdate->setChecked(true);
+    QTest::mouseClick(main_->Button1, Qt::LeftButton);
+    QVERIFY(graph_->Analysis->Outdated->isHidden());
+    QVERIFY(boxes.boxes.empty());
+  }
+
   void startsHiddenWithThreeTabsTheThirdInFront() {
     QVERIFY(!graph_->isVisible());
     QCOMPARE(graph_->windowTitle(), QStringLiteral("Form2"));

@@ -11,6 +11,7 @@
 #include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QComboBox>
 #include <QtTest>
 #include <cstdlib>
 
@@ -110,6 +111,38 @@ class LanguageTest : public QObject {
     QCOMPARE(graph_->Chart2->yAxis->label(), QStringLiteral("密度[cm-3]"));
     QCOMPARE(graph_->Analysis->Keep->text(), QStringLiteral("比較用に保持"));
     QVERIFY(graph_->Analysis2->FitText().startsWith(QStringLiteral("傾き ")));
+  }
+
+  // Switched to English once shown in Japanese, at the graph window's start-up size, no drop-down
+  // list is left narrower than its longest entry needs ("Geome▾"), on every tab and with the
+  // publication style's sizes.
+  void englishListsReadWhole() {
+    main_->Button1->click();
+    main_->Button4->click();
+    graph_->Analysis->Publication->setChecked(true);
+    for (int tab = 0; tab < graph_->PageControl1->count(); ++tab) {
+      graph_->PageControl1->setCurrentIndex(tab);
+      QCoreApplication::processEvents();
+    }
+    Switch(Language::English);
+    for (int tab = 0; tab < graph_->PageControl1->count(); ++tab) {
+      graph_->PageControl1->setCurrentIndex(tab);
+      QCoreApplication::processEvents();
+      for (QComboBox* list : graph_->findChildren<QComboBox*>()) {
+        if (!list->isVisible()) continue;
+        // What a list of these entries needs, measured afresh (a list keeps the size it had
+        // when first shown).
+        QComboBox fresh;
+        fresh.setFont(list->font());
+        for (int item = 0; item < list->count(); ++item) fresh.addItem(list->itemText(item));
+        QVERIFY2(list->width() >= fresh.sizeHint().width(),
+                 qPrintable(QStringLiteral("%1 on tab %2: %3 of %4")
+                                .arg(list->currentText())
+                                .arg(tab)
+                                .arg(list->width())
+                                .arg(fresh.sizeHint().width())));
+      }
+    }
   }
 
   // The core's errors follow the window's language.

@@ -649,6 +649,16 @@ class MainWindowTest : public QObject {
     QVERIFY(!dialog.ApplyButton->isEnabled());
   }
 
+  // モデル設定's table of further species shows four of them without scrolling.
+  void modelDialogShowsFourSpecies() {
+    ModelDialog dialog;
+    dialog.show();
+    for (int i = 0; i < 4; ++i) dialog.AddSpecies(true, "45", "1e15", "2");
+    QCoreApplication::processEvents();
+    QVERIFY(dialog.Species->viewport()->height() >=
+            4 * dialog.Species->verticalHeader()->defaultSectionSize());
+  }
+
   // Every dialog opens within the screen it opens on (here the test screen), its buttons on it;
   // at its smallest each fits a 1280 x 720 screen, less a title bar.
   void dialogsFitTheScreenTheyOpenOn() {

@@ -25,6 +25,7 @@ CustomMaterialBox::CustomMaterialBox(QWidget* parent)
   Alpha = new QLineEdit(QStringLiteral("4.73e-4"), this);
   Beta = new QLineEdit(QStringLiteral("636"), this);
   StatesKind = new QComboBox(this);
+  StatesKind->setSizeAdjustPolicy(QComboBox::AdjustToContents);  // its texts follow the language
   StatesKind->addItem(tr("有効質量 me, mh"));
   StatesKind->addItem(tr("300 K の Nc, Nv"));
   ElectronStates = new QLineEdit(statesTexts_[0][0], this);

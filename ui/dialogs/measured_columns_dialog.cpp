@@ -30,10 +30,12 @@ MeasuredColumnsDialog::MeasuredColumnsDialog(std::size_t columns, bool askColumn
   auto* layout = new QVBoxLayout(this);
   auto* columnsForm = new QFormLayout;
   Temperature = new QComboBox(this);
+  Temperature->setSizeAdjustPolicy(QComboBox::AdjustToContents);  // its texts follow the language
   Temperature->setObjectName(QStringLiteral("Temperature"));
   Temperature->addItem(tr("温度 [K]"), QStringLiteral("T_K"));
   Temperature->addItem(tr("温度 [°C]"), QStringLiteral("T_C"));
   Value = new QComboBox(this);
+  Value->setSizeAdjustPolicy(QComboBox::AdjustToContents);  // its texts follow the language
   Value->setObjectName(QStringLiteral("Value"));
   const QString values[] = {tr("電子密度 n [cm⁻³]"),      tr("正孔密度 p [cm⁻³]"),
                             tr("電子密度 n [m⁻³]"),       tr("正孔密度 p [m⁻³]"),

@@ -80,15 +80,18 @@ std::optional<std::string> ModelError(const ModelTexts& texts, std::string_view 
 ModelDialog::ModelDialog(QWidget* parent) : QDialog(parent) {
   setWindowTitle(tr("モデル設定"));
   Material = new QComboBox(this);
+  Material->setSizeAdjustPolicy(QComboBox::AdjustToContents);  // its texts follow the language
   Composition = new QLineEdit(this);
   Composition->setPlaceholderText(QStringLiteral("0.3"));
   Composition->setProperty(kFieldName, tr("合金の組成 x"));
   CustomMaterial = new CustomMaterialBox(this);
   FillMaterials();
   StatisticsChoice = new QComboBox(this);
+  StatisticsChoice->setSizeAdjustPolicy(QComboBox::AdjustToContents);  // its texts follow the language
   StatisticsChoice->addItem(tr("ボルツマン"), QStringLiteral("boltzmann"));
   StatisticsChoice->addItem(tr("フェルミ・ディラック"), QStringLiteral("fermi-dirac"));
   ConstantsChoice = new QComboBox(this);
+  ConstantsChoice->setSizeAdjustPolicy(QComboBox::AdjustToContents);  // its texts follow the language
   ConstantsChoice->addItem(tr("材料の既定"));
   ConstantsChoice->setToolTip(
       tr("材料の既定: 既定の材料は従来値, ほかの材料は CODATA 2022 の推奨値"));
@@ -96,6 +99,7 @@ ModelDialog::ModelDialog(QWidget* parent) : QDialog(parent) {
   ConstantsChoice->addItem(tr("従来値 (k = 1.38e-23/1.602e-19, C = 4.82e15)"),
                            QStringLiteral("fixed"));
   IonizationChoice = new QComboBox(this);
+  IonizationChoice->setSizeAdjustPolicy(QComboBox::AdjustToContents);  // its texts follow the language
   IonizationChoice->addItem(tr("不完全電離"), QStringLiteral("incomplete"));
   IonizationChoice->addItem(tr("完全電離"), QStringLiteral("complete"));
   DonorDegeneracy = new QLineEdit(kOne, this);
@@ -113,6 +117,7 @@ ModelDialog::ModelDialog(QWidget* parent) : QDialog(parent) {
         "この種類のすべての準位が ΔE = ΔE0 − α (ND + NA)^(1/3)、α は meV·cm (0 は濃度によらない)"));
   }
   GridKind = new QComboBox(this);
+  GridKind->setSizeAdjustPolicy(QComboBox::AdjustToContents);  // its texts follow the language
   GridKind->addItem(tr("等間隔 (刻み)"), QStringLiteral("linear"));
   GridKind->addItem(tr("対数で等間隔"), QStringLiteral("log"));
   GridKind->addItem(tr("1/T で等間隔"), QStringLiteral("inverse"));
@@ -125,6 +130,12 @@ ModelDialog::ModelDialog(QWidget* parent) : QDialog(parent) {
       {tr("種類"), QStringLiteral("ΔE[meV]"), QStringLiteral("N[cm-3]"), QStringLiteral("g")});
   Species->verticalHeader()->setVisible(false);
   Species->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  // Room for four species and the heading: the dialog's contents scroll, so the table need not
+  // share their height down to two rows.
+  constexpr int kShownSpecies = 4;
+  Species->setMinimumHeight(Species->horizontalHeader()->sizeHint().height() +
+                            kShownSpecies * Species->verticalHeader()->defaultSectionSize() +
+                            2 * Species->frameWidth());
   auto* add = new QPushButton(tr("追加"), this);
   auto* remove = new QPushButton(tr("削除"), this);
   connect(add, &QPushButton::clicked, this,

@@ -103,6 +103,7 @@ void TForm2::ShowPoints(PlotPoints points, QString label) {
 
 void TForm2::ShowPoints(PlotPoints points, PlotPoints exact, QString label) {
   Build();
+  Analysis->Outdated->hide();
   points_ = std::move(points);
   label_ = std::move(label);
   // The legend names the current curve by the inputs it was drawn from.
@@ -389,6 +390,11 @@ void TForm2::PlaceBeside(const QWidget& mainWindow) {
 
 bool TForm2::FollowsCalculations() const {
   return Analysis != nullptr && Analysis->AutoUpdate->isChecked();
+}
+
+void TForm2::MarkCurvesOutdated() {
+  // A window never drawn has no curves to be older than anything.
+  if (Analysis != nullptr && points_.fermiLevel.Count() > 0) Analysis->Outdated->show();
 }
 
 void TForm2::resizeEvent(QResizeEvent* event) {

@@ -96,6 +96,9 @@ class TForm2 : public QWidget {
   void PlaceBeside(const QWidget& mainWindow);
   // Whether 自動更新 is on: each calculation redraws the charts.
   bool FollowsCalculations() const;
+  // The table changed (calculated again, or loaded) and the charts did not follow: a note above
+  // them says so until they are drawn again.
+  void MarkCurvesOutdated();
   // The decimal separator of every chart and read-out ("." until given): the main window's.
   void UseDecimalSeparator(std::string_view separator);
   std::string_view DecimalSeparator() const { return separator_; }

@@ -14,6 +14,7 @@ AnalysisBar::AnalysisBar(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("AnalysisBar"));
   LogScale = new QCheckBox(this);
   XAxis = new QComboBox(this);
+  XAxis->setSizeAdjustPolicy(QComboBox::AdjustToContents);  // its texts follow the language
   XAxis->addItem(QStringLiteral("1000/T"));
   XAxis->addItem(QStringLiteral("T [K]"));
   Publication = new QCheckBox(this);
@@ -22,10 +23,12 @@ AnalysisBar::AnalysisBar(QWidget* parent) : QWidget(parent) {
   Keep = new QPushButton(this);
   Clear = new QPushButton(this);
   FitPower = new QComboBox(this);
+  FitPower->setSizeAdjustPolicy(QComboBox::AdjustToContents);  // its texts follow the language
   FitPower->addItem(QStringLiteral("a = 0"), 0.0);
   FitPower->addItem(QStringLiteral("a = 3/4"), 0.75);
   FitPower->addItem(QStringLiteral("a = 3/2"), 1.5);
   PngScale = new QComboBox(this);
+  PngScale->setSizeAdjustPolicy(QComboBox::AdjustToContents);  // its texts follow the language
   for (int scale : {1, 2, 3}) PngScale->addItem(QString(), scale);
   // A journal's column widths, at 300 dpi for PNG and SVG; the height in the chart's proportion.
   for (const double width : {kOneColumnMillimetres, kTwoColumnMillimetres}) {
@@ -33,6 +36,9 @@ AnalysisBar::AnalysisBar(QWidget* parent) : QWidget(parent) {
     PngScale->setItemData(PngScale->count() - 1, width, kPrintedWidthRole);
   }
   SaveImage = new QPushButton(this);
+  Outdated = new QLabel(this);
+  Outdated->setObjectName(QStringLiteral("Outdated"));
+  Outdated->hide();
 
   // Two rows, so that every tool reads whole at the window's width: how the charts are drawn,
   // then what is done with them.
@@ -51,6 +57,7 @@ AnalysisBar::AnalysisBar(QWidget* parent) : QWidget(parent) {
   actions->addWidget(Keep);
   actions->addWidget(Clear);
   actions->addWidget(BandEdges);
+  actions->addWidget(Outdated);
   actions->addStretch();
   actions->addWidget(PngScale);
   actions->addWidget(SaveImage);
@@ -85,6 +92,8 @@ AnalysisBar::AnalysisBar(QWidget* parent) : QWidget(parent) {
                                    : tr("PNG %1 倍").arg(PngScale->itemData(index).toInt()));
     }
     SaveImage->setText(tr("画像として保存"));
+    Outdated->setText(tr("⚠ 表より古いグラフです"));
+    Outdated->setToolTip(tr("表を計算し直したか読み込みました。グラフを表示で描き直します"));
     xAxisLabel->setText(tr("横軸"));
     slopeLabel->setText(tr("傾き"));
   });

@@ -4,6 +4,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QPushButton;
 
 // The row of analysis tools above the graph window's tabs: 対数目盛 for the chart in front, the
@@ -28,4 +29,5 @@ class AnalysisBar : public QWidget {
   QComboBox* FitPower;     // a = 0, 3/4, 3/2; data: the power
   QComboBox* PngScale;     // 1x, 2x, 3x (data: the scale); 1 列, 2 列 (kPrintedWidthRole: mm)
   QPushButton* SaveImage;  // 画像として保存
+  QLabel* Outdated;        // shown while the curves are older than the table (自動更新 off)
 };

@@ -51,7 +51,9 @@ double BoxNumber(const QLineEdit& box, const QString& name, std::string_view sep
 
 ScanView::ScanView(QWidget* parent) : QWidget(parent) {
   Parameter = new QComboBox(this);
+  Parameter->setSizeAdjustPolicy(QComboBox::AdjustToContents);  // its texts follow the language
   Spacing = new QComboBox(this);
+  Spacing->setSizeAdjustPolicy(QComboBox::AdjustToContents);  // its texts follow the language
   Spacing->addItems({QString(), QString()});
   From = NumberBox(this, 80);
   To = NumberBox(this, 80);
@@ -60,6 +62,7 @@ ScanView::ScanView(QWidget* parent) : QWidget(parent) {
   TemperatureText = NumberBox(this, 70);
   TemperatureText->setText(QStringLiteral("300"));
   Chart = new QComboBox(this);
+  Chart->setSizeAdjustPolicy(QComboBox::AdjustToContents);  // its texts follow the language
   Chart->addItems({QString(), QString()});
   LogValues = new QCheckBox(this);
   Run = new QPushButton(this);

@@ -447,7 +447,12 @@ void TForm1::Button1Click(QObject* /*Sender*/) {
   }
   lastResult_ = result;
   ShowModelLine();
-  if (graphWindow_ != nullptr && graphWindow_->FollowsCalculations()) SendTableToGraphWindow();
+  if (graphWindow_ == nullptr) return;
+  if (graphWindow_->FollowsCalculations()) {
+    SendTableToGraphWindow();
+  } else {
+    graphWindow_->MarkCurvesOutdated();
+  }
 }
 
 void TForm1::Button2Click(QObject* /*Sender*/) {
@@ -465,6 +470,7 @@ void TForm1::Button3Click(QObject* /*Sender*/) {
     tableLabel_ = QFileInfo(QFile::decodeName(path->c_str())).fileName();
     loadedPath_ = QFile::decodeName(path->c_str());
     ShowModelLine();
+    if (graphWindow_ != nullptr) graphWindow_->MarkCurvesOutdated();
     if (shortRead) ShowWarning(QString::fromStdString(ShortReadMessage(*path, *shortRead)));
   }
 }

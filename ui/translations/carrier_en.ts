@@ -74,6 +74,14 @@
         <source>傾き</source>
         <translation>Slope</translation>
     </message>
+    <message>
+        <source>⚠ 表より古いグラフです</source>
+        <translation>⚠ Older than the table</translation>
+    </message>
+    <message>
+        <source>表を計算し直したか読み込みました。グラフを表示で描き直します</source>
+        <translation>The table was calculated again or loaded. Show graphs draws it again</translation>
+    </message>
 </context>
 <context>
     <name>ChartAnalysis</name>
