@@ -1,5 +1,6 @@
 #include "carrier/toml_text_guard.h"
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -14,9 +15,16 @@ bool EndsBareValue(char c) {
 // Whether a bare value is read as a date or a time: "1979-05-27", "07:32:00". The reader assumes
 // digits where such a value goes on (after "T", or its space) and fails its assertion on anything
 // else; no figure of a materials file is a date or a time.
-bool IsDateOrTime(std::string_view value) {
+// The reader also takes any ten characters (underscores aside) that begin with a digit and have
+// "-" fifth and eighth for a date ("968-----x="), and reads a time after its space.
+bool IsDateOrTime(std::string_view text) {
+  std::string value;
+  for (const char c : text) {
+    if (c != '_') value += c;
+  }
   const auto digit = [&value](std::size_t at) { return value[at] >= '0' && value[at] <= '9'; };
-  if (value.find(':') != std::string_view::npos) return true;
+  if (value.find(':') != std::string::npos) return true;
+  if (value.size() == 10 && digit(0) && value[4] == '-' && value[7] == '-') return true;
   return value.size() >= 5 && digit(0) && digit(1) && digit(2) && digit(3) && value[4] == '-';
 }
 

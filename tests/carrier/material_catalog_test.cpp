@@ -305,6 +305,8 @@ TEST(MaterialFile, AFaultNamesItsLineAndField) {
       {"[ =]\n", "line 1 (TOML)"},
       {head + "Eg0 = 1979-05-27T\x01\n", "line 3 (TOML)"},
       {head + "me = 1\nEg0 = 07:3\n", "line 4 (TOML)"},
+      {head + "Eg0 = 968-----x= 0 \n", "line 3 (TOML)"},
+      {head + "Eg0 = 1.5e-5\nme = 1\nmh = 1\nalpha = -1.5e-5\n", "accepted"},
       {head + "mh_numerator = [[1,\n }]\n", "line 4 (TOML)"},
       {head + "Eg0 = {[a] = 1}\n", "line 3 (TOML)"},
       // Nesting a materials file uses is read as ever.
