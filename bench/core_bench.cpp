@@ -3,13 +3,19 @@
 //   BM_Calculate            vs BM_RunTemperatureSweep
 //   BM_FormatNumber         vs BM_Snprintf  ("%.5E" of the same values)
 //   BM_ParseNumber          vs BM_Strtold   (the same texts)
+//   BM_ReadMaterialsFile/N  N materials in one file (up to 64,000, 3.5 MB): linear in N, the
+//                           complexity it reports
 // The work itself is in workloads.cpp, which instruction_counts also runs.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "bench/workloads.h"
+#include "carrier/material_catalog.h"
 
 namespace {
 
@@ -46,5 +52,26 @@ CARRIER_BENCHMARK("BM_FormatNumber", workloads::FormatNumber);
 CARRIER_BENCHMARK("BM_Snprintf", workloads::Snprintf);
 CARRIER_BENCHMARK("BM_ParseNumber", workloads::ParseNumber);
 CARRIER_BENCHMARK("BM_Strtold", workloads::Strtold);
+
+// A collection of N materials of distinct names in one file, read into the catalogue.
+void ReadMaterialsFile(benchmark::State& state) {
+  const auto count = static_cast<int>(state.range(0));
+  const std::string path = "/tmp/carrier_bench_materials_" + std::to_string(count) + ".toml";
+  {
+    std::ofstream file(path);
+    for (int i = 0; i < count; ++i) {
+      file << "[[materials]]\nname = \"m" << i << "\"\nEg0 = 1.1\nme = 0.3\nmh = 0.5\n";
+    }
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(LoadMaterialCatalog({path}).materials.size());
+  std::remove(path.c_str());
+  state.SetComplexityN(count);
+}
+BENCHMARK(ReadMaterialsFile)
+    ->Name("BM_ReadMaterialsFile")
+    ->RangeMultiplier(4)
+    ->Range(1000, 64000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 
 }  // namespace
