@@ -10,6 +10,7 @@
 #include <QFontInfo>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProgressDialog>
@@ -17,6 +18,7 @@
 #include <QScrollArea>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QtTest>
 #include <array>
@@ -44,6 +46,7 @@
 #include "ui/app/application.h"
 #include "ui/app/window_font.h"
 #include "ui/dialogs/fit_dialog.h"
+#include "ui/dialogs/guide_dialog.h"
 #include "ui/dialogs/measured_columns_dialog.h"
 #include "ui/dialogs/model_dialog.h"
 #include "ui/dialogs/user_materials.h"
@@ -647,6 +650,65 @@ class MainWindowTest : public QObject {
     QCOMPARE(boxes.boxes.size(), 1u);
     QCOMPARE(boxes.boxes[0].text, QStringLiteral("当てはめを中止しました."));  // as error boxes end
     QVERIFY(!dialog.ApplyButton->isEnabled());
+  }
+
+  // ヘルプ → 使い方と例題: a guide, and worked examples that open into the window: the inputs
+  // and settings calculated, and for the Hall example its data with the fit dialog on them.
+  void guideOpensTheWorkedExamples() {
+    RecordingPresenter boxes;
+    QAction* guide = MenuAction(*window_->MainMenu, QStringLiteral("使い方と例題(&G)..."));
+    QVERIFY(guide != nullptr);
+    const auto open = [this, guide](int row) {
+      guide->trigger();
+      auto* dialog = window_->findChild<GuideDialog*>();
+      QVERIFY(dialog != nullptr && dialog->isVisible());
+      QVERIFY(dialog->Guide->toPlainText().contains(QStringLiteral("計算開始")));
+      QCOMPARE(dialog->Examples->count(), 5);
+      dialog->Examples->setCurrentRow(row);
+      dialog->findChild<QPushButton*>(QStringLiteral("OpenExample"))->click();
+      QVERIFY(!dialog->isVisible());
+      QCoreApplication::processEvents();  // the closed dialog goes
+    };
+    open(2);  // compensation: n at 300 K is ND - NA
+    QCOMPARE(window_->Memo6->toPlainText(), QStringLiteral("5e15"));
+    QVERIFY(std::abs(GridRow(*window_, 30)[2].toDouble() / 5e15 - 1) < 0.01);
+    open(3);  // degenerate GaAs
+    QVERIFY(window_->ModelLine->text().contains(QStringLiteral("GaAs")));
+    open(4);  // the Hall curve
+    QVERIFY(window_->HasMeasuredData());
+    QVERIFY(window_->FitDialog1 != nullptr && window_->FitDialog1->isVisible());
+    QCOMPARE(window_->FitDialog1->MobilityRatio->text(), QStringLiteral("1.5"));
+    QStringList free;
+    for (QCheckBox* parameter : window_->FitDialog1->Parameters) {
+      if (parameter->isChecked()) free << parameter->objectName();
+    }
+    QCOMPARE(free, (QStringList{QStringLiteral("ND1"), QStringLiteral("NA1"), QStringLiteral("b")}));
+    window_->FitDialog1->close();
+    QVERIFY(boxes.boxes.empty());
+  }
+
+  // Every input of the main window, モデル設定 and the fit dialog says what it takes when the
+  // pointer rests on it.
+  void everyInputHasATooltip() {
+    FitRequest request = LongFit();
+    request.data.T.resize(40);
+    request.data.density.resize(40);
+    FitDialog fit(request, QStringLiteral("n.txt"), ".");
+    ModelDialog model;
+    std::vector<QWidget*> inputs = {window_->Memo3, window_->Memo4, window_->Memo5,
+                                    window_->Memo6};
+    for (QWidget* dialog : std::initializer_list<QWidget*>{&model, &fit}) {
+      for (QLineEdit* box : dialog->findChildren<QLineEdit*>()) {
+        if (qobject_cast<QComboBox*>(box->parentWidget()) == nullptr) inputs.push_back(box);
+      }
+      for (QComboBox* list : dialog->findChildren<QComboBox*>()) inputs.push_back(list);
+    }
+    for (QWidget* input : inputs) {
+      QVERIFY2(!input->toolTip().isEmpty(),
+               qPrintable(QStringLiteral("%1 in %2").arg(input->objectName(),
+                                                        input->window()->windowTitle())));
+    }
+    QCOMPARE(window_->Memo4->toolTip(), QStringLiteral("ドナー濃度 ND1[cm-3] (既定 1e16)"));
   }
 
   // モデル設定's table of further species shows four of them without scrolling.

@@ -30,6 +30,13 @@ CustomMaterialBox::CustomMaterialBox(QWidget* parent)
   StatesKind->addItem(tr("300 K の Nc, Nv"));
   ElectronStates = new QLineEdit(statesTexts_[0][0], this);
   HoleStates = new QLineEdit(statesTexts_[0][1], this);
+  Name->setToolTip(tr("この名前で材料をユーザーの材料ファイルに保存します"));
+  Eg0->setToolTip(tr("0 K のバンドギャップ [eV]"));
+  Alpha->setToolTip(tr("Varshni の式 Eg(T) = Eg0 − alpha T² / (T + beta) の alpha [eV/K]"));
+  Beta->setToolTip(tr("Varshni の式の beta [K]"));
+  StatesKind->setToolTip(tr("状態密度を有効質量で与えるか、300 K の Nc, Nv で与えるか"));
+  ElectronStates->setToolTip(tr("電子の状態密度有効質量比 me、または 300 K の Nc [cm-3]"));
+  HoleStates->setToolTip(tr("正孔の状態密度有効質量比 mh、または 300 K の Nv [cm-3]"));
   electronLabel_ = new QLabel(this);
   holeLabel_ = new QLabel(this);
   Save = new QPushButton(tr("材料を保存"), this);

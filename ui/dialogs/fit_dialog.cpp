@@ -104,6 +104,7 @@ FitDialog::FitDialog(FitRequest base, const QString& dataName, std::string_view 
   HallFactor = new QLineEdit(QStringLiteral("1"), this);
   HallFactor->setMaximumWidth(80);
   controls->addWidget(HallFactor);
+  HallFactor->setToolTip(tr("ホール係数 r_H: 測定の密度は n / r_H (既定 1)"));
   MobilityRatio = new QLineEdit(QStringLiteral("1"), this);
   MobilityRatio->setObjectName(QStringLiteral("MobilityRatio"));
   MobilityRatio->setMaximumWidth(110);

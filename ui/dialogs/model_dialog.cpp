@@ -125,6 +125,19 @@ ModelDialog::ModelDialog(QWidget* parent) : QDialog(parent) {
   TemperatureStep = new QLineEdit(kTen, this);
   LastTemperature = new QLineEdit(kThousand, this);
 
+  Material->setToolTip(tr("材料: プログラムの材料、ユーザーの材料、合金、ユーザー定義 "
+                          "(それぞれの数値と出典は一覧の項目の上に)"));
+  Composition->setToolTip(tr("合金の組成 x"));
+  StatisticsChoice->setToolTip(
+      tr("キャリアの統計: ボルツマン (非縮退の近似) かフェルミ・ディラック (縮退した試料にも)"));
+  IonizationChoice->setToolTip(tr("ドナーとアクセプタの電離: 準位から求める (不完全) か、すべて電離 (完全)"));
+  DonorDegeneracy->setToolTip(tr("ドナー (ΔED1, ND1) の縮退度 g (既定 1)"));
+  AcceptorDegeneracy->setToolTip(tr("アクセプタ (ΔEA1, NA1) の縮退度 g (既定 1)"));
+  GridKind->setToolTip(tr("温度の並べ方: 刻みで等間隔、対数で等間隔、1/T で等間隔 (100 点)"));
+  FirstTemperature->setToolTip(tr("最初の温度 [K]"));
+  TemperatureStep->setToolTip(tr("温度の刻み [K] (等間隔のとき)"));
+  LastTemperature->setToolTip(tr("最後の温度 [K] (対数と 1/T のとき)"));
+
   Species = new QTableWidget(0, 4, this);
   Species->setHorizontalHeaderLabels(
       {tr("種類"), QStringLiteral("ΔE[meV]"), QStringLiteral("N[cm-3]"), QStringLiteral("g")});

@@ -2,12 +2,14 @@
 
 #include <QActionGroup>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QToolTip>
 #include <algorithm>
 
@@ -35,6 +37,7 @@
 #include "ui/app/window_font.h"
 #include "ui/dialogs/about_box.h"
 #include "ui/dialogs/fit_dialog.h"
+#include "ui/dialogs/guide_dialog.h"
 #include "ui/dialogs/measured_columns_dialog.h"
 #include "ui/dialogs/model_dialog.h"
 #include "ui/graph_window/Unit2.h"
@@ -100,6 +103,7 @@ TForm1::TForm1(QWidget* parent)
   SetUpStringGrid1();
   SetUpMainMenu();
   SetUpModelLine();
+  SetInputToolTips();
   SetUpCopying();
   // Return and Enter press the focused button, as Space does.
   for (QPushButton* button : {Button1, Button2, Button3, Button4}) button->setAutoDefault(true);
@@ -177,6 +181,8 @@ void TForm1::SetUpMainMenu() {
             [this, code = code] { RunAction([this, code] { ChooseLanguage(code); }); });
   }
   QMenu* help = MainMenu->addMenu(QString());
+  QAction* guide =
+      help->addAction(QString(), this, [this] { RunAction([this] { ShowGuide(); }); });
   QAction* about =
       help->addAction(QString(), this, [this] { RunAction([this] { ShowAboutBox(this); }); });
   KeepTranslated(MainMenu, [=] {
@@ -189,6 +195,7 @@ void TForm1::SetUpMainMenu() {
     view->setTitle(tr("表示(&V)"));
     language->setTitle(tr("言語 / Language(&L)"));
     help->setTitle(tr("ヘルプ(&H)"));
+    guide->setText(tr("使い方と例題(&G)..."));
     about->setText(tr("バージョン情報(&A)..."));
     for (QAction* choice : languages->actions()) {
       choice->setChecked(choice->data().toInt() == static_cast<int>(CurrentLanguage()));
@@ -268,6 +275,42 @@ void TForm1::OpenMeasuredData(const std::string& path) {
   graphWindow_->PlaceBeside(*this);
   graphWindow_->show();
   graphWindow_->raise();
+}
+
+void TForm1::ShowGuide() {
+  auto* guide = new GuideDialog(this);
+  guide->setAttribute(Qt::WA_DeleteOnClose);
+  connect(guide, &GuideDialog::ExampleChosen, this, [this](const WorkedExample& example) {
+    RunAction([&] { OpenExample(example); });
+  });
+  guide->open();
+}
+
+// The example's inputs and settings, calculated and drawn; with measured data, the data shown
+// and the fit dialog opened on them, its free parameters and start chosen.
+void TForm1::OpenExample(const WorkedExample& example) {
+  Memo3->setPlainText(QString::fromStdString(example.inputs.dED1));
+  Memo4->setPlainText(QString::fromStdString(example.inputs.ND1));
+  Memo5->setPlainText(QString::fromStdString(example.inputs.dEA1));
+  Memo6->setPlainText(QString::fromStdString(example.inputs.NA1));
+  SetModelSettings(example.model);
+  Button1Click(this);
+  Button4Click(this);
+  if (example.measuredData.isEmpty()) return;
+  Q_INIT_RESOURCE(examples);  // the program's own files, kept in its static library
+  QFile file(example.measuredData);
+  if (!file.open(QIODevice::ReadOnly)) return;
+  const QString name = QFileInfo(example.measuredData).fileName();
+  measured_ = ParseMeasuredData(file.readAll().toStdString(), name.toStdString(), separator_);
+  measuredName_ = name;
+  if (graphWindow_ != nullptr) graphWindow_->ShowMeasured(measuredName_, *measured_);
+  ShowFitDialog();
+  if (FitDialog1 == nullptr) return;
+  FitDialog1->MobilityRatio->setText(example.mobilityRatio);
+  for (QCheckBox* parameter : FitDialog1->Parameters) {
+    parameter->setChecked(std::find(example.fit.begin(), example.fit.end(),
+                                    parameter->objectName()) != example.fit.end());
+  }
 }
 
 void TForm1::SetGraphWindow(TForm2* window) {
@@ -518,8 +561,18 @@ void TForm1::changeEvent(QEvent* event) {
 
 // The texts of the description, and those made from the core's messages, in the language now
 // chosen; what the user entered and the table stay as they are.
+// What each input box takes, as carrier-sweep's help says it.
+void TForm1::SetInputToolTips() {
+  for (const auto& [box, help] :
+       {std::pair{Memo3, &kHelpDonorEnergy}, std::pair{Memo4, &kHelpDonorConcentration},
+        std::pair{Memo5, &kHelpAcceptorEnergy}, std::pair{Memo6, &kHelpAcceptorConcentration}}) {
+    box->setToolTip(QString::fromStdString(Say(*help)));
+  }
+}
+
 void TForm1::RetranslateUi() {
   ui_->retranslateUi(this);
+  SetInputToolTips();
   ShowModelLine();
   // The model dialog is made again in the new language when next shown; it keeps no settings of
   // its own. The file dialogs are made again now, keeping the names last confirmed in them.

@@ -92,6 +92,9 @@ class TForm1 : public QWidget {
   // time, so that it starts from the current inputs.
   class FitDialog* FitDialog1 = nullptr;
   void ShowFitDialog();
+  // ヘルプ → 使い方と例題, and one of its worked examples opened into the window.
+  void ShowGuide();
+  void OpenExample(const struct WorkedExample& example);
   // The fitted values into the input boxes (the first donor and acceptor) and モデル設定 (the
   // further species), six digits each; the window keeps the fitted model itself beside those
   // texts, so that 計算開始 computes it with every digit until a box or モデル設定 changes.
@@ -120,6 +123,7 @@ class TForm1 : public QWidget {
   // The whole texts of the four input boxes, line breaks included.
   InputTexts ReadInputTexts() const;
   InputBox* FirstBoxNotANumber() const;
+  void SetInputToolTips();
   // What 計算開始 computes: the model 入力に反映 applied while no box has changed since, else
   // the boxes and モデル設定 read as texts.
   CalculationRequest CurrentRequest() const;

@@ -224,6 +224,34 @@
         <source>状態密度</source>
         <translation>Density of states</translation>
     </message>
+    <message>
+        <source>この名前で材料をユーザーの材料ファイルに保存します</source>
+        <translation>Saves the material under this name in the user&apos;s materials file</translation>
+    </message>
+    <message>
+        <source>0 K のバンドギャップ [eV]</source>
+        <translation>The band gap at 0 K [eV]</translation>
+    </message>
+    <message>
+        <source>Varshni の式 Eg(T) = Eg0 − alpha T² / (T + beta) の alpha [eV/K]</source>
+        <translation>Varshni&apos;s alpha [eV/K] in Eg(T) = Eg0 − alpha T² / (T + beta)</translation>
+    </message>
+    <message>
+        <source>Varshni の式の beta [K]</source>
+        <translation>Varshni&apos;s beta [K]</translation>
+    </message>
+    <message>
+        <source>状態密度を有効質量で与えるか、300 K の Nc, Nv で与えるか</source>
+        <translation>The density of states by effective masses, or by Nc and Nv at 300 K</translation>
+    </message>
+    <message>
+        <source>電子の状態密度有効質量比 me、または 300 K の Nc [cm-3]</source>
+        <translation>The electrons&apos; density-of-states mass ratio me, or Nc at 300 K [cm-3]</translation>
+    </message>
+    <message>
+        <source>正孔の状態密度有効質量比 mh、または 300 K の Nv [cm-3]</source>
+        <translation>The holes&apos; density-of-states mass ratio mh, or Nv at 300 K [cm-3]</translation>
+    </message>
 </context>
 <context>
     <name>DistributionChart</name>
@@ -367,6 +395,73 @@
     <message>
         <source>移動度比 b は B, lin:B0:B1, pow:B300:K のどれかで、300 K で正の値にしてください: %1</source>
         <translation>The mobility ratio b is B, lin:B0:B1 or pow:B300:K, positive at 300 K: %1</translation>
+    </message>
+    <message>
+        <source>ホール係数 r_H: 測定の密度は n / r_H (既定 1)</source>
+        <translation>The Hall factor r_H: the measured densities are n / r_H (default 1)</translation>
+    </message>
+</context>
+<context>
+    <name>GuideDialog</name>
+    <message>
+        <source>凍結 (フリーズアウト)</source>
+        <translation>Freeze-out</translation>
+    </message>
+    <message>
+        <source>既定の試料: ドナー 1e16 cm⁻³ (39 meV) と わずかなアクセプタ。低温ではドナーの電子が準位に戻り、n が急に減ります。グラフの 電子密度 のタブを対数目盛で見て、Shift を押しながら 20 と 50 (1000/T) の辺りを 2 回クリックすると、傾きが ΔED1 の半分ほどになります。</source>
+        <translation>The default sample: donors of 1e16 cm⁻³ (39 meV) and hardly any acceptors. At low temperatures the donors&apos; electrons return to their level and n falls steeply. Look at the Electrons tab with Log scale and Shift-click twice near 20 and 50 (1000/T): the slope is about half of ΔED1.</translation>
+    </message>
+    <message>
+        <source>真性領域</source>
+        <translation>The intrinsic range</translation>
+    </message>
+    <message>
+        <source>ドナー 1e14 cm⁻³ の薄い試料。高温では価電子帯から伝導帯への励起がドナーの電子を上回り、n と p がそろって ni に近づきます。フェルミ準位のタブでは EF がギャップの中央へ下りていきます。</source>
+        <translation>A lightly doped sample with donors of 1e14 cm⁻³. At high temperatures the excitation across the gap outnumbers the donors&apos; electrons, and n and p both approach ni. On the Fermi level tab EF falls toward the middle of the gap.</translation>
+    </message>
+    <message>
+        <source>補償</source>
+        <translation>Compensation</translation>
+    </message>
+    <message>
+        <source>ドナー 1e16 cm⁻³ に アクセプタ 5e15 cm⁻³。アクセプタがドナーの電子を受け取るので、室温の n は ND − NA = 5e15 cm⁻³ です。低温の n の傾きは ΔED1 の半分ではなく ΔED1 そのものになります (凍結の例と比べてください)。</source>
+        <translation>Donors of 1e16 cm⁻³ with acceptors of 5e15 cm⁻³. The acceptors take electrons from the donors, so that n at room temperature is ND − NA = 5e15 cm⁻³. At low temperatures the slope of n is ΔED1 itself, not half of it (compare with the freeze-out example).</translation>
+    </message>
+    <message>
+        <source>縮退した半導体</source>
+        <translation>A degenerate semiconductor</translation>
+    </message>
+    <message>
+        <source>GaAs にドナー 1e19 cm⁻³ (6 meV)、フェルミ・ディラック統計。EF が伝導帯の中に入り (フェルミ準位のタブで Ec の上)、n は温度によらずほぼ ND のままです。モデル設定 で統計をボルツマンに替えると、n が大きく違ってきます。</source>
+        <translation>GaAs with donors of 1e19 cm⁻³ (6 meV), under Fermi-Dirac statistics. EF lies inside the conduction band (above Ec on the Fermi level tab), and n stays near ND at every temperature. Switch the statistics to Boltzmann in Model settings and n comes out far different.</translation>
+    </message>
+    <message>
+        <source>ホール係数の当てはめ</source>
+        <translation>Fitting a Hall curve</translation>
+    </message>
+    <message>
+        <source>p 形ゲルマニウムのホール係数 (プログラムに付いた ge_hall.txt、モデルで作ったデータ)。R_H は 380 K 付近で符号を変えます。フィッティング が開いたら 実行 を押すと、NA1, ND1 と移動度比 b が誤差とともに求まり、ホール係数のタブにデータと当てはめた曲線が並びます。</source>
+        <translation>The Hall coefficient of a p-type germanium (ge_hall.txt, which comes with the program; data made by the model). R_H changes sign near 380 K. When Fitting opens, press Run: NA1, ND1 and the mobility ratio b come out with their errors, and the Hall coefficient tab shows the data beside the fitted curve.</translation>
+    </message>
+    <message>
+        <source>使い方と例題</source>
+        <translation>Guide and worked examples</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;使い方&lt;/b&gt;&lt;/p&gt;&lt;ol&gt;&lt;li&gt;左の 4 つの欄に、ドナーとアクセプタのイオン化エネルギー [meV] と濃度 [cm⁻³] を入れます。&lt;/li&gt;&lt;li&gt;&lt;b&gt;計算開始&lt;/b&gt; で、10 K から 1000 K までの温度ごとに、電荷中性の条件からフェルミ準位 EF を求め、電子密度 n と正孔密度 p とともに表にします。&lt;/li&gt;&lt;li&gt;&lt;b&gt;グラフを表示&lt;/b&gt; で、表を 1000/T に対して描きます (ドラッグで移動、ホイールで拡大)。&lt;/li&gt;&lt;li&gt;&lt;b&gt;モデル → モデル設定&lt;/b&gt; で、材料、統計、電離、温度の格子、ほかのドナーとアクセプタを選びます。&lt;/li&gt;&lt;li&gt;&lt;b&gt;ファイル → 測定データを開く&lt;/b&gt; と &lt;b&gt;モデル → フィッティング&lt;/b&gt; で、測った曲線にモデルを当てはめます。&lt;/li&gt;&lt;li&gt;&lt;b&gt;保存&lt;/b&gt; と &lt;b&gt;開く&lt;/b&gt; は表をテキストファイルに書き、読み戻します。&lt;/li&gt;&lt;/ol&gt;&lt;p&gt;下の例題を選んで &lt;b&gt;この例を開く&lt;/b&gt; を押すと、その入力で計算してグラフを開きます。&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;How to use it&lt;/b&gt;&lt;/p&gt;&lt;ol&gt;&lt;li&gt;Enter the donor&apos;s and the acceptor&apos;s ionization energies [meV] and concentrations [cm⁻³] in the four boxes on the left.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Calculate&lt;/b&gt; finds, at each temperature from 10 K to 1000 K, the Fermi level EF where the charges balance, and lists it in the table with the electron density n and the hole density p.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Show graphs&lt;/b&gt; draws the table against 1000/T (drag to pan, wheel to zoom).&lt;/li&gt;&lt;li&gt;&lt;b&gt;Model → Model settings&lt;/b&gt; chooses the material, the statistics, the ionization, the temperature grid and further donors and acceptors.&lt;/li&gt;&lt;li&gt;&lt;b&gt;File → Open measured data&lt;/b&gt; and &lt;b&gt;Model → Fitting&lt;/b&gt; fit the model to a measured curve.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Save&lt;/b&gt; and &lt;b&gt;Open&lt;/b&gt; write the table to a text file and read it back.&lt;/li&gt;&lt;/ol&gt;&lt;p&gt;Choose a worked example below and press &lt;b&gt;Open this example&lt;/b&gt;: it is calculated and drawn.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>この例を開く</source>
+        <translation>Open this example</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>例題</source>
+        <translation>Worked examples</translation>
     </message>
 </context>
 <context>
@@ -691,6 +786,38 @@
         <source>合金の組成 x (0 から %1)</source>
         <translation>The alloy&apos;s composition x (0 to %1)</translation>
     </message>
+    <message>
+        <source>材料: プログラムの材料、ユーザーの材料、合金、ユーザー定義 (それぞれの数値と出典は一覧の項目の上に)</source>
+        <translation>The material: the program&apos;s, the user&apos;s, an alloy or a user-defined one (each entry&apos;s figures and sources show over it in the list)</translation>
+    </message>
+    <message>
+        <source>キャリアの統計: ボルツマン (非縮退の近似) かフェルミ・ディラック (縮退した試料にも)</source>
+        <translation>The carriers&apos; statistics: Boltzmann (the non-degenerate approximation) or Fermi-Dirac (degenerate samples too)</translation>
+    </message>
+    <message>
+        <source>ドナーとアクセプタの電離: 準位から求める (不完全) か、すべて電離 (完全)</source>
+        <translation>The donors&apos; and acceptors&apos; ionization: from their levels (incomplete), or all ionized (complete)</translation>
+    </message>
+    <message>
+        <source>ドナー (ΔED1, ND1) の縮退度 g (既定 1)</source>
+        <translation>The degeneracy g of the donor (ΔED1, ND1) (default 1)</translation>
+    </message>
+    <message>
+        <source>アクセプタ (ΔEA1, NA1) の縮退度 g (既定 1)</source>
+        <translation>The degeneracy g of the acceptor (ΔEA1, NA1) (default 1)</translation>
+    </message>
+    <message>
+        <source>温度の並べ方: 刻みで等間隔、対数で等間隔、1/T で等間隔 (100 点)</source>
+        <translation>How the temperatures are spaced: evenly by a step, evenly in log T, or evenly in 1/T (100 points)</translation>
+    </message>
+    <message>
+        <source>温度の刻み [K] (等間隔のとき)</source>
+        <translation>The temperature step [K] (evenly spaced grid)</translation>
+    </message>
+    <message>
+        <source>最後の温度 [K] (対数と 1/T のとき)</source>
+        <translation>The last temperature [K] (grids in log T and 1/T)</translation>
+    </message>
 </context>
 <context>
     <name>PlotCommand</name>
@@ -886,6 +1013,10 @@
     <message>
         <source>表はファイル &apos;%1&apos; から読み込みました</source>
         <translation>The table was read from the file &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>使い方と例題(&amp;G)...</source>
+        <translation>&amp;Guide and worked examples...</translation>
     </message>
 </context>
 <context>
