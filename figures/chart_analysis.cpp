@@ -11,6 +11,7 @@
 #include "chart/band_lines.h"
 #include "chart/chart_kinds.h"
 #include "figures/band_line_drawing.h"
+#include "figures/curve_labels.h"
 #include "figures/chart_view.h"
 #include "figures/legend_placement.h"
 #include "figures/window_language.h"
@@ -107,7 +108,7 @@ ChartAnalysis::ChartAnalysis(QCustomPlot& chart, QCPCurve& current, const ChartK
   // Once the chart knows its size and ranges, and again after each change of them.
   // Inside a replot another one can only be queued.
   connect(&chart_, &QCustomPlot::afterLayout, this, [this] {
-    if (!overlays_.empty() && PlaceLegendWhereFewestPoints(chart_)) {
+    if (!overlays_.empty() && PlaceLegend()) {
       chart_.replot(QCustomPlot::rpQueuedReplot);
     }
   });
@@ -159,6 +160,32 @@ ChartAnalysis::KeepResult ChartAnalysis::KeepAsOverlay(const QString& label) {
   overlays_.push_back({label, exact_, curve});
   Redraw();
   return KeepResult::Kept;
+}
+
+void ChartAnalysis::NameOverlaysAgainst(const QString& label) {
+  for (Overlay& overlay : overlays_) {
+    overlay.curve->setName(WrappedLabel(LabelDifferingFrom(overlay.label, label), kLongestLegendLine));
+  }
+  chart_.replot();
+}
+
+void ChartAnalysis::SetLegendShown(bool shown) {
+  legendShown_ = shown;
+  Redraw();
+}
+
+void ChartAnalysis::SetLegendCorner(std::optional<Qt::Alignment> corner) {
+  legendCorner_ = corner;
+  Redraw();
+}
+
+bool ChartAnalysis::PlaceLegend() {
+  if (!legendCorner_) return PlaceLegendWhereFewestPoints(chart_);
+  QCPLayoutInset& inset = *chart_.axisRect()->insetLayout();
+  if (inset.elementCount() == 0 || inset.elementAt(0) != chart_.legend) return false;
+  if (inset.insetAlignment(0) == *legendCorner_) return false;
+  inset.setInsetAlignment(0, *legendCorner_);
+  return true;
 }
 
 bool ChartAnalysis::CurrentIsKept() const {
@@ -304,7 +331,7 @@ void ChartAnalysis::Redraw() {
       chart_.yAxis->setRangeLower(*logLowerLimit_);
     }
   }
-  const bool legend = !overlays_.empty() || measured_ != nullptr;
+  const bool legend = (!overlays_.empty() || measured_ != nullptr) && legendShown_;
   chart_.legend->setVisible(legend);
   // A current curve without points (no table yet) is not named.
   if (!legend || exact_.Count() == 0) {
@@ -329,7 +356,7 @@ void ChartAnalysis::Redraw() {
       chart_.replot();
     }
     // Laid out again with the legend where the last layout (this one's or an earlier) put it.
-    PlaceLegendWhereFewestPoints(chart_);
+    PlaceLegend();
     chart_.replot();
   }
 }

@@ -48,6 +48,16 @@ class ChartAnalysis : public QObject {
   bool CurrentIsKept() const;
   void ClearOverlays();
   std::size_t OverlayCount() const { return overlays_.size(); }
+  // Names each kept curve by what its label has that the current curve's `label` has not
+  // (LabelDifferingFrom), on lines of at most kLongestLegendLine characters.
+  void NameOverlaysAgainst(const QString& label);
+  static constexpr int kLongestLegendLine = 40;
+  // The legend: shown (as at start-up) or hidden; in the corner the curves leave free (nothing)
+  // or in the corner chosen.
+  void SetLegendShown(bool shown);
+  bool LegendShown() const { return legendShown_; }
+  void SetLegendCorner(std::optional<Qt::Alignment> corner);
+  std::optional<Qt::Alignment> LegendCorner() const { return legendCorner_; }
   // Shows measured points (X = 1000/T) as markers without a line, named `label` in the legend,
   // in every axis mode and scale, until ClearOverlays; they do not count among the overlays.
   void ShowMeasured(const QString& label, const SeriesPoints& points);
@@ -83,6 +93,9 @@ class ChartAnalysis : public QObject {
   QString NoticeText() const;
 
   static constexpr std::size_t kMostOverlays = 8;
+  // Where the legend goes: the corner chosen, else the one the curves leave freest; true when it
+  // moved.
+  bool PlaceLegend();
 
   // Draws everything again (after the chart's style changed, say).
   void Redraw();
@@ -125,6 +138,8 @@ class ChartAnalysis : public QObject {
   void DrawBandLines();
   void PlaceBandLabels();
   bool log_ = false;
+  bool legendShown_ = true;
+  std::optional<Qt::Alignment> legendCorner_;
   std::optional<double> logLowerLimit_;
   NumberPattern temperaturePattern_ = NumberPattern::Whole;  // as the table shows T
   XAxisMode xMode_ = XAxisMode::InverseTemperature;

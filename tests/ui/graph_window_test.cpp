@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
+#include <QMenu>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -559,8 +560,8 @@ class GraphWindowTest : public QObject {
     graph_->Analysis->Keep->click();
     QCOMPARE(graph_->Analysis2->OverlayCount(), 2u);
     QVERIFY(graph_->Chart2->legend->visible());
-    QCOMPARE(graph_->Chart2->plottable(1)->name(),
-             QStringLiteral("ΔED1=39 ND1=1e16 ΔEA1=45 NA1=1e10"));
+    // A kept curve is named by what differs from the current one; the current one kept, whole.
+    QCOMPARE(graph_->Chart2->plottable(1)->name(), QStringLiteral("ND1=1e16"));
     QCOMPARE(graph_->Chart2->plottable(2)->name(),
              QStringLiteral("ΔED1=39 ND1=1e17 ΔEA1=45 NA1=1e10"));
     QCOMPARE(graph_->Series2->name(),
@@ -584,6 +585,22 @@ class GraphWindowTest : public QObject {
       calculateAndShow(donors);
       graph_->Analysis->Keep->click();
     }
+    QCOMPARE(graph_->Chart2->plottable(2)->name(), QStringLiteral("ND1=1e17"));
+    // The chart's menu hides the legend, and puts it in a corner of the user's choosing.
+    QAction* shown = graph_->Chart2->findChild<QAction*>(QStringLiteral("LegendShownAction"));
+    QVERIFY(shown != nullptr && shown->isChecked());
+    shown->setChecked(false);
+    QVERIFY(!graph_->Chart2->legend->visible());
+    shown->setChecked(true);
+    QVERIFY(graph_->Chart2->legend->visible());
+    QAction* place = graph_->Chart2->findChild<QAction*>(QStringLiteral("LegendPlaceAction"));
+    QVERIFY(place != nullptr && place->menu() != nullptr);
+    QCOMPARE(place->menu()->actions().size(), 5);
+    place->menu()->actions().at(3)->trigger();  // 左下
+    QCOMPARE(graph_->Chart2->axisRect()->insetLayout()->insetAlignment(0),
+             Qt::AlignBottom | Qt::AlignLeft);
+    place->menu()->actions().at(0)->trigger();  // back to where the curves leave room
+    QVERIFY(!graph_->Analysis2->LegendCorner());
     QCOMPARE(graph_->Analysis2->OverlayCount(), ChartAnalysis::kMostOverlays);
     QCOMPARE(boxes.boxes.size(), 1u);
     calculateAndShow("8e16");
@@ -598,6 +615,30 @@ class GraphWindowTest : public QObject {
     QVERIFY(!graph_->Chart2->legend->visible());
     QCOMPARE(graph_->Series2->pen(), plainPen);
     QCOMPARE(graph_->Series2->layer()->name(), QStringLiteral("main"));
+  }
+
+  // Two models that differ in a further species only are told apart: the kept curve is named by
+  // that species, and the current curve's long name takes lines that fit the legend.
+  void keptCurvesAreNamedByWhatDiffers() {
+    RecordingPresenter boxes;
+    ModelTexts texts;
+    texts.material = std::string("Si-constant-masses");
+    texts.donors = {"60:1e15:2"};
+    main_->SetModelSettings(texts);
+    QTest::mouseClick(main_->Button1, Qt::LeftButton);
+    QTest::mouseClick(main_->Button4, Qt::LeftButton);
+    graph_->Analysis->Keep->click();
+    texts.donors = {"60:1e14:2"};
+    main_->SetModelSettings(texts);
+    QTest::mouseClick(main_->Button1, Qt::LeftButton);
+    QTest::mouseClick(main_->Button4, Qt::LeftButton);
+    QCOMPARE(graph_->Chart2->plottable(1)->name(), QStringLiteral("D2=60:1e15:2"));
+    const QString current = graph_->Series2->name();
+    QVERIFY2(current.contains(QStringLiteral("D2=60:1e14:2")), qPrintable(current));
+    const QStringList lines = current.split(QLatin1Char('\n'));
+    QVERIFY(lines.size() >= 2);
+    for (const QString& line : lines.mid(1)) QVERIFY(line.size() <= ChartAnalysis::kLongestLegendLine);
+    QVERIFY(boxes.boxes.empty());
   }
 
   // The charts keep the shown calculation until グラフを表示, unless 自動更新 is ticked.

@@ -109,7 +109,7 @@ GuideDialog::GuideDialog(QWidget* parent) : QDialog(parent), examples_(WorkedExa
   bottom->addStretch();
   bottom->addWidget(buttons);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(Guide, 3);
+  layout->addWidget(Guide, 2);
   layout->addWidget(new QLabel(tr("例題"), this));
   layout->addLayout(examples, 2);
   layout->addLayout(bottom);

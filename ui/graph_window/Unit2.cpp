@@ -3,9 +3,11 @@
 #include <qcustomplot.h>
 
 #include <QCheckBox>
+#include <QActionGroup>
 #include <QComboBox>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -17,6 +19,7 @@
 #include "figures/chart_export.h"
 #include "figures/chart_style.h"
 #include "figures/chart_view.h"
+#include "figures/curve_labels.h"
 #include "figures/hall_chart.h"
 #include "figures/ionization_chart.h"
 #include "figures/window_language.h"
@@ -113,9 +116,16 @@ void TForm2::ShowPoints(PlotPoints points, PlotPoints exact, QString label) {
   Analysis3->SetCurrent(points_.holes, exact.holes);
 }
 
+// The current curve by its whole label, the kept ones by what differs from it.
 void TForm2::NameCurrentCurves() {
-  const QString name = label_.isEmpty() ? tr("現在の表") : tr("現在の表: %1").arg(label_);
-  for (ChartAnalysis* analysis : {Analysis1, Analysis2, Analysis3}) analysis->SetCurrentName(name);
+  const QString name =
+      label_.isEmpty()
+          ? tr("現在の表")
+          : tr("現在の表: %1").arg(WrappedLabel(label_, ChartAnalysis::kLongestLegendLine));
+  for (ChartAnalysis* analysis : {Analysis1, Analysis2, Analysis3}) {
+    analysis->SetCurrentName(name);
+    analysis->NameOverlaysAgainst(label_);
+  }
 }
 
 void TForm2::changeEvent(QEvent* event) {
@@ -214,6 +224,10 @@ void TForm2::SetUpAnalysis() {
             [this, analysis] { RunAction([this, analysis] { AskLogLowerLimit(*analysis); }); });
     chart->addAction(lowerLimit);
   }
+  for (const auto& [chart, chartAnalysis] : {std::pair{Chart1, Analysis1}, std::pair{Chart2, Analysis2},
+                                             std::pair{Chart3, Analysis3}}) {
+    AddLegendActions(*chart, *chartAnalysis);
+  }
   connect(Analysis->Publication, &QCheckBox::toggled, this, &TForm2::ShowInPublicationStyle);
   for (QCustomPlot* chart : Charts()) {
     auto* publication = new QAction(chart);
@@ -231,6 +245,44 @@ void TForm2::SetUpAnalysis() {
     chart->setContextMenuPolicy(Qt::ActionsContextMenu);
   }
   SyncBarWithChartInFront();
+}
+
+// A chart's context menu shows or hides its legend, and puts it in a corner or leaves it to go
+// where the curves leave room.
+void TForm2::AddLegendActions(QCustomPlot& chart, ChartAnalysis& analysis) {
+  auto* shown = new QAction(&chart);
+  shown->setObjectName(QStringLiteral("LegendShownAction"));
+  shown->setCheckable(true);
+  shown->setChecked(analysis.LegendShown());
+  connect(shown, &QAction::toggled, &analysis, &ChartAnalysis::SetLegendShown);
+  auto* place = new QAction(&chart);
+  place->setObjectName(QStringLiteral("LegendPlaceAction"));
+  auto* corners = new QMenu(&chart);
+  auto* choices = new QActionGroup(corners);
+  const std::pair<std::optional<Qt::Alignment>, const char*> kCorners[] = {
+      {std::nullopt, QT_TR_NOOP("自動 (曲線の少ない隅)")},
+      {Qt::AlignTop | Qt::AlignLeft, QT_TR_NOOP("左上")},
+      {Qt::AlignTop | Qt::AlignRight, QT_TR_NOOP("右上")},
+      {Qt::AlignBottom | Qt::AlignLeft, QT_TR_NOOP("左下")},
+      {Qt::AlignBottom | Qt::AlignRight, QT_TR_NOOP("右下")}};
+  std::vector<std::pair<QAction*, const char*>> named;
+  for (const auto& [corner, text] : kCorners) {
+    QAction* choice = corners->addAction(QString());
+    choice->setCheckable(true);
+    choice->setChecked(!corner);
+    choices->addAction(choice);
+    named.emplace_back(choice, text);
+    connect(choice, &QAction::triggered, &analysis,
+            [&analysis, corner = corner] { analysis.SetLegendCorner(corner); });
+  }
+  place->setMenu(corners);
+  KeepTranslated(place, [shown, place, named] {
+    shown->setText(tr("凡例を表示"));
+    place->setText(tr("凡例の位置"));
+    for (const auto& [choice, text] : named) choice->setText(tr(text));
+  });
+  chart.addAction(shown);
+  chart.addAction(place);
 }
 
 void TForm2::SyncBarWithChartInFront() {
@@ -277,7 +329,10 @@ void TForm2::KeepForComparison() {
     return;
   }
   const QString label = label_.isEmpty() ? tr("表 %1").arg(Analysis1->OverlayCount() + 1) : label_;
-  for (ChartAnalysis* analysis : analyses) analysis->KeepAsOverlay(label);
+  for (ChartAnalysis* analysis : analyses) {
+    analysis->KeepAsOverlay(label);
+    analysis->NameOverlaysAgainst(label_);
+  }
 }
 
 void TForm2::ClearComparison() {

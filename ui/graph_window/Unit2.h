@@ -115,6 +115,7 @@ class TForm2 : public QWidget {
   // The legends' name of the table's curves: 現在の表, with the inputs they were drawn from.
   void NameCurrentCurves();
   void SyncBarWithChartInFront();
+  void AddLegendActions(QCustomPlot& chart, ChartAnalysis& analysis);
   void AskAndSaveImage();
   void AskLogLowerLimit(ChartAnalysis& analysis);
   void ShowInPublicationStyle(bool on);

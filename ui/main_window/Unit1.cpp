@@ -443,6 +443,32 @@ InputTexts TForm1::ReadInputTexts() const {
           Memo5->toPlainText().toStdString(), Memo6->toPlainText().toStdString()};
 }
 
+// The items that name a calculation's curves, between spaces: the four inputs, and with model
+// settings the material, the statistics, the first species' degeneracies and the further species
+// (a kept curve is named by the items that differ from the current one's).
+QString TForm1::CurveLabel(const CalculationResult& result) const {
+  QStringList items = {QStringLiteral("ΔED1=") + Memo3->toPlainText().simplified(),
+                       QStringLiteral("ND1=") + Memo4->toPlainText().simplified(),
+                       QStringLiteral("ΔEA1=") + Memo5->toPlainText().simplified(),
+                       QStringLiteral("NA1=") + Memo6->toPlainText().simplified()};
+  if (!modelTexts_.Given()) return items.join(QLatin1Char(' '));
+  items << QString::fromStdString(result.model.material.name);
+  if (modelTexts_.composition) {
+    items << QStringLiteral("x=") + QString::fromStdString(*modelTexts_.composition);
+  }
+  items << QString::fromLatin1(StatisticsName(result.model.statistics));
+  if (modelTexts_.gD) items << QStringLiteral("gD=") + QString::fromStdString(*modelTexts_.gD);
+  if (modelTexts_.gA) items << QStringLiteral("gA=") + QString::fromStdString(*modelTexts_.gA);
+  for (std::size_t i = 0; i < modelTexts_.donors.size(); ++i) {
+    items << QStringLiteral("D%1=%2").arg(i + 2).arg(QString::fromStdString(modelTexts_.donors[i]));
+  }
+  for (std::size_t i = 0; i < modelTexts_.acceptors.size(); ++i) {
+    items << QStringLiteral("A%1=%2").arg(i + 2).arg(
+        QString::fromStdString(modelTexts_.acceptors[i]));
+  }
+  return items.join(QLatin1Char(' '));
+}
+
 // The first input box, in the order the calculation reads them (ND1, NA1, dED1, dEA1), whose text
 // is not a number; nullptr when each is one.
 InputBox* TForm1::FirstBoxNotANumber() const {
@@ -476,18 +502,7 @@ void TForm1::Button1Click(QObject* /*Sender*/) {
   }
   mathErrors.Finish();
   loadedPath_.clear();
-  tableLabel_ = QStringLiteral("ΔED1=%1 ND1=%2 ΔEA1=%3 NA1=%4")
-                    .arg(Memo3->toPlainText().trimmed(), Memo4->toPlainText().trimmed(),
-                         Memo5->toPlainText().trimmed(), Memo6->toPlainText().trimmed());
-  if (modelTexts_.Given()) {
-    tableLabel_ += QStringLiteral(" (%1)").arg(QString::fromStdString(
-        result.model.material.name + ", " + std::string(StatisticsName(result.model.statistics))));
-  }
-  // A long name takes two lines in the legends, so that a legend stays inside its chart.
-  constexpr int kLongestLegendLine = 40;
-  if (tableLabel_.size() > kLongestLegendLine) {
-    tableLabel_.replace(QStringLiteral(" ΔEA1="), QStringLiteral("\nΔEA1="));
-  }
+  tableLabel_ = CurveLabel(result);
   lastResult_ = result;
   ShowModelLine();
   if (graphWindow_ == nullptr) return;

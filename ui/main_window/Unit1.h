@@ -123,6 +123,7 @@ class TForm1 : public QWidget {
   // The whole texts of the four input boxes, line breaks included.
   InputTexts ReadInputTexts() const;
   InputBox* FirstBoxNotANumber() const;
+  QString CurveLabel(const struct CalculationResult& result) const;
   void SetInputToolTips();
   // What 計算開始 computes: the model 入力に反映 applied while no box has changed since, else
   // the boxes and モデル設定 read as texts.

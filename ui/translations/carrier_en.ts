@@ -1110,5 +1110,33 @@
         <source>ホール係数</source>
         <translation>Hall coefficient</translation>
     </message>
+    <message>
+        <source>自動 (曲線の少ない隅)</source>
+        <translation>Automatic (the corner with fewest curves)</translation>
+    </message>
+    <message>
+        <source>左上</source>
+        <translation>Top left</translation>
+    </message>
+    <message>
+        <source>右上</source>
+        <translation>Top right</translation>
+    </message>
+    <message>
+        <source>左下</source>
+        <translation>Bottom left</translation>
+    </message>
+    <message>
+        <source>右下</source>
+        <translation>Bottom right</translation>
+    </message>
+    <message>
+        <source>凡例を表示</source>
+        <translation>Show legend</translation>
+    </message>
+    <message>
+        <source>凡例の位置</source>
+        <translation>Legend position</translation>
+    </message>
 </context>
 </TS>
