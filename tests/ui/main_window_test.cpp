@@ -687,6 +687,60 @@ class MainWindowTest : public QObject {
     QVERIFY(boxes.boxes.empty());
   }
 
+  // ファイル → プロジェクトを保存 keeps the inputs, the model settings, the measured data and the
+  // fit's settings in one file; プロジェクトを開く puts each back (and calculates); a damaged
+  // file changes nothing.
+  void projectFileKeepsInputsModelDataAndFit() {
+    RecordingPresenter boxes;
+    QTemporaryDir folder;
+    const std::string path = folder.filePath(QStringLiteral("lab.carrier.json")).toStdString();
+    window_->OpenExample(WorkedExamples().at(4));  // Ge, its Hall data and the fit's settings
+    window_->FitDialog1->HallFactor->setText(QStringLiteral("1.18"));
+    window_->Memo4->setPlainText(QStringLiteral("6e13"));
+    window_->SaveProject(path);
+    const MeasuredData saved = *window_->Measured();
+
+    TForm1 fresh;
+    fresh.UseDecimalSeparator(".");
+    fresh.OpenProject(path);
+    QCOMPARE(fresh.Memo4->toPlainText(), QStringLiteral("6e13"));
+    QCOMPARE(fresh.Memo6->toPlainText(), QStringLiteral("3e15"));
+    QVERIFY2(fresh.ModelLine->toolTip().contains(QStringLiteral("Ge")) ||
+                 fresh.ModelLine->text().contains(QStringLiteral("Ge")),
+             qPrintable(fresh.ModelLine->text()));
+    QVERIFY(fresh.HasMeasuredData());
+    QCOMPARE(fresh.Measured()->T, saved.T);            // every digit
+    QCOMPARE(fresh.Measured()->density, saved.density);
+    QCOMPARE(fresh.Measured()->sigma, saved.sigma);
+    QVERIFY(fresh.Measured()->Hall());
+    fresh.ShowFitDialog();
+    QVERIFY(fresh.FitDialog1 != nullptr);
+    QCOMPARE(fresh.FitDialog1->HallFactor->text(), QStringLiteral("1.18"));
+    QCOMPARE(fresh.FitDialog1->MobilityRatio->text(), QStringLiteral("1.5"));
+    QCOMPARE(fresh.FitDialog1->Settings().parameters,
+             (std::vector<std::string>{"ND1", "NA1", "b"}));
+    fresh.FitDialog1->close();
+    window_->FitDialog1->close();
+
+    // A damaged file, or one whose data a fit would refuse, is refused whole.
+    for (const QByteArray& damaged :
+         {QByteArray("{\"format\": \"carrier-project\""), QByteArray("[1, 2]"),
+          QByteArray("{\"format\": \"carrier-project\", \"version\": 1, \"inputs\": "
+                     "{\"dED1\": \"1\", \"ND1\": 5, \"dEA1\": \"1\", \"NA1\": \"1\"}}"),
+          QByteArray("{\"format\": \"carrier-project\", \"version\": 1, \"inputs\": "
+                     "{\"dED1\": \"1\", \"ND1\": \"1\", \"dEA1\": \"1\", \"NA1\": \"1\"}, "
+                     "\"measured\": {\"quantity\": \"density\", \"carrier\": \"electrons\", "
+                     "\"T_K\": [-5], \"values\": [1e15]}}")}) {
+      QFile file(QString::fromStdString(path));
+      QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      file.write(damaged);
+      file.close();
+      QVERIFY_THROWS_EXCEPTION(EInvalidModel, fresh.OpenProject(path));
+      QCOMPARE(fresh.Memo4->toPlainText(), QStringLiteral("6e13"));
+    }
+    QVERIFY(boxes.boxes.empty());
+  }
+
   // Every input of the main window, モデル設定 and the fit dialog says what it takes when the
   // pointer rests on it.
   void everyInputHasATooltip() {

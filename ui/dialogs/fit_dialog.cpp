@@ -25,6 +25,7 @@
 #include "results/number_format.h"
 #include "ui/app/message_boxes.h"
 #include "ui/app/screen_size.h"
+#include "ui/dialogs/fit_settings.h"
 
 namespace {
 
@@ -208,6 +209,25 @@ FitRequest FitDialog::Request() const {
 }
 
 FitDialog::~FitDialog() { StopFit(); }
+
+FitSettings FitDialog::Settings() const {
+  FitSettings settings;
+  for (const QCheckBox* box : Parameters) {
+    if (box->isChecked()) settings.parameters.push_back(box->objectName().toStdString());
+  }
+  settings.hallFactor = HallFactor->text();
+  settings.mobilityRatio = MobilityRatio->text();
+  return settings;
+}
+
+void FitDialog::UseSettings(const FitSettings& settings) {
+  for (QCheckBox* box : Parameters) {
+    box->setChecked(std::find(settings.parameters.begin(), settings.parameters.end(),
+                              box->objectName().toStdString()) != settings.parameters.end());
+  }
+  HallFactor->setText(settings.hallFactor);
+  MobilityRatio->setText(settings.mobilityRatio);
+}
 
 bool FitDialog::IsFitting() const { return fitting_; }
 

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "fit/parameter_fit.h"
+#include "ui/dialogs/fit_settings.h"
 
 class QCheckBox;
 class QCustomPlot;
@@ -56,6 +57,10 @@ class FitDialog : public QDialog {
   // it ended; a fit that does not converge leaves the former result as it was, with an error box.
   bool RunFit();
   bool IsFitting() const;
+  // The free parameters and the r_H and b texts, as set now; and set to them (a parameter the
+  // model does not have is left out).
+  FitSettings Settings() const;
+  void UseSettings(const FitSettings& settings);
   void done(int result) override;
 
  signals:

@@ -44,6 +44,7 @@
 #include "ui/main_window/export_file_dialog.h"
 #include "ui/main_window/file_dialog_columns.h"
 #include "ui/main_window/grid_cell_delegate.h"
+#include "ui/main_window/project_file.h"
 #include "ui/main_window/result_file_dialog.h"
 #include "ui_Unit1.h"
 
@@ -160,6 +161,11 @@ void TForm1::SetUpMainMenu() {
       file->addAction(QString(), this, [this] { RunAction([this] { AskAndSaveCsv(); }); });
   QAction* openMeasured =
       file->addAction(QString(), this, [this] { RunAction([this] { AskAndOpenMeasuredData(); }); });
+  file->addSeparator();
+  QAction* saveProject =
+      file->addAction(QString(), this, [this] { RunAction([this] { AskAndSaveProject(); }); });
+  QAction* openProject =
+      file->addAction(QString(), this, [this] { RunAction([this] { AskAndOpenProject(); }); });
   QMenu* model = MainMenu->addMenu(QString());
   QAction* settings =
       model->addAction(QString(), this, [this] { RunAction([this] { ShowModelDialog(); }); });
@@ -189,6 +195,8 @@ void TForm1::SetUpMainMenu() {
     file->setTitle(tr("ファイル(&F)"));
     saveCsv->setText(tr("データを CSV で保存(&C)..."));
     openMeasured->setText(tr("測定データを開く(&M)..."));
+    saveProject->setText(tr("プロジェクトを保存(&P)..."));
+    openProject->setText(tr("プロジェクトを開く(&O)..."));
     model->setTitle(tr("モデル(&M)"));
     settings->setText(tr("モデル設定(&S)..."));
     fit->setText(tr("フィッティング(&F)..."));
@@ -247,6 +255,54 @@ void TForm1::AskAndSaveCsv() {
           ChooseExportFile(this, tr("データを CSV で保存"), {tr("CSV ファイル (*.csv)")})) {
     SaveCsv(QFile::encodeName(*path).toStdString());
   }
+}
+
+Project TForm1::CurrentProject() const {
+  Project project{ReadInputTexts(), modelTexts_, measured_, measuredName_, fitSettings_};
+  if (FitDialog1 != nullptr) project.fit = FitDialog1->Settings();
+  return project;
+}
+
+void TForm1::SaveProject(const std::string& path) {
+  const QByteArray text = ProjectText(CurrentProject());
+  WriteFileAtomically(path, std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+}
+
+// Everything of the project in its place, then 計算開始 on it; a file that cannot be read
+// changes nothing.
+void TForm1::OpenProject(const std::string& path) {
+  const std::string text = ReadTextFile(path, kMostProjectFileBytes);
+  const Project project = ReadProject(QByteArray::fromStdString(text));
+  Memo3->setPlainText(QString::fromStdString(project.inputs.dED1));
+  Memo4->setPlainText(QString::fromStdString(project.inputs.ND1));
+  Memo5->setPlainText(QString::fromStdString(project.inputs.dEA1));
+  Memo6->setPlainText(QString::fromStdString(project.inputs.NA1));
+  SetModelSettings(project.model);
+  measured_ = project.measured;
+  measuredName_ = project.measuredName;
+  fitSettings_ = project.fit;
+  delete FitDialog1;
+  FitDialog1 = nullptr;
+  if (measured_ && graphWindow_ != nullptr) graphWindow_->ShowMeasured(measuredName_, *measured_);
+  Button1Click(this);
+}
+
+void TForm1::AskAndSaveProject() {
+  if (const std::optional<QString> path = ChooseExportFile(
+          this, tr("プロジェクトを保存"), {tr("プロジェクト (*.carrier.json)")})) {
+    SaveProject(QFile::encodeName(*path).toStdString());
+  }
+}
+
+void TForm1::AskAndOpenProject() {
+  QFileDialog dialog(this, tr("プロジェクトを開く"));
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setNameFilters({tr("プロジェクト (*.carrier.json)"), tr("すべてのファイル (*)")});
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  ShowJapaneseFileColumns(dialog);
+  if (!RunFileDialog(dialog) || dialog.selectedFiles().isEmpty()) return;
+  OpenProject(QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString());
 }
 
 void TForm1::AskAndOpenMeasuredData() {
@@ -333,6 +389,11 @@ void TForm1::ShowFitDialog() {
   base.data = *measured_;
   delete FitDialog1;
   FitDialog1 = new FitDialog(std::move(base), measuredName_, separator_, this);
+  if (fitSettings_) FitDialog1->UseSettings(*fitSettings_);
+  // What it is set to when it closes is what the next one starts from, and what a project keeps.
+  connect(FitDialog1, &QDialog::finished, this, [this, dialog = FitDialog1] {
+    if (dialog == FitDialog1) fitSettings_ = dialog->Settings();
+  });
   connect(FitDialog1, &FitDialog::Apply, this,
           [this](const CarrierModel& fitted) { RunAction([&] { ApplyFittedModel(fitted); }); });
   // A fitted Hall curve is drawn over the data on the ホール係数 tab.

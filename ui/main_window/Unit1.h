@@ -15,6 +15,7 @@
 #include "fit/measured_data.h"
 #include "results/results_table.h"
 #include "texts/model_texts.h"
+#include "ui/dialogs/fit_settings.h"
 #include "ui/main_window/input_box.h"
 #include "ui/main_window/results_table_model.h"
 
@@ -88,10 +89,18 @@ class TForm1 : public QWidget {
   // フィッティング. Errors (a file that cannot be read, a bad line) leave the former data.
   void OpenMeasuredData(const std::string& path);
   bool HasMeasuredData() const { return measured_.has_value(); }
+  const std::optional<MeasuredData>& Measured() const { return measured_; }
   // フィッティング: the dialog over the inputs, モデル設定 and the measured data; made anew each
   // time, so that it starts from the current inputs.
   class FitDialog* FitDialog1 = nullptr;
   void ShowFitDialog();
+  // ファイル → プロジェクトを保存 / 開く: the inputs, the model settings, the measured data and the
+  // fit's settings in one file (a JSON document; 保存 of the table stays as it is).
+  struct Project CurrentProject() const;
+  void SaveProject(const std::string& path);
+  void OpenProject(const std::string& path);
+  void AskAndSaveProject();
+  void AskAndOpenProject();
   // ヘルプ → 使い方と例題, and one of its worked examples opened into the window.
   void ShowGuide();
   void OpenExample(const struct WorkedExample& example);
@@ -160,6 +169,7 @@ class TForm1 : public QWidget {
 
   std::unique_ptr<Ui::TForm1> ui_;
   std::optional<MeasuredData> measured_;
+  std::optional<FitSettings> fitSettings_;
   QString measuredName_;
   ResultsTable results_;
   TForm2* graphWindow_ = nullptr;

@@ -827,6 +827,13 @@
     </message>
 </context>
 <context>
+    <name>ProjectFile</name>
+    <message>
+        <source>プロジェクトファイルの %1 が読めません</source>
+        <translation>The project file&apos;s %1 cannot be read</translation>
+    </message>
+</context>
+<context>
     <name>ResultFileDialog</name>
     <message>
         <source>テキストファイル(*.txt)</source>
@@ -1017,6 +1024,26 @@
     <message>
         <source>使い方と例題(&amp;G)...</source>
         <translation>&amp;Guide and worked examples...</translation>
+    </message>
+    <message>
+        <source>プロジェクトを保存(&amp;P)...</source>
+        <translation>Save &amp;project...</translation>
+    </message>
+    <message>
+        <source>プロジェクトを開く(&amp;O)...</source>
+        <translation>&amp;Open project...</translation>
+    </message>
+    <message>
+        <source>プロジェクトを保存</source>
+        <translation>Save project</translation>
+    </message>
+    <message>
+        <source>プロジェクト (*.carrier.json)</source>
+        <translation>Projects (*.carrier.json)</translation>
+    </message>
+    <message>
+        <source>プロジェクトを開く</source>
+        <translation>Open project</translation>
     </message>
 </context>
 <context>
