@@ -38,8 +38,8 @@ bool FixedBalanceLostInRounding(const SweepInputs& inputs, const ModelRow& row) 
   const double neutralAcceptors = 1 / (1 + std::exp((row.EF - inputs.EA) / kT));
   const double sensitivity = row.n + row.p + std::abs(row.ionizedDonors) * neutralDonors +
                              std::abs(row.ionizedAcceptors) * neutralAcceptors;
-  const double totals = std::max(std::abs(row.p + row.ionizedDonors),
-                                 std::abs(row.n + row.ionizedAcceptors));
+  const double totals =
+      std::max(std::abs(row.p + row.ionizedDonors), std::abs(row.n + row.ionizedAcceptors));
   return sensitivity < kMargin * std::numeric_limits<double>::epsilon() * totals;
 }
 

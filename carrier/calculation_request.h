@@ -46,8 +46,8 @@ struct CalculationResult {
   long overflowReports = 0;
   std::optional<double> firstNonNeutralT;
   std::optional<std::pair<std::string, double>> negativeConcentration;  // "ND1", -1e16
-  std::optional<std::pair<double, double>> balanceLostInRounding;  // the first and last T
-  std::vector<std::string> notices;                                 // the request's
+  std::optional<std::pair<double, double>> balanceLostInRounding;       // the first and last T
+  std::vector<std::string> notices;                                     // the request's
 };
 
 // The notice naming the first row that is not charge-neutral, with `separator` in its

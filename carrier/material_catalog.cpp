@@ -39,9 +39,9 @@ void Add(MaterialCatalog& catalog, MaterialFile file, const std::string* fileNam
       if (material.builtIn && names.contains(material.name)) {
         const std::string alloys = AlloysBuiltOn(catalog, material.name);
         catalog.replacedPresets.push_back(
-            alloys.empty() ? Say(kMaterialFileReplacesPreset, {*fileName, material.name})
-                           : Say(kMaterialFileReplacesPresetOfAlloys,
-                                 {*fileName, material.name, alloys}));
+            alloys.empty()
+                ? Say(kMaterialFileReplacesPreset, {*fileName, material.name})
+                : Say(kMaterialFileReplacesPresetOfAlloys, {*fileName, material.name, alloys}));
       }
     }
     for (const Alloy& alloy : catalog.alloys) {

@@ -314,7 +314,8 @@ MaterialFile ReadMaterialFile(std::string_view text, const std::string& fileName
     using Kind = UnsafeTomlText::Kind;
     const std::string problem =
         unsafe->kind == Kind::ContinuedIntoNonAscii ? Say(kMaterialFileContinuedNonAscii)
-        : unsafe->kind == Kind::TooDeep ? Say(kMaterialFileTooDeep, {std::to_string(kMostTomlDepth)})
+        : unsafe->kind == Kind::TooDeep
+            ? Say(kMaterialFileTooDeep, {std::to_string(kMostTomlDepth)})
         : unsafe->kind == Kind::BracketInKey ? Say(kMaterialFileBracketInKey)
         : unsafe->kind == Kind::DateOrTime   ? Say(kMaterialFileDateOrTime)
         : unsafe->kind == Kind::BraceInArray ? Say(kMaterialFileBraceInArray)

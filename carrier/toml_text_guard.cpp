@@ -90,8 +90,8 @@ class Scanner {
   // there and fails its assertion on anything else.
   bool OpensHeader(std::size_t i) const {
     if (!nests_.empty()) {
-      return nests_.size() == 1 && nests_.back() == Nest::TableHeader && keyDepth_ == 0 &&
-             i > 0 && text_[i - 1] == '[' && !headerIsArray_;
+      return nests_.size() == 1 && nests_.back() == Nest::TableHeader && keyDepth_ == 0 && i > 0 &&
+             text_[i - 1] == '[' && !headerIsArray_;
     }
     const auto skipBlanks = [this](std::size_t at) {
       while (at < text_.size() && (text_[at] == ' ' || text_[at] == '\t')) ++at;
@@ -101,8 +101,8 @@ class Scanner {
     if (at == i + 1 && at < text_.size() && text_[at] == '[') at = skipBlanks(at + 1);
     if (at >= text_.size()) return true;
     const char c = text_[at];
-    return c == ']' || c == '"' || c == '\'' || c == '_' || c == '-' ||
-           (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    return c == ']' || c == '"' || c == '\'' || c == '_' || c == '-' || (c >= 'A' && c <= 'Z') ||
+           (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
   }
 
   void NewLine() {

@@ -11,8 +11,8 @@
 #include "chart/band_lines.h"
 #include "chart/chart_kinds.h"
 #include "figures/band_line_drawing.h"
-#include "figures/curve_labels.h"
 #include "figures/chart_view.h"
+#include "figures/curve_labels.h"
 #include "figures/legend_placement.h"
 #include "figures/window_language.h"
 #include "results/number_format.h"
@@ -164,7 +164,8 @@ ChartAnalysis::KeepResult ChartAnalysis::KeepAsOverlay(const QString& label) {
 
 void ChartAnalysis::NameOverlaysAgainst(const QString& label) {
   for (Overlay& overlay : overlays_) {
-    overlay.curve->setName(WrappedLabel(LabelDifferingFrom(overlay.label, label), kLongestLegendLine));
+    overlay.curve->setName(
+        WrappedLabel(LabelDifferingFrom(overlay.label, label), kLongestLegendLine));
   }
   chart_.replot();
 }

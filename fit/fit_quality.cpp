@@ -84,8 +84,9 @@ void CheckBounds(FitResult& result) {
   }
 }
 
-// ND1-NA1 and NA1/ND1 when both are free and determined: the net doping and the compensation, with errors from
-// the covariance (the correlation is the same for N as for ln N, in which they are fitted).
+// ND1-NA1 and NA1/ND1 when both are free and determined: the net doping and the compensation, with
+// errors from the covariance (the correlation is the same for N as for ln N, in which they are
+// fitted).
 void Derive(FitResult& result) {
   const auto index = [&result](const char* name) -> std::optional<std::size_t> {
     for (std::size_t k = 0; k < result.parameters.size(); ++k) {

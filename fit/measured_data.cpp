@@ -292,7 +292,8 @@ MeasuredData ParseMeasuredData(const std::string& text, const std::string& name,
     const double density = measured * columns.densityScale;
     if (columns.quantity == MeasuredQuantity::HallCoefficient && measured != 0 &&
         std::isfinite(measured) && !(std::isfinite(density) && density != 0)) {
-      fail(lineNumber, Say(kMeasuredHallBeyondRange, {field(columns.density), ShortestText(density)}));
+      fail(lineNumber,
+           Say(kMeasuredHallBeyondRange, {field(columns.density), ShortestText(density)}));
     }
     const QuotedNumber quotedT{T, field(columns.T)}, quotedDensity{density, field(columns.density)};
     if (const std::string problem =

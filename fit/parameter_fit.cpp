@@ -151,7 +151,8 @@ ModelValues ValuesAtPoints(const FitState& state, const MeasuredData& data,
       // A ratio that falls to 0 or below inside the data (lin:B0:B1 with B1 < 0) has no meaning.
       const double b = state.ratio.At(row.T);
       if (!(b > 0)) {
-        throw EInvalidModel(Say(kMobilityRatioNotPositiveAt, {ShortestText(row.T), ShortestText(b)}));
+        throw EInvalidModel(
+            Say(kMobilityRatioNotPositiveAt, {ShortestText(row.T), ShortestText(b)}));
       }
       values.value.push_back(HallCoefficient(row.n, row.p, b, hallFactor, charge));
     } else {

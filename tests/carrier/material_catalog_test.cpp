@@ -283,13 +283,14 @@ TEST(MaterialFile, AFaultNamesItsLineAndField) {
       // A continued line going on with a letter beyond ASCII, which the TOML reader cannot take.
       {head + "Eg0 = 1\nme = 1\nmh = 1\nsource = \"\"\"after \\\n  Γ valley\"\"\"\n",
        "line 7 (TOML)"},
-      {head + "Eg0 = 1\nme = 1\nmh = 1\nsource = \"\"\"after \\\n\n  \n  é\"\"\"\n", "line 9 (TOML)"},
+      {head + "Eg0 = 1\nme = 1\nmh = 1\nsource = \"\"\"after \\\n\n  \n  é\"\"\"\n",
+       "line 9 (TOML)"},
       // Such letters outside strings and comments, which it cannot take either: after a value,
       // as a digit, after a string of several lines.
       {head + "Eg0 = 1.1ΐ\nme = 1\nmh = 1\n", "line 3 (TOML)"},
       {head + "Eg0 = １.1\nme = 1\nmh = 1\n", "line 3 (TOML)"},
       {"[[alloys]]\nname = \"s\"\nx0 = +GaAs\"ΐ\"\n", "line 3 (TOML)"},  // no string begins there
-      {head + "Eg0 = 0{'ΐ'}\nme = 1\nmh = 1\n", "line 3 (TOML)"},  // a faulty value, read on
+      {head + "Eg0 = 0{'ΐ'}\nme = 1\nmh = 1\n", "line 3 (TOML)"},        // a faulty value, read on
       {head + "Eg0 = 1\nme = 1\nmh = 1\nsource = \"\"\"an escape \\é\"\"\"\n", "line 6 (TOML)"},
       {head + "Eg0 = 1\nme = 1\nsource = '''α\n\"β''' ガ\nmh = 1\n", "line 6 (TOML)"},
       // Nesting the reader would follow by recursion until the stack runs out, and a header
@@ -315,8 +316,10 @@ TEST(MaterialFile, AFaultNamesItsLineAndField) {
        "x1_figures = { me = 0.3 }\n",
        "accepted"},
       // Inside strings and comments they are welcome, and so is a byte-order mark.
-      {"\xEF\xBB\xBF# Γ 谷 \"\n" + head + "Eg0 = 1 # ΐ\nme = 1\nmh = 1\nsource = 'é \"'\n"
-       "[[materials]]\nname = \"歪み\\\"\"\nEg0 = 1\nme = 1\nmh = 1\nsource = \"\"\"ä\n'''\"\"\"\n",
+      {"\xEF\xBB\xBF# Γ 谷 \"\n" + head +
+           "Eg0 = 1 # ΐ\nme = 1\nmh = 1\nsource = 'é \"'\n"
+           "[[materials]]\nname = \"歪み\\\"\"\nEg0 = 1\nme = 1\nmh = 1\nsource = "
+           "\"\"\"ä\n'''\"\"\"\n",
        "accepted"},
   };
   for (const Case& c : cases) {

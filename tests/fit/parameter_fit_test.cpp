@@ -390,8 +390,8 @@ TEST(FitQuality, DerivesAndWarnsOnlyFromWhatTheDataTell) {
       FitModel(OffStart(WithSigma(Measure(Silicon(1e16, 1e14), 0.02, 7), 1e300)));
   for (const FitParameter& parameter : vague.parameters) EXPECT_FALSE(parameter.determined);
   EXPECT_TRUE(vague.derived.empty()) << vague.derived.front().name;
-  const FitResult made = FitModel(OffStart(
-      Measure(Silicon(1e16, 1e14), 0, 7, SpacedGrid(GridKind::Logarithmic, 20, 500, 60))));
+  const FitResult made = FitModel(
+      OffStart(Measure(Silicon(1e16, 1e14), 0, 7, SpacedGrid(GridKind::Logarithmic, 20, 500, 60))));
   ASSERT_TRUE(made.Converged()) << FitStatusText(made);
   EXPECT_LT(made.rmsLogResidual, 1e-7);
   EXPECT_FALSE(Warns(made, "残差の符号")) << made.warnings.front();

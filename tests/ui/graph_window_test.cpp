@@ -3,13 +3,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
-#include <QMenu>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -637,7 +637,8 @@ class GraphWindowTest : public QObject {
     QVERIFY2(current.contains(QStringLiteral("D2=60:1e14:2")), qPrintable(current));
     const QStringList lines = current.split(QLatin1Char('\n'));
     QVERIFY(lines.size() >= 2);
-    for (const QString& line : lines.mid(1)) QVERIFY(line.size() <= ChartAnalysis::kLongestLegendLine);
+    for (const QString& line : lines.mid(1))
+      QVERIFY(line.size() <= ChartAnalysis::kLongestLegendLine);
     QVERIFY(boxes.boxes.empty());
   }
 

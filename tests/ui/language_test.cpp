@@ -3,6 +3,7 @@
 #include <qcustomplot.h>
 
 #include <QAbstractItemView>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QMenu>
@@ -11,7 +12,6 @@
 #include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QComboBox>
 #include <QtTest>
 #include <cstdlib>
 

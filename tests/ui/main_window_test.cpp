@@ -682,7 +682,8 @@ class MainWindowTest : public QObject {
     for (QCheckBox* parameter : window_->FitDialog1->Parameters) {
       if (parameter->isChecked()) free << parameter->objectName();
     }
-    QCOMPARE(free, (QStringList{QStringLiteral("ND1"), QStringLiteral("NA1"), QStringLiteral("b")}));
+    QCOMPARE(free,
+             (QStringList{QStringLiteral("ND1"), QStringLiteral("NA1"), QStringLiteral("b")}));
     window_->FitDialog1->close();
     QVERIFY(boxes.boxes.empty());
   }
@@ -709,7 +710,7 @@ class MainWindowTest : public QObject {
                  fresh.ModelLine->text().contains(QStringLiteral("Ge")),
              qPrintable(fresh.ModelLine->text()));
     QVERIFY(fresh.HasMeasuredData());
-    QCOMPARE(fresh.Measured()->T, saved.T);            // every digit
+    QCOMPARE(fresh.Measured()->T, saved.T);  // every digit
     QCOMPARE(fresh.Measured()->density, saved.density);
     QCOMPARE(fresh.Measured()->sigma, saved.sigma);
     QVERIFY(fresh.Measured()->Hall());
@@ -749,8 +750,7 @@ class MainWindowTest : public QObject {
     request.data.density.resize(40);
     FitDialog fit(request, QStringLiteral("n.txt"), ".");
     ModelDialog model;
-    std::vector<QWidget*> inputs = {window_->Memo3, window_->Memo4, window_->Memo5,
-                                    window_->Memo6};
+    std::vector<QWidget*> inputs = {window_->Memo3, window_->Memo4, window_->Memo5, window_->Memo6};
     for (QWidget* dialog : std::initializer_list<QWidget*>{&model, &fit}) {
       for (QLineEdit* box : dialog->findChildren<QLineEdit*>()) {
         if (qobject_cast<QComboBox*>(box->parentWidget()) == nullptr) inputs.push_back(box);
@@ -758,9 +758,10 @@ class MainWindowTest : public QObject {
       for (QComboBox* list : dialog->findChildren<QComboBox*>()) inputs.push_back(list);
     }
     for (QWidget* input : inputs) {
-      QVERIFY2(!input->toolTip().isEmpty(),
-               qPrintable(QStringLiteral("%1 in %2").arg(input->objectName(),
-                                                        input->window()->windowTitle())));
+      QVERIFY2(
+          !input->toolTip().isEmpty(),
+          qPrintable(
+              QStringLiteral("%1 in %2").arg(input->objectName(), input->window()->windowTitle())));
     }
     QCOMPARE(window_->Memo4->toolTip(), QStringLiteral("ドナー濃度 ND1[cm-3] (既定 1e16)"));
   }
@@ -787,7 +788,10 @@ class MainWindowTest : public QObject {
     for (QDialog* dialog : std::initializer_list<QDialog*>{&fit, &model}) {
       dialog->show();
       QVERIFY2(dialog->height() <= available.height() - 40,
-               qPrintable(QStringLiteral("%1: %2 on %3").arg(dialog->windowTitle()).arg(dialog->height()).arg(available.height())));
+               qPrintable(QStringLiteral("%1: %2 on %3")
+                              .arg(dialog->windowTitle())
+                              .arg(dialog->height())
+                              .arg(available.height())));
       QVERIFY(dialog->width() <= available.width());
       QVERIFY(dialog->minimumSizeHint().height() <= 720 - 40);
       QVERIFY(dialog->minimumSizeHint().width() <= 1280);
@@ -1099,7 +1103,7 @@ class MainWindowTest : public QObject {
     window_->Memo4->setPlainText(QStringLiteral("-1e16"));
     QTest::mouseClick(window_->Button1, Qt::LeftButton);
     const QString whole = window_->ModelLine->toolTip().isEmpty() ? window_->ModelLine->text()
-                                                                   : window_->ModelLine->toolTip();
+                                                                  : window_->ModelLine->toolTip();
     QVERIFY2(whole.startsWith(QStringLiteral("⚠ ND1 が負です (-1e+16 cm⁻³)")), qPrintable(whole));
     window_->Memo4->setPlainText(QStringLiteral("1e16"));
     QTest::mouseClick(window_->Button1, Qt::LeftButton);

@@ -3,7 +3,6 @@
 
 #include <cstdlib>
 #include <cstring>
-
 #include <filesystem>
 
 #include "carrier/gsl_error_handler.h"

@@ -53,8 +53,8 @@ void RunModal(QMessageBox& box) {
   // of the program (disabled, yet raised and activated by the window manager) brings the box
   // back above it, as Qt does for its own modal dialogs; else it sinks under a dialog it belongs
   // to and the program takes no input at all.
-  const QMetaObject::Connection keepOnTop = QObject::connect(
-      qApp, &QGuiApplication::focusWindowChanged, &box, [&box](QWindow* focused) {
+  const QMetaObject::Connection keepOnTop =
+      QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &box, [&box](QWindow* focused) {
         if (focused != nullptr && focused != box.windowHandle() && box.isVisible()) {
           box.raise();
           box.activateWindow();

@@ -18,9 +18,9 @@ struct WorkedExample {
   QString explanation;  // what it shows and where to look, a few sentences
   InputTexts inputs;
   ModelTexts model;
-  QString measuredData;       // a resource of the program's (":/examples/..."), or empty
-  QString mobilityRatio;      // the fit's start, for Hall data
-  std::vector<QString> fit;   // the fit's free parameters, for measured data
+  QString measuredData;      // a resource of the program's (":/examples/..."), or empty
+  QString mobilityRatio;     // the fit's start, for Hall data
+  std::vector<QString> fit;  // the fit's free parameters, for measured data
 };
 
 // The examples in the language in force: freeze-out, the intrinsic range, compensation, a

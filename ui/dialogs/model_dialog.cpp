@@ -87,11 +87,13 @@ ModelDialog::ModelDialog(QWidget* parent) : QDialog(parent) {
   CustomMaterial = new CustomMaterialBox(this);
   FillMaterials();
   StatisticsChoice = new QComboBox(this);
-  StatisticsChoice->setSizeAdjustPolicy(QComboBox::AdjustToContents);  // its texts follow the language
+  StatisticsChoice->setSizeAdjustPolicy(
+      QComboBox::AdjustToContents);  // its texts follow the language
   StatisticsChoice->addItem(tr("ボルツマン"), QStringLiteral("boltzmann"));
   StatisticsChoice->addItem(tr("フェルミ・ディラック"), QStringLiteral("fermi-dirac"));
   ConstantsChoice = new QComboBox(this);
-  ConstantsChoice->setSizeAdjustPolicy(QComboBox::AdjustToContents);  // its texts follow the language
+  ConstantsChoice->setSizeAdjustPolicy(
+      QComboBox::AdjustToContents);  // its texts follow the language
   ConstantsChoice->addItem(tr("材料の既定"));
   ConstantsChoice->setToolTip(
       tr("材料の既定: 既定の材料は従来値, ほかの材料は CODATA 2022 の推奨値"));
@@ -99,7 +101,8 @@ ModelDialog::ModelDialog(QWidget* parent) : QDialog(parent) {
   ConstantsChoice->addItem(tr("従来値 (k = 1.38e-23/1.602e-19, C = 4.82e15)"),
                            QStringLiteral("fixed"));
   IonizationChoice = new QComboBox(this);
-  IonizationChoice->setSizeAdjustPolicy(QComboBox::AdjustToContents);  // its texts follow the language
+  IonizationChoice->setSizeAdjustPolicy(
+      QComboBox::AdjustToContents);  // its texts follow the language
   IonizationChoice->addItem(tr("不完全電離"), QStringLiteral("incomplete"));
   IonizationChoice->addItem(tr("完全電離"), QStringLiteral("complete"));
   DonorDegeneracy = new QLineEdit(kOne, this);
@@ -125,12 +128,14 @@ ModelDialog::ModelDialog(QWidget* parent) : QDialog(parent) {
   TemperatureStep = new QLineEdit(kTen, this);
   LastTemperature = new QLineEdit(kThousand, this);
 
-  Material->setToolTip(tr("材料: プログラムの材料、ユーザーの材料、合金、ユーザー定義 "
-                          "(それぞれの数値と出典は一覧の項目の上に)"));
+  Material->setToolTip(
+      tr("材料: プログラムの材料、ユーザーの材料、合金、ユーザー定義 "
+         "(それぞれの数値と出典は一覧の項目の上に)"));
   Composition->setToolTip(tr("合金の組成 x"));
   StatisticsChoice->setToolTip(
       tr("キャリアの統計: ボルツマン (非縮退の近似) かフェルミ・ディラック (縮退した試料にも)"));
-  IonizationChoice->setToolTip(tr("ドナーとアクセプタの電離: 準位から求める (不完全) か、すべて電離 (完全)"));
+  IonizationChoice->setToolTip(
+      tr("ドナーとアクセプタの電離: 準位から求める (不完全) か、すべて電離 (完全)"));
   DonorDegeneracy->setToolTip(tr("ドナー (ΔED1, ND1) の縮退度 g (既定 1)"));
   AcceptorDegeneracy->setToolTip(tr("アクセプタ (ΔEA1, NA1) の縮退度 g (既定 1)"));
   GridKind->setToolTip(tr("温度の並べ方: 刻みで等間隔、対数で等間隔、1/T で等間隔 (100 点)"));

@@ -2,8 +2,8 @@
 
 #include <qcustomplot.h>
 
-#include <QCheckBox>
 #include <QActionGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -224,8 +224,8 @@ void TForm2::SetUpAnalysis() {
             [this, analysis] { RunAction([this, analysis] { AskLogLowerLimit(*analysis); }); });
     chart->addAction(lowerLimit);
   }
-  for (const auto& [chart, chartAnalysis] : {std::pair{Chart1, Analysis1}, std::pair{Chart2, Analysis2},
-                                             std::pair{Chart3, Analysis3}}) {
+  for (const auto& [chart, chartAnalysis] :
+       {std::pair{Chart1, Analysis1}, std::pair{Chart2, Analysis2}, std::pair{Chart3, Analysis3}}) {
     AddLegendActions(*chart, *chartAnalysis);
   }
   connect(Analysis->Publication, &QCheckBox::toggled, this, &TForm2::ShowInPublicationStyle);

@@ -13,6 +13,7 @@
 #include <QToolTip>
 #include <algorithm>
 
+#include "base/checked_float.h"
 #include "base/exceptions.h"
 #include "base/messages.h"
 #include "carrier/model_summary.h"
@@ -24,7 +25,6 @@
 #include "results/atomic_file_write.h"
 #include "results/number_format.h"
 #include "results/number_parse.h"
-#include "base/checked_float.h"
 #include "results/regular_file.h"
 #include "results/result_file.h"
 #include "results/table_export.h"
@@ -187,8 +187,7 @@ void TForm1::SetUpMainMenu() {
             [this, code = code] { RunAction([this, code] { ChooseLanguage(code); }); });
   }
   QMenu* help = MainMenu->addMenu(QString());
-  QAction* guide =
-      help->addAction(QString(), this, [this] { RunAction([this] { ShowGuide(); }); });
+  QAction* guide = help->addAction(QString(), this, [this] { RunAction([this] { ShowGuide(); }); });
   QAction* about =
       help->addAction(QString(), this, [this] { RunAction([this] { ShowAboutBox(this); }); });
   KeepTranslated(MainMenu, [=] {
@@ -265,7 +264,8 @@ Project TForm1::CurrentProject() const {
 
 void TForm1::SaveProject(const std::string& path) {
   const QByteArray text = ProjectText(CurrentProject());
-  WriteFileAtomically(path, std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+  WriteFileAtomically(path,
+                      std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
 }
 
 // Everything of the project in its place, then 計算開始 on it; a file that cannot be read
@@ -288,8 +288,8 @@ void TForm1::OpenProject(const std::string& path) {
 }
 
 void TForm1::AskAndSaveProject() {
-  if (const std::optional<QString> path = ChooseExportFile(
-          this, tr("プロジェクトを保存"), {tr("プロジェクト (*.carrier.json)")})) {
+  if (const std::optional<QString> path =
+          ChooseExportFile(this, tr("プロジェクトを保存"), {tr("プロジェクト (*.carrier.json)")})) {
     SaveProject(QFile::encodeName(*path).toStdString());
   }
 }
@@ -336,9 +336,8 @@ void TForm1::OpenMeasuredData(const std::string& path) {
 void TForm1::ShowGuide() {
   auto* guide = new GuideDialog(this);
   guide->setAttribute(Qt::WA_DeleteOnClose);
-  connect(guide, &GuideDialog::ExampleChosen, this, [this](const WorkedExample& example) {
-    RunAction([&] { OpenExample(example); });
-  });
+  connect(guide, &GuideDialog::ExampleChosen, this,
+          [this](const WorkedExample& example) { RunAction([&] { OpenExample(example); }); });
   guide->open();
 }
 
@@ -448,8 +447,12 @@ void TForm1::SetUpModelLine() {
   const int top = height();
   ModelLine->setGeometry(8, top, width() - 16, kLineHeight - 2);
   resize(width(), top + kLineHeight);
-  startUp_ = {size(), StringGrid1->geometry(), Panel7->geometry(), Button4->geometry(),
-              Panel6->geometry(), ModelLine->geometry()};
+  startUp_ = {size(),
+              StringGrid1->geometry(),
+              Panel7->geometry(),
+              Button4->geometry(),
+              Panel6->geometry(),
+              ModelLine->geometry()};
 }
 
 // Past its start-up size the window gives the room to the table: wider, the table and the box of
@@ -687,9 +690,10 @@ void TForm1::ShowModelLine() {
     // What the calculation tells (rows that are not neutral, say) comes first, where the line
     // is not cut.
     if (const std::string notice = CalculationNotice(*lastResult_, separator_); !notice.empty()) {
-      line = QStringLiteral("⚠ %1  %2")
-                 .arg(QString::fromStdString(notice).replace(QLatin1Char('\n'), QStringLiteral("  ")),
-                      line);
+      line =
+          QStringLiteral("⚠ %1  %2")
+              .arg(QString::fromStdString(notice).replace(QLatin1Char('\n'), QStringLiteral("  ")),
+                   line);
     }
   } else {
     return;

@@ -117,15 +117,16 @@ MeasuredData ReadMeasured(const QJsonObject& measured) {
   const QString carrier = measured["carrier"].toString();
   if (quantity != "density" && quantity != "hall-coefficient") Refuse("measured.quantity");
   if (carrier != "electrons" && carrier != "holes") Refuse("measured.carrier");
-  const std::vector<double> sigma =
-      measured.contains("sigma_rel") ? NumbersOf(measured["sigma_rel"], "measured.sigma_rel")
-                                     : std::vector<double>();
+  const std::vector<double> sigma = measured.contains("sigma_rel")
+                                        ? NumbersOf(measured["sigma_rel"], "measured.sigma_rel")
+                                        : std::vector<double>();
   // The points checked as a file's are: in range, positive where they must be.
-  MeasuredData data = MeasuredDataOf(
-      carrier == "holes" ? MeasuredCarrier::Holes : MeasuredCarrier::Electrons,
-      NumbersOf(measured["T_K"], "measured.T_K"), NumbersOf(measured["values"], "measured.values"),
-      sigma, quantity == "hall-coefficient" ? MeasuredQuantity::HallCoefficient
-                                            : MeasuredQuantity::Density);
+  MeasuredData data =
+      MeasuredDataOf(carrier == "holes" ? MeasuredCarrier::Holes : MeasuredCarrier::Electrons,
+                     NumbersOf(measured["T_K"], "measured.T_K"),
+                     NumbersOf(measured["values"], "measured.values"), sigma,
+                     quantity == "hall-coefficient" ? MeasuredQuantity::HallCoefficient
+                                                    : MeasuredQuantity::Density);
   if (measured.contains("sigma")) {
     data.sigmaAbsolute = NumbersOf(measured["sigma"], "measured.sigma");
     if (data.sigmaAbsolute.size() != data.T.size()) Refuse("measured.sigma");
@@ -152,8 +153,8 @@ QByteArray ProjectText(const Project& project) {
   for (const ListField& list : kModelLists) {
     if (!(project.model.*list.field).empty()) model[list.name] = Texts(project.model.*list.field);
   }
-  QJsonObject document{{"format", kFormat}, {"version", kVersion}, {"inputs", inputs},
-                       {"model", model}};
+  QJsonObject document{
+      {"format", kFormat}, {"version", kVersion}, {"inputs", inputs}, {"model", model}};
   if (project.measured) {
     document["measured"] = MeasuredObject(*project.measured, project.measuredName);
   }
@@ -175,7 +176,8 @@ Project ReadProject(const QByteArray& text) {
   Project project;
   const QJsonObject inputs = document["inputs"].toObject();
   for (const InputField& input : kInputs) {
-    project.inputs.*input.field = TextOf(inputs[input.name], QStringLiteral("inputs.") + input.name);
+    project.inputs.*input.field =
+        TextOf(inputs[input.name], QStringLiteral("inputs.") + input.name);
   }
   const QJsonObject model = document["model"].toObject();
   for (const TextField& field : kModelTexts) {

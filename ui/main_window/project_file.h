@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "fit/measured_data.h"
-#include "ui/dialogs/fit_settings.h"
 #include "texts/input_texts.h"
 #include "texts/model_texts.h"
+#include "ui/dialogs/fit_settings.h"
 
 // A project: everything a calculation and a fit start from, kept together in one file (保存 of
 // the table stays as it is): the four inputs and the model settings as the user typed them, the
