@@ -161,7 +161,7 @@ wait "$program" 2>/dev/null || true
 # The band diagram: モデル設定 GaAs, Fermi-Dirac, a second donor (追加), then 計算開始,
 # グラフを表示 and バンド端を表示.
 start_with_material_fermi_dirac 4  # GaAs
-xdotool mousemove 51 668 click 1; sleep 0.3
+xdotool mousemove 349 566 click 1; sleep 0.3   # 追加
 xdotool mousemove 355 696 click 1; sleep 0.5
 xdotool mousemove 72 358 click 1; sleep 1     # 計算開始
 xdotool mousemove 356 466 click 1; sleep 1    # グラフを表示

@@ -201,10 +201,12 @@ ModelDialog::ModelDialog(QWidget* parent) : QDialog(parent) {
   form->addRow(tr("最初の温度 [K]"), FirstTemperature);
   form->addRow(tr("温度の刻み [K] (100 点)"), TemperatureStep);
   form->addRow(tr("最後の温度 [K]"), LastTemperature);
+  // The table's heading line holds its buttons, so that 追加 stands in view above the rows.
   auto* speciesButtons = new QHBoxLayout;
+  speciesButtons->addWidget(new QLabel(tr("そのほかのドナー・アクセプタ"), this));
+  speciesButtons->addStretch();
   speciesButtons->addWidget(add);
   speciesButtons->addWidget(remove);
-  speciesButtons->addStretch();
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   buttons->button(QDialogButtonBox::Cancel)->setText(tr("キャンセル"));
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -216,9 +218,8 @@ ModelDialog::ModelDialog(QWidget* parent) : QDialog(parent) {
   contentLayout->setContentsMargins(0, 0, 0, 0);
   contentLayout->addLayout(form);
   contentLayout->addWidget(CustomMaterial);
-  contentLayout->addWidget(new QLabel(tr("そのほかのドナー・アクセプタ"), this));
-  contentLayout->addWidget(Species);
   contentLayout->addLayout(speciesButtons);
+  contentLayout->addWidget(Species);
   Contents = new QScrollArea(this);
   Contents->setObjectName(QStringLiteral("ModelDialogContents"));
   Contents->setFrameShape(QFrame::NoFrame);
