@@ -31,11 +31,24 @@ bool IsChargeNeutral(const ModelRow& row) {
 // rounding, and EF can sit any number of kT from where the charges balance. A margin of 16 keeps
 // the rows the bisection places right (where the sensitivity at the true level is larger) from
 // being named; at a level placed by rounding the sensitivity is about the rounding itself.
+// The neutral fraction 1 - f of a species whose ionized part is `ionized` of `concentration`:
+// by subtraction where that keeps enough digits, else from its own exponential
+// 1 / (1 + e^(±(E - EF)/kT)), which the few rows that need it pay for.
+double NeutralFraction(double ionized, double concentration, double exponent) {
+  constexpr double kEnoughDigits = 1e3 * std::numeric_limits<double>::epsilon();
+  if (concentration == 0) return 0;
+  const double byDifference = 1 - ionized / concentration;
+  if (std::abs(byDifference) > kEnoughDigits) return byDifference;
+  return 1 / (1 + std::exp(exponent));
+}
+
 bool FixedBalanceLostInRounding(const SweepInputs& inputs, const ModelRow& row) {
   constexpr double kMargin = 16;
   const double kT = fermi_level::kBoltzmann * row.T;
-  const double neutralDonors = 1 / (1 + std::exp((inputs.ED - row.EF) / kT));
-  const double neutralAcceptors = 1 / (1 + std::exp((row.EF - inputs.EA) / kT));
+  const double neutralDonors =
+      NeutralFraction(row.ionizedDonors, inputs.ND1, (inputs.ED - row.EF) / kT);
+  const double neutralAcceptors =
+      NeutralFraction(row.ionizedAcceptors, inputs.NA1, (row.EF - inputs.EA) / kT);
   const double sensitivity = row.n + row.p + std::abs(row.ionizedDonors) * neutralDonors +
                              std::abs(row.ionizedAcceptors) * neutralAcceptors;
   const double totals =

@@ -24,6 +24,9 @@ constexpr double kMilliToElectronVolt = 0.001;
 // under Fermi-Dirac statistics lies within a kT of the Boltzmann one.
 constexpr double kFirstHalfWidth = 4;
 constexpr double kIntrinsicHalfWidth = 0.5;
+// Donors and acceptors whose totals differ by less than this part of the larger are compensated:
+// their balance is written so that it keeps its digits (see CompensatedImbalanceWithSlope).
+constexpr double kCompensated = 1e-3;
 
 // ln(1 + e^z) without overflow or loss.
 double Softplus(double z) { return z > 0 ? z + std::log1p(std::exp(-z)) : std::log1p(std::exp(z)); }
@@ -120,6 +123,11 @@ struct Temperature {
                            std::log(DegeneracyAt(s, kT)),
                            kMilliToElectronVolt * EffectiveIonizationEnergy(model, false, s)});
     }
+    double totalDonors = 0, totalAcceptors = 0;
+    for (const DopantSpecies& s : model.donors) totalDonors += s.concentration;
+    for (const DopantSpecies& s : model.acceptors) totalAcceptors += s.concentration;
+    const double larger = std::max(totalDonors, totalAcceptors);
+    compensated = larger > 0 && std::abs(totalDonors - totalAcceptors) <= kCompensated * larger;
   }
 
   double LogOccupancy(double eta) const {
@@ -175,14 +183,41 @@ struct Temperature {
     return {logNv + f.value, -f.slope / kT};
   }
   // ln(Q- / Q+) with its slope against EF, for Newton's method: rises monotonically with EF, from
-  // -infinity in the valence band to +infinity in the conduction band.
-  // Q- = n + N- and Q+ = p + N+ are written so that their difference keeps its digits: a species
-  // mostly ionized enters as its concentration less its neutral part (N+ = ND - N0), the
-  // concentrations of those summed once and put on the side where their difference falls, and a
-  // species mostly neutral as its ionized part. In a compensated sample the totals ND and NA
-  // cancel exactly, and what decides the level (the neutral parts, n and p) is not lost in the
-  // rounding of two near-equal sums.
+  // -infinity in the valence band to +infinity in the conduction band; Q- = n + N-, Q+ = p + N+.
   Sloped ImbalanceWithSlope(double EF) const {
+    return compensated ? CompensatedImbalanceWithSlope(EF) : PlainImbalanceWithSlope(EF);
+  }
+  Sloped PlainImbalanceWithSlope(double EF) const {
+    SlopedLogSum negative, positive;
+    const Sloped n = ElectronsWithSlope(EF), p = HolesWithSlope(EF);
+    negative.Add(n.value, n.slope);
+    positive.Add(p.value, p.slope);
+    for (const LogSpecies& s : acceptors) {
+      if (complete) {
+        negative.Add(s.logConcentration, 0);
+      } else {
+        const Sloped f = SoftplusWithSlope(s.logDegeneracy + (s.level - EF) / kT);
+        negative.Add(s.logConcentration - f.value, f.slope / kT);
+      }
+    }
+    for (const LogSpecies& s : donors) {
+      if (complete) {
+        positive.Add(s.logConcentration, 0);
+      } else {
+        const Sloped f = SoftplusWithSlope(s.logDegeneracy + (EF - s.level) / kT);
+        positive.Add(s.logConcentration - f.value, -f.slope / kT);
+      }
+    }
+    const Sloped below = negative.Value(), above = positive.Value();
+    return {below.value - above.value, below.slope - above.slope};
+  }
+  // The same where the donors and acceptors nearly cancel (`compensated`): written so that the
+  // difference of Q- and Q+ keeps its digits. A species mostly ionized enters as its concentration
+  // less its neutral part (N+ = ND - N0), the concentrations of those summed once and put on the
+  // side where their difference falls, and a species mostly neutral as its ionized part. The
+  // totals ND and NA then cancel exactly, and what decides the level (the neutral parts, n and p)
+  // is not lost in the rounding of two near-equal sums.
+  Sloped CompensatedImbalanceWithSlope(double EF) const {
     SlopedLogSum negative, positive;
     const Sloped n = ElectronsWithSlope(EF), p = HolesWithSlope(EF);
     negative.Add(n.value, n.slope);
@@ -215,12 +250,7 @@ struct Temperature {
       }
     }
     if (fullPositive != 0) {
-      // The same sum again and again while the solver stays in one form: its logarithm is kept.
-      if (fullPositive != lastFullPositive_) {
-        lastFullPositive_ = fullPositive;
-        lastLogFullPositive_ = std::log(std::abs(fullPositive));
-      }
-      (fullPositive > 0 ? positive : negative).Add(lastLogFullPositive_, 0);
+      (fullPositive > 0 ? positive : negative).Add(std::log(std::abs(fullPositive)), 0);
     }
     const Sloped below = negative.Value(), above = positive.Value();
     return {below.value - above.value, below.slope - above.slope};
@@ -237,9 +267,10 @@ struct Temperature {
   double kane;           // alpha kT of a non-parabolic conduction band, 0 for a parabolic one
   double logNcKane = 0;  // ln of Nc times the non-parabolic band's factor, under Boltzmann
   std::vector<LogSpecies> donors, acceptors;
-
- private:
-  mutable double lastFullPositive_ = 0, lastLogFullPositive_ = 0;
+  // Whether the donors' and acceptors' totals agree to within kCompensated of the larger: where
+  // they differ more, the plain sums lose no digit that matters (a part in 10^13 of the neutral
+  // part, at most), and keep the numbers they have always given.
+  bool compensated = false;
 };
 
 // The root of ln(Q- / Q+) (or ln(n / p)) at one temperature; an error naming the temperature
