@@ -11,6 +11,7 @@
 #include "chart/band_lines.h"
 #include "chart/chart_kinds.h"
 #include "figures/band_line_drawing.h"
+#include "figures/chart_style.h"
 #include "figures/chart_view.h"
 #include "figures/curve_labels.h"
 #include "figures/legend_placement.h"
@@ -181,7 +182,10 @@ void ChartAnalysis::SetLegendCorner(std::optional<Qt::Alignment> corner) {
 }
 
 bool ChartAnalysis::PlaceLegend() {
-  if (!legendCorner_) return PlaceLegendWhereFewestPoints(chart_);
+  // The band diagram's labels stand at the right edge: the legend keeps to the left.
+  if (!legendCorner_) {
+    return PlaceLegendWhereFewestPoints(chart_, bandShown_ && !bandLines_.empty());
+  }
   QCPLayoutInset& inset = *chart_.axisRect()->insetLayout();
   if (inset.elementCount() == 0 || inset.elementAt(0) != chart_.legend) return false;
   if (inset.insetAlignment(0) == *legendCorner_) return false;
@@ -207,6 +211,7 @@ void ChartAnalysis::SetBandLines(std::vector<BandLine> lines) {
   for (BandCurve& band : bandLines_) {
     chart_.removePlottable(band.curve);
     chart_.removeItem(band.label);
+    chart_.removeItem(band.leader);
   }
   bandLines_.clear();
   for (BandLine& line : lines) {
@@ -220,7 +225,15 @@ void ChartAnalysis::SetBandLines(std::vector<BandLine> lines) {
     label->setColor(pen.color());
     label->setClipToAxisRect(true);
     RaiseLabelAboveLines(*label);
-    bandLines_.push_back({std::move(line.points), curve, label});
+    auto* leader = new QCPItemLine(&chart_);
+    leader->setPen(QPen(pen.color(), 1));
+    leader->setClipToAxisRect(true);
+    leader->setVisible(false);
+    for (QCPItemPosition* end : {leader->start, leader->end}) {
+      end->setTypeX(QCPItemPosition::ptAxisRectRatio);
+      end->setTypeY(QCPItemPosition::ptPlotCoords);
+    }
+    bandLines_.push_back({std::move(line.points), curve, label, leader});
   }
   Redraw();
 }
@@ -241,7 +254,28 @@ void ChartAnalysis::PlaceBandLabels() {
         [](const QCPCurveData& a, const QCPCurveData& b) { return a.key < b.key; });
     labels.push_back({band.label, right->value});
   }
-  PlaceLabelsAtRightEdge(chart_, std::move(labels));
+  PlaceLabelsAtRightEdge(chart_, labels);
+  // A label pushed up off its line, where lines lie close together, is joined to it by a short
+  // leader at the right edge, so that it is clear which line it names.
+  const double range = chart_.yAxis->range().size();
+  const double line = range * std::max(1.0 / 20, 1.1 * TextLineFraction(chart_));
+  for (BandCurve& band : bandLines_) {
+    const auto match = std::find_if(labels.begin(), labels.end(),
+                                    [&band](const EdgeLabel& l) { return l.label == band.label; });
+    if (match == labels.end()) {
+      band.leader->setVisible(false);
+      continue;
+    }
+    const double labelY = band.label->position->coords().y();
+    const double pushed = labelY - match->y;
+    // Half a line above is where every label stands; a leader only for those pushed further.
+    const bool far = pushed > 0.75 * line;
+    band.leader->setVisible(far && band.label->visible());
+    if (!far) continue;
+    constexpr double kRightEdge = 0.997;
+    band.leader->start->setCoords(kRightEdge, match->y);
+    band.leader->end->setCoords(kRightEdge, labelY - 0.4 * line);
+  }
 }
 
 // The lines, and each label above the right end of its line.
@@ -250,6 +284,7 @@ void ChartAnalysis::DrawBandLines() {
   for (BandCurve& band : bandLines_) {
     band.curve->setVisible(shown);
     band.label->setVisible(shown);
+    if (!shown) band.leader->setVisible(false);
     if (!shown) continue;
     Draw(*band.curve, band.points);
   }

@@ -15,6 +15,7 @@
 
 class QCustomPlot;
 class QCPCurve;
+class QCPItemLine;
 class QCPItemText;
 class QMouseEvent;
 
@@ -132,6 +133,7 @@ class ChartAnalysis : public QObject {
     SeriesPoints points;
     QCPCurve* curve;
     QCPItemText* label;
+    QCPItemLine* leader;  // from a label pushed off its line back to the line, else hidden
   };
   std::vector<BandCurve> bandLines_;
   bool bandShown_ = false;

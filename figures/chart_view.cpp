@@ -30,6 +30,28 @@ class PatternTicker : public Ticker {
   AxisLabelPattern pattern_;
 };
 
+// The logarithmic one draws no minor ticks where its major ticks stand more than a decade apart
+// (a range of hundreds of decades, a narrow figure): QCustomPlot spaces them evenly in value
+// between two major ticks, so that they crowd against the upper one into a black block.
+class LogPatternTicker : public PatternTicker<QCPAxisTickerLog> {
+ public:
+  using PatternTicker<QCPAxisTickerLog>::PatternTicker;
+
+ protected:
+  QVector<double> createTickVector(double tickStep, const QCPRange& range) override {
+    QVector<double> ticks = PatternTicker<QCPAxisTickerLog>::createTickVector(tickStep, range);
+    constexpr double kOneDecadeAndSome = 15;
+    decadesApart_ = ticks.size() >= 2 && ticks[0] > 0 && ticks[1] / ticks[0] > kOneDecadeAndSome;
+    return ticks;
+  }
+  int getSubTickCount(double tickStep) override {
+    return decadesApart_ ? 0 : PatternTicker<QCPAxisTickerLog>::getSubTickCount(tickStep);
+  }
+
+ private:
+  bool decadesApart_ = false;
+};
+
 void SetUpAxis(QCPAxis& axis, const QString& title, AxisLabelPattern pattern) {
   axis.setLabel(title);
   axis.setTicker(MakeAxisTicker(*axis.parentPlot(), pattern, false));
@@ -164,7 +186,7 @@ std::string ChartSeparator(const QCustomPlot& chart) {
 QSharedPointer<QCPAxisTicker> MakeAxisTicker(const QCustomPlot& chart, AxisLabelPattern pattern,
                                              bool logarithmic) {
   if (logarithmic) {
-    return QSharedPointer<QCPAxisTicker>(new PatternTicker<QCPAxisTickerLog>(chart, pattern));
+    return QSharedPointer<QCPAxisTicker>(new LogPatternTicker(chart, pattern));
   }
   return QSharedPointer<QCPAxisTicker>(new PatternTicker<QCPAxisTicker>(chart, pattern));
 }

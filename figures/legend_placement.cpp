@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-LegendCorner EmptiestLegendCorner(QCustomPlot& chart) {
+LegendCorner EmptiestLegendCorner(QCustomPlot& chart, bool leftOnly) {
   QCPAxisRect& axes = *chart.axisRect();
   const QRect area = axes.rect();
   const QSize size = chart.legend->outerRect().size();
@@ -15,7 +15,9 @@ LegendCorner EmptiestLegendCorner(QCustomPlot& chart) {
                                    Qt::AlignBottom | Qt::AlignLeft};
   Qt::Alignment best = corners[0];
   long fewest = std::numeric_limits<long>::max();
+  if (leftOnly) best = corners[1];
   for (const Qt::Alignment corner : corners) {
+    if (leftOnly && !(corner & Qt::AlignLeft)) continue;
     const int left = (corner & Qt::AlignLeft) ? area.left() + gap.left()
                                               : area.right() - gap.right() - size.width();
     const int top = (corner & Qt::AlignTop) ? area.top() + gap.top()
@@ -53,11 +55,11 @@ LegendCorner EmptiestLegendCorner(QCustomPlot& chart) {
   return {best, fewest};
 }
 
-bool PlaceLegendWhereFewestPoints(QCustomPlot& chart) {
+bool PlaceLegendWhereFewestPoints(QCustomPlot& chart, bool leftOnly) {
   QCPLayoutInset& inset = *chart.axisRect()->insetLayout();
   // A legend placed outside the axes stays where it is.
   if (inset.elementCount() == 0 || inset.elementAt(0) != chart.legend) return false;
-  const Qt::Alignment best = EmptiestLegendCorner(chart).corner;
+  const Qt::Alignment best = EmptiestLegendCorner(chart, leftOnly).corner;
   if (inset.insetAlignment(0) == best) return false;
   inset.setInsetAlignment(0, best);
   return true;

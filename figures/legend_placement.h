@@ -10,9 +10,10 @@ struct LegendCorner {
   Qt::Alignment corner;
   long covered = 0;
 };
-LegendCorner EmptiestLegendCorner(QCustomPlot& chart);
+// `leftOnly`: among the left corners alone (the right edge holds labels of its own).
+LegendCorner EmptiestLegendCorner(QCustomPlot& chart, bool leftOnly = false);
 
 // Moves the legend to the corner of the axes where it covers the fewest points of the visible
 // plottables, as the last layout placed them; top right, where the chart puts it, when no corner
 // is better. Returns whether it moved (the chart then needs to be drawn again).
-bool PlaceLegendWhereFewestPoints(QCustomPlot& chart);
+bool PlaceLegendWhereFewestPoints(QCustomPlot& chart, bool leftOnly = false);

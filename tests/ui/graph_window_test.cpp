@@ -376,6 +376,64 @@ class GraphWindowTest : public QObject {
     QVERIFY(!graph_->Analysis->BandEdges->isEnabled());
   }
 
+  // With the band diagram's labels at the right edge, a legend (a kept curve) keeps to the left.
+  void legendLeavesTheBandLabelsTheirEdge() {
+    RecordingPresenter boxes;
+    QTest::mouseClick(main_->Button1, Qt::LeftButton);
+    QTest::mouseClick(main_->Button4, Qt::LeftButton);
+    graph_->PageControl1->setCurrentWidget(graph_->TabSheet1);
+    graph_->Analysis->Keep->click();
+    main_->Memo4->setPlainText(QStringLiteral("1e17"));
+    QTest::mouseClick(main_->Button1, Qt::LeftButton);
+    QTest::mouseClick(main_->Button4, Qt::LeftButton);
+    graph_->Analysis->BandEdges->setChecked(true);
+    graph_->Chart1->replot();
+    QVERIFY(graph_->Chart1->legend->visible());
+    QVERIFY(graph_->Chart1->axisRect()->insetLayout()->insetAlignment(0) & Qt::AlignLeft);
+    QVERIFY(boxes.boxes.empty());
+  }
+
+  // Levels close together push their labels apart; a label pushed off its line is joined to it by
+  // a leader, and the leaders go with the band diagram.
+  void stackedLevelLabelsHaveLeaders() {
+    RecordingPresenter boxes;
+    ModelTexts texts;
+    texts.material = std::string("GaAs");
+    texts.statistics = std::string("fermi-dirac");
+    texts.donors = {"6:1e16:2"};
+    main_->SetModelSettings(texts);
+    QTest::mouseClick(main_->Button1, Qt::LeftButton);
+    QTest::mouseClick(main_->Button4, Qt::LeftButton);
+    graph_->PageControl1->setCurrentWidget(graph_->TabSheet1);
+    const auto leaders = [this] {
+      int count = 0;
+      for (int i = 0; i < graph_->Chart1->itemCount(); ++i) {
+        auto* line = qobject_cast<QCPItemLine*>(graph_->Chart1->item(i));
+        count += line != nullptr && line->visible() ? 1 : 0;
+      }
+      return count;
+    };
+    graph_->Analysis->BandEdges->setChecked(true);
+    QVERIFY(leaders() >= 1);
+    graph_->Analysis->BandEdges->setChecked(false);
+    QCOMPARE(leaders(), 0);
+    QVERIFY(boxes.boxes.empty());
+  }
+
+  // A logarithmic axis over hundreds of decades (a narrow figure's n from 10 K) draws no minor
+  // ticks that would crowd into black blocks; over a few decades it draws them as ever.
+  void logAxisLeavesOutMinorTicksItCannotSpace() {
+    const QSharedPointer<QCPAxisTicker> ticker =
+        MakeAxisTicker(*graph_->Chart2, AxisLabelPattern::Scientific, true);
+    QVector<double> ticks, subTicks;
+    QVector<QString> labels;
+    ticker->generate(QCPRange(1e-260, 1e17), QLocale::c(), 'g', 6, ticks, &subTicks, &labels);
+    QVERIFY(ticks.size() >= 2 && ticks[1] / ticks[0] > 15);
+    QVERIFY(subTicks.isEmpty());
+    ticker->generate(QCPRange(1e14, 1e18), QLocale::c(), 'g', 6, ticks, &subTicks, &labels);
+    QVERIFY(!subTicks.isEmpty());
+  }
+
   // 分布: the carriers in energy at one temperature of the calculation, their integrals the
   // table's n and p; a typed temperature is solved for; after 開く, nothing to show.
   void distributionsOfTheCalculation() {
