@@ -272,11 +272,39 @@ void MoveLegendAboveAxes(QCustomPlot& chart) {
   legend.setProperty(kLegendAboveProperty, true);
 }
 
+constexpr const char* kLegendTwoColumnsProperty = "carrierLegendTwoColumns";
+
+// In the publication style a legend of several entries taller than a third of the axes (six
+// curves in a one-column figure) sets its entries in two columns, as journals do; under the
+// default style, one column again. Returns whether it changed.
+bool FitLegendHeight(QCustomPlot& chart, bool publication) {
+  constexpr double kTallestPart = 1.0 / 3;
+  constexpr int kFewestEntries = 4;
+  QCPLegend& legend = *chart.legend;
+  const bool twoColumns = legend.property(kLegendTwoColumnsProperty).toBool();
+  if (!publication || twoColumns) {
+    if (publication || !twoColumns) return false;
+    legend.setWrap(0);
+    legend.setFillOrder(QCPLayoutGrid::foRowsFirst, true);
+    legend.setProperty(kLegendTwoColumnsProperty, false);
+    return true;
+  }
+  if (legend.itemCount() < kFewestEntries ||
+      legend.outerRect().height() <= kTallestPart * chart.axisRect()->height()) {
+    return false;
+  }
+  legend.setWrap(2);
+  legend.setFillOrder(QCPLayoutGrid::foRowsFirst, true);
+  legend.setProperty(kLegendTwoColumnsProperty, true);
+  return true;
+}
+
 // The legend back in the corner of the axes it stood in.
 void MoveLegendIntoAxes(QCustomPlot& chart) {
   QCPLegend& legend = *chart.legend;
   chart.plotLayout()->take(&legend);
   chart.plotLayout()->simplify();
+  legend.setProperty(kLegendTwoColumnsProperty, false);
   legend.setWrap(0);
   legend.setFillOrder(QCPLayoutGrid::foRowsFirst, true);
   chart.axisRect()->insetLayout()->addElement(
@@ -296,8 +324,9 @@ bool PlaceLegendInEmptiestCorner(QCustomPlot& chart, bool publication) {
     return true;
   }
   QCPLayoutInset& inset = *chart.axisRect()->insetLayout();
-  if (!publication || !legend.visible() || inset.elementCount() == 0 ||
-      inset.elementAt(0) != &legend || chart.axisRect()->width() < kSmallestAxes ||
+  if (inset.elementCount() == 0 || inset.elementAt(0) != &legend) return false;
+  if (FitLegendHeight(chart, publication && legend.visible())) return true;
+  if (!publication || !legend.visible() || chart.axisRect()->width() < kSmallestAxes ||
       chart.axisRect()->height() < kSmallestAxes) {
     return false;
   }

@@ -420,6 +420,32 @@ class GraphWindowTest : public QObject {
     QVERIFY(boxes.boxes.empty());
   }
 
+  // In the publication style at one column, a legend of six curves stays short: two columns in a
+  // corner, or a row above the axes, never a third of the figure's height.
+  void publicationLegendOfSixCurvesStaysShort() {
+    QCustomPlot chart;
+    chart.resize(1004, 709);  // 85 mm at 300 dpi
+    for (int k = 0; k < 6; ++k) {
+      auto* curve = new QCPCurve(chart.xAxis, chart.yAxis);
+      curve->setName(QStringLiteral("ND1 = %1e16").arg(k + 1));
+      for (int i = 0; i <= 50; ++i) curve->addData(i, (k + 1) * std::exp(-i / 5.0));
+    }
+    chart.xAxis->setRange(0, 50);
+    chart.yAxis->setRange(0, 7);
+    chart.legend->setVisible(true);
+    SetChartStyle(chart, ChartStyle::Publication);
+    StyleChartForSize(chart, chart.width(), kOneColumnMillimetres);
+    for (int pass = 0; pass < 4; ++pass) {
+      chart.replot();
+      QCoreApplication::processEvents();
+    }
+    const bool above = chart.legend->layout() == chart.plotLayout();
+    QVERIFY2(above || chart.legend->outerRect().height() <= chart.axisRect()->height() / 3 + 1,
+             qPrintable(QStringLiteral("%1 of %2").arg(chart.legend->outerRect().height())
+                            .arg(chart.axisRect()->height())));
+    QVERIFY(chart.legend->outerRect().height() < chart.height() / 4);
+  }
+
   // A logarithmic axis over hundreds of decades (a narrow figure's n from 10 K) draws no minor
   // ticks that would crowd into black blocks; over a few decades it draws them as ever.
   void logAxisLeavesOutMinorTicksItCannotSpace() {
