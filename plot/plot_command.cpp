@@ -102,6 +102,11 @@ void PlotHall(QCustomPlot& chart, const PlotOptions& options) {
   SetUpHallChart(chart);
   FitRequest request = ReadFitRequest(options, options, ChartSeparator(chart));
   if (options.dataPath && !request.data.Hall()) throw EInvalidModel(Say(kPlotHallNeedsHallData));
+  if (options.dataPath) {
+    for (const std::string& notice : UnusedFitOptionNotices(options, request.data)) {
+      PrintError(notice);
+    }
+  }
   CarrierModel model = request.model;
   MobilityRatio ratio = request.mobilityRatio;
   double hallFactor = request.hallFactor;
@@ -152,6 +157,9 @@ void PlotSeries(QCustomPlot& chart, const PlotOptions& options, const PlotNumber
   if (options.dataPath) {
     measured = ReadFitRequest(options, options, ChartSeparator(chart));
     if (measured->data.Hall()) throw EInvalidModel(Say(kPlotHallDataOnHallChart));
+    for (const std::string& notice : UnusedFitOptionNotices(options, measured->data)) {
+      PrintError(notice);
+    }
     const bool electrons = measured->data.carrier == MeasuredCarrier::Electrons;
     if (electrons != (kind.kind == ChartKind::Electrons)) {
       throw EInvalidModel(

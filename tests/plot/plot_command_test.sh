@@ -255,4 +255,11 @@ status=0
 [ "$status" -eq 2 ] && [ ! -e "$folder/negative.png" ] ||
   fail "--compare-ND1 -1 gives exit $status"
 
+# Options the data leave unused are named, and the figure is drawn.
+"$carrier" --plot "$folder/unused.png" --material Si-constant-masses --lang en \
+  --data "$(dirname "$0")/../../data/examples/si_hall.txt" --current 1mA 2>"$folder/err" ||
+  fail "density data with --current exit $?"
+grep -q -- "--current is not used" "$folder/err" && [ -s "$folder/unused.png" ] ||
+  fail "--current with density data is not named: $(cat "$folder/err")"
+
 echo "carrier --plot: every chart and format, options and errors in order"
