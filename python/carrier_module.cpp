@@ -249,7 +249,19 @@ py::list MaterialsList() {
 
 constexpr const char* kTableKeys[ResultsTable::kColumnCount] = {"T_K", "EF_eV", "n_cm3", "p_cm3"};
 
+// A separator a number text cannot be told from (a digit, a sign, "e", a space, ";", ":", an
+// invisible character) is refused, as carrier-sweep's --separator refuses it: a file written with
+// "5" would read back with every number changed.
+void CheckSeparator(const std::string& separator, const char* function) {
+  if (UsableSeparator(separator)) return;
+  throw py::value_error(std::string(function) +
+                        "(): separator must be one visible character other than a digit, a "
+                        "sign, e, E, a space, ';' or ':': '" +
+                        separator + "'");
+}
+
 py::tuple ReadTable(const std::string& path, const std::string& separator) {
+  CheckSeparator(separator, "read_result_file");
   ResultsTable table;
   std::optional<ShortRead> shortRead;
   Columns columns;
@@ -271,6 +283,7 @@ py::tuple ReadTable(const std::string& path, const std::string& separator) {
 }
 
 void WriteTable(const std::string& path, py::handle table, const std::string& separator) {
+  CheckSeparator(separator, "write_result_file");
   std::vector<double> columns[ResultsTable::kColumnCount];
   for (int c = 0; c < ResultsTable::kColumnCount; ++c) {
     py::object column;

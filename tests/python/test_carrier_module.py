@@ -196,6 +196,19 @@ def test_result_file_is_the_programs_own(tmp_path):
     np.testing.assert_array_equal(short["n_cm3"][:27], table["n_cm3"][:27])
 
 
+@pytest.mark.parametrize("separator", ["5", "", "0", "e", " ", ";", "ab", "\u200b"])
+def test_result_files_refuse_separators_a_number_cannot_be_told_from(tmp_path, separator):
+    target = tmp_path / "kept.txt"
+    target.write_text("kept")
+    with pytest.raises(ValueError, match="separator"):
+        carrier.write_result_file(target, carrier.calculate(), separator=separator)
+    assert target.read_text() == "kept"
+    with pytest.raises(ValueError, match="separator"):
+        carrier.read_result_file(target, separator=separator)
+    carrier.write_result_file(target, carrier.calculate(), separator=",")  # a usable one
+    assert carrier.read_result_file(target, separator=",")["EF_eV"][0] == pytest.approx(1.0929)
+
+
 def test_write_refuses_a_table_of_another_length(tmp_path):
     target = tmp_path / "kept.txt"
     target.write_text("kept")
