@@ -127,9 +127,14 @@ std::string KeywordText(py::handle value, const std::string& name, const char* c
   if (py::isinstance<py::str>(value)) return value.cast<std::string>();
   if (!py::isinstance<py::bool_>(value)) {
     if (PyLong_Check(value.ptr())) return py::str(value).cast<std::string>();
-    if (PyIndex_Check(value.ptr()))
-      return py::str(py::reinterpret_steal<py::object>(PyNumber_Index(value.ptr())))
-          .cast<std::string>();
+    // A numpy array of no dimension claims an index and refuses it unless it holds an integer:
+    // then it is read as the float it holds.
+    if (PyIndex_Check(value.ptr())) {
+      if (PyObject* index = PyNumber_Index(value.ptr())) {
+        return py::str(py::reinterpret_steal<py::object>(index)).cast<std::string>();
+      }
+      PyErr_Clear();
+    }
     if (PyFloat_Check(value.ptr()) || py::hasattr(value, "__float__")) {
       const double number = PyFloat_AsDouble(value.ptr());
       if (PyErr_Occurred()) throw py::error_already_set();

@@ -209,6 +209,12 @@ def test_result_files_refuse_separators_a_number_cannot_be_told_from(tmp_path, s
     assert carrier.read_result_file(target, separator=",")["EF_eV"][0] == pytest.approx(1.0929)
 
 
+@pytest.mark.parametrize("value", [np.array(1e17), np.float64(1e17), np.array(10**17), 1e17])
+def test_numpy_scalars_and_zero_dimensional_arrays_are_numbers(value):
+    np.testing.assert_array_equal(carrier.calculate(ND1=value)["n_cm3"],
+                                  carrier.calculate(ND1=1e17)["n_cm3"])
+
+
 def test_write_refuses_a_table_of_another_length(tmp_path):
     target = tmp_path / "kept.txt"
     target.write_text("kept")
