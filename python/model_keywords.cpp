@@ -181,7 +181,16 @@ ModelKeywords TakeModelKeywords(py::dict& keywords, const char* call) {
     return value;
   };
   for (const auto& [name, field] : kModelTextKeywords) {
-    if (const auto value = take(name)) model.texts.*field = KeywordText(*value, name, call);
+    if (const auto value = take(name)) {
+      // A name (a material, a statistics, a constant set, an ionization) is a text: 3 is none.
+      const std::string_view keyword = name;
+      if ((keyword == "material" || keyword == "statistics" || keyword == "constants" ||
+           keyword == "ionization") &&
+          !py::isinstance<py::str>(*value)) {
+        TypeError(call, std::string(name) + " takes a text (a name), not " + TypeName(*value));
+      }
+      model.texts.*field = KeywordText(*value, name, call);
+    }
   }
   bool speciesOneGiven[2] = {false, false};
   for (const InputKeyword& keyword : kInputKeywords) {

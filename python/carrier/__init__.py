@@ -31,6 +31,7 @@ printed.
 from __future__ import annotations
 
 import json as _json
+import numbers as _numbers
 
 from . import _core
 
@@ -87,6 +88,14 @@ def calculate(**model) -> Result:
     return Result(columns, model_keywords, summary, notice, overflows)
 
 
+def _refuse_temperature_grids(call, model):
+    """A call at one temperature has no use for a grid: a keyword it would drop is an error."""
+    for keyword in ("temperatures", "temperature_list"):
+        if keyword in model:
+            raise TypeError("%s() computes at one temperature (temperature=...); it takes no %s"
+                            % (call, keyword))
+
+
 def scan(name, values, temperature=300.0, **model) -> Result:
     """The model at one temperature for each value of one input, as carrier-sweep --scan.
 
@@ -97,6 +106,7 @@ def scan(name, values, temperature=300.0, **model) -> Result:
     Returns a Result whose first column is the scanned value (ND1_cm3, dED1_meV, ...), then the
     columns of calculate().
     """
+    _refuse_temperature_grids("scan", model)
     columns, model_keywords = _core.scan(str(name), values, temperature, model)
     return Result(columns, model_keywords)
 
@@ -146,6 +156,9 @@ def distribution(temperature=300.0, points=200, **model) -> dict:
     n_cm3 and p_cm3 of the model, n_integral_cm3 and p_integral_cm3 by quadrature over the
     bands; and model.
     """
+    _refuse_temperature_grids("distribution", model)
+    if isinstance(points, bool) or not isinstance(points, _numbers.Integral):
+        raise TypeError("distribution(): points takes an integer, not %s" % type(points).__name__)
     return _core.distribution(temperature, int(points), model)
 
 

@@ -215,6 +215,19 @@ def test_numpy_scalars_and_zero_dimensional_arrays_are_numbers(value):
                                   carrier.calculate(ND1=1e17)["n_cm3"])
 
 
+@pytest.mark.parametrize("call", [
+    lambda: carrier.calculate(material=3),
+    lambda: carrier.calculate(statistics=1),
+    lambda: carrier.scan("ND1", [1e15, 1e16], temperatures=[77, 77]),
+    lambda: carrier.distribution(300, temperatures=[77]),
+    lambda: carrier.distribution(300, points=2.5),
+    lambda: carrier.distribution(300, points=True),
+])
+def test_keywords_that_would_do_nothing_or_the_wrong_type_raise_type_error(call):
+    with pytest.raises(TypeError):
+        call()
+
+
 def test_write_refuses_a_table_of_another_length(tmp_path):
     target = tmp_path / "kept.txt"
     target.write_text("kept")
