@@ -18,6 +18,7 @@
 #include "carrier/material.h"
 #include "carrier/material_catalog.h"
 #include "carrier/model_scan.h"
+#include "base/version.h"
 #include "cli/calculation_options.h"
 #include "cli/fit_command.h"
 #include "cli/model_output.h"
@@ -318,6 +319,7 @@ void WriteTable(const std::string& path, py::handle table, const std::string& se
 
 PYBIND11_MODULE(_core, module) {
   module.doc() = "The compiled core of the carrier module; use the calls of `carrier` itself.";
+  module.attr("__version__") = kCarrierVersion;
   SetLanguage(LanguageFromEnvironment() == Language::Japanese ? Language::Japanese
                                                               : Language::English);
   UseGslWithoutAbort();

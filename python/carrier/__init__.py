@@ -35,6 +35,8 @@ import numbers as _numbers
 
 from . import _core
 
+__version__ = _core.__version__  # the programs' own, as carrier-sweep --version says it
+
 __all__ = [
     "Result",
     "calculate",

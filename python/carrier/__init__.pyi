@@ -5,6 +5,8 @@ from typing import Any, TypedDict
 import numpy as np
 import numpy.typing as npt
 
+__version__: str
+
 Number = float | int | str
 Temperatures = str | Sequence[float] | npt.NDArray[np.floating[Any]]
 Species = Sequence[tuple[Number, Number] | tuple[Number, Number, Number]]

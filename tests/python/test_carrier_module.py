@@ -228,6 +228,10 @@ def test_keywords_that_would_do_nothing_or_the_wrong_type_raise_type_error(call)
         call()
 
 
+def test_version_is_the_programs():
+    assert sweep("--version").stdout.strip() == "carrier-sweep " + carrier.__version__
+
+
 def test_write_refuses_a_table_of_another_length(tmp_path):
     target = tmp_path / "kept.txt"
     target.write_text("kept")
