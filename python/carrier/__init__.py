@@ -32,12 +32,14 @@ from __future__ import annotations
 
 import json as _json
 import numbers as _numbers
+import warnings as _warnings
 
 from . import _core
 
 __version__ = _core.__version__  # the programs' own, as carrier-sweep --version says it
 
 __all__ = [
+    "CarrierWarning",
     "Result",
     "calculate",
     "scan",
@@ -47,6 +49,18 @@ __all__ = [
     "read_result_file",
     "write_result_file",
 ]
+
+
+class CarrierWarning(RuntimeWarning):
+    """What a calculation, a fit or a file tells beside its numbers: rows that are not neutral,
+    a negative concentration, a balance lost in rounding, overflows of the exponential, a
+    materials file skipped or replacing a preset, a result file read short, each warning of a
+    fit. The same texts stay in the results (Result.notice, the fit's "warnings")."""
+
+
+def _warn(text):
+    for line in filter(None, text.split("\n")):
+        _warnings.warn(line, CarrierWarning, stacklevel=3)
 
 
 class Result(dict):
@@ -87,6 +101,9 @@ def calculate(**model) -> Result:
     ...                   donors=[(45, 1e16, 2)], acceptors=[], temperatures=[77, 300])
     """
     columns, model_keywords, summary, notice, overflows = _core.calculate(model)
+    _warn(notice)
+    if overflows:
+        _warn("exp: OVERFLOW error (%d times)" % overflows)
     return Result(columns, model_keywords, summary, notice, overflows)
 
 
@@ -143,6 +160,8 @@ def fit(temperatures, values, params, quantity="n", sigma_rel=None, hall_factor=
         temperatures, values, params, str(quantity), sigma_rel, hall_factor, str(start),
         mobility_ratio, model)
     result = _json.loads(report)["fit"]
+    for warning in result["warnings"]:
+        _warn(warning)
     result["model"] = model_keywords
     result["rows"] = rows
     if reason:
@@ -178,6 +197,7 @@ def read_result_file(path, separator=".") -> Result:
     being read ("" when it was read whole); a file that cannot be read raises ValueError.
     separator: the decimal separator the file was written with."""
     columns, notice = _core.read_result_file(str(path), str(separator))
+    _warn(notice)
     return Result(columns, notice=notice)
 
 

@@ -7,6 +7,8 @@ import numpy.typing as npt
 
 __version__: str
 
+class CarrierWarning(RuntimeWarning): ...
+
 Number = float | int | str
 Temperatures = str | Sequence[float] | npt.NDArray[np.floating[Any]]
 Species = Sequence[tuple[Number, Number] | tuple[Number, Number, Number]]

@@ -13,6 +13,8 @@ import subprocess
 import sys
 import threading
 
+import warnings as _warnings
+
 import numpy as np
 import pytest
 
@@ -226,6 +228,24 @@ def test_numpy_scalars_and_zero_dimensional_arrays_are_numbers(value):
 def test_keywords_that_would_do_nothing_or_the_wrong_type_raise_type_error(call):
     with pytest.raises(TypeError):
         call()
+
+
+def test_what_a_result_tells_is_also_a_warning(tmp_path):
+    with pytest.warns(carrier.CarrierWarning, match="ND1 is negative"):
+        r = carrier.calculate(ND1=-1e16)
+    assert "ND1 is negative" in r.notice
+    assert issubclass(carrier.CarrierWarning, RuntimeWarning)
+    with pytest.warns(carrier.CarrierWarning, match="OVERFLOW"):
+        carrier.calculate(dED1=1100, dEA1=1100)
+    saved = tmp_path / "saved.txt"
+    sweep("--save", str(saved))
+    cut = tmp_path / "cut.txt"
+    cut.write_bytes(saved.read_bytes()[:1000])
+    with pytest.warns(carrier.CarrierWarning, match="cut.txt"):
+        carrier.read_result_file(cut)
+    with _warnings.catch_warnings():
+        _warnings.simplefilter("error")  # the default model tells nothing
+        carrier.calculate()
 
 
 def test_version_is_the_programs():
