@@ -6,19 +6,20 @@
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
 
+#include <chrono>
 #include <cmath>
 #include <limits>
 
 #include "base/error_text.h"
 #include "base/exceptions.h"
 #include "base/language.h"
+#include "base/version.h"
 #include "carrier/carrier_model.h"
 #include "carrier/energy_distribution.h"
 #include "carrier/gsl_error_handler.h"
 #include "carrier/material.h"
 #include "carrier/material_catalog.h"
 #include "carrier/model_scan.h"
-#include "base/version.h"
 #include "cli/calculation_options.h"
 #include "cli/fit_command.h"
 #include "cli/model_output.h"
@@ -170,6 +171,19 @@ py::tuple Fit(py::handle temperatures, py::handle values, py::handle parameters,
   FitResult result;
   std::string json;
   std::string reason;
+  // Ctrl-C stops the fit at its next evaluation of the model: the interpreter is asked, with the
+  // GIL, at most every 20 ms, and the KeyboardInterrupt it raises comes out once the fit stops.
+  bool interrupted = false;
+  auto lastAsked = std::chrono::steady_clock::now();
+  request.keepGoing = [&interrupted, &lastAsked] {
+    if (interrupted) return false;  // the interrupt is asked for once; it stays set until thrown
+    const auto now = std::chrono::steady_clock::now();
+    if (now - lastAsked < std::chrono::milliseconds(20)) return true;
+    lastAsked = now;
+    py::gil_scoped_acquire held;
+    interrupted = PyErr_CheckSignals() != 0;
+    return !interrupted;
+  };
   {
     py::gil_scoped_release released;
     request.model = RequestOf(model).model;
@@ -185,6 +199,7 @@ py::tuple Fit(py::handle temperatures, py::handle values, py::handle parameters,
     json = FitJsonText(result, hall);
     if (!result.Converged()) reason = FitStatusText(result);
   }
+  if (interrupted) throw py::error_already_set();
   Columns rows = hall ? Columns{{"T_K", {}},      {"data_RH_cm3C", {}}, {"model_RH_cm3C", {}},
                                 {"residual", {}}, {"n_cm3", {}},        {"p_cm3", {}}}
                       : Columns{{"T_K", {}}, {"data_cm3", {}}, {"model_cm3", {}}, {"residual", {}}};

@@ -248,6 +248,21 @@ def test_what_a_result_tells_is_also_a_warning(tmp_path):
         carrier.calculate()
 
 
+def test_ctrl_c_stops_a_fit_with_keyboard_interrupt():
+    import _thread
+    T = np.linspace(30, 400, 100000)  # seconds of work, under Fermi-Dirac statistics
+    n = carrier.calculate(temperatures=T, material="Si", statistics="fermi-dirac",
+                          donors=[(45, 1e16, 2)], acceptors=[(45, 1e14, 4)])["n_cm3"]
+    timer = threading.Timer(0.2, _thread.interrupt_main)
+    timer.start()
+    try:
+        with pytest.raises(KeyboardInterrupt):
+            carrier.fit(T, n * 1.01, ["dED1", "ND1", "NA1"], material="Si",
+                        statistics="fermi-dirac", donors=[(60, 3e16, 2)], acceptors=[(45, 3e14, 4)])
+    finally:
+        timer.cancel()
+
+
 def test_version_is_the_programs():
     assert sweep("--version").stdout.strip() == "carrier-sweep " + carrier.__version__
 
