@@ -20,6 +20,7 @@ packages=(
   dpkg-dev file                                # the Debian package (dpkg-shlibdeps)
   ccache                                       # rebuilds of the three test builds
   pybind11-dev python3-numpy python3-pytest    # the Python module and its tests
+  python3-venv python3-setuptools              # pip install . of the module into a venv
   jupyter-nbconvert python3-ipykernel python3-matplotlib  # its example notebook, run as a test
 )
 if [ "${1:-}" = display ]; then
