@@ -22,36 +22,6 @@ std::string ReportNumber(const FitParameter& parameter, double value, std::strin
   return FormatNumber(parameter.pattern, value, separator);
 }
 
-std::string TableReport(const FitResult& result, std::string_view separator) {
-  std::string text = Say(kFitReportHeading);
-  std::string notes;
-  for (const FitParameter& p : result.parameters) {
-    text += p.name + '\t' + ReportNumber(p, p.value, separator) + '\t' +
-            ReportNumber(p, p.standardError, separator) + '\t' + p.unit;
-    if (!p.determined) {
-      text += '\t' + Say(kFitNotDetermined);
-      notes += p.note + '\n';
-    }
-    text += '\n';
-  }
-  text += "chi2\t" + FormatNumber(NumberPattern::Scientific, result.chi2, separator) + '\n';
-  text += Say(kFitDegreesOfFreedom) + '\t' + std::to_string(result.degreesOfFreedom) + '\n';
-  if (std::isfinite(result.rmsLogResidual)) {
-    text += "RMS (ln)\t" +
-            FormatNumber(NumberPattern::FiveDecimals, result.rmsLogResidual, separator) + '\n';
-  }
-  text += Say(kFitIterationsHeading) + '\t' + std::to_string(result.iterations) + '\n';
-  for (const DerivedValue& d : result.derived) {
-    text += d.name + '\t' + FormatNumber(d.pattern, d.value, separator) + '\t' +
-            FormatNumber(d.pattern, d.standardError, separator) + '\t' + d.unit + '\n';
-  }
-  if (result.errorsScaled) {
-    notes += Say(kFitErrorsScaled, {SignificantText(std::sqrt(result.reducedChi2), 3, separator)}) +
-             '\n';
-  }
-  return text + notes;
-}
-
 // The rows' keys: a density's, or a Hall coefficient's with the model's n and p.
 constexpr const char* kDensityRowKeys[] = {"T_K", "data_cm3", "model_cm3", "residual"};
 constexpr const char* kHallRowKeys[] = {"T_K",      "data_RH_cm3C", "model_RH_cm3C",
@@ -86,6 +56,36 @@ std::string CsvRows(const FitResult& result, bool hall) {
 }
 
 }  // namespace
+
+std::string TableReport(const FitResult& result, std::string_view separator) {
+  std::string text = Say(kFitReportHeading);
+  std::string notes;
+  for (const FitParameter& p : result.parameters) {
+    text += p.name + '\t' + ReportNumber(p, p.value, separator) + '\t' +
+            ReportNumber(p, p.standardError, separator) + '\t' + p.unit;
+    if (!p.determined) {
+      text += '\t' + Say(kFitNotDetermined);
+      notes += p.note + '\n';
+    }
+    text += '\n';
+  }
+  text += "chi2\t" + FormatNumber(NumberPattern::Scientific, result.chi2, separator) + '\n';
+  text += Say(kFitDegreesOfFreedom) + '\t' + std::to_string(result.degreesOfFreedom) + '\n';
+  if (std::isfinite(result.rmsLogResidual)) {
+    text += "RMS (ln)\t" +
+            FormatNumber(NumberPattern::FiveDecimals, result.rmsLogResidual, separator) + '\n';
+  }
+  text += Say(kFitIterationsHeading) + '\t' + std::to_string(result.iterations) + '\n';
+  for (const DerivedValue& d : result.derived) {
+    text += d.name + '\t' + FormatNumber(d.pattern, d.value, separator) + '\t' +
+            FormatNumber(d.pattern, d.standardError, separator) + '\t' + d.unit + '\n';
+  }
+  if (result.errorsScaled) {
+    notes += Say(kFitErrorsScaled, {SignificantText(std::sqrt(result.reducedChi2), 3, separator)}) +
+             '\n';
+  }
+  return text + notes;
+}
 
 std::string FitJsonText(const FitResult& result, bool hall) {
   std::string text = "{\"fit\": {\"converged\": ";

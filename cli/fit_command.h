@@ -19,5 +19,9 @@
 // coefficients are T_K, data_RH_cm3C, model_RH_cm3C, residual, n_cm3 and p_cm3.
 std::string FitJsonText(const FitResult& result, bool hall = false);
 
+// The table report of a fit, as carrier-sweep prints it: a line per parameter and per derived
+// value, then chi2, the degrees of freedom and the RMS of the log residuals.
+std::string TableReport(const FitResult& result, std::string_view separator);
+
 int RunFitCommand(const SweepOptions& options, std::string_view separator, std::ostream& out,
                   std::ostream& err);

@@ -171,6 +171,7 @@ py::tuple Fit(py::handle temperatures, py::handle values, py::handle parameters,
   FitResult result;
   std::string json;
   std::string reason;
+  std::string report;
   // Ctrl-C stops the fit at its next evaluation of the model: the interpreter is asked, with the
   // GIL, at most every 20 ms, and the KeyboardInterrupt it raises comes out once the fit stops.
   bool interrupted = false;
@@ -198,6 +199,7 @@ py::tuple Fit(py::handle temperatures, py::handle values, py::handle parameters,
     result = FitModel(request);
     json = FitJsonText(result, hall);
     if (!result.Converged()) reason = FitStatusText(result);
+    if (result.Converged()) report = TableReport(result, ".");
   }
   if (interrupted) throw py::error_already_set();
   Columns rows = hall ? Columns{{"T_K", {}},      {"data_RH_cm3C", {}}, {"model_RH_cm3C", {}},
@@ -207,7 +209,7 @@ py::tuple Fit(py::handle temperatures, py::handle values, py::handle parameters,
     const double fields[] = {row.T, row.data, row.model, row.residual, row.n, row.p};
     for (std::size_t c = 0; c < rows.size(); ++c) rows[c].second.push_back(fields[c]);
   }
-  return py::make_tuple(json, ModelAsKeywords(result.model), DictOf(rows), reason);
+  return py::make_tuple(json, ModelAsKeywords(result.model), DictOf(rows), reason, report);
 }
 
 py::dict Distribution(py::handle temperature, int points, py::dict keywords) {

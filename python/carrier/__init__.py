@@ -34,12 +34,15 @@ import json as _json
 import numbers as _numbers
 import warnings as _warnings
 
+import numpy as _np
+
 from . import _core
 
 __version__ = _core.__version__  # the programs' own, as carrier-sweep --version says it
 
 __all__ = [
     "CarrierWarning",
+    "FitResult",
     "Result",
     "calculate",
     "scan",
@@ -131,7 +134,7 @@ def scan(name, values, temperature=300.0, **model) -> Result:
 
 
 def fit(temperatures, values, params, quantity="n", sigma_rel=None, hall_factor=1.0,
-        start="given", mobility_ratio=None, **model) -> dict:
+        start="given", mobility_ratio=None, **model) -> "FitResult":
     """Fits the model to a measured curve, as carrier-sweep --data --fit-params.
 
     temperatures, values: the measured points (K, and cm^-3 or for "RH" cm^3/C), sequences or
@@ -148,7 +151,12 @@ def fit(temperatures, values, params, quantity="n", sigma_rel=None, hall_factor=
     start: "given" (the model's values) or "data" (estimated from the curve).
     The model's keywords give the start values and everything that stays fixed.
 
-    Returns the JSON report's "fit" object: converged, iterations, chi2, dof,
+    The free parameters: dED1, ND1, dEA1, NA1 and for further species dED2, ND2, ...; Eg0, the
+    gap at 0 K; rH, the Hall factor; and for Hall coefficients b, the mobility ratio's leading
+    coefficient (B, B0 or B300).
+
+    Returns a FitResult (a dict with attributes as numpy arrays; see FitResult), the JSON report's
+    "fit" object: converged, iterations, chi2, dof,
     rms_log_residual, parameters (each name, unit, value, stderr, determined), correlation,
     reduced_chi2, errors_scaled, warnings (sentences) and derived (ND1-NA1 and NA1/ND1 with
     their errors); plus "model", the fitted model as keywords for calculate(**f["model"]),
@@ -156,17 +164,76 @@ def fit(temperatures, values, params, quantity="n", sigma_rel=None, hall_factor=
     (for "RH": T_K, data_RH_cm3C, model_RH_cm3C, residual, n_cm3 and p_cm3), and, for a fit
     that did not converge, "reason" (the last values are in "parameters").
     """
-    report, model_keywords, rows, reason = _core.fit(
+    report, model_keywords, rows, reason, text = _core.fit(
         temperatures, values, params, str(quantity), sigma_rel, hall_factor, str(start),
         mobility_ratio, model)
-    result = _json.loads(report)["fit"]
-    for warning in result["warnings"]:
+    # Every number a float (a concentration of 16 digits is no int), the counts ints.
+    result = FitResult(_json.loads(report, parse_int=float)["fit"], model_keywords, rows, reason,
+                       text)
+    for warning in result.warnings:
         _warn(warning)
-    result["model"] = model_keywords
-    result["rows"] = rows
-    if reason:
-        result["reason"] = reason
     return result
+
+
+class FitResult(dict):
+    """What a fit gives, as scipy's OptimizeResult: the JSON report's keys (converged,
+    iterations, chi2, dof, rms_log_residual, parameters, correlation, reduced_chi2,
+    errors_scaled, warnings, derived; model; rows; reason when it did not converge) and as
+    attributes:
+
+    names: the free parameters in order; values, stderr: numpy arrays (float);
+    determined: a bool array (False where the data do not determine a parameter);
+    correlation, covariance: numpy arrays, NaN where a parameter is not determined (all NaN
+    for a fit that did not converge); chi2, dof, reduced_chi2, converged, warnings, derived;
+    model: the fitted model as keywords; rows: the rows at the data's temperatures.
+    print() shows carrier-sweep's report; to_dataframe() the parameters as a pandas DataFrame.
+    """
+
+    def __init__(self, report, model, rows, reason="", text=""):
+        super().__init__(report)
+        self["model"] = model
+        self["rows"] = rows
+        if reason:
+            self["reason"] = reason
+        for key in ("iterations", "dof"):
+            self[key] = int(self[key])
+        self._text = text if text else "the fit does not converge: %s\n" % reason
+        parameters = self["parameters"]
+        self.names = [p["name"] for p in parameters]
+        self.values = _np.array([p["value"] for p in parameters], dtype=float)
+        self.stderr = _np.array([_np.nan if p["stderr"] is None else p["stderr"]
+                                 for p in parameters], dtype=float)
+        self.determined = _np.array([bool(p["determined"]) for p in parameters])
+        count = len(parameters)
+        correlation = _np.full((count, count), _np.nan)
+        if self["correlation"]:
+            correlation = _np.array(self["correlation"], dtype=float)
+        shown = self.determined[:, None] & self.determined[None, :]
+        self.correlation = _np.where(shown, correlation, _np.nan)
+        self.covariance = self.correlation * _np.outer(self.stderr, self.stderr)
+        self.chi2 = float(self["chi2"])
+        self.dof = self["dof"]
+        self.reduced_chi2 = float(self.get("reduced_chi2", _np.nan))
+        self.converged = bool(self["converged"])
+        self.warnings = list(self.get("warnings", []))
+        self.derived = list(self.get("derived", []))
+        self.model = model
+        self.rows = rows
+
+    def __repr__(self):
+        return "<carrier.FitResult: %s, %s>" % (
+            "converged" if self.converged else "not converged",
+            ", ".join("%s = %.6g" % (n, v) for n, v in zip(self.names, self.values)))
+
+    def __str__(self):
+        return self._text
+
+    def to_dataframe(self):
+        """The parameters as a pandas DataFrame (pandas must be installed): value, stderr and
+        determined, indexed by name."""
+        import pandas
+        return pandas.DataFrame({"value": self.values, "stderr": self.stderr,
+                                 "determined": self.determined}, index=self.names)
 
 
 def distribution(temperature=300.0, points=200, **model) -> dict:

@@ -9,6 +9,23 @@ __version__: str
 
 class CarrierWarning(RuntimeWarning): ...
 
+class FitResult(dict[str, Any]):
+    names: list[str]
+    values: npt.NDArray[np.float64]
+    stderr: npt.NDArray[np.float64]
+    determined: npt.NDArray[np.bool_]
+    correlation: npt.NDArray[np.float64]
+    covariance: npt.NDArray[np.float64]
+    chi2: float
+    dof: int
+    reduced_chi2: float
+    converged: bool
+    warnings: list[str]
+    derived: list[dict[str, Any]]
+    model: dict[str, Any]
+    rows: dict[str, npt.NDArray[np.float64]]
+    def to_dataframe(self) -> Any: ...
+
 Number = float | int | str
 Temperatures = str | Sequence[float] | npt.NDArray[np.floating[Any]]
 Species = Sequence[tuple[Number, Number] | tuple[Number, Number, Number]]
@@ -81,7 +98,7 @@ def fit(
     start: str = ...,
     mobility_ratio: Number | None = ...,
     **model: Any,
-) -> dict[str, Any]: ...
+) -> FitResult: ...
 def distribution(temperature: Number = ..., points: int = ..., **model: Any) -> dict[str, Any]: ...
 def materials() -> list[dict[str, Any]]: ...
 def read_result_file(path: str | PathLike[str], separator: str = ...) -> Result: ...

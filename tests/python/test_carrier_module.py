@@ -263,6 +263,25 @@ def test_ctrl_c_stops_a_fit_with_keyboard_interrupt():
         timer.cancel()
 
 
+def test_a_fit_is_a_result_object_of_arrays_and_floats():
+    T, n, sigma = np.loadtxt(EXAMPLES / "si_hall.txt", skiprows=3, unpack=True)
+    f = carrier.fit(T, n, ["dED1", "ND1", "NA1"], sigma_rel=sigma, start="data",
+                    material="Si-constant-masses", gD=2, gA=4, NA1=1e13)
+    assert isinstance(f, carrier.FitResult) and f.converged and f["converged"]
+    assert f.names == ["dED1", "ND1", "NA1"]
+    assert f.values.dtype == np.float64 and f.stderr.dtype == np.float64
+    assert all(isinstance(p["value"], float) for p in f["parameters"])  # no 16-digit ints
+    assert f.determined.all() and isinstance(f.dof, int) and f.dof == len(T) - 3
+    np.testing.assert_allclose(np.diag(f.covariance), f.stderr ** 2, rtol=1e-12)
+    np.testing.assert_allclose(np.diag(f.correlation), 1, rtol=1e-12)
+    assert abs(f.values[0] - 45) < 3 * f.stderr[0]
+    report = str(f)  # carrier-sweep's report
+    assert report == sweep("--material", "Si-constant-masses", "--gD", "2", "--gA", "4",
+                           "--NA1", "1e13", "--data", str(EXAMPLES / "si_hall.txt"),
+                           "--fit-params", "dED1,ND1,NA1", "--fit-start", "data").stdout
+    assert "dED1" in repr(f)
+
+
 def test_version_is_the_programs():
     assert sweep("--version").stdout.strip() == "carrier-sweep " + carrier.__version__
 
