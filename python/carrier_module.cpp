@@ -247,13 +247,19 @@ py::dict Distribution(py::handle temperature, int points, py::dict keywords) {
   return result;
 }
 
-py::list MaterialsList() {
+// Every material calculate() can name, as it uses it: the programs' own and those of the user's
+// folder (which replace a preset of their name), each with its gap's form and figures, its bands
+// and the file it came from (None for the programs' own); and what reading the folder told.
+py::tuple MaterialsList() {
   py::list list;
-  for (const Material& material : Materials()) {
+  const MaterialCatalog catalog = LoadMaterialCatalog({});
+  for (const Material& material : catalog.materials) {
     py::dict entry;
     entry["name"] = material.name;
     entry["label"] = MaterialLabel(material);
     PutMaterialFigures(entry, material);
+    PutMaterialForms(entry, material);
+    entry["file"] = material.file.empty() ? py::object(py::none()) : py::str(material.file);
     // The effective densities of states at 300 K under the material's own constants, as
     // carrier-sweep --list-materials gives them (whatever form the material has).
     const double prefactor = DefaultStatesPrefactor(material);
@@ -262,7 +268,9 @@ py::list MaterialsList() {
     entry["source"] = material.source;
     list.append(entry);
   }
-  return list;
+  std::string notices;
+  for (const std::string& notice : catalog.Notices()) notices += notice + "\n";
+  return py::make_tuple(list, notices);
 }
 
 constexpr const char* kTableKeys[ResultsTable::kColumnCount] = {"T_K", "EF_eV", "n_cm3", "p_cm3"};

@@ -260,12 +260,41 @@ void PutMaterialFigures(py::dict& keywords, const Material& material) {
   }
 }
 
+void PutMaterialForms(py::dict& entry, const Material& material) {
+  entry["gap"] = material.gapForm == GapForm::Passler             ? "passler"
+                 : material.gapForm == GapForm::PasslerDispersion ? "passler-dispersion"
+                                                                  : "varshni";
+  if (material.gapForm != GapForm::Varshni) entry["Theta"] = material.Theta;
+  if (material.gapForm == GapForm::Passler) entry["p"] = material.p;
+  if (material.gapForm == GapForm::PasslerDispersion) entry["Delta"] = material.Delta;
+  if (material.valleys > 0) {
+    entry["valleys"] = material.valleys;
+    entry["mt"] = material.mt;
+    entry["ml"] = material.ml;
+    entry["mt_follows_gap"] = material.mtFollowsGap;
+  }
+  if (!material.mhNumerator.empty()) {
+    entry["mh_numerator"] = material.mhNumerator;
+    entry["mh_denominator"] = material.mhDenominator;
+  }
+  if (material.niPrefactor > 0) {
+    entry["ni_prefactor"] = material.niPrefactor;
+    entry["ni_exponent"] = material.niExponent;
+  }
+  if (material.nonparabolicity > 0) entry["nonparabolicity"] = material.nonparabolicity;
+}
+
 py::dict ModelAsKeywords(const CarrierModel& model) {
   py::dict keywords;
   const Material& material = model.material;
   if (material.builtIn) {
     keywords["material"] = material.name;
     if (material.IsAlloy()) keywords["x"] = material.composition;
+  } else if (!material.file.empty() && !material.IsAlloy()) {
+    // A material of a materials file, by its name and its file: every form it has (a Pässler
+    // gap, valleys, a measured intrinsic density) comes back with it.
+    keywords["material"] = material.name;
+    keywords["materials"] = material.file;
   } else {
     keywords["material"] = std::string(kCustomMaterialName);
     PutMaterialFigures(keywords, material);

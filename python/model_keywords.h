@@ -41,6 +41,10 @@ pybind11::dict ModelAsKeywords(const CarrierModel& model);
 // A material's figures under the keywords a custom material takes: Eg0, alpha, beta, and me, mh
 // or Nc300, Nv300.
 void PutMaterialFigures(pybind11::dict& keywords, const Material& material);
+// The forms beside those figures, as a materials file names them: "gap" (varshni, passler,
+// passler-dispersion) with Theta, p or Delta, the valleys, a hole mass that follows T, a measured
+// intrinsic density, a non-parabolic band; each only where the material has it.
+void PutMaterialForms(pybind11::dict& entry, const Material& material);
 
 // A number or a text given for `name` as the text carrier-sweep would read.
 std::string KeywordText(pybind11::handle value, const std::string& name, const char* call);

@@ -251,11 +251,18 @@ def distribution(temperature=300.0, points=200, **model) -> dict:
 
 
 def materials() -> list:
-    """The preset materials: name, label, Eg0 [eV], alpha [eV/K], beta [K], me and mh (or Nc300
-    and Nv300 [cm^-3]) and source, in the keywords a custom material takes. A material whose
-    masses follow temperature (Si) gives its masses at 300 K. Nc_300K_cm3 and Nv_300K_cm3 are the
-    effective densities of states at 300 K, as carrier-sweep --list-materials shows them."""
-    return _core.materials()
+    """Every material calculate() can name, as it uses it: the programs' own and those of the
+    user's materials folder (a file there that replaces a preset gives its own, and says so in
+    a CarrierWarning). Each: name, label, Eg0 [eV], alpha [eV/K], beta [K], me and mh (or Nc300
+    and Nv300 [cm^-3]) in the keywords a custom material takes (a material whose masses follow
+    temperature, Si, gives its masses at 300 K); gap ("varshni", "passler" or
+    "passler-dispersion") with Theta, p or Delta; where the material has them, valleys, mt, ml,
+    mt_follows_gap, mh_numerator and mh_denominator, ni_prefactor and ni_exponent,
+    nonparabolicity; Nc_300K_cm3 and Nv_300K_cm3, the effective densities of states at 300 K as
+    carrier-sweep --list-materials shows them; source; and file (None for the programs' own)."""
+    materials, notices = _core.materials()
+    _warn(notices)
+    return materials
 
 
 def read_result_file(path, separator=".") -> Result:

@@ -362,6 +362,32 @@ def test_threads_calculate_side_by_side():
             assert result["parameters"] == alone[1]["parameters"]
 
 
+def test_materials_describe_each_as_calculate_uses_it(tmp_path, monkeypatch):
+    silicon = next(m for m in carrier.materials() if m["name"] == "Si")
+    assert silicon["gap"] == "passler-dispersion" and silicon["Theta"] > 0
+    assert silicon["ni_prefactor"] > 0 and silicon["file"] is None
+    folder = tmp_path / "carrier" / "materials"
+    folder.mkdir(parents=True)
+    (folder / "mine.toml").write_text('[[materials]]\nname = "Ge"\nEg0 = 0.7\nme = 0.5\nmh = 0.3\n')
+    monkeypatch.setenv("XDG_CONFIG_HOME", str(tmp_path))
+    with pytest.warns(carrier.CarrierWarning, match="replaces"):
+        germanium = next(m for m in carrier.materials() if m["name"] == "Ge")
+    assert germanium["Eg0"] == 0.7 and germanium["file"].endswith("mine.toml")
+
+
+def test_a_materials_file_model_comes_back_whole(tmp_path):
+    # A Pässler gap, valleys and a non-parabolic band: result.model names the file, and the same
+    # rows come back bit for bit.
+    mine = tmp_path / "forms.toml"
+    mine.write_text('[[materials]]\nname = "forms"\nEg0 = 1.17\nalpha = 3.2e-4\n'
+                    'gap = "passler"\nTheta = 400\np = 2.3\nvalleys = 6\nmt = 0.19\n'
+                    'ml = 0.92\nmh = 0.55\nnonparabolicity = 0.5\n')
+    r = carrier.calculate(materials=mine, material="forms", statistics="fermi-dirac",
+                          temperatures=[50, 300, 600])
+    assert r.model["material"] == "forms"
+    assert_same_columns(carrier.calculate(**r.model), r)
+
+
 def test_alloys_and_materials_files(tmp_path):
     mine = tmp_path / "mine.toml"
     mine.write_text('[[materials]]\nname = "mine"\nEg0 = 1.2\nme = 1\nmh = 0.8\n')
