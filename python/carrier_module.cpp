@@ -6,6 +6,8 @@
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <limits>
@@ -25,6 +27,7 @@
 #include "cli/model_output.h"
 #include "cli/scan_command.h"
 #include "cli/scan_options.h"
+#include "cli/sweep_options.h"
 #include "fit/parameter_fit.h"
 #include "python/model_keywords.h"
 #include "results/result_file.h"
@@ -275,6 +278,43 @@ py::tuple MaterialsList() {
 
 constexpr const char* kTableKeys[ResultsTable::kColumnCount] = {"T_K", "EF_eV", "n_cm3", "p_cm3"};
 
+// A message of the core in the module's words: carrier-sweep's options ("--material custom
+// needs --Eg0") as the keywords that are the same settings ("material custom needs Eg0").
+std::string InKeywords(const std::string& message) {
+  static const std::vector<std::string> names = [] {
+    SweepOptions unread;
+    std::vector<std::string> all;
+    for (const CommandOption& option : SweepOptionTable(unread)) all.push_back(option.name);
+    // The longer first, so that --gD-excited is not taken for --gD.
+    std::sort(all.begin(), all.end(),
+              [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+    return all;
+  }();
+  const auto isNamePart = [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '-' || c == '_';
+  };
+  std::string out;
+  for (std::size_t i = 0; i < message.size();) {
+    bool replaced = false;
+    if (message.compare(i, 2, "--") == 0 && (i == 0 || !isNamePart(message[i - 1]))) {
+      for (const std::string& name : names) {
+        const std::size_t end = i + 2 + name.size();
+        if (message.compare(i + 2, name.size(), name) == 0 &&
+            (end == message.size() || !isNamePart(message[end]))) {
+          std::string keyword = name;
+          std::replace(keyword.begin(), keyword.end(), '-', '_');
+          out += keyword;
+          i = end;
+          replaced = true;
+          break;
+        }
+      }
+    }
+    if (!replaced) out += message[i++];
+  }
+  return out;
+}
+
 // A separator a number text cannot be told from (a digit, a sign, "e", a space, ";", ":", an
 // invisible character) is refused, as carrier-sweep's --separator refuses it: a file written with
 // "5" would read back with every number changed.
@@ -352,7 +392,7 @@ PYBIND11_MODULE(_core, module) {
     try {
       if (error) std::rethrow_exception(error);
     } catch (const Exception& e) {
-      PyErr_SetString(PyExc_ValueError, ErrorBoxText(e.ShownMessage()).c_str());
+      PyErr_SetString(PyExc_ValueError, InKeywords(ErrorBoxText(e.ShownMessage())).c_str());
     }
   });
   module.def("calculate", &Calculate);

@@ -282,6 +282,18 @@ def test_a_fit_is_a_result_object_of_arrays_and_floats():
     assert "dED1" in repr(f)
 
 
+@pytest.mark.parametrize("keywords, named", [
+    ({"material": "custom"}, "needs Eg0"),
+    ({"material": "InGaAs"}, "composition with x"),
+    ({"material": "custom", "Eg0": 1, "me": 1, "mh": 1, "Nc300": 1e19, "Nv300": 1e19},
+     "me/mh and Nc300/Nv300"),
+])
+def test_messages_name_the_keywords_not_command_line_options(keywords, named):
+    with pytest.raises(ValueError) as raised:
+        carrier.calculate(**keywords)
+    assert named in str(raised.value) and "--" not in str(raised.value)
+
+
 def test_version_is_the_programs():
     assert sweep("--version").stdout.strip() == "carrier-sweep " + carrier.__version__
 
