@@ -97,11 +97,19 @@ def calculate(**model) -> Result:
     Keywords: the model's (see help(carrier)). Returns a Result: r["T_K"], r["EF_eV"],
     r["n_cm3"], r["p_cm3"], r["ni_cm3"], ... as numpy arrays, and r.model.
 
+    Examples
+    --------
     >>> import carrier
-    >>> r = carrier.calculate()              # the default model, 10 K to 1000 K
-    >>> r["T_K"][29], r["n_cm3"][29]         # 300 K
-    >>> carrier.calculate(material="Si", statistics="fermi-dirac",
-    ...                   donors=[(45, 1e16, 2)], acceptors=[], temperatures=[77, 300])
+    >>> r = carrier.calculate()          # the default table, to the last digit
+    >>> float(r["n_cm3"][29])            # 300 K
+    9906503600783562.0
+    >>> r = carrier.calculate(material="Si", statistics="fermi-dirac",
+    ...                       donors=[(45, 1e16, 2)], temperatures=[77, 300])
+    >>> r["EF_eV"].round(4)
+    array([1.1212, 0.9183])
+    >>> again = carrier.calculate(**r.model)   # the model as keywords gives the same rows
+    >>> bool((again["n_cm3"] == r["n_cm3"]).all())
+    True
     """
     columns, model_keywords, summary, notice, overflows = _core.calculate(model)
     _warn(notice)
@@ -127,6 +135,15 @@ def scan(name, values, temperature=300.0, **model) -> Result:
     temperature: K.
     Returns a Result whose first column is the scanned value (ND1_cm3, dED1_meV, ...), then the
     columns of calculate().
+    
+    Examples
+    --------
+    >>> import carrier
+    >>> s = carrier.scan("ND1", "log:1e15:1e17:3", temperature=300, material="Si")
+    >>> s["ND1_cm3"]
+    array([1.e+15, 1.e+16, 1.e+17])
+    >>> s["EF_eV"].round(4)
+    array([0.8589, 0.9184, 0.9776])
     """
     _refuse_temperature_grids("scan", model)
     columns, model_keywords = _core.scan(str(name), values, temperature, model)
@@ -163,6 +180,16 @@ def fit(temperatures, values, params, quantity="n", sigma_rel=None, hall_factor=
     "rows", numpy arrays T_K, data_cm3, model_cm3 and residual at the data's temperatures
     (for "RH": T_K, data_RH_cm3C, model_RH_cm3C, residual, n_cm3 and p_cm3), and, for a fit
     that did not converge, "reason" (the last values are in "parameters").
+    
+    Examples
+    --------
+    >>> import numpy as np, carrier
+    >>> T = np.linspace(40, 300, 30)
+    >>> silicon = dict(material="Si-constant-masses", acceptors=[(45, 1e14, 4)])
+    >>> n = carrier.calculate(donors=[(45, 1e16, 2)], temperatures=T, **silicon)["n_cm3"]
+    >>> f = carrier.fit(T, n, ["dED1"], donors=[(40, 1e16, 2)], **silicon)
+    >>> f.converged, f.names, round(float(f.values[0]), 6)
+    (True, ['dED1'], 45.0)
     """
     report, model_keywords, rows, reason, text = _core.fit(
         temperatures, values, params, str(quantity), sigma_rel, hall_factor, str(start),
@@ -243,6 +270,13 @@ def distribution(temperature=300.0, points=200, **model) -> dict:
     upward) and hole_energy_eV with holes_per_eV_cm3 (from Ev = 0 downward), `points` each;
     n_cm3 and p_cm3 of the model, n_integral_cm3 and p_integral_cm3 by quadrature over the
     bands; and model.
+    
+    Examples
+    --------
+    >>> import carrier
+    >>> d = carrier.distribution(300, material="GaAs")
+    >>> len(d["electron_energy_eV"]), round(d["n_integral_cm3"] / d["n_cm3"], 6)
+    (200, 1.0)
     """
     _refuse_temperature_grids("distribution", model)
     if isinstance(points, bool) or not isinstance(points, _numbers.Integral):
@@ -259,7 +293,14 @@ def materials() -> list:
     "passler-dispersion") with Theta, p or Delta; where the material has them, valleys, mt, ml,
     mt_follows_gap, mh_numerator and mh_denominator, ni_prefactor and ni_exponent,
     nonparabolicity; Nc_300K_cm3 and Nv_300K_cm3, the effective densities of states at 300 K as
-    carrier-sweep --list-materials shows them; source; and file (None for the programs' own)."""
+    carrier-sweep --list-materials shows them; source; and file (None for the programs' own).
+
+    Examples
+    --------
+    >>> import carrier
+    >>> [m["name"] for m in carrier.materials()][:4]
+    ['default', 'Si', 'Si-constant-masses', 'Ge']
+    """
     materials, notices = _core.materials()
     _warn(notices)
     return materials
