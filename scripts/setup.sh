@@ -21,6 +21,7 @@ packages=(
   ccache                                       # rebuilds of the three test builds
   pybind11-dev python3-numpy python3-pytest    # the Python module and its tests
   python3-venv python3-setuptools              # pip install . of the module into a venv
+  python3-distributed                          # a parameter study on a Dask cluster, tested
   jupyter-nbconvert python3-ipykernel python3-matplotlib  # its example notebook, run as a test
 )
 if [ "${1:-}" = display ]; then

@@ -91,15 +91,63 @@ class Result(dict):
         return f"<carrier.Result: {rows} rows, columns {', '.join(self)}>"
 
 
+# Keywords whose value is one number of the model, which a study may give as an array.
+_STUDY_KEYWORDS = ("dED1", "ND1", "dEA1", "NA1", "gD", "gA", "Eg0", "alpha", "beta", "me", "mh",
+                   "Nc300", "Nv300", "x", "donor_screening", "acceptor_screening")
+
+
+def _broadcast_keywords(model):
+    """The model's keywords given as arrays of more than no dimension (a parameter study)."""
+    return [key for key in _STUDY_KEYWORDS
+            if key in model and not isinstance(model[key], (str, bytes))
+            and _np.ndim(model[key]) > 0]
+
+
+def _broadcast(call, model, name):
+    """A study: `call` for each model of the keywords' arrays broadcast together (numpy's rules),
+    the columns stacked so that each has the study's shape followed by its own length. Each
+    calculation releases the GIL, so that threads (or a Dask cluster's workers) run studies side
+    by side; what the models tell is warned once for each."""
+    keys = _broadcast_keywords(model)
+    try:
+        arrays = _np.broadcast_arrays(*[_np.asarray(model[key], dtype=float) for key in keys])
+    except ValueError as error:
+        raise ValueError("%s(): the arrays of %s do not broadcast together: %s"
+                         % (name, ", ".join(keys), error)) from None
+    shape = arrays[0].shape
+    results = []
+    for index in _np.ndindex(shape):
+        each = dict(model)
+        for key, array in zip(keys, arrays):
+            each[key] = float(array[index])
+        results.append(call(**each))
+    first = results[0]
+    columns = {}
+    for column in first:
+        stacked = _np.stack([r[column] for r in results])
+        columns[column] = stacked.reshape(shape + stacked.shape[1:])
+    study = dict(first.model)
+    for key, array in zip(keys, arrays):
+        study[key] = array
+    notice = "\n".join(sorted({r.notice for r in results if r.notice}))
+    return Result(columns, study, first.summary, notice,
+                  sum(r.overflow_reports for r in results))
+
+
 def calculate(**model) -> Result:
     """The model over its temperatures, as carrier-sweep computes it.
 
     Keywords: the model's (see help(carrier)). Returns a Result: r["T_K"], r["EF_eV"],
     r["n_cm3"], r["p_cm3"], r["ni_cm3"], ... as numpy arrays, and r.model.
 
+    A parameter study: give any of the model's numbers (ND1, dED1, NA1, dEA1, gD, gA, Eg0, alpha,
+    beta, me, mh, Nc300, Nv300, x, donor_screening, acceptor_screening) as arrays; they broadcast
+    together as numpy's arrays do, and each column has their shape followed by the temperatures
+    (ND1=np.logspace(14, 19, 1000) with 1,000 temperatures gives 1000 x 1000 arrays).
+
     Examples
     --------
-    >>> import carrier
+    >>> import numpy as np, carrier
     >>> r = carrier.calculate()          # the default table, to the last digit
     >>> float(r["n_cm3"][29])            # 300 K
     9906503600783562.0
@@ -110,7 +158,12 @@ def calculate(**model) -> Result:
     >>> again = carrier.calculate(**r.model)   # the model as keywords gives the same rows
     >>> bool((again["n_cm3"] == r["n_cm3"]).all())
     True
+    >>> study = carrier.calculate(ND1=np.logspace(15, 17, 3), NA1=[[1e10], [1e14]])
+    >>> study["n_cm3"].shape                   # (NA1, ND1, temperatures)
+    (2, 3, 100)
     """
+    if _broadcast_keywords(model):
+        return _broadcast(calculate, model, "calculate")
     columns, model_keywords, summary, notice, overflows = _core.calculate(model)
     _warn(notice)
     if overflows:
@@ -146,6 +199,8 @@ def scan(name, values, temperature=300.0, **model) -> Result:
     array([0.8589, 0.9184, 0.9776])
     """
     _refuse_temperature_grids("scan", model)
+    if _broadcast_keywords(model):
+        return _broadcast(lambda **each: scan(name, values, temperature, **each), model, "scan")
     columns, model_keywords = _core.scan(str(name), values, temperature, model)
     return Result(columns, model_keywords)
 

@@ -294,6 +294,35 @@ def test_messages_name_the_keywords_not_command_line_options(keywords, named):
     assert named in str(raised.value) and "--" not in str(raised.value)
 
 
+def test_studies_broadcast_over_arrays_of_model_inputs():
+    concentrations = np.logspace(14, 19, 5)
+    T = [77, 150, 300, 450, 600, 800, 1000]
+    study = carrier.calculate(ND1=concentrations, temperatures=T, material="Si")
+    assert study["n_cm3"].shape == (5, 7) and study["T_K"].shape == (5, 7)
+    for i, ND1 in enumerate(concentrations):
+        np.testing.assert_array_equal(study["n_cm3"][i],
+                                      carrier.calculate(ND1=ND1, temperatures=T, material="Si")["n_cm3"])
+    grid = carrier.calculate(ND1=concentrations, NA1=[[1e10], [1e13]], temperatures=[300])
+    assert grid["EF_eV"].shape == (2, 5, 1)
+    scans = carrier.scan("dED1", [30, 45, 60], ND1=[1e15, 1e16])
+    assert scans["EF_eV"].shape == (2, 3)
+    with pytest.raises(ValueError, match="broadcast"):
+        carrier.calculate(ND1=[1e15, 1e16], NA1=[1, 2, 3])
+
+
+def test_a_study_on_a_dask_cluster_is_the_serial_study():
+    distributed = pytest.importorskip("distributed")
+    sys.path.insert(0, str(EXAMPLES))
+    import dask_study
+    concentrations = np.logspace(14, 19, 40)
+    T = np.linspace(50, 600, 12)
+    with distributed.LocalCluster(n_workers=2, threads_per_worker=1, processes=False,
+                                  dashboard_address=None) as cluster:
+        with distributed.Client(cluster) as client:
+            on_cluster = dask_study.on_cluster(client, concentrations, T, chunks=4)
+    np.testing.assert_array_equal(on_cluster, dask_study.study(concentrations, T))
+
+
 def test_version_is_the_programs():
     assert sweep("--version").stdout.strip() == "carrier-sweep " + carrier.__version__
 
@@ -327,7 +356,7 @@ def test_bad_values_raise_value_error_with_the_programs_message(keywords, argume
     lambda: carrier.calculate(donors=5),
     lambda: carrier.calculate(donors=[(45,)]),
     lambda: carrier.calculate(donors=[(45, 1e16)], ND1=1e15),
-    lambda: carrier.calculate(ND1=[1e16]),
+    lambda: carrier.calculate(ND1={"a": 1}),  # a list or array of them is a study
     lambda: carrier.calculate(ND1=True),
     lambda: carrier.calculate(temperatures=[[300, 400]]),
     lambda: carrier.scan("ND1", "lin:1:2:3", wrong=1),
