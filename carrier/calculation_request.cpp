@@ -24,13 +24,6 @@ bool IsChargeNeutral(const ModelRow& row) {
   return std::abs(positive - negative) <= kTolerance * charges;
 }
 
-// Whether the fixed model's balance at a row rests on rounding. Its bisection compares the totals
-// p + N+ and n + N-; what decides between them when EF moves by a kT is the sensitivity
-// n + p + N+ N0 / ND + N- N0 / NA (the carriers and the part of each species that can still change
-// its charge). When that is below the rounding of the totals, the sign the bisection follows is
-// rounding, and EF can sit any number of kT from where the charges balance. A margin of 16 keeps
-// the rows the bisection places right (where the sensitivity at the true level is larger) from
-// being named; at a level placed by rounding the sensitivity is about the rounding itself.
 // The neutral fraction 1 - f of a species whose ionized part is `ionized` of `concentration`:
 // by subtraction where that keeps enough digits, else from its own exponential
 // 1 / (1 + e^(±(E - EF)/kT)), which the few rows that need it pay for.
@@ -42,6 +35,13 @@ double NeutralFraction(double ionized, double concentration, double exponent) {
   return 1 / (1 + std::exp(exponent));
 }
 
+// Whether the fixed model's balance at a row rests on rounding. Its bisection compares the totals
+// p + N+ and n + N-; what decides between them when EF moves by a kT is the sensitivity
+// n + p + N+ N0 / ND + N- N0 / NA (the carriers and the part of each species that can still change
+// its charge). When that is below the rounding of the totals, the sign the bisection follows is
+// rounding, and EF can sit any number of kT from where the charges balance. A margin of 16 keeps
+// the rows the bisection places right (where the sensitivity at the true level is larger) from
+// being named; at a level placed by rounding the sensitivity is about the rounding itself.
 bool FixedBalanceLostInRounding(const SweepInputs& inputs, const ModelRow& row) {
   constexpr double kMargin = 16;
   const double kT = fermi_level::kBoltzmann * row.T;

@@ -224,36 +224,40 @@ struct Temperature {
     positive.Add(p.value, p.slope);
     double fullPositive = 0;  // the concentrations entered whole: donors less acceptors
     for (const LogSpecies& s : acceptors) {
-      const double z = s.logDegeneracy + (s.level - EF) / kT;  // ln(N0 / N-)
-      if (complete) {
-        fullPositive -= s.concentration;
-      } else if (z < 0) {  // N- = NA - N0, N0 = NA / (1 + e^-z)
-        fullPositive -= s.concentration;
-        const Sloped f = SoftplusWithSlope(-z);
-        positive.Add(s.logConcentration - f.value, -f.slope / kT);
-      } else {  // N- = NA / (1 + e^z)
-        const Sloped f = SoftplusWithSlope(z);
-        negative.Add(s.logConcentration - f.value, f.slope / kT);
-      }
+      AddCompensatedSpecies(s, s.logDegeneracy + (s.level - EF) / kT, false, negative, positive,
+                            fullPositive);
     }
     for (const LogSpecies& s : donors) {
-      const double z = s.logDegeneracy + (EF - s.level) / kT;  // ln(N0 / N+)
-      if (complete) {
-        fullPositive += s.concentration;
-      } else if (z < 0) {  // N+ = ND - N0, N0 = ND / (1 + e^-z)
-        fullPositive += s.concentration;
-        const Sloped f = SoftplusWithSlope(-z);
-        negative.Add(s.logConcentration - f.value, f.slope / kT);
-      } else {  // N+ = ND / (1 + e^z)
-        const Sloped f = SoftplusWithSlope(z);
-        positive.Add(s.logConcentration - f.value, -f.slope / kT);
-      }
+      AddCompensatedSpecies(s, s.logDegeneracy + (EF - s.level) / kT, true, positive, negative,
+                            fullPositive);
     }
     if (fullPositive != 0) {
       (fullPositive > 0 ? positive : negative).Add(std::log(std::abs(fullPositive)), 0);
     }
     const Sloped below = negative.Value(), above = positive.Value();
     return {below.value - above.value, below.slope - above.slope};
+  }
+  // One species of that balance, z = ln(N0 / N±) (rising with EF for a donor, falling for an
+  // acceptor): mostly ionized (z < 0) its concentration goes into `fullPositive` (a donor's with
+  // its sign, an acceptor's against it) and its neutral part N0 = N / (1 + e^-z) onto the
+  // `neutralSide`; mostly neutral, its ionized part N / (1 + e^z) onto the `chargedSide`.
+  void AddCompensatedSpecies(const LogSpecies& s, double z, bool donor, SlopedLogSum& chargedSide,
+                             SlopedLogSum& neutralSide, double& fullPositive) const {
+    if (complete || z < 0) {
+      if (donor) {
+        fullPositive += s.concentration;
+      } else {
+        fullPositive -= s.concentration;
+      }
+    }
+    if (complete) return;
+    if (z < 0) {
+      const Sloped f = SoftplusWithSlope(-z);
+      neutralSide.Add(s.logConcentration - f.value, donor ? f.slope / kT : -f.slope / kT);
+    } else {
+      const Sloped f = SoftplusWithSlope(z);
+      chargedSide.Add(s.logConcentration - f.value, donor ? -f.slope / kT : f.slope / kT);
+    }
   }
   Sloped IntrinsicImbalanceWithSlope(double EF) const {
     const Sloped n = ElectronsWithSlope(EF), p = HolesWithSlope(EF);

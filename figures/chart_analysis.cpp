@@ -183,14 +183,8 @@ void ChartAnalysis::SetLegendCorner(std::optional<Qt::Alignment> corner) {
 
 bool ChartAnalysis::PlaceLegend() {
   // The band diagram's labels stand at the right edge: the legend keeps to the left.
-  if (!legendCorner_) {
-    return PlaceLegendWhereFewestPoints(chart_, bandShown_ && !bandLines_.empty());
-  }
-  QCPLayoutInset& inset = *chart_.axisRect()->insetLayout();
-  if (inset.elementCount() == 0 || inset.elementAt(0) != chart_.legend) return false;
-  if (inset.insetAlignment(0) == *legendCorner_) return false;
-  inset.setInsetAlignment(0, *legendCorner_);
-  return true;
+  if (legendCorner_) return PlaceLegendInCorner(chart_, *legendCorner_);
+  return PlaceLegendWhereFewestPoints(chart_, bandShown_ && !bandLines_.empty());
 }
 
 bool ChartAnalysis::CurrentIsKept() const {

@@ -282,14 +282,14 @@ bool FitLegendHeight(QCustomPlot& chart, bool publication) {
   constexpr int kFewestEntries = 4;
   QCPLegend& legend = *chart.legend;
   const bool twoColumns = legend.property(kLegendTwoColumnsProperty).toBool();
-  if (!publication || twoColumns) {
-    if (publication || !twoColumns) return false;
+  if (!publication) {
+    if (!twoColumns) return false;
     legend.setWrap(0);
     legend.setFillOrder(QCPLayoutGrid::foRowsFirst, true);
     legend.setProperty(kLegendTwoColumnsProperty, false);
     return true;
   }
-  if (legend.itemCount() < kFewestEntries ||
+  if (twoColumns || legend.itemCount() < kFewestEntries ||
       legend.outerRect().height() <= kTallestPart * chart.axisRect()->height()) {
     return false;
   }

@@ -56,11 +56,14 @@ LegendCorner EmptiestLegendCorner(QCustomPlot& chart, bool leftOnly) {
 }
 
 bool PlaceLegendWhereFewestPoints(QCustomPlot& chart, bool leftOnly) {
+  return PlaceLegendInCorner(chart, EmptiestLegendCorner(chart, leftOnly).corner);
+}
+
+bool PlaceLegendInCorner(QCustomPlot& chart, Qt::Alignment corner) {
   QCPLayoutInset& inset = *chart.axisRect()->insetLayout();
   // A legend placed outside the axes stays where it is.
   if (inset.elementCount() == 0 || inset.elementAt(0) != chart.legend) return false;
-  const Qt::Alignment best = EmptiestLegendCorner(chart, leftOnly).corner;
-  if (inset.insetAlignment(0) == best) return false;
-  inset.setInsetAlignment(0, best);
+  if (inset.insetAlignment(0) == corner) return false;
+  inset.setInsetAlignment(0, corner);
   return true;
 }

@@ -17,3 +17,7 @@ LegendCorner EmptiestLegendCorner(QCustomPlot& chart, bool leftOnly = false);
 // plottables, as the last layout placed them; top right, where the chart puts it, when no corner
 // is better. Returns whether it moved (the chart then needs to be drawn again).
 bool PlaceLegendWhereFewestPoints(QCustomPlot& chart, bool leftOnly = false);
+
+// Moves the legend to `corner` of the axes (where the chart put it inside them); returns whether
+// it moved.
+bool PlaceLegendInCorner(QCustomPlot& chart, Qt::Alignment corner);

@@ -15,6 +15,7 @@
 #include "base/error_text.h"
 #include "base/exceptions.h"
 #include "base/language.h"
+#include "base/messages.h"
 #include "base/version.h"
 #include "carrier/carrier_model.h"
 #include "carrier/energy_distribution.h"
@@ -320,10 +321,7 @@ std::string InKeywords(const std::string& message) {
 // "5" would read back with every number changed.
 void CheckSeparator(const std::string& separator, const char* function) {
   if (UsableSeparator(separator)) return;
-  throw py::value_error(std::string(function) +
-                        "(): separator must be one visible character other than a digit, a "
-                        "sign, e, E, a space, ';' or ':': '" +
-                        separator + "'");
+  throw py::value_error(std::string(function) + "(): " + Say(kUnusableSeparator, {separator}));
 }
 
 py::tuple ReadTable(const std::string& path, const std::string& separator) {

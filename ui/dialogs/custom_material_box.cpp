@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "texts/model_texts.h"
+#include "ui/app/translated_list.h"
 
 namespace {
 
@@ -24,8 +25,7 @@ CustomMaterialBox::CustomMaterialBox(QWidget* parent)
   Eg0 = new QLineEdit(QStringLiteral("1.17"), this);
   Alpha = new QLineEdit(QStringLiteral("4.73e-4"), this);
   Beta = new QLineEdit(QStringLiteral("636"), this);
-  StatesKind = new QComboBox(this);
-  StatesKind->setSizeAdjustPolicy(QComboBox::AdjustToContents);  // its texts follow the language
+  StatesKind = NewTranslatedList(this);
   StatesKind->addItem(tr("有効質量 me, mh"));
   StatesKind->addItem(tr("300 K の Nc, Nv"));
   ElectronStates = new QLineEdit(statesTexts_[0][0], this);

@@ -35,7 +35,6 @@ std::vector<WorkedExample> WorkedExamples() {
        {"39", "1e16", "45", "1e10"},
        {},
        {},
-       {},
        {}},
       {GuideDialog::tr("真性領域"),
        GuideDialog::tr(
@@ -43,7 +42,6 @@ std::vector<WorkedExample> WorkedExamples() {
            "電子を上回り、n と p がそろって ni に近づきます。フェルミ準位のタブでは EF が"
            "ギャップの中央へ下りていきます。"),
        {"39", "1e14", "45", "1e10"},
-       {},
        {},
        {},
        {}},
@@ -55,7 +53,6 @@ std::vector<WorkedExample> WorkedExamples() {
        {"39", "1e16", "45", "5e15"},
        {},
        {},
-       {},
        {}},
       {GuideDialog::tr("縮退した半導体"),
        GuideDialog::tr(
@@ -64,7 +61,6 @@ std::vector<WorkedExample> WorkedExamples() {
            "モデル設定 で統計をボルツマンに替えると、n が大きく違ってきます。"),
        {"6", "1e19", "45", "1e10"},
        MaterialTexts("GaAs", "fermi-dirac"),
-       {},
        {},
        {}},
       {GuideDialog::tr("ホール係数の当てはめ"),
@@ -76,8 +72,7 @@ std::vector<WorkedExample> WorkedExamples() {
        {"12", "5e13", "11", "3e15"},
        hallModel,
        QStringLiteral(":/examples/ge_hall.txt"),
-       QStringLiteral("1.5"),
-       {QStringLiteral("NA1"), QStringLiteral("ND1"), QStringLiteral("b")}},
+       {{"NA1", "ND1", "b"}, QStringLiteral("1"), QStringLiteral("1.5")}},
   };
 }
 

@@ -6,6 +6,7 @@
 
 #include "texts/input_texts.h"
 #include "texts/model_texts.h"
+#include "ui/dialogs/fit_settings.h"
 
 class QListWidget;
 class QTextBrowser;
@@ -18,9 +19,8 @@ struct WorkedExample {
   QString explanation;  // what it shows and where to look, a few sentences
   InputTexts inputs;
   ModelTexts model;
-  QString measuredData;      // a resource of the program's (":/examples/..."), or empty
-  QString mobilityRatio;     // the fit's start, for Hall data
-  std::vector<QString> fit;  // the fit's free parameters, for measured data
+  QString measuredData;  // a resource of the program's (":/examples/..."), or empty
+  FitSettings fit;       // the fit dialog's free parameters and start, for measured data
 };
 
 // The examples in the language in force: freeze-out, the intrinsic range, compensation, a

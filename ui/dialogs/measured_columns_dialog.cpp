@@ -11,6 +11,7 @@
 #include "base/exceptions.h"
 #include "fit/measured_data.h"
 #include "ui/app/message_boxes.h"
+#include "ui/app/translated_list.h"
 
 namespace {
 
@@ -29,13 +30,11 @@ MeasuredColumnsDialog::MeasuredColumnsDialog(std::size_t columns, bool askColumn
   setWindowTitle(tr("測定データの列"));
   auto* layout = new QVBoxLayout(this);
   auto* columnsForm = new QFormLayout;
-  Temperature = new QComboBox(this);
-  Temperature->setSizeAdjustPolicy(QComboBox::AdjustToContents);  // its texts follow the language
+  Temperature = NewTranslatedList(this);
   Temperature->setObjectName(QStringLiteral("Temperature"));
   Temperature->addItem(tr("温度 [K]"), QStringLiteral("T_K"));
   Temperature->addItem(tr("温度 [°C]"), QStringLiteral("T_C"));
-  Value = new QComboBox(this);
-  Value->setSizeAdjustPolicy(QComboBox::AdjustToContents);  // its texts follow the language
+  Value = NewTranslatedList(this);
   Value->setObjectName(QStringLiteral("Value"));
   const QString values[] = {tr("電子密度 n [cm⁻³]"),      tr("正孔密度 p [cm⁻³]"),
                             tr("電子密度 n [m⁻³]"),       tr("正孔密度 p [m⁻³]"),

@@ -26,6 +26,7 @@
 #include "texts/request_texts.h"
 #include "ui/app/message_boxes.h"
 #include "ui/app/screen_size.h"
+#include "ui/app/translated_list.h"
 #include "ui/dialogs/user_materials.h"
 
 namespace {
@@ -79,30 +80,23 @@ std::optional<std::string> ModelError(const ModelTexts& texts, std::string_view 
 
 ModelDialog::ModelDialog(QWidget* parent) : QDialog(parent) {
   setWindowTitle(tr("モデル設定"));
-  Material = new QComboBox(this);
-  Material->setSizeAdjustPolicy(QComboBox::AdjustToContents);  // its texts follow the language
+  Material = NewTranslatedList(this);
   Composition = new QLineEdit(this);
   Composition->setPlaceholderText(QStringLiteral("0.3"));
   Composition->setProperty(kFieldName, tr("合金の組成 x"));
   CustomMaterial = new CustomMaterialBox(this);
   FillMaterials();
-  StatisticsChoice = new QComboBox(this);
-  StatisticsChoice->setSizeAdjustPolicy(
-      QComboBox::AdjustToContents);  // its texts follow the language
+  StatisticsChoice = NewTranslatedList(this);
   StatisticsChoice->addItem(tr("ボルツマン"), QStringLiteral("boltzmann"));
   StatisticsChoice->addItem(tr("フェルミ・ディラック"), QStringLiteral("fermi-dirac"));
-  ConstantsChoice = new QComboBox(this);
-  ConstantsChoice->setSizeAdjustPolicy(
-      QComboBox::AdjustToContents);  // its texts follow the language
+  ConstantsChoice = NewTranslatedList(this);
   ConstantsChoice->addItem(tr("材料の既定"));
   ConstantsChoice->setToolTip(
       tr("材料の既定: 既定の材料は従来値, ほかの材料は CODATA 2022 の推奨値"));
   ConstantsChoice->addItem(QStringLiteral("CODATA 2022"), QStringLiteral("codata"));
   ConstantsChoice->addItem(tr("従来値 (k = 1.38e-23/1.602e-19, C = 4.82e15)"),
                            QStringLiteral("fixed"));
-  IonizationChoice = new QComboBox(this);
-  IonizationChoice->setSizeAdjustPolicy(
-      QComboBox::AdjustToContents);  // its texts follow the language
+  IonizationChoice = NewTranslatedList(this);
   IonizationChoice->addItem(tr("不完全電離"), QStringLiteral("incomplete"));
   IonizationChoice->addItem(tr("完全電離"), QStringLiteral("complete"));
   DonorDegeneracy = new QLineEdit(kOne, this);
@@ -119,8 +113,7 @@ ModelDialog::ModelDialog(QWidget* parent) : QDialog(parent) {
     screening->setToolTip(tr(
         "この種類のすべての準位が ΔE = ΔE0 − α (ND + NA)^(1/3)、α は meV·cm (0 は濃度によらない)"));
   }
-  GridKind = new QComboBox(this);
-  GridKind->setSizeAdjustPolicy(QComboBox::AdjustToContents);  // its texts follow the language
+  GridKind = NewTranslatedList(this);
   GridKind->addItem(tr("等間隔 (刻み)"), QStringLiteral("linear"));
   GridKind->addItem(tr("対数で等間隔"), QStringLiteral("log"));
   GridKind->addItem(tr("1/T で等間隔"), QStringLiteral("inverse"));

@@ -9,12 +9,12 @@
 
 #include "figures/picture_size.h"
 #include "figures/window_language.h"
+#include "ui/app/translated_list.h"
 
 AnalysisBar::AnalysisBar(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("AnalysisBar"));
   LogScale = new QCheckBox(this);
-  XAxis = new QComboBox(this);
-  XAxis->setSizeAdjustPolicy(QComboBox::AdjustToContents);  // its texts follow the language
+  XAxis = NewTranslatedList(this);
   XAxis->addItem(QStringLiteral("1000/T"));
   XAxis->addItem(QStringLiteral("T [K]"));
   Publication = new QCheckBox(this);
@@ -22,13 +22,11 @@ AnalysisBar::AnalysisBar(QWidget* parent) : QWidget(parent) {
   BandEdges = new QCheckBox(this);
   Keep = new QPushButton(this);
   Clear = new QPushButton(this);
-  FitPower = new QComboBox(this);
-  FitPower->setSizeAdjustPolicy(QComboBox::AdjustToContents);  // its texts follow the language
+  FitPower = NewTranslatedList(this);
   FitPower->addItem(QStringLiteral("a = 0"), 0.0);
   FitPower->addItem(QStringLiteral("a = 3/4"), 0.75);
   FitPower->addItem(QStringLiteral("a = 3/2"), 1.5);
-  PngScale = new QComboBox(this);
-  PngScale->setSizeAdjustPolicy(QComboBox::AdjustToContents);  // its texts follow the language
+  PngScale = NewTranslatedList(this);
   for (int scale : {1, 2, 3}) PngScale->addItem(QString(), scale);
   // A journal's column widths, at 300 dpi for PNG and SVG; the height in the chart's proportion.
   for (const double width : {kOneColumnMillimetres, kTwoColumnMillimetres}) {

@@ -19,6 +19,7 @@
 #include "figures/scan_chart.h"
 #include "figures/window_language.h"
 #include "ui/app/message_boxes.h"
+#include "ui/app/translated_list.h"
 
 namespace {
 
@@ -50,10 +51,8 @@ double BoxNumber(const QLineEdit& box, const QString& name, std::string_view sep
 }  // namespace
 
 ScanView::ScanView(QWidget* parent) : QWidget(parent) {
-  Parameter = new QComboBox(this);
-  Parameter->setSizeAdjustPolicy(QComboBox::AdjustToContents);  // its texts follow the language
-  Spacing = new QComboBox(this);
-  Spacing->setSizeAdjustPolicy(QComboBox::AdjustToContents);  // its texts follow the language
+  Parameter = NewTranslatedList(this);
+  Spacing = NewTranslatedList(this);
   Spacing->addItems({QString(), QString()});
   From = NumberBox(this, 80);
   To = NumberBox(this, 80);
@@ -61,8 +60,7 @@ ScanView::ScanView(QWidget* parent) : QWidget(parent) {
   Count->setText(QStringLiteral("51"));
   TemperatureText = NumberBox(this, 70);
   TemperatureText->setText(QStringLiteral("300"));
-  Chart = new QComboBox(this);
-  Chart->setSizeAdjustPolicy(QComboBox::AdjustToContents);  // its texts follow the language
+  Chart = NewTranslatedList(this);
   Chart->addItems({QString(), QString()});
   LogValues = new QCheckBox(this);
   Run = new QPushButton(this);

@@ -273,10 +273,7 @@ void TForm1::SaveProject(const std::string& path) {
 void TForm1::OpenProject(const std::string& path) {
   const std::string text = ReadTextFile(path, kMostProjectFileBytes);
   const Project project = ReadProject(QByteArray::fromStdString(text));
-  Memo3->setPlainText(QString::fromStdString(project.inputs.dED1));
-  Memo4->setPlainText(QString::fromStdString(project.inputs.ND1));
-  Memo5->setPlainText(QString::fromStdString(project.inputs.dEA1));
-  Memo6->setPlainText(QString::fromStdString(project.inputs.NA1));
+  WriteInputTexts(project.inputs);
   SetModelSettings(project.model);
   measured_ = project.measured;
   measuredName_ = project.measuredName;
@@ -294,26 +291,31 @@ void TForm1::AskAndSaveProject() {
   }
 }
 
-void TForm1::AskAndOpenProject() {
-  QFileDialog dialog(this, tr("プロジェクトを開く"));
+// An existing file the user chooses in a dialog titled `title`, of the files `filter` names or
+// of any; nothing when the dialog is cancelled.
+std::optional<std::string> TForm1::ChooseFileToOpen(const QString& title, const QString& filter) {
+  QFileDialog dialog(this, title);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
-  dialog.setNameFilters({tr("プロジェクト (*.carrier.json)"), tr("すべてのファイル (*)")});
+  dialog.setNameFilters({filter, tr("すべてのファイル (*)")});
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   ShowJapaneseFileColumns(dialog);
-  if (!RunFileDialog(dialog) || dialog.selectedFiles().isEmpty()) return;
-  OpenProject(QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString());
+  if (!RunFileDialog(dialog) || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString();
+}
+
+void TForm1::AskAndOpenProject() {
+  if (const std::optional<std::string> path =
+          ChooseFileToOpen(tr("プロジェクトを開く"), tr("プロジェクト (*.carrier.json)"))) {
+    OpenProject(*path);
+  }
 }
 
 void TForm1::AskAndOpenMeasuredData() {
-  QFileDialog dialog(this, tr("測定データを開く"));
-  dialog.setAcceptMode(QFileDialog::AcceptOpen);
-  dialog.setFileMode(QFileDialog::ExistingFile);
-  dialog.setNameFilters({tr("測定データ (*.txt *.csv *.tsv *.dat)"), tr("すべてのファイル (*)")});
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
-  ShowJapaneseFileColumns(dialog);
-  if (!RunFileDialog(dialog) || dialog.selectedFiles().isEmpty()) return;
-  OpenMeasuredData(QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString());
+  if (const std::optional<std::string> path =
+          ChooseFileToOpen(tr("測定データを開く"), tr("測定データ (*.txt *.csv *.tsv *.dat)"))) {
+    OpenMeasuredData(*path);
+  }
 }
 
 void TForm1::OpenMeasuredData(const std::string& path) {
@@ -344,10 +346,7 @@ void TForm1::ShowGuide() {
 // The example's inputs and settings, calculated and drawn; with measured data, the data shown
 // and the fit dialog opened on them, its free parameters and start chosen.
 void TForm1::OpenExample(const WorkedExample& example) {
-  Memo3->setPlainText(QString::fromStdString(example.inputs.dED1));
-  Memo4->setPlainText(QString::fromStdString(example.inputs.ND1));
-  Memo5->setPlainText(QString::fromStdString(example.inputs.dEA1));
-  Memo6->setPlainText(QString::fromStdString(example.inputs.NA1));
+  WriteInputTexts(example.inputs);
   SetModelSettings(example.model);
   Button1Click(this);
   Button4Click(this);
@@ -360,12 +359,7 @@ void TForm1::OpenExample(const WorkedExample& example) {
   measuredName_ = name;
   if (graphWindow_ != nullptr) graphWindow_->ShowMeasured(measuredName_, *measured_);
   ShowFitDialog();
-  if (FitDialog1 == nullptr) return;
-  FitDialog1->MobilityRatio->setText(example.mobilityRatio);
-  for (QCheckBox* parameter : FitDialog1->Parameters) {
-    parameter->setChecked(std::find(example.fit.begin(), example.fit.end(),
-                                    parameter->objectName()) != example.fit.end());
-  }
+  if (FitDialog1 != nullptr) FitDialog1->UseSettings(example.fit);
 }
 
 void TForm1::SetGraphWindow(TForm2* window) {
@@ -500,6 +494,13 @@ void TForm1::FormCreate(QObject* /*Sender*/) {
   Memo5->setPlainText(QString::fromStdString(startUp.dEA1));
   Memo6->setPlainText(QString::fromStdString(startUp.NA1));
   WriteHeadingRow(results_);
+}
+
+void TForm1::WriteInputTexts(const InputTexts& inputs) {
+  Memo3->setPlainText(QString::fromStdString(inputs.dED1));
+  Memo4->setPlainText(QString::fromStdString(inputs.ND1));
+  Memo5->setPlainText(QString::fromStdString(inputs.dEA1));
+  Memo6->setPlainText(QString::fromStdString(inputs.NA1));
 }
 
 InputTexts TForm1::ReadInputTexts() const {

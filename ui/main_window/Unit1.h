@@ -131,6 +131,8 @@ class TForm1 : public QWidget {
 
   // The whole texts of the four input boxes, line breaks included.
   InputTexts ReadInputTexts() const;
+  void WriteInputTexts(const InputTexts& inputs);
+  std::optional<std::string> ChooseFileToOpen(const QString& title, const QString& filter);
   InputBox* FirstBoxNotANumber() const;
   QString CurveLabel(const struct CalculationResult& result) const;
   void SetInputToolTips();
