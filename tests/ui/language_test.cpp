@@ -9,6 +9,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -20,6 +22,7 @@
 #include "plot/plot_messages.h"
 #include "recording_presenter.h"
 #include "tests/message_parameters.h"
+#include "ui/dialogs/model_dialog.h"
 #include "ui/graph_window/Unit2.h"
 #include "ui/graph_window/analysis_bar.h"
 #include "ui/main_window/Unit1.h"
@@ -143,6 +146,18 @@ class LanguageTest : public QObject {
                                 .arg(fresh.sizeHint().width())));
       }
     }
+  }
+
+  // モデル設定 in English, its contents taller than the dialog: only the height scrolls, every
+  // field stands whole beside the vertical scroll bar.
+  void modelDialogScrollsOnlyItsHeightInEnglish() {
+    Switch(Language::English);
+    ModelDialog dialog;
+    dialog.show();
+    QCoreApplication::processEvents();
+    auto* contents = dialog.findChild<QScrollArea*>(QStringLiteral("ModelDialogContents"));
+    QVERIFY(contents != nullptr);
+    QCOMPARE(contents->horizontalScrollBar()->maximum(), 0);
   }
 
   // The core's errors follow the window's language.

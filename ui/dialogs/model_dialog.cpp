@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -218,9 +219,10 @@ ModelDialog::ModelDialog(QWidget* parent) : QDialog(parent) {
   Contents->setFrameShape(QFrame::NoFrame);
   Contents->setWidgetResizable(true);
   Contents->setWidget(content);
-  // As wide as the fields need (English labels are longer); only the height scrolls, but for
-  // the width a vertical scroll bar takes.
-  Contents->setMinimumWidth(content->minimumSizeHint().width());
+  // As wide as the fields need (English labels are longer) and the vertical scroll bar beside
+  // them: only the height scrolls.
+  Contents->setMinimumWidth(content->minimumSizeHint().width() +
+                            Contents->verticalScrollBar()->sizeHint().width());
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(Contents, 1);
   layout->addWidget(buttons);
