@@ -4,6 +4,7 @@
 
 #include "cli/sweep_options.h"
 #include "fit/parameter_fit.h"
+#include "outputs/fit_report.h"
 
 // carrier-sweep --data FILE --fit-params NAMES: fits the model the other options describe to
 // the measured data and prints the report:
@@ -15,13 +16,5 @@
 // Returns 0 for a converged fit; 1 for a file or model that cannot be read or a fit that did not
 // converge (the reason on `err`, nothing on `out`); 2 for parameter names the model does not
 // have (with the usage).
-// The json report of a fit: {"fit": {...}, "model": {...}, "rows": [...]}; the rows of Hall
-// coefficients are T_K, data_RH_cm3C, model_RH_cm3C, residual, n_cm3 and p_cm3.
-std::string FitJsonText(const FitResult& result, bool hall = false);
-
-// The table report of a fit, as carrier-sweep prints it: a line per parameter and per derived
-// value, then chi2, the degrees of freedom and the RMS of the log residuals.
-std::string TableReport(const FitResult& result, std::string_view separator);
-
 int RunFitCommand(const SweepOptions& options, std::string_view separator, std::ostream& out,
                   std::ostream& err);

@@ -5,16 +5,12 @@
 #include "base/messages.h"
 #include "carrier/calculation_request.h"
 #include "carrier/model_scan.h"
-#include "cli/model_output.h"
+#include "outputs/model_output.h"
 #include "cli/sweep_command.h"
 #include "cli/sweep_messages.h"
 #include "results/number_format.h"
 #include "texts/request_texts.h"
 #include "texts/scan_texts.h"
-
-std::string ScanColumnKey(const ModelParameter& parameter) {
-  return parameter.name + (parameter.energy ? "_meV" : "_cm3");
-}
 
 namespace {
 

@@ -13,8 +13,5 @@
 //   json:  {"scan": {...}, "model": {...}, "rows": [{NAME: value, ...}, ...]}.
 // Returns 0, 1 for a bad value or a value where the model cannot be solved, 2 for a scan
 // that cannot be read (a COUNT below 2, a log scan through 0) or an input the model does not have.
-// The scanned value's column: ND1_cm3, dED1_meV, ...
-std::string ScanColumnKey(const ModelParameter& parameter);
-
 int RunScanCommand(const SweepOptions& options, std::string_view separator, std::ostream& out,
                    std::ostream& err);

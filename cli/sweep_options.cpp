@@ -1,7 +1,7 @@
 #include "cli/sweep_options.h"
 
 #include "base/messages.h"
-#include "cli/language_option.h"
+#include "settings/language_option.h"
 #include "cli/sweep_messages.h"
 #include "texts/model_texts.h"
 

@@ -4,11 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "cli/calculation_options.h"
-#include "cli/fit_options.h"
-#include "cli/scan_options.h"
-
-enum class OutputFormat { Table, Csv, Json };
+#include "settings/calculation_options.h"
+#include "settings/fit_options.h"
+#include "settings/scan_options.h"
+#include "outputs/model_output.h"
 
 // ScanOptions: a scan of one input at one temperature instead of a sweep over temperatures.
 struct SweepOptions : CalculationOptions, FitOptions, ScanOptions {

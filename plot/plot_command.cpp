@@ -13,7 +13,7 @@
 #include "carrier/calculation_request.h"
 #include "carrier/physical_constants.h"
 #include "chart/plot_points.h"
-#include "cli/fit_request.h"
+#include "settings/fit_request.h"
 #include "figures/chart_analysis.h"
 #include "figures/chart_export.h"
 #include "figures/chart_style.h"

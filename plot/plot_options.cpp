@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "base/exceptions.h"
-#include "cli/language_option.h"
+#include "settings/language_option.h"
 #include "figures/picture_size.h"
 #include "plot/plot_messages.h"
 #include "texts/model_texts.h"

@@ -6,9 +6,9 @@
 
 #include "carrier/model_scan.h"
 #include "chart/chart_kinds.h"
-#include "cli/calculation_options.h"
-#include "cli/fit_options.h"
-#include "cli/scan_options.h"
+#include "settings/calculation_options.h"
+#include "settings/fit_options.h"
+#include "settings/scan_options.h"
 
 // A side of the picture: pixels, or a printed length in millimetres (given in mm, cm or in).
 struct PictureLength {

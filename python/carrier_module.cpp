@@ -23,13 +23,12 @@
 #include "carrier/material.h"
 #include "carrier/material_catalog.h"
 #include "carrier/model_scan.h"
-#include "cli/calculation_options.h"
-#include "cli/fit_command.h"
-#include "cli/model_output.h"
-#include "cli/scan_command.h"
-#include "cli/scan_options.h"
-#include "cli/sweep_options.h"
 #include "fit/parameter_fit.h"
+#include "outputs/fit_report.h"
+#include "outputs/model_output.h"
+#include "settings/calculation_options.h"
+#include "settings/fit_options.h"
+#include "settings/scan_options.h"
 #include "python/model_keywords.h"
 #include "results/result_file.h"
 #include "table/table_calculation.h"
@@ -206,11 +205,10 @@ py::tuple Fit(py::handle temperatures, py::handle values, py::handle parameters,
     if (result.Converged()) report = TableReport(result, ".");
   }
   if (interrupted) throw py::error_already_set();
-  Columns rows = hall ? Columns{{"T_K", {}},      {"data_RH_cm3C", {}}, {"model_RH_cm3C", {}},
-                                {"residual", {}}, {"n_cm3", {}},        {"p_cm3", {}}}
-                      : Columns{{"T_K", {}}, {"data_cm3", {}}, {"model_cm3", {}}, {"residual", {}}};
+  Columns rows;
+  for (std::string& key : FitRowKeys(hall)) rows.emplace_back(std::move(key), std::vector<double>());
   for (const FitRow& row : result.rows) {
-    const double fields[] = {row.T, row.data, row.model, row.residual, row.n, row.p};
+    const std::vector<double> fields = FitRowValues(row, hall);
     for (std::size_t c = 0; c < rows.size(); ++c) rows[c].second.push_back(fields[c]);
   }
   return py::make_tuple(json, ModelAsKeywords(result.model), DictOf(rows), reason, report);
@@ -283,9 +281,15 @@ constexpr const char* kTableKeys[ResultsTable::kColumnCount] = {"T_K", "EF_eV", 
 // needs --Eg0") as the keywords that are the same settings ("material custom needs Eg0").
 std::string InKeywords(const std::string& message) {
   static const std::vector<std::string> names = [] {
-    SweepOptions unread;
+    CalculationOptions calculation;
+    FitOptions fit;
+    ScanOptions scan;
+    OptionTable table = CalculationOptionTable(calculation);
+    AppendFitOptions(table, fit);
+    table.push_back(ScanOption(scan));
+    table.push_back(TemperatureOption(scan, {}));
     std::vector<std::string> all;
-    for (const CommandOption& option : SweepOptionTable(unread)) all.push_back(option.name);
+    for (const CommandOption& option : table) all.push_back(option.name);
     // The longer first, so that --gD-excited is not taken for --gD.
     std::sort(all.begin(), all.end(),
               [](const std::string& a, const std::string& b) { return a.size() > b.size(); });

@@ -4,6 +4,8 @@
 
 #include "base/language.h"
 #include "cli/sweep_messages.h"
+#include "outputs/output_messages.h"
+#include "settings/settings_messages.h"
 #include "tests/message_parameters.h"
 
 TEST(ParseSweepOptions, DefaultsAreTheStartUpTexts) {
@@ -104,15 +106,22 @@ TEST(SweepUsageText, SpeaksTheChosenLanguage) {
   EXPECT_TRUE(hasJapanese(SweepUsageText()));
 }
 
-// carrier-sweep's own messages: each has both texts, with the same parameters.
+// carrier-sweep's own messages, and those of the settings and outputs it shares: each has both
+// texts, with the same parameters.
 namespace {
 
-TEST(SweepMessages, EveryKindHasBothTextsWithTheSameParameters) {
-  for (const MessageKind& kind : kSweepMessages) {
+void ExpectBothTextsWithTheSameParameters(const auto& kinds) {
+  for (const MessageKind& kind : kinds) {
     ASSERT_NE(std::string(kind.japanese), "");
     ASSERT_NE(std::string(kind.english), "");
     EXPECT_EQ(MessageParameters(kind.japanese), MessageParameters(kind.english)) << kind.japanese;
   }
+}
+
+TEST(SweepMessages, EveryKindHasBothTextsWithTheSameParameters) {
+  ExpectBothTextsWithTheSameParameters(kSweepMessages);
+  ExpectBothTextsWithTheSameParameters(kSettingsMessages);
+  ExpectBothTextsWithTheSameParameters(kOutputMessages);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "base/messages.h"
 #include "base/version.h"
 #include "carrier/gsl_error_handler.h"
-#include "cli/language_option.h"
+#include "settings/language_option.h"
 #include "figures/window_language.h"
 #include "plot/plot_command.h"
 #include "plot/plot_messages.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/option_table.h"
+#include "settings/option_table.h"
 
 // The window takes no arguments of its own beyond --lang: Qt's options (-style fusion,
 // --platform offscreen, -reverse, ...) go to Qt, and anything else is a usage error, found before

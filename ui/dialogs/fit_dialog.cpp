@@ -20,7 +20,7 @@
 #include "base/exceptions.h"
 #include "base/messages.h"
 #include "carrier/model_parameter.h"
-#include "cli/calculation_options.h"
+#include "settings/calculation_options.h"
 #include "fit/hall.h"
 #include "results/number_format.h"
 #include "ui/app/message_boxes.h"

@@ -22,7 +22,7 @@
 #include "base/messages.h"
 #include "carrier/calculation_request.h"
 #include "carrier/material_catalog.h"
-#include "cli/material_list.h"
+#include "settings/material_list.h"
 #include "results/number_format.h"
 #include "texts/request_texts.h"
 #include "ui/app/message_boxes.h"

@@ -13,7 +13,7 @@
 #include "base/exceptions.h"
 #include "carrier/energy_distribution.h"
 #include "carrier/model_sweep.h"
-#include "cli/calculation_options.h"
+#include "settings/calculation_options.h"
 #include "figures/chart_view.h"
 #include "figures/distribution_chart.h"
 #include "figures/window_language.h"

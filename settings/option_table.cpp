@@ -1,4 +1,4 @@
-#include "cli/option_table.h"
+#include "settings/option_table.h"
 
 #include <optional>
 

@@ -1,8 +1,8 @@
-#include "cli/option_table.h"
+#include "settings/option_table.h"
 
 #include <gtest/gtest.h>
 
-#include "cli/calculation_options.h"
+#include "settings/calculation_options.h"
 
 namespace {
 

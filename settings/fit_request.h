@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/calculation_options.h"
-#include "cli/fit_options.h"
+#include "settings/calculation_options.h"
+#include "settings/fit_options.h"
 #include "fit/parameter_fit.h"
 
 // The fit the options ask for: the model the calculation options describe (as a calculation

@@ -7,7 +7,7 @@
 
 #include "texts/input_texts.h"
 #include "texts/model_texts.h"
-#include "cli/option_table.h"
+#include "settings/option_table.h"
 
 // What both programs take to describe a calculation: the four inputs, the general model and the
 // decimal separator. Values are kept as texts and read once the separator is known, as the

@@ -1,7 +1,7 @@
-#include "cli/fit_options.h"
+#include "settings/fit_options.h"
 
 #include "base/messages.h"
-#include "cli/calculation_options.h"
+#include "settings/calculation_options.h"
 
 void AppendFitOptions(OptionTable& table, FitOptions& options) {
   table.push_back({"data", "FILE", Say(kHelpData), [&options](const std::string& v) {

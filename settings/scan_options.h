@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "cli/option_table.h"
+#include "settings/option_table.h"
 #include "texts/model_texts.h"
 
 // A scan of one input at one temperature, as both programs take it:

@@ -1,4 +1,4 @@
-#include "cli/scan_options.h"
+#include "settings/scan_options.h"
 
 #include "base/messages.h"
 #include "carrier/model_parameter.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/option_table.h"
+#include "settings/option_table.h"
 
 // What both programs take to fit the model to measured data: --data FILE --fit-params NAMES
 // [--fit-start given|data] [--hall-factor R] [--mobility-ratio B] [--current I --field B

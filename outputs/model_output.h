@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "carrier/calculation_request.h"
-#include "cli/sweep_options.h"
+#include "carrier/model_parameter.h"
+
+enum class OutputFormat { Table, Csv, Json };
 
 // The rows as carrier-sweep prints them:
 //   table: the heading row and T, EF, n, p under the table's patterns, tab-separated (T as the
@@ -37,3 +39,6 @@ void AppendCsvRowValues(const CarrierModel& model, const ModelRow& row,
                         std::vector<double>& values);
 std::string CsvRowText(const CarrierModel& model, const ModelRow& row);
 std::string JsonRowFields(const CarrierModel& model, const ModelRow& row);
+
+// The scanned value's column: ND1_cm3, dED1_meV, ...
+std::string ScanColumnKey(const ModelParameter& parameter);

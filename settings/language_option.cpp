@@ -1,4 +1,4 @@
-#include "cli/language_option.h"
+#include "settings/language_option.h"
 
 #include "base/messages.h"
 

@@ -1,10 +1,10 @@
-#include "cli/material_list.h"
+#include "settings/material_list.h"
 
 #include <cmath>
 
 #include "carrier/carrier_model.h"
 #include "carrier/material_catalog.h"
-#include "cli/sweep_messages.h"
+#include "settings/settings_messages.h"
 #include "results/number_format.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "cli/calculation_options.h"
+#include "settings/calculation_options.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "cli/model_output.h"
+#include "outputs/model_output.h"
 #include "carrier/material_catalog.h"
 
 #include <array>
@@ -251,4 +251,8 @@ std::string ModelOutputText(const CalculationResult& result, OutputFormat format
       break;
   }
   return TableText(rows, separator);
+}
+
+std::string ScanColumnKey(const ModelParameter& parameter) {
+  return parameter.name + (parameter.energy ? "_meV" : "_cm3");
 }

@@ -1,8 +1,8 @@
-#include "cli/fit_request.h"
+#include "settings/fit_request.h"
 
 #include "base/messages.h"
 #include "carrier/calculation_request.h"
-#include "cli/sweep_messages.h"
+#include "settings/settings_messages.h"
 #include "results/number_format.h"
 #include "texts/request_texts.h"
 

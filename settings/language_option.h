@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "base/language.h"
-#include "cli/option_table.h"
+#include "settings/option_table.h"
 
 // --lang ja|en: the language a program speaks, for its help, its messages and its reports.
 CommandOption LanguageOption();

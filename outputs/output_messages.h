@@ -1,0 +1,21 @@
+#pragma once
+
+#include <array>
+
+#include "base/message.h"
+
+// The texts of the reports a calculation or a fit is written as, in both languages.
+#define CARRIER_OUTPUT_MESSAGES(X)                         \
+  X(kFitReportHeading, "パラメータ\t値\t標準誤差\t単位\n", \
+    "parameter\tvalue\tstandard error\tunit\n")            \
+  X(kFitIterationsHeading, "反復", "iterations")
+
+#define CARRIER_DEFINE_MESSAGE(name, japanese, english) \
+  inline constexpr MessageKind name{japanese, english};
+CARRIER_OUTPUT_MESSAGES(CARRIER_DEFINE_MESSAGE)
+#undef CARRIER_DEFINE_MESSAGE
+
+// Every kind, for the check that each has both texts with the same parameters.
+#define CARRIER_LIST_MESSAGE(name, japanese, english) name,
+inline constexpr std::array kOutputMessages{CARRIER_OUTPUT_MESSAGES(CARRIER_LIST_MESSAGE)};
+#undef CARRIER_LIST_MESSAGE
