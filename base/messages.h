@@ -63,45 +63,6 @@
   X(kUnusableSeparator, "小数点には数字・符号・E・空白・;・: 以外の 1 文字を指定してください: %1",            \
     "The decimal separator is one character other than a digit, a sign, E, a space, \";\" or "                \
     "\":\": %1")                                                                                              \
-  X(kHelpMaterial, "材料 (default, Si, Ge, GaAs など; carrier-sweep --list-materials が一覧), 合金, custom (既定 default)",  \
-    "material (default, Si, Ge, GaAs, ...; carrier-sweep --list-materials lists them), alloy, custom (default default)")   \
-  X(kHelpComposition, "合金 (InGaAs, AlGaN, AlGaAs, SiGe) の組成 x (0 から 1; AlGaAs は 0.45, SiGe は 0.85 まで)", \
-    "an alloy's composition x (InGaAs, AlGaN, AlGaAs, SiGe; 0 to 1, AlGaAs to 0.45, SiGe to 0.85)")             \
-  X(kHelpMaterials,                                                                                           \
-    "材料ファイル (TOML) を読み込む (繰り返せる; $XDG_CONFIG_HOME/carrier/materials/*.toml の後)",           \
-    "read a materials file (TOML; may be repeated; after $XDG_CONFIG_HOME/carrier/materials/*.toml)")        \
-  X(kHelpEg0, "custom の 0 K のバンドギャップ [eV]", "custom: the band gap at 0 K [eV]")                      \
-  X(kHelpAlpha, "custom の Varshni の alpha [eV/K] (既定 0)",                                                 \
-    "custom: Varshni's alpha [eV/K] (default 0)")                                                             \
-  X(kHelpBeta, "custom の Varshni の beta [K] (既定 0)", "custom: Varshni's beta [K] (default 0)")            \
-  X(kHelpElectronMass, "custom の電子の状態密度有効質量比",                                                   \
-    "custom: the electrons' density-of-states effective mass ratio")                                          \
-  X(kHelpHoleMass, "custom の正孔の状態密度有効質量比",                                                       \
-    "custom: the holes' density-of-states effective mass ratio")                                              \
-  X(kHelpNc300, "custom の 300 K の Nc [cm-3] (--me/--mh の代わり)",                                          \
-    "custom: Nc at 300 K [cm-3] (instead of --me/--mh)")                                                      \
-  X(kHelpNv300, "custom の 300 K の Nv [cm-3]", "custom: Nv at 300 K [cm-3]")                                 \
-  X(kHelpStatistics, "boltzmann または fermi-dirac (既定 boltzmann)",                                         \
-    "boltzmann or fermi-dirac (default boltzmann)")                                                           \
-  X(kHelpConstants,                                                                                           \
-    "物理定数 codata (CODATA 2022) または fixed (既定: default は fixed, ほかは codata)",                     \
-    "physical constants codata (CODATA 2022) or fixed (default: fixed for default, codata for "               \
-    "the others)")                                                                                            \
-  X(kHelpIonization, "incomplete または complete (既定 incomplete)",                                          \
-    "incomplete or complete (default incomplete)")                                                            \
-  X(kHelpDonorDegeneracy, "--dED1/--ND1 のドナーの縮退度 (既定 1)",                                           \
-    "degeneracy of the donor of --dED1/--ND1 (default 1)")                                                    \
-  X(kHelpAcceptorDegeneracy, "--dEA1/--NA1 のアクセプタの縮退度 (既定 1)",                                    \
-    "degeneracy of the acceptor of --dEA1/--NA1 (default 1)")                                                 \
-  X(kHelpDonor, "ドナーをもう 1 種 (meV, cm-3, 縮退度 既定 1); 繰り返し可",                                   \
-    "one more donor (meV, cm-3, degeneracy default 1); may be repeated")                                      \
-  X(kHelpAcceptor, "アクセプタをもう 1 種; 繰り返し可", "one more acceptor; may be repeated")                 \
-  X(kHelpTemperatures,                                                                                        \
-    "温度の格子 [K]: FROM:TO:STEP, log:FROM:TO:COUNT, inverse:FROM:TO:COUNT (既定 10:1000:10)",               \
-    "the temperature grid [K]: FROM:TO:STEP, log:FROM:TO:COUNT, inverse:FROM:TO:COUNT (default "              \
-    "10:1000:10)")                                                                                            \
-  X(kHelpTemperatureList, "温度の一覧のファイル (1 行に 1 つ, # 以降は注釈)",                                 \
-    "a file listing the temperatures (one a line, # starts a comment)")                                       \
   X(kHelpData, "測定データ (T_K と n_cm3 または p_cm3) の曲線",                                               \
     "a measured curve (T_K and n_cm3 or p_cm3)")                                                              \
   X(kHelpFitParams,                                                                                           \
@@ -410,14 +371,6 @@
     "The coefficient of a doping-dependent level (meV cm) is finite and 0 or more: %1")                      \
   X(kExcitedStateForm, "励起状態は G1:ΔE1 (縮退度:meV) の形です: %1",                                        \
     "An excited state is G1:DE1 (degeneracy:meV): %1")                                                       \
-  X(kHelpDonorScreening, "ドナー準位の濃度依存 α [meV·cm]: ΔED = ΔED0 − α (ND + NA)^(1/3) (既定 0)",         \
-    "the donor levels' doping dependence alpha [meV cm]: dED = dED0 - alpha (ND + NA)^(1/3) (default 0)")   \
-  X(kHelpAcceptorScreening, "アクセプタ準位の濃度依存 α [meV·cm] (既定 0)",                                  \
-    "the acceptor levels' doping dependence alpha [meV cm] (default 0)")                                     \
-  X(kHelpDonorExcited, "ドナー 1 の励起状態 G1:ΔE1: gD(T) = gD + G1 exp(−ΔE1/kT)、ΔE1 は meV",               \
-    "donor 1's excited state G1:DE1: gD(T) = gD + G1 exp(-DE1/kT), DE1 in meV")                              \
-  X(kHelpAcceptorExcited, "アクセプタ 1 の励起状態 G1:ΔE1: gA(T) = gA + G1 exp(−ΔE1/kT)",                   \
-    "acceptor 1's excited state G1:DE1: gA(T) = gA + G1 exp(-DE1/kT)")                                       \
   /* Hall data. */                                                                                            \
   X(kMobilityRatioForm,                                                                                       \
     "--mobility-ratio は B, lin:B0:B1, pow:B300:K のどれかで、300 K で正の値です: %1",                      \

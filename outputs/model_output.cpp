@@ -1,13 +1,14 @@
 #include "outputs/model_output.h"
-#include "carrier/material_catalog.h"
 
 #include <array>
 #include <cmath>
 #include <cstdio>
 
+#include "carrier/material_catalog.h"
 #include "results/number_format.h"
 #include "results/result_columns.h"
 #include "table/table_calculation.h"
+#include "texts/model_settings.h"
 
 namespace {
 
@@ -134,16 +135,16 @@ std::string JsonGrid(const TemperatureGrid& grid) {
          ", \"step\": " + JsonNumber(grid.step) + "}";
 }
 
-// The levels' doping dependence, where the model has one.
-std::string JsonScreening(const CarrierModel& model) {
+// The numbers of the settings that land in one field of the model (the levels' doping
+// dependence), where they differ from the default.
+std::string JsonSettingNumbers(const CarrierModel& model) {
   std::string text;
-  if (model.donorScreening != 0) {
-    text += ", \"donor_screening_meV_cm\": ";
-    text += JsonNumber(model.donorScreening);
-  }
-  if (model.acceptorScreening != 0) {
-    text += ", \"acceptor_screening_meV_cm\": ";
-    text += JsonNumber(model.acceptorScreening);
+  for (const ModelSetting& setting : ModelSettings()) {
+    if (setting.number == nullptr || model.*setting.number == 0) continue;
+    text += ", \"";
+    text += setting.jsonKey;
+    text += "\": ";
+    text += JsonNumber(model.*setting.number);
   }
   return text;
 }
@@ -214,7 +215,7 @@ std::string JsonModelText(const CarrierModel& model) {
          std::string(IonizationName(model.ionization)) +
          "\", \"donors\": " + JsonSpecies(model.donors) +
          ", \"acceptors\": " + JsonSpecies(model.acceptors) +
-         ", \"temperatures\": " + JsonGrid(model.grid) + JsonScreening(model) + "}";
+         ", \"temperatures\": " + JsonGrid(model.grid) + JsonSettingNumbers(model) + "}";
 }
 
 std::string JsonEscaped(const std::string& text) {

@@ -7,13 +7,13 @@
 #include "carrier/material_catalog.h"
 #include "carrier/physical_constants.h"
 #include "results/number_format.h"
+#include "texts/model_settings.h"
 #include "texts/request_texts.h"
 
 namespace py = pybind11;
 
 namespace {
 
-using ModelText = std::optional<std::string> ModelTexts::*;
 using InputText = std::string InputTexts::*;
 
 struct InputKeyword {
@@ -22,28 +22,6 @@ struct InputKeyword {
   bool donor;  // of the first donor, else of the first acceptor
 };
 
-// Keywords named as carrier-sweep's options, whose value is one number or one text.
-constexpr std::pair<const char*, ModelText> kModelTextKeywords[] = {
-    {"material", &ModelTexts::material},
-    {"x", &ModelTexts::composition},
-    {"Eg0", &ModelTexts::Eg0},
-    {"alpha", &ModelTexts::alpha},
-    {"beta", &ModelTexts::beta},
-    {"me", &ModelTexts::me},
-    {"mh", &ModelTexts::mh},
-    {"Nc300", &ModelTexts::Nc300},
-    {"Nv300", &ModelTexts::Nv300},
-    {"statistics", &ModelTexts::statistics},
-    {"constants", &ModelTexts::constants},
-    {"ionization", &ModelTexts::ionization},
-    {"gD", &ModelTexts::gD},
-    {"gA", &ModelTexts::gA},
-    {"gD_excited", &ModelTexts::gDExcited},
-    {"gA_excited", &ModelTexts::gAExcited},
-    {"donor_screening", &ModelTexts::donorScreening},
-    {"acceptor_screening", &ModelTexts::acceptorScreening},
-    {"temperature_list", &ModelTexts::temperatureList},
-};
 constexpr InputKeyword kInputKeywords[] = {
     {"dED1", &InputTexts::dED1, true},
     {"ND1", &InputTexts::ND1, true},
@@ -180,16 +158,15 @@ ModelKeywords TakeModelKeywords(py::dict& keywords, const char* call) {
     if (value.is_none()) return std::nullopt;  // None: the default
     return value;
   };
-  for (const auto& [name, field] : kModelTextKeywords) {
-    if (const auto value = take(name)) {
+  for (const ModelSetting& setting : ModelSettings()) {
+    if (!setting.keyword) continue;
+    const std::string name = KeywordOf(setting);
+    if (const auto value = take(name.c_str())) {
       // A name (a material, a statistics, a constant set, an ionization) is a text: 3 is none.
-      const std::string_view keyword = name;
-      if ((keyword == "material" || keyword == "statistics" || keyword == "constants" ||
-           keyword == "ionization") &&
-          !py::isinstance<py::str>(*value)) {
-        TypeError(call, std::string(name) + " takes a text (a name), not " + TypeName(*value));
+      if (setting.name && !py::isinstance<py::str>(*value)) {
+        TypeError(call, name + " takes a text (a name), not " + TypeName(*value));
       }
-      model.texts.*field = KeywordText(*value, name, call);
+      model.texts.*setting.text = KeywordText(*value, name, call);
     }
   }
   bool speciesOneGiven[2] = {false, false};
@@ -311,8 +288,11 @@ py::dict ModelAsKeywords(const CarrierModel& model) {
                        ShortestText((*species)[0].excitedEnergy);
     }
   }
-  if (model.donorScreening != 0) keywords["donor_screening"] = model.donorScreening;
-  if (model.acceptorScreening != 0) keywords["acceptor_screening"] = model.acceptorScreening;
+  for (const ModelSetting& setting : ModelSettings()) {
+    if (setting.number != nullptr && model.*setting.number != 0) {
+      keywords[py::str(KeywordOf(setting))] = model.*setting.number;
+    }
+  }
   if (model.grid.kind == GridKind::List) {
     keywords["temperatures"] = py::array_t<double>(static_cast<py::ssize_t>(model.grid.list.size()),
                                                    model.grid.list.data());

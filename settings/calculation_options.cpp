@@ -8,7 +8,7 @@
 #include "carrier/material_catalog.h"
 #include "results/decimal_separator.h"
 #include "results/number_parse.h"
-#include "texts/model_texts.h"
+#include "texts/model_settings.h"
 
 namespace {
 
@@ -23,20 +23,6 @@ bool IsInvisibleOrBreaking(char32_t code) {
          code == 0x3000 || code == 0xFEFF || (code >= 0xFFF9 && code <= 0xFFFB);
 }
 
-// How many ":"-separated fields a text has.
-std::size_t FieldCount(std::string_view text) {
-  return static_cast<std::size_t>(std::count(text.begin(), text.end(), ':')) + 1;
-}
-
-// An option that keeps its value as the text of `field`.
-CommandOption TextOption(std::string name, std::string valueName, std::string help,
-                         std::optional<std::string>& field) {
-  return {std::move(name), std::move(valueName), std::move(help), [&field](const std::string& v) {
-            field = v;
-            return std::string();
-          }};
-}
-
 CommandOption InputOption(std::string name, std::string help, std::string& field, bool& given) {
   return {std::move(name), "TEXT", std::move(help), [&field, &given](const std::string& v) {
             field = v;
@@ -45,13 +31,19 @@ CommandOption InputOption(std::string name, std::string help, std::string& field
           }};
 }
 
-CommandOption SpeciesOption(std::string name, std::string help, std::vector<std::string>& list) {
-  const std::string option = "--" + name;
-  return {std::move(name), "DE:N[:G]", std::move(help), [&list, option](const std::string& v) {
-            if (const std::size_t fields = FieldCount(v); fields < 2 || fields > 3) {
-              return Say(kSpeciesForm, {option, v});
+// The option of a model setting, keeping its text (or one more of a repeated one) once its form
+// is checked.
+CommandOption SettingOption(const ModelSetting& setting, ModelTexts& model) {
+  return {std::string(setting.key), std::string(setting.valueName), Say(setting.help),
+          [&setting, &model](const std::string& v) {
+            if (setting.check != nullptr) {
+              if (std::string problem = setting.check(setting, v); !problem.empty()) return problem;
             }
-            list.push_back(v);
+            if (setting.list != nullptr) {
+              (model.*setting.list).push_back(v);
+            } else {
+              model.*setting.text = v;
+            }
             return std::string();
           }};
 }
@@ -82,8 +74,7 @@ double ReadOptionNumber(const std::string& text, std::string_view separator) {
 }
 
 OptionTable CalculationOptionTable(CalculationOptions& options) {
-  ModelTexts& model = options.model;
-  return {
+  OptionTable table = {
       InputOption("dED1", Say(kHelpDonorEnergy), options.inputs.dED1, options.inputGiven),
       InputOption("ND1", Say(kHelpDonorConcentration), options.inputs.ND1, options.inputGiven),
       InputOption("dEA1", Say(kHelpAcceptorEnergy), options.inputs.dEA1, options.inputGiven),
@@ -96,41 +87,10 @@ OptionTable CalculationOptionTable(CalculationOptions& options) {
          options.separator = v;
          return std::string();
        }},
-      // The materials file is read only when a material is named, not for every start.
-      TextOption("material", "NAME", Say(kHelpMaterial), model.material),
-      TextOption("x", "X", Say(kHelpComposition), model.composition),
-      {"materials", "FILE", Say(kHelpMaterials),
-       [&model](const std::string& v) {
-         model.materialFiles.push_back(v);
-         return std::string();
-       }},
-      TextOption("Eg0", "EV", Say(kHelpEg0), model.Eg0),
-      TextOption("alpha", "EV_PER_K", Say(kHelpAlpha), model.alpha),
-      TextOption("beta", "K", Say(kHelpBeta), model.beta),
-      TextOption("me", "RATIO", Say(kHelpElectronMass), model.me),
-      TextOption("mh", "RATIO", Say(kHelpHoleMass), model.mh),
-      TextOption("Nc300", "CM3", Say(kHelpNc300), model.Nc300),
-      TextOption("Nv300", "CM3", Say(kHelpNv300), model.Nv300),
-      TextOption("statistics", "S", Say(kHelpStatistics), model.statistics),
-      TextOption("constants", "SET", Say(kHelpConstants), model.constants),
-      TextOption("ionization", "I", Say(kHelpIonization), model.ionization),
-      TextOption("gD", "G", Say(kHelpDonorDegeneracy), model.gD),
-      TextOption("gA", "G", Say(kHelpAcceptorDegeneracy), model.gA),
-      TextOption("gD-excited", "G1:DE1", Say(kHelpDonorExcited), model.gDExcited),
-      TextOption("gA-excited", "G1:DE1", Say(kHelpAcceptorExcited), model.gAExcited),
-      TextOption("donor-screening", "ALPHA", Say(kHelpDonorScreening), model.donorScreening),
-      TextOption("acceptor-screening", "ALPHA", Say(kHelpAcceptorScreening),
-                 model.acceptorScreening),
-      SpeciesOption("donor", Say(kHelpDonor), model.donors),
-      SpeciesOption("acceptor", Say(kHelpAcceptor), model.acceptors),
-      {"temperatures", "GRID", Say(kHelpTemperatures),
-       [&model](const std::string& v) {
-         ModelTexts alone;
-         alone.temperatures = v;
-         if (std::string problem = ModelTextsProblem(alone); !problem.empty()) return problem;
-         model.temperatures = v;
-         return std::string();
-       }},
-      TextOption("temperature-list", "FILE", Say(kHelpTemperatureList), model.temperatureList),
   };
+  // The materials file is read only when a material is named, not for every start.
+  for (const ModelSetting& setting : ModelSettings()) {
+    if (setting.option) table.push_back(SettingOption(setting, options.model));
+  }
+  return table;
 }

@@ -12,6 +12,7 @@
 #include "results/number_parse.h"
 #include "results/regular_file.h"
 #include "results/text_fields.h"
+#include "texts/model_settings.h"
 
 namespace {
 
@@ -258,9 +259,10 @@ CarrierModel ReadCarrierModel(const InputTexts& inputs, const ModelTexts& option
        {std::pair{&options.gDExcited, &donor}, std::pair{&options.gAExcited, &acceptor}}) {
     if (*text) ReadExcitedState(**text, separator, *species);
   }
-  if (options.donorScreening) model.donorScreening = ReadNumber(*options.donorScreening, separator);
-  if (options.acceptorScreening) {
-    model.acceptorScreening = ReadNumber(*options.acceptorScreening, separator);
+  for (const ModelSetting& setting : ModelSettings()) {
+    if (setting.number != nullptr && options.*setting.text) {
+      model.*setting.number = ReadNumber(*(options.*setting.text), separator);
+    }
   }
   model.donors.push_back(donor);
   model.acceptors.push_back(acceptor);

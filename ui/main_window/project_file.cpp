@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "base/exceptions.h"
+#include "texts/model_settings.h"
 
 namespace {
 
@@ -16,44 +17,12 @@ constexpr int kVersion = 1;
 
 // The model settings that are one text each, by the name the JSON gives them (carrier-sweep's
 // option names).
-struct TextField {
-  const char* name;
-  std::optional<std::string> ModelTexts::*field;
-};
-constexpr TextField kModelTexts[] = {
-    {"material", &ModelTexts::material},
-    {"x", &ModelTexts::composition},
-    {"Eg0", &ModelTexts::Eg0},
-    {"alpha", &ModelTexts::alpha},
-    {"beta", &ModelTexts::beta},
-    {"me", &ModelTexts::me},
-    {"mh", &ModelTexts::mh},
-    {"Nc300", &ModelTexts::Nc300},
-    {"Nv300", &ModelTexts::Nv300},
-    {"material-name", &ModelTexts::materialName},
-    {"statistics", &ModelTexts::statistics},
-    {"constants", &ModelTexts::constants},
-    {"ionization", &ModelTexts::ionization},
-    {"gD", &ModelTexts::gD},
-    {"gA", &ModelTexts::gA},
-    {"gD-excited", &ModelTexts::gDExcited},
-    {"gA-excited", &ModelTexts::gAExcited},
-    {"donor-screening", &ModelTexts::donorScreening},
-    {"acceptor-screening", &ModelTexts::acceptorScreening},
-    {"temperatures", &ModelTexts::temperatures},
-    {"temperature-list", &ModelTexts::temperatureList},
-    {"grid-kind", &ModelTexts::gridKind},
-    {"first-temperature", &ModelTexts::firstTemperature},
-    {"temperature-step", &ModelTexts::temperatureStep},
-    {"last-temperature", &ModelTexts::lastTemperature},
-};
-struct ListField {
-  const char* name;
-  std::vector<std::string> ModelTexts::*field;
-};
-constexpr ListField kModelLists[] = {{"materials", &ModelTexts::materialFiles},
-                                     {"donors", &ModelTexts::donors},
-                                     {"acceptors", &ModelTexts::acceptors}};
+// A model setting's key in the file: its own, or for a repeated one its plural.
+QString FileKey(const ModelSetting& setting) {
+  const std::string_view key = setting.list != nullptr ? setting.fileKey : setting.key;
+  return QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()));
+}
+
 struct InputField {
   const char* name;
   std::string InputTexts::*field;
@@ -145,13 +114,14 @@ QByteArray ProjectText(const Project& project) {
     inputs[input.name] = QString::fromStdString(project.inputs.*input.field);
   }
   QJsonObject model;
-  for (const TextField& text : kModelTexts) {
-    if (const std::optional<std::string>& value = project.model.*text.field) {
-      model[text.name] = QString::fromStdString(*value);
+  for (const ModelSetting& setting : ModelSettings()) {
+    if (setting.list != nullptr) {
+      if (!(project.model.*setting.list).empty()) {
+        model[FileKey(setting)] = Texts(project.model.*setting.list);
+      }
+    } else if (const std::optional<std::string>& value = project.model.*setting.text) {
+      model[FileKey(setting)] = QString::fromStdString(*value);
     }
-  }
-  for (const ListField& list : kModelLists) {
-    if (!(project.model.*list.field).empty()) model[list.name] = Texts(project.model.*list.field);
   }
   QJsonObject document{
       {"format", kFormat}, {"version", kVersion}, {"inputs", inputs}, {"model", model}};
@@ -180,14 +150,13 @@ Project ReadProject(const QByteArray& text) {
         TextOf(inputs[input.name], QStringLiteral("inputs.") + input.name);
   }
   const QJsonObject model = document["model"].toObject();
-  for (const TextField& field : kModelTexts) {
-    if (model.contains(field.name)) {
-      project.model.*field.field = TextOf(model[field.name], QStringLiteral("model.") + field.name);
-    }
-  }
-  for (const ListField& list : kModelLists) {
-    if (model.contains(list.name)) {
-      project.model.*list.field = TextsOf(model[list.name], QStringLiteral("model.") + list.name);
+  for (const ModelSetting& setting : ModelSettings()) {
+    const QString key = FileKey(setting);
+    if (!model.contains(key)) continue;
+    if (setting.list != nullptr) {
+      project.model.*setting.list = TextsOf(model[key], QStringLiteral("model.") + key);
+    } else {
+      project.model.*setting.text = TextOf(model[key], QStringLiteral("model.") + key);
     }
   }
   if (document.contains("measured")) {

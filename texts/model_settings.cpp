@@ -1,0 +1,201 @@
+#include "texts/model_settings.h"
+
+#include <algorithm>
+
+#include "base/messages.h"
+#include "results/text_fields.h"
+
+namespace {
+
+// A further species: "DE:N" or "DE:N:G".
+std::string SpeciesFormProblem(const ModelSetting& setting, const std::string& value) {
+  if (const std::size_t fields = ColonFields(value).size(); fields < 2 || fields > 3) {
+    return Say(kSpeciesForm, {"--" + std::string(setting.key), value});
+  }
+  return {};
+}
+
+// A grid: "FROM:TO:STEP", or a kind before FROM:TO:COUNT.
+std::string GridFormProblem(const ModelSetting&, const std::string& value) {
+  ModelTexts alone;
+  alone.temperatures = value;
+  return ModelTextsProblem(alone);
+}
+
+// Every setting of the general model, in the order carrier-sweep's usage lists them; the
+// settings only the window keeps (the custom material's name, its grid of 100 rows) stand where
+// their neighbours do.
+constexpr ModelSetting kModelSettings[] = {
+    {.key = "material",
+     .valueName = "NAME",
+     .help = {"材料 (default, Si, Ge, GaAs など; carrier-sweep --list-materials が一覧), 合金, "
+              "custom (既定 default)",
+              "material (default, Si, Ge, GaAs, ...; carrier-sweep --list-materials lists them), "
+              "alloy, custom (default default)"},
+     .text = &ModelTexts::material,
+     .name = true},
+    {.key = "x",
+     .valueName = "X",
+     .help = {"合金 (InGaAs, AlGaN, AlGaAs, SiGe) の組成 x (0 から 1; AlGaAs は 0.45, SiGe は 0.85 "
+              "まで)",
+              "an alloy's composition x (InGaAs, AlGaN, AlGaAs, SiGe; 0 to 1, AlGaAs to 0.45, SiGe "
+              "to 0.85)"},
+     .text = &ModelTexts::composition},
+    {.key = "materials",
+     .valueName = "FILE",
+     .help = {"材料ファイル (TOML) を読み込む (繰り返せる; "
+              "$XDG_CONFIG_HOME/carrier/materials/*.toml の後)",
+              "read a materials file (TOML; may be repeated; after "
+              "$XDG_CONFIG_HOME/carrier/materials/*.toml)"},
+     .list = &ModelTexts::materialFiles,
+     .fileKey = "materials",
+     .keyword = false},
+    {.key = "Eg0",
+     .valueName = "EV",
+     .help = {"custom の 0 K のバンドギャップ [eV]", "custom: the band gap at 0 K [eV]"},
+     .text = &ModelTexts::Eg0},
+    {.key = "alpha",
+     .valueName = "EV_PER_K",
+     .help = {"custom の Varshni の alpha [eV/K] (既定 0)",
+              "custom: Varshni's alpha [eV/K] (default 0)"},
+     .text = &ModelTexts::alpha},
+    {.key = "beta",
+     .valueName = "K",
+     .help = {"custom の Varshni の beta [K] (既定 0)", "custom: Varshni's beta [K] (default 0)"},
+     .text = &ModelTexts::beta},
+    {.key = "me",
+     .valueName = "RATIO",
+     .help = {"custom の電子の状態密度有効質量比",
+              "custom: the electrons' density-of-states effective mass ratio"},
+     .text = &ModelTexts::me},
+    {.key = "mh",
+     .valueName = "RATIO",
+     .help = {"custom の正孔の状態密度有効質量比",
+              "custom: the holes' density-of-states effective mass ratio"},
+     .text = &ModelTexts::mh},
+    {.key = "Nc300",
+     .valueName = "CM3",
+     .help = {"custom の 300 K の Nc [cm-3] (--me/--mh の代わり)",
+              "custom: Nc at 300 K [cm-3] (instead of --me/--mh)"},
+     .text = &ModelTexts::Nc300},
+    {.key = "Nv300",
+     .valueName = "CM3",
+     .help = {"custom の 300 K の Nv [cm-3]", "custom: Nv at 300 K [cm-3]"},
+     .text = &ModelTexts::Nv300},
+    {.key = "material-name", .text = &ModelTexts::materialName, .option = false, .keyword = false},
+    {.key = "statistics",
+     .valueName = "S",
+     .help = {"boltzmann または fermi-dirac (既定 boltzmann)",
+              "boltzmann or fermi-dirac (default boltzmann)"},
+     .text = &ModelTexts::statistics,
+     .name = true},
+    {.key = "constants",
+     .valueName = "SET",
+     .help = {"物理定数 codata (CODATA 2022) または fixed (既定: default は fixed, ほかは codata)",
+              "physical constants codata (CODATA 2022) or fixed (default: fixed for default, "
+              "codata for "
+              "the others)"},
+     .text = &ModelTexts::constants,
+     .name = true},
+    {.key = "ionization",
+     .valueName = "I",
+     .help = {"incomplete または complete (既定 incomplete)",
+              "incomplete or complete (default incomplete)"},
+     .text = &ModelTexts::ionization,
+     .name = true},
+    {.key = "gD",
+     .valueName = "G",
+     .help = {"--dED1/--ND1 のドナーの縮退度 (既定 1)",
+              "degeneracy of the donor of --dED1/--ND1 (default 1)"},
+     .text = &ModelTexts::gD},
+    {.key = "gA",
+     .valueName = "G",
+     .help = {"--dEA1/--NA1 のアクセプタの縮退度 (既定 1)",
+              "degeneracy of the acceptor of --dEA1/--NA1 (default 1)"},
+     .text = &ModelTexts::gA},
+    {.key = "gD-excited",
+     .valueName = "G1:DE1",
+     .help = {"ドナー 1 の励起状態 G1:ΔE1: gD(T) = gD + G1 exp(−ΔE1/kT)、ΔE1 は meV",
+              "donor 1's excited state G1:DE1: gD(T) = gD + G1 exp(-DE1/kT), DE1 in meV"},
+     .text = &ModelTexts::gDExcited},
+    {.key = "gA-excited",
+     .valueName = "G1:DE1",
+     .help = {"アクセプタ 1 の励起状態 G1:ΔE1: gA(T) = gA + G1 exp(−ΔE1/kT)",
+              "acceptor 1's excited state G1:DE1: gA(T) = gA + G1 exp(-DE1/kT)"},
+     .text = &ModelTexts::gAExcited},
+    {.key = "donor-screening",
+     .valueName = "ALPHA",
+     .help = {"ドナー準位の濃度依存 α [meV·cm]: ΔED = ΔED0 − α (ND + NA)^(1/3) (既定 0)",
+              "the donor levels' doping dependence alpha [meV cm]: dED = dED0 - alpha (ND + "
+              "NA)^(1/3) (default 0)"},
+     .text = &ModelTexts::donorScreening,
+     .number = &CarrierModel::donorScreening,
+     .jsonKey = "donor_screening_meV_cm"},
+    {.key = "acceptor-screening",
+     .valueName = "ALPHA",
+     .help = {"アクセプタ準位の濃度依存 α [meV·cm] (既定 0)",
+              "the acceptor levels' doping dependence alpha [meV cm] (default 0)"},
+     .text = &ModelTexts::acceptorScreening,
+     .number = &CarrierModel::acceptorScreening,
+     .jsonKey = "acceptor_screening_meV_cm"},
+    {.key = "donor",
+     .valueName = "DE:N[:G]",
+     .help = {"ドナーをもう 1 種 (meV, cm-3, 縮退度 既定 1); 繰り返し可",
+              "one more donor (meV, cm-3, degeneracy default 1); may be repeated"},
+     .list = &ModelTexts::donors,
+     .fileKey = "donors",
+     .keyword = false,
+     .check = SpeciesFormProblem},
+    {.key = "acceptor",
+     .valueName = "DE:N[:G]",
+     .help = {"アクセプタをもう 1 種; 繰り返し可", "one more acceptor; may be repeated"},
+     .list = &ModelTexts::acceptors,
+     .fileKey = "acceptors",
+     .keyword = false,
+     .check = SpeciesFormProblem},
+    {.key = "temperatures",
+     .valueName = "GRID",
+     .help = {"温度の格子 [K]: FROM:TO:STEP, log:FROM:TO:COUNT, inverse:FROM:TO:COUNT (既定 "
+              "10:1000:10)",
+              "the temperature grid [K]: FROM:TO:STEP, log:FROM:TO:COUNT, inverse:FROM:TO:COUNT "
+              "(default "
+              "10:1000:10)"},
+     .text = &ModelTexts::temperatures,
+     .keyword = false,
+     .check = GridFormProblem},
+    {.key = "temperature-list",
+     .valueName = "FILE",
+     .help = {"温度の一覧のファイル (1 行に 1 つ, # 以降は注釈)",
+              "a file listing the temperatures (one a line, # starts a comment)"},
+     .text = &ModelTexts::temperatureList},
+    {.key = "grid-kind", .text = &ModelTexts::gridKind, .option = false, .keyword = false},
+    {.key = "first-temperature",
+     .text = &ModelTexts::firstTemperature,
+     .option = false,
+     .keyword = false},
+    {.key = "temperature-step",
+     .text = &ModelTexts::temperatureStep,
+     .option = false,
+     .keyword = false},
+    {.key = "last-temperature",
+     .text = &ModelTexts::lastTemperature,
+     .option = false,
+     .keyword = false},
+};
+
+}  // namespace
+
+std::span<const ModelSetting> ModelSettings() { return kModelSettings; }
+
+const ModelSetting* FindModelSetting(std::string_view key) {
+  const auto found =
+      std::find_if(std::begin(kModelSettings), std::end(kModelSettings),
+                   [key](const ModelSetting& setting) { return setting.key == key; });
+  return found == std::end(kModelSettings) ? nullptr : found;
+}
+
+std::string KeywordOf(const ModelSetting& setting) {
+  std::string keyword(setting.key);
+  std::replace(keyword.begin(), keyword.end(), '-', '_');
+  return keyword;
+}

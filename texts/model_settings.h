@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/message.h"
+#include "carrier/carrier_model.h"
+#include "texts/model_texts.h"
+
+// One setting of the general model, described once for every front end: carrier-sweep's and
+// carrier --plot's option (--key VALUE, with its help), the Python keyword (the key with "_" for
+// "-"), the window's project file (the key, or fileKey for a repeated one), and, for a number that
+// lands in one field of the typed model, the JSON model's field and the keyword that give it back.
+struct ModelSetting {
+  std::string_view key = {};
+  std::string_view valueName = {};  // the value's word in the usage; empty for the window's own
+  MessageKind help{"", ""};         // the option's help and the keyword's line, in both languages
+  std::optional<std::string> ModelTexts::*text = nullptr;  // a setting given once
+  std::vector<std::string> ModelTexts::*list = nullptr;    // one that may be repeated
+  std::string_view fileKey = {};                           // the project file's key of a list
+  // The model's field a number lands in, and its name in the JSON model with its unit; written
+  // back only where it differs from the field's default (0).
+  double CarrierModel::*number = nullptr;
+  std::string_view jsonKey = {};
+  bool option = true;   // the command lines take it as a plain option
+  bool keyword = true;  // the Python module takes it as a keyword of one number or text
+  bool name = false;    // its value is a name (a material, a statistics, ...), never a number
+  // What is wrong with a value the command line gives, before it is kept (its form), or "".
+  std::string (*check)(const ModelSetting& setting, const std::string& value) = nullptr;
+};
+
+// Every setting, in the order of carrier-sweep's usage.
+std::span<const ModelSetting> ModelSettings();
+const ModelSetting* FindModelSetting(std::string_view key);
+
+// The Python keyword of a setting: its key with "_" for "-" (donor_screening).
+std::string KeywordOf(const ModelSetting& setting);
