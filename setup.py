@@ -24,6 +24,9 @@ class CMakeBuild(build_ext):
         target = pathlib.Path(self.get_ext_fullpath(ext.name))
         target.parent.mkdir(parents=True, exist_ok=True)
         shutil.copyfile(built, target)
+        # The type stubs are written by the build, from the table of the model's settings.
+        shutil.copyfile(build / "python" / "carrier" / "__init__.pyi",
+                        target.parent / "__init__.pyi")
 
 
 # setuptools' own scratch files go to build-pip/, beside (not into) the CMake builds.

@@ -32,6 +32,7 @@
 #include "python/model_keywords.h"
 #include "results/result_file.h"
 #include "table/table_calculation.h"
+#include "texts/model_settings.h"
 #include "texts/scan_texts.h"
 
 namespace py = pybind11;
@@ -275,6 +276,24 @@ py::tuple MaterialsList() {
   return py::make_tuple(list, notices);
 }
 
+std::string InKeywords(const std::string& message);
+
+// The keywords of the model's settings, each with its value's kind ("number", "name", "text",
+// "path") and its help in the language in force, worded by keywords.
+py::list ModelSettingList() {
+  constexpr const char* kValueNames[] = {"number", "name", "text", "path"};
+  py::list list;
+  for (const ModelSetting& setting : ModelSettings()) {
+    if (!setting.keyword) continue;
+    py::dict entry;
+    entry["keyword"] = KeywordOf(setting);
+    entry["value"] = kValueNames[static_cast<int>(setting.value)];
+    entry["help"] = InKeywords(Say(setting.help));
+    list.append(entry);
+  }
+  return list;
+}
+
 constexpr const char* kTableKeys[ResultsTable::kColumnCount] = {"T_K", "EF_eV", "n_cm3", "p_cm3"};
 
 // A message of the core in the module's words: carrier-sweep's options ("--material custom
@@ -402,6 +421,7 @@ PYBIND11_MODULE(_core, module) {
   module.def("fit", &Fit);
   module.def("distribution", &Distribution);
   module.def("materials", &MaterialsList);
+  module.def("model_settings", &ModelSettingList);
   module.def("read_result_file", &ReadTable);
   module.def("write_result_file", &WriteTable);
 }

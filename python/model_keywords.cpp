@@ -163,7 +163,7 @@ ModelKeywords TakeModelKeywords(py::dict& keywords, const char* call) {
     const std::string name = KeywordOf(setting);
     if (const auto value = take(name.c_str())) {
       // A name (a material, a statistics, a constant set, an ionization) is a text: 3 is none.
-      if (setting.name && !py::isinstance<py::str>(*value)) {
+      if (setting.value == SettingValue::Name && !py::isinstance<py::str>(*value)) {
         TypeError(call, name + " takes a text (a name), not " + TypeName(*value));
       }
       model.texts.*setting.text = KeywordText(*value, name, call);

@@ -10,12 +10,17 @@
 #include "carrier/carrier_model.h"
 #include "texts/model_texts.h"
 
+// What a setting's value is: a number (read with the separator in force), a name of a list
+// (a material, a statistics, ...), another text (a grid, an excited state "G1:DE1") or a file's path.
+enum class SettingValue { Number, Name, Text, Path };
+
 // One setting of the general model, described once for every front end: carrier-sweep's and
 // carrier --plot's option (--key VALUE, with its help), the Python keyword (the key with "_" for
 // "-"), the window's project file (the key, or fileKey for a repeated one), and, for a number that
 // lands in one field of the typed model, the JSON model's field and the keyword that give it back.
 struct ModelSetting {
   std::string_view key = {};
+  SettingValue value = SettingValue::Number;
   std::string_view valueName = {};  // the value's word in the usage; empty for the window's own
   MessageKind help{"", ""};         // the option's help and the keyword's line, in both languages
   std::optional<std::string> ModelTexts::*text = nullptr;  // a setting given once
@@ -27,7 +32,6 @@ struct ModelSetting {
   std::string_view jsonKey = {};
   bool option = true;   // the command lines take it as a plain option
   bool keyword = true;  // the Python module takes it as a keyword of one number or text
-  bool name = false;    // its value is a name (a material, a statistics, ...), never a number
   // What is wrong with a value the command line gives, before it is kept (its form), or "".
   std::string (*check)(const ModelSetting& setting, const std::string& value) = nullptr;
 };

@@ -4,22 +4,13 @@ Every call takes the model as keyword arguments named as carrier-sweep's options
 carrier-sweep's default, so ``carrier.calculate()`` is the default model and gives
 carrier-sweep's default table to the last digit:
 
-    material     "default", a preset ("Si", "Ge", "GaAs", ...; see materials()), an alloy
-                 ("InGaAs", "AlGaN", "AlGaAs", "SiGe") with its composition x, or "custom" with
-                 Eg0 [eV], alpha [eV/K], beta [K] and me, mh or Nc300, Nv300 [cm^-3]
     materials    a materials file of the user's (TOML), or a list of them, read after the
                  presets and $XDG_CONFIG_HOME/carrier/materials/*.toml
-    statistics   "boltzmann" or "fermi-dirac"
-    constants    "fixed" or "codata" (the material's own set unless given)
-    ionization   "incomplete" or "complete"
     donors       [(dE_meV, N_cm3), (dE_meV, N_cm3, g), ...]; the first is species 1
     acceptors    the same for acceptors; dED1, ND1, gD, dEA1, NA1, gA also name species 1
-    gD_excited, gA_excited  an excited state of species 1, "G1:DE1": g(T) = g + G1 exp(-DE1/kT)
-    donor_screening, acceptor_screening  levels that move with doping [meV cm]:
-                 dE = dE0 - alpha (N_D + N_A)^(1/3)
     temperatures a grid text ("10:1000:10", "log:1:1000:50", "inverse:50:1000:40") or any
                  sequence or numpy array of kelvins
-    temperature_list  a file of temperatures, one a line
+@MODEL_SETTINGS@
 
 A number may also be given as a text, read as carrier-sweep reads its options ("." as the
 decimal point). A value the program refuses raises ValueError with the program's message, in
@@ -39,6 +30,24 @@ import numpy as _np
 from . import _core
 
 __version__ = _core.__version__  # the programs' own, as carrier-sweep --version says it
+
+
+def _setting_lines(settings):
+    """The model's settings for the documentation, a keyword a line, its help wrapped below."""
+    import textwrap
+    lines = []
+    for setting in settings:
+        head = "    %-12s " % setting["keyword"]
+        if len(head) > 17:
+            lines.append(head.rstrip())
+            head = " " * 17
+        lines.extend(textwrap.wrap(setting["help"], 96, initial_indent=head,
+                                   subsequent_indent=" " * 17))
+    return "\n".join(lines)
+
+
+_MODEL_SETTINGS = _core.model_settings()
+__doc__ = __doc__.replace("@MODEL_SETTINGS@", _setting_lines(_MODEL_SETTINGS))
 
 __all__ = [
     "CarrierWarning",
@@ -92,8 +101,8 @@ class Result(dict):
 
 
 # Keywords whose value is one number of the model, which a study may give as an array.
-_STUDY_KEYWORDS = ("dED1", "ND1", "dEA1", "NA1", "gD", "gA", "Eg0", "alpha", "beta", "me", "mh",
-                   "Nc300", "Nv300", "x", "donor_screening", "acceptor_screening")
+_STUDY_KEYWORDS = ("dED1", "ND1", "dEA1", "NA1") + tuple(
+    setting["keyword"] for setting in _MODEL_SETTINGS if setting["value"] == "number")
 
 
 def _broadcast_keywords(model):
@@ -140,10 +149,11 @@ def calculate(**model) -> Result:
     Keywords: the model's (see help(carrier)). Returns a Result: r["T_K"], r["EF_eV"],
     r["n_cm3"], r["p_cm3"], r["ni_cm3"], ... as numpy arrays, and r.model.
 
-    A parameter study: give any of the model's numbers (ND1, dED1, NA1, dEA1, gD, gA, Eg0, alpha,
-    beta, me, mh, Nc300, Nv300, x, donor_screening, acceptor_screening) as arrays; they broadcast
-    together as numpy's arrays do, and each column has their shape followed by the temperatures
-    (ND1=np.logspace(14, 19, 1000) with 1,000 temperatures gives 1000 x 1000 arrays).
+    A parameter study: give any of the model's numbers as arrays,
+        @STUDY_KEYWORDS@;
+    they broadcast together as numpy's arrays do, and each column has their shape followed by
+    the temperatures (ND1=np.logspace(14, 19, 1000) with 1,000 temperatures gives 1000 x 1000
+    arrays).
 
     Examples
     --------
@@ -169,6 +179,10 @@ def calculate(**model) -> Result:
     if overflows:
         _warn("exp: OVERFLOW error (%d times)" % overflows)
     return Result(columns, model_keywords, summary, notice, overflows)
+
+
+calculate.__doc__ = calculate.__doc__.replace("@STUDY_KEYWORDS@", "\n        ".join(
+    __import__("textwrap").wrap(", ".join(_STUDY_KEYWORDS), 88)))
 
 
 def _refuse_temperature_grids(call, model):

@@ -448,3 +448,104 @@ def test_alloys_and_materials_files(tmp_path):
         carrier.calculate(materials=[str(bad)], material="bad")
     with pytest.raises(TypeError):
         carrier.calculate(materials=3)
+
+
+# Every form a materials file may give, one material each.
+FORMS_FILE = """
+[[materials]]
+name = "varshni"
+Eg0 = 1.5
+alpha = 5e-4
+beta = 220
+me = 0.07
+mh = 0.5
+
+[[materials]]
+name = "passler"
+gap = "passler"
+Eg0 = 1.17
+alpha = 3.2e-4
+Theta = 400
+p = 2.3
+me = 1.08
+mh = 0.81
+
+[[materials]]
+name = "passler-dispersion"
+gap = "passler-dispersion"
+Eg0 = 1.17
+alpha = 3.23e-4
+Theta = 446
+Delta = 0.51
+me = 1.08
+mh = 0.81
+
+[[materials]]
+name = "masses-follow-T"
+Eg0 = 1.17
+alpha = 4.73e-4
+beta = 636
+valleys = 6
+mt = 0.19
+ml = 0.92
+mt_follows_gap = true
+mh_numerator = [0.444, 3.6e-3, 1.17e-4]
+mh_denominator = [1, 4.68e-3, 2.29e-4]
+
+[[materials]]
+name = "measured-ni"
+Eg0 = 1.17
+alpha = 4.73e-4
+beta = 636
+me = 1.08
+ni_prefactor = 1.541e15
+ni_exponent = 1.712
+
+[[materials]]
+name = "kane"
+Eg0 = 0.42
+alpha = 2.8e-4
+beta = 93
+me = 0.023
+mh = 0.41
+nonparabolicity = 1.4
+
+[[materials]]
+name = "given-states"
+Eg0 = 2.2
+alpha = 6e-4
+beta = 400
+Nc300 = 1.5e19
+Nv300 = 1.9e19
+"""
+
+ALLOYS = [("InGaAs", 0.53), ("AlGaN", 0.3), ("AlGaAs", 0.3), ("SiGe", 0.4)]
+
+
+def test_every_model_comes_back_bit_for_bit_from_its_keywords(tmp_path):
+    forms = tmp_path / "forms.toml"
+    forms.write_text(FORMS_FILE)
+    # Settings beside the material that the model reports back.
+    beside = dict(statistics="fermi-dirac", donors=[(45, 1e17, 2), (120, 3e15)],
+                  acceptors=[(45, 1e15, 4)], gD_excited="3:12", donor_screening=3e-5,
+                  acceptor_screening=1e-5, temperatures="log:20:400:6")
+    presets = [dict(material=m["name"]) for m in carrier.materials()]
+    alloys = [dict(material=name, x=x) for name, x in ALLOYS]
+    files = [dict(material=name, materials=forms) for name in
+             ("varshni", "passler", "passler-dispersion", "masses-follow-T", "measured-ni",
+              "kane", "given-states")]
+    custom = [dict(material="custom", Eg0=1.4, alpha=4e-4, beta=200, Nc300=4e17, Nv300=8e18)]
+    for material in presets + alloys + files + custom:
+        r = carrier.calculate(**material, **beside)
+        again = carrier.calculate(**r.model)
+        assert again.model == r.model, material
+        assert list(again) == list(r), material
+        for key in r:
+            np.testing.assert_array_equal(again[key], r[key], err_msg=f"{material} {key}")
+
+
+def test_numpy_scalars_are_numbers():
+    plain = carrier.calculate(ND1=1e16, dED1=45, temperatures=[300])
+    for ND1 in (np.array(1e16), np.float64(1e16), np.array([1e16])[0], np.array([[1e16]])[0, 0]):
+        r = carrier.calculate(ND1=ND1, dED1=np.array(45), temperatures=[300])
+        np.testing.assert_array_equal(r["n_cm3"], plain["n_cm3"])
