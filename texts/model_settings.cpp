@@ -22,6 +22,13 @@ std::string GridFormProblem(const ModelSetting&, const std::string& value) {
   return ModelTextsProblem(alone);
 }
 
+// The window's texts of the levels' doping dependence, the same for both kinds of species.
+constexpr MessageKind kScreeningLabel{"α [meV·cm]", "α [meV·cm]"};
+constexpr MessageKind kScreeningTip{
+    "この種類のすべての準位が ΔE = ΔE0 − α (ND + NA)^(1/3)、α は meV·cm (0 は濃度によらない)",
+    "Every level of this kind: ΔE = ΔE0 − α (ND + NA)^(1/3), α in meV·cm (0: independent of "
+    "doping)"};
+
 // Every setting of the general model, in the order carrier-sweep's usage lists them; the
 // settings only the window keeps (the custom material's name, its grid of 100 rows) stand where
 // their neighbours do.
@@ -137,14 +144,28 @@ constexpr ModelSetting kModelSettings[] = {
               "NA)^(1/3) (default 0)"},
      .text = &ModelTexts::donorScreening,
      .number = &CarrierModel::donorScreening,
-     .jsonKey = "donor_screening_meV_cm"},
+     .jsonKey = "donor_screening_meV_cm",
+     .windowRow = WindowRow::Donor,
+     .windowStart = "0",
+     .windowLabel = kScreeningLabel,
+     .windowName = {"ドナー準位の濃度依存 α [meV·cm]",
+                    "Doping dependence of donor levels α [meV·cm]"},
+     .windowTip = kScreeningTip,
+     .numberProblem = ScreeningProblem},
     {.key = "acceptor-screening",
      .valueName = "ALPHA",
      .help = {"アクセプタ準位の濃度依存 α [meV·cm] (既定 0)",
               "the acceptor levels' doping dependence alpha [meV cm] (default 0)"},
      .text = &ModelTexts::acceptorScreening,
      .number = &CarrierModel::acceptorScreening,
-     .jsonKey = "acceptor_screening_meV_cm"},
+     .jsonKey = "acceptor_screening_meV_cm",
+     .windowRow = WindowRow::Acceptor,
+     .windowStart = "0",
+     .windowLabel = kScreeningLabel,
+     .windowName = {"アクセプタ準位の濃度依存 α [meV·cm]",
+                    "Doping dependence of acceptor levels α [meV·cm]"},
+     .windowTip = kScreeningTip,
+     .numberProblem = ScreeningProblem},
     {.key = "donor",
      .value = SettingValue::Text,
      .valueName = "DE:N[:G]",

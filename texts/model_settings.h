@@ -11,8 +11,13 @@
 #include "texts/model_texts.h"
 
 // What a setting's value is: a number (read with the separator in force), a name of a list
-// (a material, a statistics, ...), another text (a grid, an excited state "G1:DE1") or a file's path.
+// (a material, a statistics, ...), another text (a grid, an excited state "G1:DE1") or a file's
+// path.
 enum class SettingValue { Number, Name, Text, Path };
+
+// Where the window's モデル設定 shows a setting as a plain number field: in the row of the first
+// donor or of the first acceptor, after its degeneracy and excited state; or not as such a field.
+enum class WindowRow { None, Donor, Acceptor };
 
 // One setting of the general model, described once for every front end: carrier-sweep's and
 // carrier --plot's option (--key VALUE, with its help), the Python keyword (the key with "_" for
@@ -34,11 +39,18 @@ struct ModelSetting {
   bool keyword = true;  // the Python module takes it as a keyword of one number or text
   // What is wrong with a value the command line gives, before it is kept (its form), or "".
   std::string (*check)(const ModelSetting& setting, const std::string& value) = nullptr;
+  // The window's field: its row, its text at start (the default), the label before it in the
+  // row, its full name (which the messages name it by) and its tooltip, in both languages; and
+  // the range its number is checked against, as the calculation checks it.
+  WindowRow windowRow = WindowRow::None;
+  std::string_view windowStart = {};
+  MessageKind windowLabel{"", ""}, windowName{"", ""}, windowTip{"", ""};
+  std::optional<std::string> (*numberProblem)(double value) = nullptr;
 };
 
 // Every setting, in the order of carrier-sweep's usage.
 std::span<const ModelSetting> ModelSettings();
 const ModelSetting* FindModelSetting(std::string_view key);
 
-// The Python keyword of a setting: its key with "_" for "-" (donor_screening).
+// The Python keyword of a setting: its key with "_" for "-" (gD_excited).
 std::string KeywordOf(const ModelSetting& setting);

@@ -1040,7 +1040,10 @@ class MainWindowTest : public QObject {
         {"縮退度 gA", edit(&ModelDialog::AcceptorDegeneracy, "abc")},
         {"ドナー 1 の励起状態", edit(&ModelDialog::DonorExcited, "2")},
         {"アクセプタ 1 の励起状態", edit(&ModelDialog::AcceptorExcited, "2:-5")},
-        {"ドナー準位の濃度依存", edit(&ModelDialog::DonorScreening, "-1e-5")},
+        {"ドナー準位の濃度依存",
+         [](ModelDialog& dialog) { dialog.SettingField("donor-screening")->setText("-1e-5"); }},
+        {"アクセプタ準位の濃度依存",
+         [](ModelDialog& dialog) { dialog.SettingField("acceptor-screening")->setText("x"); }},
         {"最初の温度", edit(&ModelDialog::FirstTemperature, "-5")},
         {"温度の刻み", edit(&ModelDialog::TemperatureStep, "0")},
         {"温度の刻み", edit(&ModelDialog::TemperatureStep, "1e400")},
@@ -1080,7 +1083,7 @@ class MainWindowTest : public QObject {
     good.AddSpecies(true, "20", "1e14", "2");
     // An excited state and levels that move with doping reach the model's texts.
     good.AcceptorExcited->setText("2:44");
-    good.AcceptorScreening->setText("4.3e-5");
+    good.SettingField("acceptor-screening")->setText("4.3e-5");
     QCOMPARE(good.Texts().gAExcited, std::optional<std::string>("2:44"));
     QCOMPARE(good.Texts().acceptorScreening, std::optional<std::string>("4.3e-5"));
     QVERIFY(!good.Texts().gDExcited && !good.Texts().donorScreening);

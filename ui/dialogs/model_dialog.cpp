@@ -22,8 +22,8 @@
 #include "base/messages.h"
 #include "carrier/calculation_request.h"
 #include "carrier/material_catalog.h"
-#include "settings/material_list.h"
 #include "results/number_format.h"
+#include "settings/material_list.h"
 #include "texts/request_texts.h"
 #include "ui/app/message_boxes.h"
 #include "ui/app/screen_size.h"
@@ -108,11 +108,12 @@ ModelDialog::ModelDialog(QWidget* parent) : QDialog(parent) {
     excited->setPlaceholderText(QStringLiteral("G1:ΔE1"));
     excited->setToolTip(tr("励起状態: 縮退度 g(T) = g + G1 exp(−ΔE1/kT)、ΔE1 は meV (空欄はなし)"));
   }
-  DonorScreening = new QLineEdit(QStringLiteral("0"), this);
-  AcceptorScreening = new QLineEdit(QStringLiteral("0"), this);
-  for (QLineEdit* screening : {DonorScreening, AcceptorScreening}) {
-    screening->setToolTip(tr(
-        "この種類のすべての準位が ΔE = ΔE0 − α (ND + NA)^(1/3)、α は meV·cm (0 は濃度によらない)"));
+  for (const ModelSetting& setting : ModelSettings()) {
+    if (setting.windowRow == WindowRow::None) continue;
+    auto* field = new QLineEdit(QString::fromUtf8(setting.windowStart), this);
+    field->setToolTip(QString::fromUtf8(Say(setting.windowTip)));
+    field->setProperty(kFieldName, QString::fromUtf8(Say(setting.windowName)));
+    settingFields_.emplace_back(&setting, field);
   }
   GridKind = NewTranslatedList(this);
   GridKind->addItem(tr("等間隔 (刻み)"), QStringLiteral("linear"));
@@ -172,25 +173,26 @@ ModelDialog::ModelDialog(QWidget* parent) : QDialog(parent) {
   form->addRow(tr("電離"), IonizationChoice);
   // A species' degeneracy, its excited state and its kind's doping dependence share a row, so
   // that the dialog keeps its height. Each field keeps its full name for the checks' messages.
-  const auto speciesRow = [this](QLineEdit* degeneracy, QLineEdit* excited, QLineEdit* screening) {
+  const auto speciesRow = [this](QLineEdit* degeneracy, QLineEdit* excited, WindowRow kind) {
     auto* row = new QHBoxLayout;
     row->addWidget(degeneracy, 2);
     row->addWidget(new QLabel(tr("励起 G1:ΔE1"), this));
     row->addWidget(excited, 3);
-    row->addWidget(new QLabel(tr("α [meV·cm]"), this));
-    row->addWidget(screening, 3);
+    for (const auto& [setting, field] : settingFields_) {
+      if (setting->windowRow != kind) continue;
+      row->addWidget(new QLabel(QString::fromUtf8(Say(setting->windowLabel)), this));
+      row->addWidget(field, 3);
+    }
     return row;
   };
   DonorDegeneracy->setProperty(kFieldName, tr("ドナー 1 の縮退度 gD"));
   AcceptorDegeneracy->setProperty(kFieldName, tr("アクセプタ 1 の縮退度 gA"));
   DonorExcited->setProperty(kFieldName, tr("ドナー 1 の励起状態 G1:ΔE1"));
   AcceptorExcited->setProperty(kFieldName, tr("アクセプタ 1 の励起状態 G1:ΔE1"));
-  DonorScreening->setProperty(kFieldName, tr("ドナー準位の濃度依存 α [meV·cm]"));
-  AcceptorScreening->setProperty(kFieldName, tr("アクセプタ準位の濃度依存 α [meV·cm]"));
   form->addRow(tr("ドナー 1 の縮退度 gD"),
-               speciesRow(DonorDegeneracy, DonorExcited, DonorScreening));
+               speciesRow(DonorDegeneracy, DonorExcited, WindowRow::Donor));
   form->addRow(tr("アクセプタ 1 の縮退度 gA"),
-               speciesRow(AcceptorDegeneracy, AcceptorExcited, AcceptorScreening));
+               speciesRow(AcceptorDegeneracy, AcceptorExcited, WindowRow::Acceptor));
   form->addRow(tr("温度の格子 (100 点)"), GridKind);
   form->addRow(tr("最初の温度 [K]"), FirstTemperature);
   form->addRow(tr("温度の刻み [K] (100 点)"), TemperatureStep);
@@ -359,8 +361,9 @@ ModelTexts ModelDialog::Texts() const {
   texts.gA = UnlessDefault(AcceptorDegeneracy->text(), kOne);
   texts.gDExcited = UnlessDefault(DonorExcited->text(), QString());
   texts.gAExcited = UnlessDefault(AcceptorExcited->text(), QString());
-  texts.donorScreening = UnlessDefault(DonorScreening->text(), QStringLiteral("0"));
-  texts.acceptorScreening = UnlessDefault(AcceptorScreening->text(), QStringLiteral("0"));
+  for (const auto& [setting, field] : settingFields_) {
+    texts.*setting->text = UnlessDefault(field->text(), QString::fromUtf8(setting->windowStart));
+  }
   if (GridKind->currentIndex() == 0) {
     texts.firstTemperature = UnlessDefault(FirstTemperature->text(), kTen);
     texts.temperatureStep = UnlessDefault(TemperatureStep->text(), kTen);
@@ -421,8 +424,10 @@ void ModelDialog::SetTexts(const ModelTexts& texts) {
   AcceptorDegeneracy->setText(textOf(texts.gA, "1"));
   DonorExcited->setText(textOf(texts.gDExcited, ""));
   AcceptorExcited->setText(textOf(texts.gAExcited, ""));
-  DonorScreening->setText(textOf(texts.donorScreening, "0"));
-  AcceptorScreening->setText(textOf(texts.acceptorScreening, "0"));
+  for (const auto& [setting, field] : settingFields_) {
+    field->setText(texts.*setting->text ? QString::fromStdString(*(texts.*setting->text))
+                                        : QString::fromUtf8(setting->windowStart));
+  }
   GridKind->setCurrentIndex(std::max(0, GridKind->findData(textOf(texts.gridKind, "linear"))));
   FirstTemperature->setText(textOf(texts.firstTemperature, "10"));
   TemperatureStep->setText(textOf(texts.temperatureStep, "10"));
@@ -483,6 +488,7 @@ bool ModelDialog::CheckSettings() {
   for (const CustomMaterialBox::Field& field : CustomMaterial->Fields()) {
     edits.push_back(field.edit);
   }
+  for (const auto& [setting, field] : settingFields_) edits.push_back(field);
   for (QLineEdit* edit : edits) {
     edit->setProperty(kInvalid, false);
     edit->setStyleSheet(QString());
@@ -519,10 +525,10 @@ bool ModelDialog::CheckSettings() {
     ReadExcitedState(text(edit), separator, species);
     checkFirst(species, donor);
   };
-  const auto screening = [&](const QLineEdit* edit) {
-    if (const auto problem = ScreeningProblem(ReadModelNumber(text(edit), separator))) {
-      throw EInvalidModel(*problem);
-    }
+  const auto settingNumber = [&](const ModelSetting& setting, const QLineEdit* edit) {
+    const double value = ReadModelNumber(text(edit), separator);
+    if (setting.numberProblem == nullptr) return;
+    if (const auto problem = setting.numberProblem(value)) throw EInvalidModel(*problem);
   };
   ModelTexts grid;
   if (GridKind->currentIndex() != 0)
@@ -536,15 +542,18 @@ bool ModelDialog::CheckSettings() {
   ModelTexts first = grid, end = grid;
   first.firstTemperature = text(FirstTemperature);
   (grid.gridKind ? end.lastTemperature : end.temperatureStep) = text(gridEnd);
-  const std::pair<QLineEdit*, std::function<void()>> fields[] = {
+  std::vector<std::pair<QLineEdit*, std::function<void()>>> fields = {
       {DonorDegeneracy, [&] { degeneracy(DonorDegeneracy, true); }},
       {AcceptorDegeneracy, [&] { degeneracy(AcceptorDegeneracy, false); }},
       {DonorExcited, [&] { excited(DonorExcited, true); }},
-      {AcceptorExcited, [&] { excited(AcceptorExcited, false); }},
-      {DonorScreening, [&] { screening(DonorScreening); }},
-      {AcceptorScreening, [&] { screening(AcceptorScreening); }},
-      {FirstTemperature, [&] { temperatures(first); }},
-      {gridEnd, [&] { temperatures(end); }}};
+      {AcceptorExcited, [&] { excited(AcceptorExcited, false); }}};
+  for (const auto& [setting, field] : settingFields_) {
+    fields.emplace_back(field, [&settingNumber, setting = setting, field = field] {
+      settingNumber(*setting, field);
+    });
+  }
+  fields.emplace_back(FirstTemperature, [&] { temperatures(first); });
+  fields.emplace_back(gridEnd, [&] { temperatures(end); });
   for (const auto& [edit, read] : fields) {
     try {
       read();
@@ -601,6 +610,13 @@ bool ModelDialog::CheckSettings() {
     return false;
   }
   return true;
+}
+
+QLineEdit* ModelDialog::SettingField(std::string_view key) const {
+  for (const auto& [setting, field] : settingFields_) {
+    if (setting->key == key) return field;
+  }
+  return nullptr;
 }
 
 void ModelDialog::accept() {

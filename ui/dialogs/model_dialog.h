@@ -1,7 +1,11 @@
 #pragma once
 
 #include <QDialog>
+#include <string_view>
+#include <utility>
+#include <vector>
 
+#include "texts/model_settings.h"
 #include "texts/model_texts.h"
 #include "ui/dialogs/custom_material_box.h"
 
@@ -33,8 +37,8 @@ class ModelDialog : public QDialog {
   // The decimal separator its fields are read with ("." until given).
   void UseDecimalSeparator(std::string_view separator) { separator_ = std::string(separator); }
 
-  QScrollArea* Contents;  // every field, scrolled where the screen is too small for them
-  QComboBox* Material;    // built-in names, "user:NAME" for the user's, "custom"
+  QScrollArea* Contents;   // every field, scrolled where the screen is too small for them
+  QComboBox* Material;     // built-in names, "user:NAME" for the user's, "custom"
   QLineEdit* Composition;  // an alloy's x, enabled when an alloy is chosen
   CustomMaterialBox* CustomMaterial;
   QComboBox* StatisticsChoice;
@@ -44,13 +48,15 @@ class ModelDialog : public QDialog {
   QLineEdit* AcceptorDegeneracy;
   QLineEdit* DonorExcited;  // "G1:DE1", empty for none
   QLineEdit* AcceptorExcited;
-  QLineEdit* DonorScreening;  // meV cm
-  QLineEdit* AcceptorScreening;
   QTableWidget* Species;  // 種類, ΔE[meV], N[cm-3], g
   QComboBox* GridKind;    // linear, log, inverse
   QLineEdit* FirstTemperature;
   QLineEdit* TemperatureStep;
   QLineEdit* LastTemperature;
+
+  // The field of a setting the settings' table places in a species row (the levels' doping
+  // dependence, "donor-screening"), or nullptr.
+  QLineEdit* SettingField(std::string_view key) const;
 
   // Selects the material of that key ("Si", "user:NAME", "custom").
   void SelectMaterial(const QString& key);
@@ -62,7 +68,10 @@ class ModelDialog : public QDialog {
 
  private:
   std::string separator_ = ".";
-  QFormLayout* form_ = nullptr;  // the fields and their labels, which name them in messages
+  QFormLayout* form_ = nullptr;
+  // The fields of the table's settings, each with its setting.
+  std::vector<std::pair<const ModelSetting*, QLineEdit*>>
+      settingFields_;  // the fields and their labels, which name them in messages
   // Whether the settings can be calculated; shows the error box and marks the field if not.
   bool CheckSettings();
   // Whether the custom material's figures can be calculated, each alone, marking as above.

@@ -755,24 +755,8 @@
         <translation>Excited state of acceptor 1, G1:ΔE1</translation>
     </message>
     <message>
-        <source>ドナー準位の濃度依存 α [meV·cm]</source>
-        <translation>Doping dependence of donor levels α [meV·cm]</translation>
-    </message>
-    <message>
-        <source>アクセプタ準位の濃度依存 α [meV·cm]</source>
-        <translation>Doping dependence of acceptor levels α [meV·cm]</translation>
-    </message>
-    <message>
-        <source>この種類のすべての準位が ΔE = ΔE0 − α (ND + NA)^(1/3)、α は meV·cm (0 は濃度によらない)</source>
-        <translation>Every level of this kind: ΔE = ΔE0 − α (ND + NA)^(1/3), α in meV·cm (0: independent of doping)</translation>
-    </message>
-    <message>
         <source>励起 G1:ΔE1</source>
         <translation>Excited G1:ΔE1</translation>
-    </message>
-    <message>
-        <source>α [meV·cm]</source>
-        <translation>α [meV·cm]</translation>
     </message>
     <message>
         <source>合金の組成 x</source>
