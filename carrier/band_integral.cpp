@@ -8,7 +8,7 @@
 #include <numbers>
 
 #include "base/exceptions.h"
-#include "base/messages.h"
+#include "carrier/carrier_messages.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "base/exceptions.h"
-#include "base/messages.h"
+#include "carrier/carrier_messages.h"
 #include "carrier/fixed_inputs.h"
 #include "carrier/model_summary.h"
 #include "carrier/sweep_types.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "base/exceptions.h"
-#include "base/messages.h"
+#include "carrier/carrier_messages.h"
 
 namespace {
 

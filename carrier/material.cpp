@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "base/messages.h"
+#include "carrier/carrier_messages.h"
 #include "carrier/sweep_types.h"
 #include "results/number_format.h"
 

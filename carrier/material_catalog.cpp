@@ -6,7 +6,7 @@
 #include <unordered_set>
 
 #include "base/exceptions.h"
-#include "base/messages.h"
+#include "carrier/carrier_messages.h"
 #include "carrier/built_in_materials.h"
 #include "results/number_format.h"
 #include "results/regular_file.h"

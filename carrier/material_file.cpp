@@ -8,7 +8,7 @@
 #include <set>
 
 #include "base/exceptions.h"
-#include "base/messages.h"
+#include "carrier/carrier_messages.h"
 #include "carrier/toml_text_guard.h"
 #include "results/number_format.h"
 

@@ -1,6 +1,6 @@
 #include "carrier/model_parameter.h"
 
-#include "base/messages.h"
+#include "carrier/carrier_messages.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "base/exceptions.h"
-#include "base/messages.h"
+#include "carrier/carrier_messages.h"
 #include "results/number_format.h"
 
 namespace {

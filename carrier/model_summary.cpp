@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "base/messages.h"
+#include "carrier/carrier_messages.h"
 #include "results/number_format.h"
 
 std::string ModelSummary(const CarrierModel& model) {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "base/exceptions.h"
-#include "base/messages.h"
+#include "carrier/carrier_messages.h"
 #include "carrier/band_integral.h"
 #include "carrier/fermi_dirac.h"
 #include "carrier/root_finder.h"

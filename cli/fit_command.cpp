@@ -5,7 +5,7 @@
 
 #include "base/error_text.h"
 #include "base/exceptions.h"
-#include "base/messages.h"
+
 #include "carrier/calculation_request.h"
 #include "settings/fit_request.h"
 #include "outputs/model_output.h"

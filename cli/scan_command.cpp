@@ -2,7 +2,7 @@
 
 #include "base/error_text.h"
 #include "base/exceptions.h"
-#include "base/messages.h"
+
 #include "carrier/calculation_request.h"
 #include "carrier/model_scan.h"
 #include "outputs/model_output.h"

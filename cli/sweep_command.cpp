@@ -2,7 +2,7 @@
 
 #include "base/error_text.h"
 #include "base/exceptions.h"
-#include "base/messages.h"
+
 #include "base/version.h"
 #include "carrier/calculation_request.h"
 #include "carrier/gsl_error_handler.h"

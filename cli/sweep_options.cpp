@@ -1,6 +1,5 @@
 #include "cli/sweep_options.h"
 
-#include "base/messages.h"
 #include "settings/language_option.h"
 #include "cli/sweep_messages.h"
 #include "texts/model_texts.h"

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "base/messages.h"
+#include "fit/fit_messages.h"
 #include "results/number_format.h"
 
 namespace {

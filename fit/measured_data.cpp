@@ -6,7 +6,8 @@
 
 #include "base/checked_float.h"
 #include "base/exceptions.h"
-#include "base/messages.h"
+#include "carrier/carrier_messages.h"
+#include "fit/fit_messages.h"
 #include "carrier/carrier_model.h"
 #include "results/number_format.h"
 #include "results/number_parse.h"

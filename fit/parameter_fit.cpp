@@ -13,7 +13,7 @@
 #include <span>
 
 #include "base/exceptions.h"
-#include "base/messages.h"
+#include "fit/fit_messages.h"
 #include "carrier/model_parameter.h"
 #include "carrier/model_sweep.h"
 #include "carrier/physical_constants.h"

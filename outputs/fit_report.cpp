@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "base/messages.h"
+#include "fit/fit_messages.h"
 #include "outputs/model_output.h"
 #include "outputs/output_messages.h"
 #include "results/number_format.h"
@@ -47,7 +47,6 @@ std::string FitCsvText(const FitResult& result, bool hall) {
   }
   return text;
 }
-
 
 std::string TableReport(const FitResult& result, std::string_view separator) {
   std::string text = Say(kFitReportHeading);

@@ -9,7 +9,7 @@
 
 #include "base/error_text.h"
 #include "base/exceptions.h"
-#include "base/messages.h"
+
 #include "carrier/calculation_request.h"
 #include "carrier/physical_constants.h"
 #include "chart/plot_points.h"

@@ -15,7 +15,7 @@
 #include "base/error_text.h"
 #include "base/exceptions.h"
 #include "base/language.h"
-#include "base/messages.h"
+#include "settings/settings_messages.h"
 #include "base/version.h"
 #include "carrier/carrier_model.h"
 #include "carrier/energy_distribution.h"

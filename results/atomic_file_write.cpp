@@ -12,7 +12,7 @@
 
 #include "base/error_reason.h"
 #include "base/exceptions.h"
-#include "base/messages.h"
+#include "results/results_messages.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "base/checked_float.h"
 #include "base/error_reason.h"
 #include "base/exceptions.h"
-#include "base/messages.h"
+#include "results/results_messages.h"
 #include "results/atomic_file_write.h"
 #include "results/number_format.h"
 #include "results/number_parse.h"

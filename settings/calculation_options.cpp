@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/checked_float.h"
-#include "base/messages.h"
+#include "settings/settings_messages.h"
 #include "carrier/material.h"
 #include "carrier/material_catalog.h"
 #include "results/decimal_separator.h"

@@ -1,6 +1,6 @@
 #include "settings/fit_options.h"
 
-#include "base/messages.h"
+#include "settings/settings_messages.h"
 #include "settings/calculation_options.h"
 
 void AppendFitOptions(OptionTable& table, FitOptions& options) {

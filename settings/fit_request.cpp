@@ -1,6 +1,6 @@
 #include "settings/fit_request.h"
 
-#include "base/messages.h"
+#include "fit/fit_messages.h"
 #include "carrier/calculation_request.h"
 #include "settings/settings_messages.h"
 #include "results/number_format.h"

@@ -1,6 +1,6 @@
 #include "settings/language_option.h"
 
-#include "base/messages.h"
+#include "settings/settings_messages.h"
 
 CommandOption LanguageOption() {
   return {"lang", "CODE", Say(kHelpLanguage), [](const std::string& v) {

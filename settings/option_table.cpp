@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "base/messages.h"
+#include "settings/settings_messages.h"
 
 namespace {
 

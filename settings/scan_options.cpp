@@ -1,6 +1,6 @@
 #include "settings/scan_options.h"
 
-#include "base/messages.h"
+#include "settings/settings_messages.h"
 #include "carrier/model_parameter.h"
 #include "texts/model_texts.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "base/exceptions.h"
-#include "base/messages.h"
+#include "table/table_messages.h"
 #include "results/number_format.h"
 #include "results/result_columns.h"
 #include "texts/request_texts.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "base/messages.h"
+#include "texts/texts_messages.h"
 #include "results/text_fields.h"
 
 namespace {

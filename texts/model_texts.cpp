@@ -5,7 +5,7 @@
 
 #include "base/checked_float.h"
 #include "base/exceptions.h"
-#include "base/messages.h"
+#include "texts/texts_messages.h"
 #include "carrier/material_catalog.h"
 #include "carrier/sweep_types.h"
 #include "results/number_format.h"

@@ -5,7 +5,7 @@
 
 #include "base/checked_float.h"
 #include "base/exceptions.h"
-#include "base/messages.h"
+#include "texts/texts_messages.h"
 #include "results/number_parse.h"
 #include "results/text_fields.h"
 

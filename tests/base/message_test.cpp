@@ -8,6 +8,12 @@
 #include "base/error_reason.h"
 #include "base/exceptions.h"
 #include "base/messages.h"
+#include "carrier/carrier_messages.h"
+#include "fit/fit_messages.h"
+#include "results/results_messages.h"
+#include "table/table_messages.h"
+#include "texts/texts_messages.h"
+
 #include "tests/message_parameters.h"
 
 namespace {
@@ -52,12 +58,22 @@ TEST(Message, QuotesAtMost256CharactersOfAParameter) {
             "'" + std::string(300, 'x') + "'");
 }
 
-TEST(Message, EveryKindHasBothTextsWithTheSameParameters) {
-  for (const MessageKind& kind : kCoreMessages) {
+// Each layer's messages: every kind has both texts, with the same parameters.
+void ExpectBothTextsWithTheSameParameters(const auto& kinds) {
+  for (const MessageKind& kind : kinds) {
     ASSERT_NE(std::string(kind.japanese), "");
     ASSERT_NE(std::string(kind.english), "");
     EXPECT_EQ(MessageParameters(kind.japanese), MessageParameters(kind.english)) << kind.japanese;
   }
+}
+
+TEST(Message, EveryKindHasBothTextsWithTheSameParameters) {
+  ExpectBothTextsWithTheSameParameters(kCoreMessages);
+  ExpectBothTextsWithTheSameParameters(kResultMessages);
+  ExpectBothTextsWithTheSameParameters(kModelMessages);
+  ExpectBothTextsWithTheSameParameters(kTextMessages);
+  ExpectBothTextsWithTheSameParameters(kTableMessages);
+  ExpectBothTextsWithTheSameParameters(kFitMessages);
 }
 
 // Japanese is spoken unless English is chosen; the core's errors follow the choice, the quote of

@@ -4,7 +4,6 @@
 #include <string_view>
 #include <vector>
 
-#include "base/messages.h"
 #include "base/version.h"
 #include "carrier/gsl_error_handler.h"
 #include "settings/language_option.h"

@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "base/messages.h"
+#include "settings/settings_messages.h"
 #include "plot/plot_messages.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include <exception>
 
 #include "base/exceptions.h"
-#include "base/messages.h"
+#include "fit/fit_messages.h"
 #include "carrier/model_parameter.h"
 #include "settings/calculation_options.h"
 #include "fit/hall.h"

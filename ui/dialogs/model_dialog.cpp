@@ -19,7 +19,7 @@
 #include <functional>
 
 #include "base/exceptions.h"
-#include "base/messages.h"
+#include "carrier/carrier_messages.h"
 #include "carrier/calculation_request.h"
 #include "carrier/material_catalog.h"
 #include "results/number_format.h"

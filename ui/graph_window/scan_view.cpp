@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "base/exceptions.h"
-#include "base/messages.h"
+#include "texts/texts_messages.h"
 #include "carrier/model_parameter.h"
 #include "settings/calculation_options.h"
 #include "settings/scan_options.h"

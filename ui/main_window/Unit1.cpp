@@ -15,7 +15,7 @@
 
 #include "base/checked_float.h"
 #include "base/exceptions.h"
-#include "base/messages.h"
+#include "settings/settings_messages.h"
 #include "carrier/model_summary.h"
 #include "chart/plot_points.h"
 #include "figures/hall_chart.h"
