@@ -13,10 +13,10 @@
 #include <span>
 
 #include "base/exceptions.h"
-#include "fit/fit_messages.h"
 #include "carrier/model_parameter.h"
 #include "carrier/model_sweep.h"
 #include "carrier/physical_constants.h"
+#include "fit/fit_messages.h"
 #include "fit/fit_quality.h"
 #include "fit/hall.h"
 #include "results/number_format.h"
@@ -35,29 +35,6 @@ constexpr double kMostLogConcentrationError = 1;
 constexpr double kMostConcentration = 1e23;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
-// The parameters beside the model's inputs: the mobility ratio's leading coefficient b, the Hall
-// factor r_H and the material's gap at 0 K.
-enum class Extra { None, MobilityRatio, HallFactor, Gap };
-struct ExtraName {
-  std::string_view name;
-  Extra extra;
-};
-constexpr ExtraName kExtraNames[] = {
-    {"b", Extra::MobilityRatio}, {"rH", Extra::HallFactor}, {"Eg0", Extra::Gap}};
-
-Extra ExtraOf(std::string_view name) {
-  for (const ExtraName& e : kExtraNames) {
-    if (e.name == name) return e.extra;
-  }
-  return Extra::None;
-}
-
-// A free parameter: an input of the model (energies fitted in meV, concentrations in ln N), or
-// b or r_H (in ln), or Eg0 (in eV).
-struct ParameterRef : ModelParameter {
-  Extra extra = Extra::None;
-};
-
 // What the fit moves: the model, the mobility ratio and the Hall factor.
 struct FitState {
   CarrierModel model;
@@ -65,18 +42,46 @@ struct FitState {
   double hallFactor = 1;
 };
 
-double ValueOf(const FitState& state, const ParameterRef& ref) {
-  switch (ref.extra) {
-    case Extra::None:
-      break;
-    case Extra::MobilityRatio:
-      return state.ratio.b0;
-    case Extra::HallFactor:
-      return state.hallFactor;
-    case Extra::Gap:
-      return state.model.material.Eg0;
+// A parameter beside the model's inputs, described once: its name and unit, whether it is fitted
+// as it is (an energy in eV) or in ln, whether only a fit of Hall coefficients has it, whether
+// moving it moves the material's bands, and where its value lives in what the fit moves.
+struct ExtraParameter {
+  std::string_view name, unit;
+  bool energy, hallOnly, movesBands;
+  double (*value)(const FitState& state);
+  void (*set)(FitState& state, double value);
+};
+constexpr ExtraParameter kExtraParameters[] = {
+    // The material's gap at 0 K. A preset with another gap is a material of its own, reported
+    // with its figures.
+    {"Eg0", "eV", true, false, true, [](const FitState& s) { return s.model.material.Eg0; },
+     [](FitState& s, double v) {
+       s.model.material.Eg0 = v;
+       s.model.material.name = std::string(kCustomMaterialName);
+     }},
+    // The Hall factor r_H.
+    {"rH", "", false, false, false, [](const FitState& s) { return s.hallFactor; },
+     [](FitState& s, double v) { s.hallFactor = v; }},
+    // The mobility ratio's leading coefficient b (B, B0 or B300).
+    {"b", "", false, true, false, [](const FitState& s) { return s.ratio.b0; },
+     [](FitState& s, double v) { s.ratio.b0 = v; }},
+};
+
+const ExtraParameter* FindExtra(std::string_view name) {
+  for (const ExtraParameter& extra : kExtraParameters) {
+    if (extra.name == name) return &extra;
   }
-  return ParameterValue(state.model, ref);
+  return nullptr;
+}
+
+// A free parameter: an input of the model (energies fitted in meV, concentrations in ln N), or
+// one of the extra parameters.
+struct ParameterRef : ModelParameter {
+  const ExtraParameter* extra = nullptr;
+};
+
+double ValueOf(const FitState& state, const ParameterRef& ref) {
+  return ref.extra != nullptr ? ref.extra->value(state) : ParameterValue(state.model, ref);
 }
 
 // The parameter in the fit's own coordinates: meV or eV, or ln.
@@ -87,21 +92,10 @@ double Internal(const FitState& state, const ParameterRef& ref) {
 
 void SetInternal(FitState& state, const ParameterRef& ref, double internal) {
   const double value = ref.energy ? internal : std::exp(internal);
-  switch (ref.extra) {
-    case Extra::None:
-      SetParameterValue(state.model, ref, value);
-      return;
-    case Extra::MobilityRatio:
-      state.ratio.b0 = value;
-      return;
-    case Extra::HallFactor:
-      state.hallFactor = value;
-      return;
-    case Extra::Gap:
-      // A preset with another gap is a material of its own, reported with its figures.
-      state.model.material.Eg0 = value;
-      state.model.material.name = std::string(kCustomMaterialName);
-      return;
+  if (ref.extra != nullptr) {
+    ref.extra->set(state, value);
+  } else {
+    SetParameterValue(state.model, ref, value);
   }
 }
 
@@ -113,12 +107,10 @@ std::vector<ParameterRef> References(const FitRequest& request) {
   std::vector<ParameterRef> refs;
   for (const std::string& name : request.parameters) {
     ParameterRef ref;
-    if (const Extra extra = ExtraOf(name); extra != Extra::None) {
-      if (extra == Extra::MobilityRatio && !request.data.Hall()) {
-        throw EInvalidModel(Say(kMobilityRatioUse));
-      }
+    if (const ExtraParameter* extra = FindExtra(name)) {
+      if (extra->hallOnly && !request.data.Hall()) throw EInvalidModel(Say(kMobilityRatioUse));
       ref.name = name;
-      ref.energy = extra == Extra::Gap;
+      ref.energy = extra->energy;
       ref.extra = extra;
     } else {
       static_cast<ModelParameter&>(ref) = *FindModelParameter(name);
@@ -265,8 +257,8 @@ struct MatrixDeleter {
 FitParameter NamedParameter(const ParameterRef& ref) {
   FitParameter parameter;
   parameter.name = ref.name;
-  parameter.unit = ref.extra == Extra::Gap ? "eV" : ref.extra != Extra::None ? "" : ref.Unit();
-  parameter.pattern = ref.extra != Extra::None ? NumberPattern::FiveDecimals : ref.Pattern();
+  parameter.unit = ref.extra != nullptr ? std::string(ref.extra->unit) : ref.Unit();
+  parameter.pattern = ref.extra != nullptr ? NumberPattern::FiveDecimals : ref.Pattern();
   return parameter;
 }
 
@@ -276,7 +268,7 @@ std::optional<std::size_t> OutsideItsRange(const FitState& state,
                                            const std::vector<ParameterRef>& refs) {
   for (std::size_t k = 0; k < refs.size(); ++k) {
     const double value = ValueOf(state, refs[k]);
-    const bool inside = refs[k].extra != Extra::None ? std::isfinite(value) && value > 0
+    const bool inside = refs[k].extra != nullptr ? std::isfinite(value) && value > 0
                         : refs[k].energy ? value >= 0 && value <= 1000 * state.model.material.Eg0
                                          : value <= kMostConcentration;
     if (!inside) return k;
@@ -287,7 +279,7 @@ std::optional<std::size_t> OutsideItsRange(const FitState& state,
 // Why the data do not determine a parameter, in a sentence.
 std::string NotDeterminedNote(const FitRequest& request, const ParameterRef& ref, double value) {
   const MeasuredData& data = request.data;
-  if (ref.extra != Extra::None || data.Hall()) return Say(kNotDeterminedError, {ref.name});
+  if (ref.extra != nullptr || data.Hall()) return Say(kNotDeterminedError, {ref.name});
   const bool compensating =
       (ref.kind == SpeciesKind::Acceptor) == (data.carrier == MeasuredCarrier::Electrons);
   const double lowest = *std::min_element(data.density.begin(), data.density.end());
@@ -306,7 +298,7 @@ FitResult FitFrom(const FitRequest& request, const std::vector<ParameterRef>& re
   // The material stays as it is unless its gap is fitted: its states and gap at the data's
   // temperatures are formed once.
   if (std::none_of(refs.begin(), refs.end(),
-                   [](const ParameterRef& ref) { return ref.extra == Extra::Gap; })) {
+                   [](const ParameterRef& ref) { return ref.extra && ref.extra->movesBands; })) {
     CarrierModel atData = start.model;
     atData.grid = ListGrid(request.data.T);
     context.bands = BandEdgesOf(atData);
@@ -491,7 +483,7 @@ std::vector<FitState> OtherStarts(const FitRequest& request, const FitRequest& r
   for (double energy : kSpreadEnergies) {
     FitState candidate = start;
     for (const ParameterRef& ref : refs) {
-      if (ref.energy && ref.extra == Extra::None && energy < gap) {
+      if (ref.energy && ref.extra == nullptr && energy < gap) {
         SetInternal(candidate, ref, energy);
       }
     }
@@ -580,12 +572,19 @@ FitResult TheBest(std::vector<FitResult> fits) {
 
 }  // namespace
 
+std::vector<std::string> ExtraFitParameterNames(bool hall) {
+  std::vector<std::string> names;
+  for (const ExtraParameter& extra : kExtraParameters) {
+    if (hall || !extra.hallOnly) names.emplace_back(extra.name);
+  }
+  return names;
+}
+
 std::string FitParametersProblem(const CarrierModel& model, const std::vector<std::string>& names) {
   if (names.empty()) return Say(kNoParametersToFit);
   for (std::size_t i = 0; i < names.size(); ++i) {
-    if (std::string problem = ExtraOf(names[i]) != Extra::None
-                                  ? std::string()
-                                  : ModelParameterProblem(model, names[i]);
+    if (std::string problem =
+            FindExtra(names[i]) != nullptr ? std::string() : ModelParameterProblem(model, names[i]);
         !problem.empty()) {
       return problem;
     }

@@ -97,6 +97,10 @@ struct FitResult {
   std::vector<DerivedValue> derived;
 };
 
+// The parameters a fit can free beside the model's inputs, in the order a list shows them: the
+// gap at 0 K (Eg0), the Hall factor (rH) and, for Hall coefficients, the mobility ratio (b).
+std::vector<std::string> ExtraFitParameterNames(bool hall);
+
 // What is wrong with the names for this model, or "": an unknown name, a species the model does
 // not have, a name given twice, no names.
 std::string FitParametersProblem(const CarrierModel& model, const std::vector<std::string>& names);

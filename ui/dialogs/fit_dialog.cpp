@@ -18,11 +18,11 @@
 #include <exception>
 
 #include "base/exceptions.h"
-#include "fit/fit_messages.h"
 #include "carrier/model_parameter.h"
-#include "settings/calculation_options.h"
+#include "fit/fit_messages.h"
 #include "fit/hall.h"
 #include "results/number_format.h"
+#include "settings/calculation_options.h"
 #include "ui/app/message_boxes.h"
 #include "ui/app/screen_size.h"
 #include "ui/dialogs/fit_settings.h"
@@ -39,8 +39,7 @@ std::vector<std::string> ParameterNames(const CarrierModel& model, bool hall) {
     if (i <= model.donors.size()) names.insert(names.end(), {"dED" + n, "ND" + n});
     if (i <= model.acceptors.size()) names.insert(names.end(), {"dEA" + n, "NA" + n});
   }
-  names.insert(names.end(), {"Eg0", "rH"});
-  if (hall) names.push_back("b");
+  for (std::string& extra : ExtraFitParameterNames(hall)) names.push_back(std::move(extra));
   return names;
 }
 
