@@ -15,7 +15,7 @@
 #include "figures/chart_view.h"
 #include "figures/curve_labels.h"
 #include "figures/legend_placement.h"
-#include "figures/window_language.h"
+#include "figures/keep_translated.h"
 #include "results/number_format.h"
 #include "results/number_parse.h"
 #include "results/result_columns.h"

@@ -7,7 +7,7 @@
 
 #include "figures/chart_style.h"
 #include "figures/japanese_faces.h"
-#include "figures/window_language.h"
+#include "figures/keep_translated.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "chart/chart_kinds.h"
 #include "figures/chart_style.h"
 #include "figures/chart_view.h"
-#include "figures/window_language.h"
+#include "figures/keep_translated.h"
 
 namespace {
 

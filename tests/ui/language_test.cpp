@@ -18,7 +18,7 @@
 #include <cstdlib>
 
 #include "figures/chart_view.h"
-#include "figures/window_language.h"
+#include "ui/app/window_language.h"
 #include "plot/plot_messages.h"
 #include "recording_presenter.h"
 #include "tests/message_parameters.h"

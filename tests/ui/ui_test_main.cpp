@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "carrier/gsl_error_handler.h"
-#include "figures/window_language.h"
+#include "ui/app/window_language.h"
 #include "ui/app/application.h"
 
 int RunMainWindowTests(int argc, char** argv);

@@ -7,7 +7,7 @@
 #include "base/version.h"
 #include "carrier/gsl_error_handler.h"
 #include "settings/language_option.h"
-#include "figures/window_language.h"
+#include "ui/app/window_language.h"
 #include "plot/plot_command.h"
 #include "plot/plot_messages.h"
 #include "plot/plot_options.h"

@@ -22,7 +22,7 @@
 #include "figures/curve_labels.h"
 #include "figures/hall_chart.h"
 #include "figures/ionization_chart.h"
-#include "figures/window_language.h"
+#include "figures/keep_translated.h"
 #include "fit/measured_data.h"
 #include "results/number_format.h"
 #include "ui/app/application.h"

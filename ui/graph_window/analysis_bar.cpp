@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "figures/picture_size.h"
-#include "figures/window_language.h"
+#include "figures/keep_translated.h"
 #include "ui/app/translated_list.h"
 
 AnalysisBar::AnalysisBar(QWidget* parent) : QWidget(parent) {

@@ -16,7 +16,7 @@
 #include "settings/calculation_options.h"
 #include "figures/chart_view.h"
 #include "figures/distribution_chart.h"
-#include "figures/window_language.h"
+#include "figures/keep_translated.h"
 #include "results/number_format.h"
 #include "ui/app/message_boxes.h"
 

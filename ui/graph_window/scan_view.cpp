@@ -17,7 +17,7 @@
 #include "settings/scan_options.h"
 #include "figures/chart_view.h"
 #include "figures/scan_chart.h"
-#include "figures/window_language.h"
+#include "figures/keep_translated.h"
 #include "ui/app/message_boxes.h"
 #include "ui/app/translated_list.h"
 

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QFile>
 
-#include "figures/window_language.h"
+#include "figures/keep_translated.h"
 #include "ui/main_window/file_dialog_columns.h"
 
 namespace {

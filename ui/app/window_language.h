@@ -1,12 +1,10 @@
 #pragma once
 
-#include <QObject>
-#include <functional>
 #include <optional>
 
 #include "base/language.h"
 
-// The language of the windows and of carrier --plot. Japanese is the program's own; English
+// The language of the windows and of carrier --plot: the translators of the window program. Japanese is the program's own; English
 // comes from carrier_en.qm, looked for in share/carrier/translations beside the program's folder
 // (the installed layout, which the build folder repeats). Qt's own dialogs follow: Japanese from
 // Qt's qtbase_ja, English as Qt is written.
@@ -22,8 +20,3 @@ bool UseLanguage(Language language);
 
 // The language menu's choice, kept between runs.
 void RememberLanguage(Language language);
-
-// Runs `apply` now and again after every language change, for as long as `owner` lives: the way
-// a text set outside a window description (a menu item, a chart title) stays in the chosen
-// language.
-void KeepTranslated(QObject* owner, std::function<void()> apply);

@@ -1,45 +1,18 @@
-#include "figures/window_language.h"
+#include "ui/app/window_language.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QEvent>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QSettings>
 #include <QTranslator>
 #include <memory>
 
+#include "figures/keep_translated.h"
+
 namespace {
 
 const QString kLanguageKey = QStringLiteral("language");
-
-// Tells the texts kept by KeepTranslated that the language changed: Qt sends the application
-// object QEvent::LanguageChange whenever a translator comes or goes.
-class LanguageChanges : public QObject {
-  Q_OBJECT
-
- public:
-  LanguageChanges() { QCoreApplication::instance()->installEventFilter(this); }
-
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == QCoreApplication::instance() && event->type() == QEvent::LanguageChange) {
-      emit Changed();
-    }
-    return false;
-  }
-
- signals:
-  void Changed();
-};
-
-LanguageChanges& Changes() {
-  static auto* changes = [] {
-    auto* made = new LanguageChanges;
-    made->setParent(QCoreApplication::instance());
-    return made;
-  }();
-  return *changes;
-}
 
 // The translators in use, owned by the application object; null until first needed.
 QTranslator* programTexts = nullptr;  // carrier_en
@@ -73,7 +46,7 @@ Language StartUpLanguage(std::optional<Language> fromArguments) {
 
 bool UseLanguage(Language language) {
   if (inUse == language) return true;
-  Changes();  // listening before the first change
+  ListenForLanguageChanges();  // before the first change
   // Each translator that comes or goes sends the change that retranslates the texts.
   auto texts = std::make_unique<QTranslator>(QCoreApplication::instance());
   const bool loaded =
@@ -100,9 +73,3 @@ void RememberLanguage(Language language) {
                       QString::fromLatin1(language == Language::English ? "en" : "ja"));
 }
 
-void KeepTranslated(QObject* owner, std::function<void()> apply) {
-  apply();
-  QObject::connect(&Changes(), &LanguageChanges::Changed, owner, std::move(apply));
-}
-
-#include "window_language.moc"
