@@ -13,11 +13,11 @@
 #include "carrier/gsl_error_handler.h"
 #include "carrier/model_sweep.h"
 #include "carrier/physical_constants.h"
-#include "chart/plot_points.h"
+#include "chart_data/plot_points.h"
 #include "fit/parameter_fit.h"
-#include "results/number_format.h"
-#include "results/number_parse.h"
-#include "table/table_calculation.h"
+#include "number_texts/number_format.h"
+#include "number_texts/number_parse.h"
+#include "texts/table_calculation.h"
 #include "texts/input_texts.h"
 
 namespace workloads {

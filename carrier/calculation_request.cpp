@@ -9,7 +9,7 @@
 #include "carrier/fixed_inputs.h"
 #include "carrier/model_summary.h"
 #include "carrier/sweep_types.h"
-#include "results/number_format.h"
+#include "number_texts/number_format.h"
 
 namespace {
 

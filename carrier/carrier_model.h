@@ -8,7 +8,7 @@
 #include "carrier/material.h"
 #include "carrier/physical_constants.h"
 #include "carrier/sweep_types.h"
-#include "results/number_format.h"
+#include "number_texts/number_format.h"
 
 // The general model beside the fixed one: any material, Boltzmann or Fermi-Dirac statistics,
 // any number of donor and acceptor species with their degeneracy factors, any temperature grid.

@@ -5,7 +5,7 @@
 
 #include "carrier/carrier_messages.h"
 #include "carrier/sweep_types.h"
-#include "results/number_format.h"
+#include "number_texts/number_format.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "base/exceptions.h"
 #include "carrier/carrier_messages.h"
 #include "carrier/built_in_materials.h"
-#include "results/number_format.h"
-#include "results/regular_file.h"
+#include "number_texts/number_format.h"
+#include "number_texts/regular_file.h"
 
 namespace {
 

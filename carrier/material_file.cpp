@@ -10,7 +10,7 @@
 #include "base/exceptions.h"
 #include "carrier/carrier_messages.h"
 #include "carrier/toml_text_guard.h"
-#include "results/number_format.h"
+#include "number_texts/number_format.h"
 
 namespace {
 

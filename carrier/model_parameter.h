@@ -5,7 +5,7 @@
 
 #include "carrier/carrier_model.h"
 #include "carrier/model_sweep.h"
-#include "results/number_format.h"
+#include "number_texts/number_format.h"
 
 // An input of the model by name: dED1, ND1, dEA1, NA1 and, for further species in the order
 // they were given, dED2, ND2, ... (the fits' free parameters, the scans' scanned input).

@@ -4,7 +4,7 @@
 
 #include "base/exceptions.h"
 #include "carrier/carrier_messages.h"
-#include "results/number_format.h"
+#include "number_texts/number_format.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "carrier/carrier_messages.h"
-#include "results/number_format.h"
+#include "number_texts/number_format.h"
 
 std::string ModelSummary(const CarrierModel& model) {
   std::string text = Say(kSummaryModel);

@@ -13,7 +13,7 @@
 #include "carrier/fermi_dirac.h"
 #include "carrier/root_finder.h"
 #include "carrier/sweep_types.h"
-#include "results/number_format.h"
+#include "number_texts/number_format.h"
 
 namespace {
 

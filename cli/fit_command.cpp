@@ -13,7 +13,7 @@
 #include "cli/sweep_command.h"
 #include "cli/sweep_messages.h"
 #include "fit/parameter_fit.h"
-#include "results/number_format.h"
+#include "number_texts/number_format.h"
 #include "texts/request_texts.h"
 
 int RunFitCommand(const SweepOptions& options, std::string_view separator, std::ostream& out,

@@ -8,7 +8,7 @@
 #include "outputs/model_output.h"
 #include "cli/sweep_command.h"
 #include "cli/sweep_messages.h"
-#include "results/number_format.h"
+#include "number_texts/number_format.h"
 #include "texts/request_texts.h"
 #include "texts/scan_texts.h"
 

@@ -14,10 +14,10 @@
 #include "cli/scan_command.h"
 #include "cli/sweep_messages.h"
 #include "cli/sweep_options.h"
-#include "results/number_format.h"
-#include "results/regional_separator.h"
-#include "results/result_file.h"
-#include "table/table_calculation.h"
+#include "number_texts/number_format.h"
+#include "number_texts/regional_separator.h"
+#include "number_texts/result_file.h"
+#include "texts/table_calculation.h"
 #include "texts/request_texts.h"
 
 // The table as it stands, for --open: the heading row and the data rows, tab-separated.

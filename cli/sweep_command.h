@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "results/results_table.h"
+#include "number_texts/results_table.h"
 
 // The regional setting as the environment names it; nullptr for a variable that is not set.
 struct RegionalEnvironment {

@@ -7,7 +7,7 @@
 #include <cstdio>
 
 #include "fit/fit_messages.h"
-#include "results/number_format.h"
+#include "number_texts/number_format.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "base/checked_float.h"
 #include "base/exceptions.h"
 #include "fit/fit_messages.h"
-#include "results/number_parse.h"
-#include "results/text_fields.h"
+#include "number_texts/number_parse.h"
+#include "number_texts/text_fields.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "carrier/carrier_messages.h"
 #include "fit/fit_messages.h"
 #include "carrier/carrier_model.h"
-#include "results/number_format.h"
-#include "results/number_parse.h"
-#include "results/regular_file.h"
+#include "number_texts/number_format.h"
+#include "number_texts/number_parse.h"
+#include "number_texts/regular_file.h"
 
 namespace {
 

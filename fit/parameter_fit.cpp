@@ -19,7 +19,7 @@
 #include "fit/fit_messages.h"
 #include "fit/fit_quality.h"
 #include "fit/hall.h"
-#include "results/number_format.h"
+#include "number_texts/number_format.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "carrier/carrier_model.h"
 #include "fit/hall.h"
 #include "fit/measured_data.h"
-#include "results/number_format.h"
+#include "number_texts/number_format.h"
 
 // Fitting the general model to a measured curve: weighted least squares on ln(density),
 // residual_i = (ln model_i - ln data_i) / sigma_i, or for Hall coefficients on R_H itself,

@@ -12,8 +12,8 @@
 #include <string_view>
 
 #include "base/exceptions.h"
-#include "results/number_format.h"
-#include "results/number_parse.h"
+#include "number_texts/number_format.h"
+#include "number_texts/number_parse.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <unordered_set>
 
 #include "base/exceptions.h"
-#include "results/number_format.h"
-#include "results/number_parse.h"
-#include "results/result_file.h"
+#include "number_texts/number_format.h"
+#include "number_texts/number_parse.h"
+#include "number_texts/result_file.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "fit/fit_messages.h"
 #include "outputs/model_output.h"
 #include "outputs/output_messages.h"
-#include "results/number_format.h"
+#include "number_texts/number_format.h"
 
 namespace {
 

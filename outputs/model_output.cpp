@@ -5,9 +5,9 @@
 #include <cstdio>
 
 #include "carrier/material_catalog.h"
-#include "results/number_format.h"
-#include "results/result_columns.h"
-#include "table/table_calculation.h"
+#include "number_texts/number_format.h"
+#include "number_texts/result_columns.h"
+#include "texts/table_calculation.h"
 #include "texts/model_settings.h"
 
 namespace {

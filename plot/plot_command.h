@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "chart/plot_points.h"
+#include "chart_data/plot_points.h"
 
 // carrier --plot FILE.{png,svg,pdf}: one chart of the graph window drawn into a picture file
 // without showing a window, for scripts and reports. The options are PlotOptionTable's

@@ -8,7 +8,7 @@
 
 #include "base/exceptions.h"
 #include "settings/language_option.h"
-#include "figures/picture_size.h"
+#include "chart_drawing/picture_size.h"
 #include "plot/plot_messages.h"
 #include "texts/model_texts.h"
 #include "texts/scan_texts.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "carrier/model_scan.h"
-#include "chart/chart_kinds.h"
+#include "chart_data/chart_kinds.h"
 #include "settings/calculation_options.h"
 #include "settings/fit_options.h"
 #include "settings/scan_options.h"

@@ -30,8 +30,8 @@
 #include "settings/fit_options.h"
 #include "settings/scan_options.h"
 #include "python/model_keywords.h"
-#include "results/result_file.h"
-#include "table/table_calculation.h"
+#include "number_texts/result_file.h"
+#include "texts/table_calculation.h"
 #include "texts/model_settings.h"
 #include "texts/scan_texts.h"
 

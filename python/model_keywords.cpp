@@ -6,7 +6,7 @@
 #include "carrier/material.h"
 #include "carrier/material_catalog.h"
 #include "carrier/physical_constants.h"
-#include "results/number_format.h"
+#include "number_texts/number_format.h"
 #include "texts/model_settings.h"
 #include "texts/request_texts.h"
 

@@ -6,8 +6,8 @@
 #include "settings/settings_messages.h"
 #include "carrier/material.h"
 #include "carrier/material_catalog.h"
-#include "results/decimal_separator.h"
-#include "results/number_parse.h"
+#include "number_texts/decimal_separator.h"
+#include "number_texts/number_parse.h"
 #include "texts/model_settings.h"
 
 namespace {

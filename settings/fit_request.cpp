@@ -3,7 +3,7 @@
 #include "fit/fit_messages.h"
 #include "carrier/calculation_request.h"
 #include "settings/settings_messages.h"
-#include "results/number_format.h"
+#include "number_texts/number_format.h"
 #include "texts/request_texts.h"
 
 FitRequest ReadFitRequest(const CalculationOptions& calculation, const FitOptions& fit,

@@ -5,7 +5,7 @@
 #include "carrier/carrier_model.h"
 #include "carrier/material_catalog.h"
 #include "settings/settings_messages.h"
-#include "results/number_format.h"
+#include "number_texts/number_format.h"
 
 namespace {
 

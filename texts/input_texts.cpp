@@ -2,7 +2,7 @@
 
 #include "base/checked_float.h"
 #include "carrier/fixed_inputs.h"
-#include "results/number_parse.h"
+#include "number_texts/number_parse.h"
 
 InputTexts StartUpInputTexts() { return {"39", "1e16", "45", "1e10"}; }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "texts/texts_messages.h"
-#include "results/text_fields.h"
+#include "number_texts/text_fields.h"
 
 namespace {
 

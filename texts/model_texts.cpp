@@ -8,10 +8,10 @@
 #include "texts/texts_messages.h"
 #include "carrier/material_catalog.h"
 #include "carrier/sweep_types.h"
-#include "results/number_format.h"
-#include "results/number_parse.h"
-#include "results/regular_file.h"
-#include "results/text_fields.h"
+#include "number_texts/number_format.h"
+#include "number_texts/number_parse.h"
+#include "number_texts/regular_file.h"
+#include "number_texts/text_fields.h"
 #include "texts/model_settings.h"
 
 namespace {

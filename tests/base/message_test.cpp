@@ -10,8 +10,8 @@
 #include "base/messages.h"
 #include "carrier/carrier_messages.h"
 #include "fit/fit_messages.h"
-#include "results/results_messages.h"
-#include "table/table_messages.h"
+#include "number_texts/results_messages.h"
+#include "texts/table_messages.h"
 #include "texts/texts_messages.h"
 
 #include "tests/message_parameters.h"

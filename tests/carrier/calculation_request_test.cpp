@@ -7,7 +7,7 @@
 
 #include "base/exceptions.h"
 #include "carrier/temperature_sweep.h"
-#include "table/table_calculation.h"
+#include "texts/table_calculation.h"
 #include "texts/request_texts.h"
 
 namespace {

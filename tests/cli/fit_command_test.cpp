@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "results/number_format.h"
+#include "number_texts/number_format.h"
 #include "sweep_run.h"
 
 namespace {

@@ -15,12 +15,12 @@
 #include <memory>
 
 #include "base/exceptions.h"
-#include "chart/series_points.h"
-#include "figures/chart_export.h"
-#include "figures/chart_style.h"
-#include "figures/chart_view.h"
+#include "chart_data/series_points.h"
+#include "chart_drawing/chart_export.h"
+#include "chart_drawing/chart_style.h"
+#include "chart_drawing/chart_view.h"
 #include "recording_presenter.h"
-#include "results/result_file.h"
+#include "number_texts/result_file.h"
 #include "texts/model_texts.h"
 #include "ui/app/application.h"
 #include "ui/graph_window/Unit2.h"

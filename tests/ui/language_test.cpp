@@ -17,7 +17,7 @@
 #include <QtTest>
 #include <cstdlib>
 
-#include "figures/chart_view.h"
+#include "chart_drawing/chart_view.h"
 #include "ui/app/window_language.h"
 #include "plot/plot_messages.h"
 #include "recording_presenter.h"

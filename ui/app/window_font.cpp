@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "figures/japanese_faces.h"
+#include "chart_drawing/japanese_faces.h"
 
 QFont WindowFont() { return QFont(kGothicFace, 9); }
 

@@ -8,7 +8,7 @@
 #include <QTranslator>
 #include <memory>
 
-#include "figures/keep_translated.h"
+#include "chart_drawing/keep_translated.h"
 
 namespace {
 

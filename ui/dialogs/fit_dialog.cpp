@@ -21,7 +21,7 @@
 #include "carrier/model_parameter.h"
 #include "fit/fit_messages.h"
 #include "fit/hall.h"
-#include "results/number_format.h"
+#include "number_texts/number_format.h"
 #include "settings/calculation_options.h"
 #include "ui/app/message_boxes.h"
 #include "ui/app/screen_size.h"

@@ -22,7 +22,7 @@
 #include "carrier/carrier_messages.h"
 #include "carrier/calculation_request.h"
 #include "carrier/material_catalog.h"
-#include "results/number_format.h"
+#include "number_texts/number_format.h"
 #include "settings/material_list.h"
 #include "texts/request_texts.h"
 #include "ui/app/message_boxes.h"

@@ -5,7 +5,7 @@
 
 #include "base/exceptions.h"
 #include "carrier/material_catalog.h"
-#include "results/atomic_file_write.h"
+#include "number_texts/atomic_file_write.h"
 #include "texts/model_texts.h"
 
 namespace {

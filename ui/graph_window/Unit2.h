@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "chart/plot_points.h"
-#include "figures/chart_analysis.h"
+#include "chart_data/plot_points.h"
+#include "chart_drawing/chart_analysis.h"
 
 class AnalysisBar;
 class QCPCurve;

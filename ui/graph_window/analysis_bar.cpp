@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "figures/picture_size.h"
-#include "figures/keep_translated.h"
+#include "chart_drawing/picture_size.h"
+#include "chart_drawing/keep_translated.h"
 #include "ui/app/translated_list.h"
 
 AnalysisBar::AnalysisBar(QWidget* parent) : QWidget(parent) {

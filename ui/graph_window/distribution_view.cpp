@@ -14,10 +14,10 @@
 #include "carrier/energy_distribution.h"
 #include "carrier/model_sweep.h"
 #include "settings/calculation_options.h"
-#include "figures/chart_view.h"
-#include "figures/distribution_chart.h"
-#include "figures/keep_translated.h"
-#include "results/number_format.h"
+#include "chart_drawing/chart_view.h"
+#include "chart_drawing/distribution_chart.h"
+#include "chart_drawing/keep_translated.h"
+#include "number_texts/number_format.h"
 #include "ui/app/message_boxes.h"
 
 DistributionView::DistributionView(QWidget* parent) : QWidget(parent) {

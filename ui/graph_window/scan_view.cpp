@@ -15,9 +15,9 @@
 #include "carrier/model_parameter.h"
 #include "settings/calculation_options.h"
 #include "settings/scan_options.h"
-#include "figures/chart_view.h"
-#include "figures/scan_chart.h"
-#include "figures/keep_translated.h"
+#include "chart_drawing/chart_view.h"
+#include "chart_drawing/scan_chart.h"
+#include "chart_drawing/keep_translated.h"
 #include "ui/app/message_boxes.h"
 #include "ui/app/translated_list.h"
 

@@ -5,7 +5,7 @@
 
 #include "carrier/carrier_model.h"
 #include "carrier/model_scan.h"
-#include "chart/scan_lines.h"
+#include "chart_data/scan_lines.h"
 
 class QCheckBox;
 class QComboBox;

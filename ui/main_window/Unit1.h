@@ -11,9 +11,9 @@
 
 #include "base/language.h"
 #include "carrier/calculation_request.h"
-#include "chart/band_lines.h"
+#include "chart_data/band_lines.h"
 #include "fit/measured_data.h"
-#include "results/results_table.h"
+#include "number_texts/results_table.h"
 #include "texts/model_texts.h"
 #include "ui/dialogs/fit_settings.h"
 #include "ui/main_window/input_box.h"

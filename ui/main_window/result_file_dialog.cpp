@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QFile>
 
-#include "figures/keep_translated.h"
+#include "chart_drawing/keep_translated.h"
 #include "ui/main_window/file_dialog_columns.h"
 
 namespace {

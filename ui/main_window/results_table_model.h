@@ -3,7 +3,7 @@
 #include <QAbstractTableModel>
 #include <QSize>
 
-#include "results/results_table.h"
+#include "number_texts/results_table.h"
 
 // Shows a ResultsTable to a view: its heading row as the horizontal header, its data rows 1 to
 // 100 as the view's rows 0 to 99. It stores nothing itself and passes every change of a cell

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "base/translatable.h"
+#include "chart_data/axis_label_format.h"
+
+// The charts of the graph window and carrier --plot: everything a front end needs to set one up,
+// name it on the command line or tell what it shows. Adding a chart is one entry here and its
+// drawing in the window.
+// Under a scan (carrier --plot --scan), FermiLevel and ScanDensities are drawn against the scanned
+// value.
+enum class ChartKind {
+  FermiLevel,
+  Electrons,
+  Holes,
+  Ionization,
+  Distribution,
+  ScanDensities,
+  Hall
+};
+
+struct ChartKindInfo {
+  ChartKind kind;
+  const char* name;   // carrier --plot --chart NAME
+  const char* title;  // above the chart
+  const char* leftAxisTitle;
+  const char* publicationLeftAxisTitle;  // in the publication style: symbol and unit
+  AxisLabelPattern leftAxisPattern;
+  const char* quantity;  // in the read-out and the notices ("EF", "n", "p")
+  bool density;          // densities: a logarithmic axis and activation fits make sense
+  int tableColumn;       // the results table's column it plots, or -1
+};
+
+// The bottom axis's titles: 1000/T as the charts draw it, or T itself.
+inline constexpr const char* kInverseTemperatureTitle = "1000/T";
+inline constexpr const char* kTemperatureTitle = "T [K]";
+inline constexpr const char* kPublicationInverseTemperatureTitle = "1000/T [K⁻¹]";
+
+inline constexpr std::array<ChartKindInfo, 7> kChartKinds = {{
+    {ChartKind::FermiLevel, "fermi", QT_TRANSLATE_NOOP("ChartKind", "フェルミ順位の温度依存性"),
+     QT_TRANSLATE_NOOP("ChartKind", "エネルギー準位[eV]"), "EF − Ev [eV]",
+     AxisLabelPattern::Grouped, "EF", false, 1},
+    {ChartKind::Electrons, "electrons", QT_TRANSLATE_NOOP("ChartKind", "電子密度の温度依存性"),
+     QT_TRANSLATE_NOOP("ChartKind", "密度[cm-3]"), "n [cm⁻³]", AxisLabelPattern::Scientific, "n",
+     true, 2},
+    {ChartKind::Holes, "holes", QT_TRANSLATE_NOOP("ChartKind", "正孔の温度依存性"),
+     QT_TRANSLATE_NOOP("ChartKind", "密度[cm-3]"), "p [cm⁻³]", AxisLabelPattern::Scientific, "p",
+     true, 3},
+    {ChartKind::Ionization, "ionization", QT_TRANSLATE_NOOP("ChartKind", "イオン化率の温度依存性"),
+     QT_TRANSLATE_NOOP("ChartKind", "イオン化率"),
+     QT_TRANSLATE_NOOP("ChartKind", "イオン化率 ΣN⁺/ΣND, ΣN⁻/ΣNA"), AxisLabelPattern::Grouped, "",
+     false, -1},
+    {ChartKind::Distribution, "distribution",
+     QT_TRANSLATE_NOOP("ChartKind", "キャリアのエネルギー分布"), "g(E) f(E) [cm-3 eV-1]",
+     "g(E) f(E) [cm⁻³ eV⁻¹]", AxisLabelPattern::Scientific, "", true, -1},
+    {ChartKind::ScanDensities, "densities",
+     QT_TRANSLATE_NOOP("ChartKind", "キャリアとイオン化したドーパントの密度"),
+     QT_TRANSLATE_NOOP("ChartKind", "密度[cm-3]"), "n, p, N⁺, N⁻ [cm⁻³]",
+     AxisLabelPattern::Scientific, "", true, -1},
+    // carrier --plot only: measured Hall coefficients and the model's.
+    {ChartKind::Hall, "hall", QT_TRANSLATE_NOOP("ChartKind", "ホール係数の温度依存性"),
+     "|R_H| [cm3/C]", "|R_H| [cm³/C]", AxisLabelPattern::Scientific, "R_H", true, -1},
+}};
+
+const ChartKindInfo& ChartKindOf(ChartKind kind);
+// The chart of that --chart name, or nullptr.
+const ChartKindInfo* FindChartKind(std::string_view name);
+// "fermi, electrons, holes, ionization, distribution, densities"
+std::string_view ChartKindNames();

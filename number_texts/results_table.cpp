@@ -1,0 +1,62 @@
+#include "number_texts/results_table.h"
+
+#include <utility>
+
+#include "base/checked_float.h"
+#include "number_texts/number_parse.h"
+#include "number_texts/result_columns.h"
+
+namespace {
+const std::string kEmptyText;
+}  // namespace
+
+bool ResultsTable::Contains(int column, int row) {
+  return column >= 0 && column < kColumnCount && row >= 0 && row < kRowCount;
+}
+
+std::size_t ResultsTable::IndexOf(int column, int row) {
+  return static_cast<std::size_t>(row * kColumnCount + column);
+}
+
+void ResultsTable::SetCellText(int column, int row, std::string text) {
+  if (!Contains(column, row)) return;
+  cells_[IndexOf(column, row)] = std::move(text);
+  numbers_[IndexOf(column, row)].reset();
+  if (cellChanged_) cellChanged_(column, row);
+}
+
+void ResultsTable::SetCell(int column, int row, std::string text, double number) {
+  if (!Contains(column, row)) return;
+  cells_[IndexOf(column, row)] = std::move(text);
+  numbers_[IndexOf(column, row)] = number;
+  if (cellChanged_) cellChanged_(column, row);
+}
+
+std::optional<double> ResultsTable::GetCellNumber(int column, int row) const {
+  if (!Contains(column, row)) return std::nullopt;
+  return numbers_[IndexOf(column, row)];
+}
+
+const std::string& ResultsTable::GetCellText(int column, int row) const {
+  if (!Contains(column, row)) return kEmptyText;
+  return cells_[IndexOf(column, row)];
+}
+
+void ResultsTable::SetCellChangedHandler(CellChangedHandler handler) {
+  cellChanged_ = std::move(handler);
+}
+
+void WriteHeadingRow(ResultsTable& table) {
+  for (int column = 0; column < ResultsTable::kColumnCount; ++column) {
+    table.SetCellText(column, 0, kResultColumns[static_cast<std::size_t>(column)].heading);
+  }
+}
+
+double ReadCellNumber(const ResultsTable& table, int column, int row) {
+  if (const std::optional<double> number = table.GetCellNumber(column, row)) return *number;
+  return NarrowToDouble(ParseNumber(table.GetCellText(column, row), table.Separator()));
+}
+
+NumberPattern TemperaturePattern(bool everyTemperatureWhole) {
+  return everyTemperatureWhole ? NumberPattern::Whole : NumberPattern::UpToThreeDecimals;
+}
