@@ -290,108 +290,51 @@ std::string NotDeterminedNote(const FitRequest& request, const ParameterRef& ref
   return Say(kNotDeterminedError, {ref.name});
 }
 
-// One run of GSL's Levenberg-Marquardt from `start`, with the report of where it ended.
-FitResult FitFrom(const FitRequest& request, const std::vector<ParameterRef>& refs,
-                  const FitState& start) {
-  const std::size_t n = request.data.T.size(), p = refs.size();
-  FitContext context{&request, &refs, start, false, nullptr, {}};
-  // The material stays as it is unless its gap is fitted: its states and gap at the data's
-  // temperatures are formed once.
-  if (std::none_of(refs.begin(), refs.end(),
-                   [](const ParameterRef& ref) { return ref.extra && ref.extra->movesBands; })) {
-    CarrierModel atData = start.model;
-    atData.grid = ListGrid(request.data.T);
-    context.bands = BandEdgesOf(atData);
-  }
-  gsl_multifit_nlinear_parameters parameters = gsl_multifit_nlinear_default_parameters();
-  parameters.trs = gsl_multifit_nlinear_trs_lmaccel;
-  parameters.scale = gsl_multifit_nlinear_scale_more;
-  const std::unique_ptr<gsl_multifit_nlinear_workspace, WorkspaceDeleter> workspace(
-      gsl_multifit_nlinear_alloc(gsl_multifit_nlinear_trust, &parameters, n, p));
-  const std::unique_ptr<gsl_vector, VectorDeleter> x(gsl_vector_alloc(p));
-  const std::unique_ptr<gsl_matrix, MatrixDeleter> covariance(gsl_matrix_alloc(p, p));
-  if (!workspace || !x || !covariance) throw EOutOfMemory(Say(kNoFitWorkspace));
-  for (std::size_t k = 0; k < p; ++k) gsl_vector_set(x.get(), k, Internal(start, refs[k]));
-  gsl_multifit_nlinear_fdf fdf{};
-  fdf.f = Residuals;
-  fdf.df = nullptr;   // forward differences
-  fdf.fvv = nullptr;  // finite differences for the geodesic acceleration
-  fdf.n = n;
-  fdf.p = p;
-  fdf.params = &context;
-
-  FitResult result;
-  result.model = start.model;
-  result.mobilityRatio = start.ratio;
-  result.hallFactor = start.hallFactor;
-  result.degreesOfFreedom = static_cast<int>(n - p);
-  gsl_multifit_nlinear_init(x.get(), &fdf, workspace.get());
-  int info = 0;
-  const int status =
-      gsl_multifit_nlinear_driver(kMostIterations, kStepTolerance, kGradientTolerance, 0.0, nullptr,
-                                  nullptr, &info, workspace.get());
-  result.iterations = static_cast<int>(gsl_multifit_nlinear_niter(workspace.get()));
-  const gsl_vector* residuals = gsl_multifit_nlinear_residual(workspace.get());
-  gsl_blas_ddot(residuals, residuals, &result.chi2);
-  if (context.failure) std::rethrow_exception(context.failure);
-  result.gslStatus = status;
+// How a run ended, from GSL's status and `info` and from the model where it ended; `values` gets
+// the model's values at the data there (the report's rows) where it can be solved.
+FitStatus StatusAtEnd(const FitRequest& request, const std::vector<ParameterRef>& refs,
+                      const FitState& reached, const FitContext& context, int status, int info,
+                      FitResult& result, ModelValues& values) {
   // GSL's driver ends with GSL_EMAXITER and `info` GSL_ENOPROG when its very first iteration finds
   // no step that lowers chi2: the start is already the minimum (to the rounding of the model's
   // numbers), a fit started at its own optimum. Data the model meets exactly leave no step either.
   const bool atStart = status == GSL_EMAXITER && info == GSL_ENOPROG;
-  const bool exact = result.chi2 <= 1e-24 * static_cast<double>(n);
-  const gsl_vector* fitted = gsl_multifit_nlinear_position(workspace.get());
-  FitState reached = start;
-  for (std::size_t k = 0; k < p; ++k) SetInternal(reached, refs[k], gsl_vector_get(fitted, k));
+  const bool exact = result.chi2 <= 1e-24 * static_cast<double>(request.data.T.size());
+  if (context.stopped) return FitStatus::Stopped;
   // Whether the model can be solved where the fit ended, asked of the model itself: a large
-  // residual may as well come from a small sigma. Its densities there are the report's rows.
-  ModelValues values;
+  // residual may as well come from a small sigma.
   bool solvable = std::isfinite(result.chi2);
-  if (!context.stopped) {
-    try {
-      values = ValuesAtData(reached, request.data);
-      for (double value : values.value) {
-        solvable = solvable && std::isfinite(request.data.Hall() ? value : std::log(value));
-      }
-    } catch (const Exception&) {
-      solvable = false;
+  try {
+    values = ValuesAtData(reached, request.data);
+    for (double value : values.value) {
+      solvable = solvable && std::isfinite(request.data.Hall() ? value : std::log(value));
     }
+  } catch (const Exception&) {
+    solvable = false;
   }
-  const std::optional<std::size_t> outside = OutsideItsRange(reached, refs);
-  if (context.stopped) {
-    result.status = FitStatus::Stopped;
-  } else if (!solvable) {
-    result.status = FitStatus::Unsolvable;
-  } else if (outside) {
-    result.status = FitStatus::OutOfRange;
+  if (!solvable) return FitStatus::Unsolvable;
+  if (const std::optional<std::size_t> outside = OutsideItsRange(reached, refs)) {
     result.outsideParameter = refs[*outside].name;
-  } else if (status == GSL_SUCCESS || atStart || exact) {
-    result.status = FitStatus::Converged;
-  } else {
-    result.status = status == GSL_EMAXITER ? FitStatus::TooManyIterations : FitStatus::NoProgress;
+    return FitStatus::OutOfRange;
   }
-  result.model = reached.model;
-  result.mobilityRatio = reached.ratio;
-  result.hallFactor = reached.hallFactor;
-  if (!result.Converged()) {
-    // The values it last reached, for the report; none has a standard error.
-    for (std::size_t k = 0; k < p; ++k) {
-      FitParameter parameter = NamedParameter(refs[k]);
-      parameter.value = ValueOf(reached, refs[k]);
-      parameter.standardError = std::numeric_limits<double>::quiet_NaN();
-      parameter.determined = false;
-      result.parameters.push_back(parameter);
-    }
-    return result;
-  }
+  if (status == GSL_SUCCESS || atStart || exact) return FitStatus::Converged;
+  return status == GSL_EMAXITER ? FitStatus::TooManyIterations : FitStatus::NoProgress;
+}
 
-  const gsl_matrix* jacobian = gsl_multifit_nlinear_jac(workspace.get());
-  gsl_multifit_nlinear_covar(jacobian, 1e-12, covariance.get());
-  // A direction the data leave (nearly) free is dropped from the covariance above, its variance
-  // set to 0; its parameter's real variance is read from the covariance that drops nothing, and is
+// The parameters of a converged run with their standard errors and correlations, from the
+// Jacobian where it ended (`fitted`, in the fit's coordinates).
+void PutParameterErrors(const FitRequest& request, const std::vector<ParameterRef>& refs,
+                        gsl_multifit_nlinear_workspace* workspace, const gsl_vector* fitted,
+                        FitResult& result) {
+  const std::size_t n = request.data.T.size(), p = refs.size();
+  const std::unique_ptr<gsl_matrix, MatrixDeleter> covariance(gsl_matrix_alloc(p, p));
+  // A direction the data leave (nearly) free is dropped from the covariance, its variance set to
+  // 0; its parameter's real variance is read from the covariance that drops nothing, and is
   // infinite where the data do not move the model at all.
   const std::unique_ptr<gsl_matrix, MatrixDeleter> undropped(gsl_matrix_alloc(p, p));
-  if (!undropped) throw EOutOfMemory(Say(kNoFitWorkspace));
+  if (!covariance || !undropped) throw EOutOfMemory(Say(kNoFitWorkspace));
+  const gsl_matrix* jacobian = gsl_multifit_nlinear_jac(workspace);
+  gsl_multifit_nlinear_covar(jacobian, 1e-12, covariance.get());
   gsl_multifit_nlinear_covar(jacobian, 0, undropped.get());
   const bool unweighted = request.data.sigma.empty() && request.data.sigmaAbsolute.empty();
   const double scale = unweighted && n > p ? result.chi2 / static_cast<double>(n - p) : 1.0;
@@ -426,13 +369,20 @@ FitResult FitFrom(const FitRequest& request, const std::vector<ParameterRef>& re
           vk > 0 && vj > 0 ? gsl_matrix_get(covariance.get(), k, j) / std::sqrt(vk * vj) : 0;
     }
   }
-  // The RMS of ln(model / data): for Hall coefficients, over the points where both have one sign.
+  result.reducedChi2 =
+      n > p ? result.chi2 / static_cast<double>(n - p) : std::numeric_limits<double>::quiet_NaN();
+  result.errorsScaled = unweighted && n > p;
+}
+
+// The rows at the data's temperatures, and the RMS of ln(model / data): for Hall coefficients,
+// over the points where both have one sign.
+void PutRows(const MeasuredData& data, const ModelValues& values, FitResult& result) {
   double squares = 0;
   std::size_t logged = 0;
-  for (std::size_t i = 0; i < n; ++i) {
-    const double measured = request.data.density[i], model = values.value[i];
-    result.rows.push_back({request.data.T[i], measured, model, Residual(request.data, i, model),
-                           values.n[i], values.p[i]});
+  for (std::size_t i = 0; i < data.T.size(); ++i) {
+    const double measured = data.density[i], model = values.value[i];
+    result.rows.push_back(
+        {data.T[i], measured, model, Residual(data, i, model), values.n[i], values.p[i]});
     if (model / measured > 0) {
       const double logResidual = std::log(model / measured);
       squares += logResidual * logResidual;
@@ -441,9 +391,70 @@ FitResult FitFrom(const FitRequest& request, const std::vector<ParameterRef>& re
   }
   result.rmsLogResidual = logged > 0 ? std::sqrt(squares / static_cast<double>(logged))
                                      : std::numeric_limits<double>::quiet_NaN();
-  result.reducedChi2 =
-      n > p ? result.chi2 / static_cast<double>(n - p) : std::numeric_limits<double>::quiet_NaN();
-  result.errorsScaled = unweighted && n > p;
+}
+
+// One run of GSL's Levenberg-Marquardt from `start`, with the report of where it ended.
+FitResult FitFrom(const FitRequest& request, const std::vector<ParameterRef>& refs,
+                  const FitState& start) {
+  const std::size_t n = request.data.T.size(), p = refs.size();
+  FitContext context{&request, &refs, start, false, nullptr, {}};
+  // The material stays as it is unless its gap is fitted: its states and gap at the data's
+  // temperatures are formed once.
+  if (std::none_of(refs.begin(), refs.end(),
+                   [](const ParameterRef& ref) { return ref.extra && ref.extra->movesBands; })) {
+    CarrierModel atData = start.model;
+    atData.grid = ListGrid(request.data.T);
+    context.bands = BandEdgesOf(atData);
+  }
+  gsl_multifit_nlinear_parameters parameters = gsl_multifit_nlinear_default_parameters();
+  parameters.trs = gsl_multifit_nlinear_trs_lmaccel;
+  parameters.scale = gsl_multifit_nlinear_scale_more;
+  const std::unique_ptr<gsl_multifit_nlinear_workspace, WorkspaceDeleter> workspace(
+      gsl_multifit_nlinear_alloc(gsl_multifit_nlinear_trust, &parameters, n, p));
+  const std::unique_ptr<gsl_vector, VectorDeleter> x(gsl_vector_alloc(p));
+  if (!workspace || !x) throw EOutOfMemory(Say(kNoFitWorkspace));
+  for (std::size_t k = 0; k < p; ++k) gsl_vector_set(x.get(), k, Internal(start, refs[k]));
+  gsl_multifit_nlinear_fdf fdf{};
+  fdf.f = Residuals;
+  fdf.df = nullptr;   // forward differences
+  fdf.fvv = nullptr;  // finite differences for the geodesic acceleration
+  fdf.n = n;
+  fdf.p = p;
+  fdf.params = &context;
+
+  FitResult result;
+  result.degreesOfFreedom = static_cast<int>(n - p);
+  gsl_multifit_nlinear_init(x.get(), &fdf, workspace.get());
+  int info = 0;
+  const int status =
+      gsl_multifit_nlinear_driver(kMostIterations, kStepTolerance, kGradientTolerance, 0.0, nullptr,
+                                  nullptr, &info, workspace.get());
+  result.iterations = static_cast<int>(gsl_multifit_nlinear_niter(workspace.get()));
+  const gsl_vector* residuals = gsl_multifit_nlinear_residual(workspace.get());
+  gsl_blas_ddot(residuals, residuals, &result.chi2);
+  if (context.failure) std::rethrow_exception(context.failure);
+  result.gslStatus = status;
+  const gsl_vector* fitted = gsl_multifit_nlinear_position(workspace.get());
+  FitState reached = start;
+  for (std::size_t k = 0; k < p; ++k) SetInternal(reached, refs[k], gsl_vector_get(fitted, k));
+  ModelValues values;
+  result.status = StatusAtEnd(request, refs, reached, context, status, info, result, values);
+  result.model = reached.model;
+  result.mobilityRatio = reached.ratio;
+  result.hallFactor = reached.hallFactor;
+  if (!result.Converged()) {
+    // The values it last reached, for the report; none has a standard error.
+    for (std::size_t k = 0; k < p; ++k) {
+      FitParameter parameter = NamedParameter(refs[k]);
+      parameter.value = ValueOf(reached, refs[k]);
+      parameter.standardError = std::numeric_limits<double>::quiet_NaN();
+      parameter.determined = false;
+      result.parameters.push_back(parameter);
+    }
+    return result;
+  }
+  PutParameterErrors(request, refs, workspace.get(), fitted, result);
+  PutRows(request.data, values, result);
   AssessFit(request, result);
   return result;
 }

@@ -19,8 +19,8 @@
 #include <functional>
 
 #include "base/exceptions.h"
-#include "carrier/carrier_messages.h"
 #include "carrier/calculation_request.h"
+#include "carrier/carrier_messages.h"
 #include "carrier/material_catalog.h"
 #include "number_texts/number_format.h"
 #include "settings/material_list.h"
@@ -81,6 +81,26 @@ std::optional<std::string> ModelError(const ModelTexts& texts, std::string_view 
 
 ModelDialog::ModelDialog(QWidget* parent) : QDialog(parent) {
   setWindowTitle(tr("モデル設定"));
+  // The fields in the order the tab key goes through them.
+  MakeChoices();
+  MakeSpeciesFields();
+  MakeGridFields();
+  QLayout* speciesButtons = MakeSpeciesTable();
+  connect(Material, &QComboBox::activated, this, [this] { FollowMaterial(); });
+  connect(GridKind, &QComboBox::currentIndexChanged, this, [this] { FollowGridKind(); });
+  connect(CustomMaterial->Save, &QPushButton::clicked, this, [this] { SaveCustomMaterial(); });
+  connect(CustomMaterial->Remove, &QPushButton::clicked, this, [this] { RemoveCustomMaterial(); });
+
+  LayOut(speciesButtons);
+  FollowMaterial();
+  FollowGridKind();
+  // 500 x 720, or what the screen it opens on shows; its fields scroll.
+  resize(SizeOnScreen({500, 720}, {200, 200}, parent));
+}
+
+// The material with its composition and the custom material's box, the statistics, the
+// constants and the ionization.
+void ModelDialog::MakeChoices() {
   Material = NewTranslatedList(this);
   Composition = new QLineEdit(this);
   Composition->setPlaceholderText(QStringLiteral("0.3"));
@@ -100,6 +120,19 @@ ModelDialog::ModelDialog(QWidget* parent) : QDialog(parent) {
   IonizationChoice = NewTranslatedList(this);
   IonizationChoice->addItem(tr("不完全電離"), QStringLiteral("incomplete"));
   IonizationChoice->addItem(tr("完全電離"), QStringLiteral("complete"));
+  Material->setToolTip(
+      tr("材料: プログラムの材料、ユーザーの材料、合金、ユーザー定義 "
+         "(それぞれの数値と出典は一覧の項目の上に)"));
+  Composition->setToolTip(tr("合金の組成 x"));
+  StatisticsChoice->setToolTip(
+      tr("キャリアの統計: ボルツマン (非縮退の近似) かフェルミ・ディラック (縮退した試料にも)"));
+  IonizationChoice->setToolTip(
+      tr("ドナーとアクセプタの電離: 準位から求める (不完全) か、すべて電離 (完全)"));
+}
+
+// The first donor's and acceptor's degeneracy and excited state, and the fields the settings'
+// table places in their rows; each keeps its full name for the checks' messages.
+void ModelDialog::MakeSpeciesFields() {
   DonorDegeneracy = new QLineEdit(kOne, this);
   AcceptorDegeneracy = new QLineEdit(kOne, this);
   DonorExcited = new QLineEdit(this);
@@ -115,6 +148,16 @@ ModelDialog::ModelDialog(QWidget* parent) : QDialog(parent) {
     field->setProperty(kFieldName, QString::fromUtf8(Say(setting.windowName)));
     settingFields_.emplace_back(&setting, field);
   }
+  DonorDegeneracy->setToolTip(tr("ドナー (ΔED1, ND1) の縮退度 g (既定 1)"));
+  AcceptorDegeneracy->setToolTip(tr("アクセプタ (ΔEA1, NA1) の縮退度 g (既定 1)"));
+  DonorDegeneracy->setProperty(kFieldName, tr("ドナー 1 の縮退度 gD"));
+  AcceptorDegeneracy->setProperty(kFieldName, tr("アクセプタ 1 の縮退度 gA"));
+  DonorExcited->setProperty(kFieldName, tr("ドナー 1 の励起状態 G1:ΔE1"));
+  AcceptorExcited->setProperty(kFieldName, tr("アクセプタ 1 の励起状態 G1:ΔE1"));
+}
+
+// The temperature grid: its kind, its first temperature, its step or its last temperature.
+void ModelDialog::MakeGridFields() {
   GridKind = NewTranslatedList(this);
   GridKind->addItem(tr("等間隔 (刻み)"), QStringLiteral("linear"));
   GridKind->addItem(tr("対数で等間隔"), QStringLiteral("log"));
@@ -123,21 +166,14 @@ ModelDialog::ModelDialog(QWidget* parent) : QDialog(parent) {
   TemperatureStep = new QLineEdit(kTen, this);
   LastTemperature = new QLineEdit(kThousand, this);
 
-  Material->setToolTip(
-      tr("材料: プログラムの材料、ユーザーの材料、合金、ユーザー定義 "
-         "(それぞれの数値と出典は一覧の項目の上に)"));
-  Composition->setToolTip(tr("合金の組成 x"));
-  StatisticsChoice->setToolTip(
-      tr("キャリアの統計: ボルツマン (非縮退の近似) かフェルミ・ディラック (縮退した試料にも)"));
-  IonizationChoice->setToolTip(
-      tr("ドナーとアクセプタの電離: 準位から求める (不完全) か、すべて電離 (完全)"));
-  DonorDegeneracy->setToolTip(tr("ドナー (ΔED1, ND1) の縮退度 g (既定 1)"));
-  AcceptorDegeneracy->setToolTip(tr("アクセプタ (ΔEA1, NA1) の縮退度 g (既定 1)"));
   GridKind->setToolTip(tr("温度の並べ方: 刻みで等間隔、対数で等間隔、1/T で等間隔 (100 点)"));
   FirstTemperature->setToolTip(tr("最初の温度 [K]"));
   TemperatureStep->setToolTip(tr("温度の刻み [K] (等間隔のとき)"));
   LastTemperature->setToolTip(tr("最後の温度 [K] (対数と 1/T のとき)"));
+}
 
+// The further species' table, and its heading line with 追加 and 削除.
+QLayout* ModelDialog::MakeSpeciesTable() {
   Species = new QTableWidget(0, 4, this);
   Species->setHorizontalHeaderLabels(
       {tr("種類"), QStringLiteral("ΔE[meV]"), QStringLiteral("N[cm-3]"), QStringLiteral("g")});
@@ -156,11 +192,18 @@ ModelDialog::ModelDialog(QWidget* parent) : QDialog(parent) {
   connect(remove, &QPushButton::clicked, this, [this] {
     if (Species->currentRow() >= 0) Species->removeRow(Species->currentRow());
   });
-  connect(Material, &QComboBox::activated, this, [this] { FollowMaterial(); });
-  connect(GridKind, &QComboBox::currentIndexChanged, this, [this] { FollowGridKind(); });
-  connect(CustomMaterial->Save, &QPushButton::clicked, this, [this] { SaveCustomMaterial(); });
-  connect(CustomMaterial->Remove, &QPushButton::clicked, this, [this] { RemoveCustomMaterial(); });
+  // The table's heading line holds its buttons, so that 追加 stands in view above the rows.
+  auto* speciesButtons = new QHBoxLayout;
+  speciesButtons->addWidget(new QLabel(tr("そのほかのドナー・アクセプタ"), this));
+  speciesButtons->addStretch();
+  speciesButtons->addWidget(add);
+  speciesButtons->addWidget(remove);
+  return speciesButtons;
+}
 
+// The fields in a form, the custom material's box and the species' table below it, all in a
+// scroll area above OK and キャンセル.
+void ModelDialog::LayOut(QLayout* speciesButtons) {
   auto* form = new QFormLayout;
   form_ = form;
   auto* materialRow = new QHBoxLayout;
@@ -185,10 +228,6 @@ ModelDialog::ModelDialog(QWidget* parent) : QDialog(parent) {
     }
     return row;
   };
-  DonorDegeneracy->setProperty(kFieldName, tr("ドナー 1 の縮退度 gD"));
-  AcceptorDegeneracy->setProperty(kFieldName, tr("アクセプタ 1 の縮退度 gA"));
-  DonorExcited->setProperty(kFieldName, tr("ドナー 1 の励起状態 G1:ΔE1"));
-  AcceptorExcited->setProperty(kFieldName, tr("アクセプタ 1 の励起状態 G1:ΔE1"));
   form->addRow(tr("ドナー 1 の縮退度 gD"),
                speciesRow(DonorDegeneracy, DonorExcited, WindowRow::Donor));
   form->addRow(tr("アクセプタ 1 の縮退度 gA"),
@@ -197,12 +236,6 @@ ModelDialog::ModelDialog(QWidget* parent) : QDialog(parent) {
   form->addRow(tr("最初の温度 [K]"), FirstTemperature);
   form->addRow(tr("温度の刻み [K] (100 点)"), TemperatureStep);
   form->addRow(tr("最後の温度 [K]"), LastTemperature);
-  // The table's heading line holds its buttons, so that 追加 stands in view above the rows.
-  auto* speciesButtons = new QHBoxLayout;
-  speciesButtons->addWidget(new QLabel(tr("そのほかのドナー・アクセプタ"), this));
-  speciesButtons->addStretch();
-  speciesButtons->addWidget(add);
-  speciesButtons->addWidget(remove);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   buttons->button(QDialogButtonBox::Cancel)->setText(tr("キャンセル"));
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -228,10 +261,6 @@ ModelDialog::ModelDialog(QWidget* parent) : QDialog(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(Contents, 1);
   layout->addWidget(buttons);
-  FollowMaterial();
-  FollowGridKind();
-  // 500 x 720, or what the screen it opens on shows; its fields scroll.
-  resize(SizeOnScreen({500, 720}, {200, 200}, parent));
 }
 
 // The materials of the programs and of the user's files (each with its figures and sources as
@@ -482,7 +511,8 @@ bool ModelDialog::CheckCustomFigures() {
   return refuse(atFault != fields.end() ? *atFault : fields.front(), problem->message);
 }
 
-bool ModelDialog::CheckSettings() {
+// Clears the marks of a former check: the fields' and the species' cells'.
+void ModelDialog::ClearMarks() {
   std::vector<QLineEdit*> edits = {DonorDegeneracy, AcceptorDegeneracy, FirstTemperature,
                                    TemperatureStep, LastTemperature};
   for (const CustomMaterialBox::Field& field : CustomMaterial->Fields()) {
@@ -499,13 +529,16 @@ bool ModelDialog::CheckSettings() {
         item->setData(Qt::BackgroundRole, {});
     }
   }
+}
+
+// Each field read by itself and checked as the calculation checks its value, so that the box
+// names the field: the first species', the table's settings', the grid's.
+bool ModelDialog::CheckFieldsAlone() {
   const auto label = [form = form_](QWidget* field) {
     if (const QVariant name = field->property(kFieldName); name.isValid()) return name.toString();
     const auto* text = qobject_cast<QLabel*>(form->labelForField(field));
     return text != nullptr ? text->text() : QString();
   };
-  // Each field read by itself and checked as the calculation checks its value, so that the box
-  // names the field.
   const std::string_view separator = separator_;
   const auto text = [](const QLineEdit* edit) { return edit->text().toStdString(); };
   const auto checkFirst = [](const DopantSpecies& species, bool donor) {
@@ -564,9 +597,13 @@ bool ModelDialog::CheckSettings() {
       return false;
     }
   }
-  if (CustomSelected() && !CheckCustomFigures()) return false;
-  // Each further species: its cells read as numbers, then the species checked as the calculation
-  // checks it, named as the calculation names it (the first donor and acceptor are the boxes').
+  return true;
+}
+
+// Each further species: its cells read as numbers, then the species checked as the calculation
+// checks it, named as the calculation names it (the first donor and acceptor are the boxes').
+bool ModelDialog::CheckFurtherSpecies() {
+  const std::string_view separator = separator_;
   std::size_t donors = 1, acceptors = 1;
   for (int row = 0; row < Species->rowCount(); ++row) {
     const auto* kind = qobject_cast<const QComboBox*>(Species->cellWidget(row, 0));
@@ -604,6 +641,14 @@ bool ModelDialog::CheckSettings() {
       return refuse(column, problem->message);
     }
   }
+  return true;
+}
+
+bool ModelDialog::CheckSettings() {
+  ClearMarks();
+  if (!CheckFieldsAlone()) return false;
+  if (CustomSelected() && !CheckCustomFigures()) return false;
+  if (!CheckFurtherSpecies()) return false;
   // Then everything together (the number of species, the gap over the grid).
   if (const std::optional<std::string> error = ModelError(Texts(), separator_)) {
     ShowErrorMessage(windowTitle() + QStringLiteral(": ") + QString::fromStdString(*error));

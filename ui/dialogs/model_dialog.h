@@ -11,6 +11,7 @@
 
 class QComboBox;
 class QFormLayout;
+class QLayout;
 class QScrollArea;
 class QLineEdit;
 class QTableWidget;
@@ -72,8 +73,16 @@ class ModelDialog : public QDialog {
   // The fields of the table's settings, each with its setting.
   std::vector<std::pair<const ModelSetting*, QLineEdit*>>
       settingFields_;  // the fields and their labels, which name them in messages
+  void MakeChoices();
+  void MakeSpeciesFields();
+  void MakeGridFields();
+  QLayout* MakeSpeciesTable();
+  void LayOut(QLayout* speciesButtons);
   // Whether the settings can be calculated; shows the error box and marks the field if not.
   bool CheckSettings();
+  void ClearMarks();
+  bool CheckFieldsAlone();
+  bool CheckFurtherSpecies();
   // Whether the custom material's figures can be calculated, each alone, marking as above.
   bool CheckCustomFigures();
   bool CustomSelected() const;
