@@ -7,8 +7,8 @@
 #include "base/checked_float.h"
 #include "base/exceptions.h"
 #include "carrier/carrier_messages.h"
-#include "fit/fit_messages.h"
 #include "carrier/carrier_model.h"
+#include "fit/fit_messages.h"
 #include "number_texts/number_format.h"
 #include "number_texts/number_parse.h"
 #include "number_texts/regular_file.h"
@@ -201,49 +201,112 @@ MeasuredLayout MeasuredLayoutOf(const std::string& text) {
   return layout;
 }
 
+namespace {
+
+[[noreturn]] void FailAt(const std::string& name, std::size_t line, const std::string& what) {
+  throw EInvalidModel(Say(kMeasuredDataLine, {name, std::to_string(line), what}));
+}
+
+// The columns a heading names (line 0 for the heading assumed for the file); a Hall voltage's
+// column sets `fromHallVoltage`.
+Columns ColumnsOfHeading(const std::vector<std::string>& fields, const std::string& name,
+                         std::size_t lineNumber, const HallGeometry* geometry,
+                         bool& fromHallVoltage) {
+  Columns columns = {-1, -1, -1, MeasuredCarrier::Electrons, fields.size()};
+  for (int i = 0; i < static_cast<int>(fields.size()); ++i) {
+    const std::string& field = fields[static_cast<std::size_t>(i)];
+    if (IsTemperatureHeading(field)) {
+      columns.T = i;
+      columns.kelvinOffset = field == "T_C" ? kZeroCelsius : 0;
+    } else if (const DensityHeading* density = HeadingNamed(kDensityHeadings, field)) {
+      columns.density = i;
+      columns.carrier = density->carrier;
+      columns.densityScale = density->toPerCubicCentimetre;
+    } else if (const HallHeading* hall = HeadingNamed(kHallHeadings, field)) {
+      columns.density = i;
+      columns.quantity = MeasuredQuantity::HallCoefficient;
+      columns.densityScale = hall->factor;
+      if (hall->voltage) {
+        if (geometry == nullptr) FailAt(name, lineNumber, Say(kHallVoltageNeedsGeometry));
+        // V_H d / (I B) in m^3/C, then in cm^3/C.
+        columns.densityScale *= geometry->thickness / (geometry->current * geometry->field) * 1e6;
+        fromHallVoltage = true;
+      }
+    } else if (field == "sigma") {
+      columns.sigmaAbsolute = i;
+    } else if (field == "sigma_rel") {
+      columns.sigma = i;
+    }
+  }
+  if (columns.T < 0 || columns.density < 0) FailAt(name, lineNumber, Say(kMeasuredHeading));
+  return columns;
+}
+
+// One line of data into `data`, its numbers read with `point` (and "." where that fails), each
+// point checked as it is read.
+void TakeDataLine(const std::vector<std::string>& fields, const Columns& columns,
+                  std::string_view point, const std::string& name, std::size_t lineNumber,
+                  MeasuredData& data) {
+  const auto number = [&](int column) {
+    const std::string& field = fields.at(static_cast<std::size_t>(column));
+    try {
+      return NarrowToDouble(ParseNumber(field, point));
+    } catch (const Exception&) {
+      try {
+        return NarrowToDouble(ParseNumber(field, "."));
+      } catch (const Exception&) {
+        FailAt(name, lineNumber, Say(kMeasuredNotANumber, {field}));
+      }
+    }
+  };
+  const auto field = [&fields](int column) { return fields.at(static_cast<std::size_t>(column)); };
+  const double T = number(columns.T) + columns.kelvinOffset;
+  const double measured = number(columns.density);
+  const double density = measured * columns.densityScale;
+  if (columns.quantity == MeasuredQuantity::HallCoefficient && measured != 0 &&
+      std::isfinite(measured) && !(std::isfinite(density) && density != 0)) {
+    FailAt(name, lineNumber,
+           Say(kMeasuredHallBeyondRange, {field(columns.density), ShortestText(density)}));
+  }
+  const QuotedNumber quotedT{T, field(columns.T)}, quotedDensity{density, field(columns.density)};
+  if (const std::string problem =
+          MeasuredPointProblem(quotedT, quotedDensity, nullptr, {}, columns.quantity);
+      !problem.empty()) {
+    FailAt(name, lineNumber, problem);
+  }
+  double sigma = 0;
+  if (columns.sigma >= 0) {
+    sigma = number(columns.sigma);
+    if (const std::string problem = MeasuredPointProblem(quotedT, quotedDensity, &sigma,
+                                                         field(columns.sigma), columns.quantity);
+        !problem.empty()) {
+      FailAt(name, lineNumber, problem);
+    }
+  }
+  if (columns.sigmaAbsolute >= 0) {
+    const double absolute = number(columns.sigmaAbsolute) * std::abs(columns.densityScale);
+    if (!std::isfinite(absolute) || !(absolute > 0)) {
+      FailAt(name, lineNumber, Say(kMeasuredSigmaAbsolute, {field(columns.sigmaAbsolute)}));
+    }
+    data.sigmaAbsolute.push_back(absolute);
+  }
+  data.T.push_back(T);
+  data.density.push_back(density);
+  if (columns.sigma >= 0) data.sigma.push_back(sigma);
+}
+
+}  // namespace
+
 MeasuredData ParseMeasuredData(const std::string& text, const std::string& name,
                                std::string_view separator, const HallGeometry* geometry,
                                std::string_view assumedHeading) {
-  const auto fail = [&name](std::size_t line, const std::string& what) -> void {
-    throw EInvalidModel(Say(kMeasuredDataLine, {name, std::to_string(line), what}));
-  };
   MeasuredData data;
   Columns columns;
   std::optional<char> columnSeparator;
-  // The heading: the columns by name.
-  const auto takeHeading = [&](const std::vector<std::string>& fields, std::size_t lineNumber) {
-    columns = {-1, -1, -1, MeasuredCarrier::Electrons, fields.size()};
-    for (int i = 0; i < static_cast<int>(fields.size()); ++i) {
-      const std::string& field = fields[static_cast<std::size_t>(i)];
-      if (IsTemperatureHeading(field)) {
-        columns.T = i;
-        columns.kelvinOffset = field == "T_C" ? kZeroCelsius : 0;
-      } else if (const DensityHeading* density = HeadingNamed(kDensityHeadings, field)) {
-        columns.density = i;
-        columns.carrier = density->carrier;
-        columns.densityScale = density->toPerCubicCentimetre;
-      } else if (const HallHeading* hall = HeadingNamed(kHallHeadings, field)) {
-        columns.density = i;
-        columns.quantity = MeasuredQuantity::HallCoefficient;
-        columns.densityScale = hall->factor;
-        if (hall->voltage) {
-          if (geometry == nullptr) fail(lineNumber, Say(kHallVoltageNeedsGeometry));
-          // V_H d / (I B) in m^3/C, then in cm^3/C.
-          columns.densityScale *= geometry->thickness / (geometry->current * geometry->field) * 1e6;
-          data.fromHallVoltage = true;
-        }
-      } else if (field == "sigma") {
-        columns.sigmaAbsolute = i;
-      } else if (field == "sigma_rel") {
-        columns.sigma = i;
-      }
-    }
-    if (columns.T < 0 || columns.density < 0) {
-      fail(lineNumber, Say(kMeasuredHeading));
-    }
-  };
   bool headingAllowed = true;
-  if (!assumedHeading.empty()) takeHeading(Split(assumedHeading, ' '), 0);
+  if (!assumedHeading.empty()) {
+    columns = ColumnsOfHeading(Split(assumedHeading, ' '), name, 0, geometry, data.fromHallVoltage);
+  }
   const std::vector<std::string> lines = Lines(text);
   for (std::size_t index = 0; index < lines.size(); ++index) {
     const std::size_t lineNumber = index + 1;
@@ -253,74 +316,31 @@ MeasuredData ParseMeasuredData(const std::string& text, const std::string& name,
     const std::vector<std::string> fields = Split(line, *columnSeparator);
     if (headingAllowed && !StartsLikeANumber(fields.front())) {
       // The file's own heading, unless the columns are named for it.
-      if (assumedHeading.empty()) takeHeading(fields, lineNumber);
+      if (assumedHeading.empty()) {
+        columns = ColumnsOfHeading(fields, name, lineNumber, geometry, data.fromHallVoltage);
+      }
       headingAllowed = false;
       columnSeparator.reset();  // the data lines tell theirs
       continue;
     }
     headingAllowed = false;
     if (columns.count == 0) {
-      if (fields.size() < 2 || fields.size() > 3) fail(lineNumber, Say(kMeasuredTwoOrThree));
+      if (fields.size() < 2 || fields.size() > 3) {
+        FailAt(name, lineNumber, Say(kMeasuredTwoOrThree));
+      }
       columns.count = fields.size();
       if (fields.size() == 3) columns.sigma = 2;
     }
     if (fields.size() != columns.count) {
-      fail(lineNumber, Say(kMeasuredColumnCount,
-                           {std::to_string(fields.size()), std::to_string(columns.count)}));
+      FailAt(name, lineNumber,
+             Say(kMeasuredColumnCount,
+                 {std::to_string(fields.size()), std::to_string(columns.count)}));
     }
     if (data.T.size() >= kMostMeasuredRows) {
-      fail(lineNumber, Say(kMeasuredTooManyRows, {std::to_string(kMostMeasuredRows)}));
+      FailAt(name, lineNumber, Say(kMeasuredTooManyRows, {std::to_string(kMostMeasuredRows)}));
     }
-    const std::string_view point = *columnSeparator == ',' ? "." : separator;
-    const auto number = [&](int column) {
-      const std::string& field = fields.at(static_cast<std::size_t>(column));
-      try {
-        return NarrowToDouble(ParseNumber(field, point));
-      } catch (const Exception&) {
-        try {
-          return NarrowToDouble(ParseNumber(field, "."));
-        } catch (const Exception&) {
-          fail(lineNumber, Say(kMeasuredNotANumber, {field}));
-        }
-      }
-      return 0.0;
-    };
-    const auto field = [&fields](int column) {
-      return fields.at(static_cast<std::size_t>(column));
-    };
-    const double T = number(columns.T) + columns.kelvinOffset;
-    const double measured = number(columns.density);
-    const double density = measured * columns.densityScale;
-    if (columns.quantity == MeasuredQuantity::HallCoefficient && measured != 0 &&
-        std::isfinite(measured) && !(std::isfinite(density) && density != 0)) {
-      fail(lineNumber,
-           Say(kMeasuredHallBeyondRange, {field(columns.density), ShortestText(density)}));
-    }
-    const QuotedNumber quotedT{T, field(columns.T)}, quotedDensity{density, field(columns.density)};
-    if (const std::string problem =
-            MeasuredPointProblem(quotedT, quotedDensity, nullptr, {}, columns.quantity);
-        !problem.empty()) {
-      fail(lineNumber, problem);
-    }
-    double sigma = 0;
-    if (columns.sigma >= 0) {
-      sigma = number(columns.sigma);
-      if (const std::string problem = MeasuredPointProblem(quotedT, quotedDensity, &sigma,
-                                                           field(columns.sigma), columns.quantity);
-          !problem.empty()) {
-        fail(lineNumber, problem);
-      }
-    }
-    if (columns.sigmaAbsolute >= 0) {
-      const double absolute = number(columns.sigmaAbsolute) * std::abs(columns.densityScale);
-      if (!std::isfinite(absolute) || !(absolute > 0)) {
-        fail(lineNumber, Say(kMeasuredSigmaAbsolute, {field(columns.sigmaAbsolute)}));
-      }
-      data.sigmaAbsolute.push_back(absolute);
-    }
-    data.T.push_back(T);
-    data.density.push_back(density);
-    if (columns.sigma >= 0) data.sigma.push_back(sigma);
+    TakeDataLine(fields, columns, *columnSeparator == ',' ? "." : separator, name, lineNumber,
+                 data);
   }
   data.carrier = columns.carrier;
   data.quantity = columns.quantity;

@@ -83,9 +83,20 @@ FitDialog::FitDialog(FitRequest base, const QString& dataName, std::string_view 
                           : base_.data.carrier == MeasuredCarrier::Electrons ? QStringLiteral("n")
                                                                              : QStringLiteral("p")),
                  this));
+  const bool hall = base_.data.Hall();
+  AddParameterBoxes(*layout, hall);
+  AddControls(*layout, hall);
+  AddResultViews(*layout, hall);
+  ConnectButtons();
+  ShowStartValues();
+  // Its tables and the residuals' chart give up height first; the buttons stay on the screen.
+  resize(SizeOnScreen({560, 640}, minimumSizeHint(), parent));
+}
+
+// A box for each parameter the fit can free, two a row, checked as a fit usually starts.
+void FitDialog::AddParameterBoxes(QVBoxLayout& layout, bool hall) {
   auto* grid = new QGridLayout;
   int column = 0, row = 0;
-  const bool hall = base_.data.Hall();
   for (const std::string& name : ParameterNames(base_.model, hall)) {
     auto* box = new QCheckBox(this);
     box->setObjectName(QString::fromStdString(name));
@@ -97,8 +108,12 @@ FitDialog::FitDialog(FitRequest base, const QString& dataName, std::string_view 
       ++row;
     }
   }
-  layout->addWidget(new QLabel(tr("当てはめるパラメータ (初期値)"), this));
-  layout->addLayout(grid);
+  layout.addWidget(new QLabel(tr("当てはめるパラメータ (初期値)"), this));
+  layout.addLayout(grid);
+}
+
+// r_H, the mobility ratio (Hall coefficients), データから推定 and 実行; and the buttons below.
+void FitDialog::AddControls(QVBoxLayout& layout, bool hall) {
   auto* controls = new QHBoxLayout;
   controls->addWidget(new QLabel(tr("ホール係数 r_H"), this));
   HallFactor = new QLineEdit(QStringLiteral("1"), this);
@@ -121,24 +136,27 @@ FitDialog::FitDialog(FitRequest base, const QString& dataName, std::string_view 
   RunButton = new QPushButton(tr("実行"), this);
   ApplyButton = new QPushButton(tr("入力に反映"), this);
   ApplyButton->setEnabled(false);
-  auto* close = new QPushButton(tr("閉じる"), this);
+  CloseButton = new QPushButton(tr("閉じる"), this);
   controls->addWidget(EstimateButton);
   // The estimate reads the slope of a density; a Hall curve needs start values given.
   EstimateButton->setEnabled(!hall);
   controls->addWidget(RunButton);
   controls->addStretch();
-  layout->addLayout(controls);
+  layout.addLayout(controls);
+}
 
+// The parameters' table, the summary and the residuals' chart, then 入力に反映 and 閉じる.
+void FitDialog::AddResultViews(QVBoxLayout& layout, bool hall) {
   Result = new QTableWidget(0, 5, this);
   Result->setHorizontalHeaderLabels(
       {tr("パラメータ"), tr("値"), tr("標準誤差"), tr("単位"), tr("備考")});
   Result->verticalHeader()->setVisible(false);
   Result->horizontalHeader()->setStretchLastSection(true);
   Result->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  layout->addWidget(Result);
+  layout.addWidget(Result);
   Summary = new QLabel(this);
   Summary->setWordWrap(true);
-  layout->addWidget(Summary);
+  layout.addWidget(Summary);
   Residuals = new QCustomPlot(this);
   Residuals->setMinimumHeight(170);
   Residuals->xAxis->setLabel(QStringLiteral("1000/T"));
@@ -147,13 +165,15 @@ FitDialog::FitDialog(FitRequest base, const QString& dataName, std::string_view 
   Residuals->graph(0)->setLineStyle(QCPGraph::lsNone);
   Residuals->graph(0)->setScatterStyle(
       QCPScatterStyle(QCPScatterStyle::ssCircle, QPen(Qt::black, 1.2), Qt::white, 5));
-  layout->addWidget(Residuals);
+  layout.addWidget(Residuals);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(ApplyButton);
-  buttons->addWidget(close);
-  layout->addLayout(buttons);
+  buttons->addWidget(CloseButton);
+  layout.addLayout(buttons);
+}
 
+void FitDialog::ConnectButtons() {
   connect(EstimateButton, &QPushButton::clicked, this, [this] {
     try {
       start_ = EstimateStartFromData(Request());
@@ -168,11 +188,8 @@ FitDialog::FitDialog(FitRequest base, const QString& dataName, std::string_view 
   connect(ApplyButton, &QPushButton::clicked, this, [this] {
     if (result_) emit Apply(DeterminedModel());
   });
-  connect(close, &QPushButton::clicked, this, &QDialog::accept);
+  connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
   connect(&watcher_, &QFutureWatcher<FitOutcome>::finished, this, &FitDialog::FitEnded);
-  ShowStartValues();
-  // Its tables and the residuals' chart give up height first; the buttons stay on the screen.
-  resize(SizeOnScreen({560, 640}, minimumSizeHint(), parent));
 }
 
 void FitDialog::ShowStartValues() {

@@ -15,6 +15,7 @@ class QLabel;
 class QLineEdit;
 class QProgressDialog;
 class QPushButton;
+class QVBoxLayout;
 class QTableWidget;
 
 // What a fit on its worker thread hands back: the result, or what it threw.
@@ -48,6 +49,7 @@ class FitDialog : public QDialog {
   QPushButton* EstimateButton;  // データから推定
   QPushButton* RunButton;       // 実行
   QPushButton* ApplyButton;     // 入力に反映
+  QPushButton* CloseButton;     // 閉じる
   QTableWidget* Result;         // パラメータ, 値, 標準誤差, 単位, 備考
   QLabel* Summary;
   QCustomPlot* Residuals;
@@ -70,6 +72,10 @@ class FitDialog : public QDialog {
   void Fitted(const FitResult& result);
 
  private:
+  void AddParameterBoxes(QVBoxLayout& layout, bool hall);
+  void AddControls(QVBoxLayout& layout, bool hall);
+  void AddResultViews(QVBoxLayout& layout, bool hall);
+  void ConnectButtons();
   void ShowStartValues();
   void ShowResult();
   FitRequest Request() const;
