@@ -2,23 +2,22 @@
 
 #include "base/error_text.h"
 #include "base/exceptions.h"
-
 #include "base/version.h"
 #include "carrier/calculation_request.h"
 #include "carrier/gsl_error_handler.h"
 #include "carrier/material_catalog.h"
 #include "cli/fit_command.h"
-#include "settings/language_option.h"
-#include "settings/material_list.h"
-#include "outputs/model_output.h"
 #include "cli/scan_command.h"
 #include "cli/sweep_messages.h"
 #include "cli/sweep_options.h"
 #include "number_texts/number_format.h"
 #include "number_texts/regional_separator.h"
 #include "number_texts/result_file.h"
-#include "texts/table_calculation.h"
+#include "outputs/model_output.h"
+#include "settings/language_option.h"
+#include "settings/material_list.h"
 #include "texts/request_texts.h"
+#include "texts/table_calculation.h"
 
 // The table as it stands, for --open: the heading row and the data rows, tab-separated.
 std::string ResultsTableText(const ResultsTable& table) {
@@ -34,50 +33,36 @@ std::string ResultsTableText(const ResultsTable& table) {
   return text;
 }
 
-int RunSweepCommand(const std::vector<std::string>& arguments,
-                    const RegionalEnvironment& environment, std::ostream& out, std::ostream& err) {
-  {
-    SweepOptions unread;
-    if (const std::string error = ChooseLanguage(SweepOptionTable(unread), arguments);
-        !error.empty()) {
-      err << "carrier-sweep: " << error << '\n' << SweepUsageText();
-      return kExitUsage;
-    }
-  }
-  const ParsedSweepOptions parsed = ParseSweepOptions(arguments);
-  if (!parsed.error.empty()) {
-    err << "carrier-sweep: " << parsed.error << '\n' << SweepUsageText();
-    return kExitUsage;
-  }
-  const SweepOptions& options = parsed.options;
-  if (options.help || options.version || options.listMaterials) {
-    if (options.help) {
-      out << SweepUsageText();
-    } else if (options.listMaterials) {
-      try {
-        const MaterialCatalog catalog = LoadMaterialCatalog(options.model.materialFiles);
-        for (const std::string& notice : catalog.Notices()) err << notice << '\n';
-        out << MaterialListText(catalog);
-      } catch (const Exception& error) {
-        err << error.what() << '\n';
-        return kExitFailure;
-      }
-    } else {
-      out << "carrier-sweep " << kCarrierVersion << '\n';
-    }
-    if (out.flush()) return kExitSuccess;
-    err << Say(options.help            ? kCannotPrintUsage
-               : options.listMaterials ? kCannotPrintMaterials
-                                       : kCannotPrintVersion)
-        << '\n';
-    return kExitFailure;
-  }
+namespace {
 
-  UseGslWithoutAbort();
-  const std::string separator = options.separator.value_or(
-      RegionalDecimalSeparator(environment.lcAll, environment.lcNumeric, environment.lang));
-  if (options.dataPath) return RunFitCommand(options, separator, out, err);
-  if (options.scan) return RunScanCommand(options, separator, out, err);
+// --help, --version or --list-materials: what it asks for, printed.
+int PrintInformation(const SweepOptions& options, std::ostream& out, std::ostream& err) {
+  if (options.help) {
+    out << SweepUsageText();
+  } else if (options.listMaterials) {
+    try {
+      const MaterialCatalog catalog = LoadMaterialCatalog(options.model.materialFiles);
+      for (const std::string& notice : catalog.Notices()) err << notice << '\n';
+      out << MaterialListText(catalog);
+    } catch (const Exception& error) {
+      err << error.what() << '\n';
+      return kExitFailure;
+    }
+  } else {
+    out << "carrier-sweep " << kCarrierVersion << '\n';
+  }
+  if (out.flush()) return kExitSuccess;
+  err << Say(options.help            ? kCannotPrintUsage
+             : options.listMaterials ? kCannotPrintMaterials
+                                     : kCannotPrintVersion)
+      << '\n';
+  return kExitFailure;
+}
+
+// The temperature table of the model the options describe (or of --open's file), printed and
+// saved as they ask.
+int PrintTemperatureTable(const SweepOptions& options, const std::string& separator,
+                          std::ostream& out, std::ostream& err) {
   ResultsTable table;
   WriteHeadingRow(table);
   long overflows = 0;
@@ -124,4 +109,34 @@ int RunSweepCommand(const std::vector<std::string>& arguments,
   }
   if (!notice.empty()) err << notice << '\n';
   return kExitSuccess;
+}
+
+}  // namespace
+
+int RunSweepCommand(const std::vector<std::string>& arguments,
+                    const RegionalEnvironment& environment, std::ostream& out, std::ostream& err) {
+  {
+    SweepOptions unread;
+    if (const std::string error = ChooseLanguage(SweepOptionTable(unread), arguments);
+        !error.empty()) {
+      err << "carrier-sweep: " << error << '\n' << SweepUsageText();
+      return kExitUsage;
+    }
+  }
+  const ParsedSweepOptions parsed = ParseSweepOptions(arguments);
+  if (!parsed.error.empty()) {
+    err << "carrier-sweep: " << parsed.error << '\n' << SweepUsageText();
+    return kExitUsage;
+  }
+  const SweepOptions& options = parsed.options;
+  if (options.help || options.version || options.listMaterials) {
+    return PrintInformation(options, out, err);
+  }
+
+  UseGslWithoutAbort();
+  const std::string separator = options.separator.value_or(
+      RegionalDecimalSeparator(environment.lcAll, environment.lcNumeric, environment.lang));
+  if (options.dataPath) return RunFitCommand(options, separator, out, err);
+  if (options.scan) return RunScanCommand(options, separator, out, err);
+  return PrintTemperatureTable(options, separator, out, err);
 }

@@ -11,13 +11,13 @@
 #include <QVBoxLayout>
 
 #include "base/exceptions.h"
-#include "texts/texts_messages.h"
 #include "carrier/model_parameter.h"
+#include "chart_drawing/chart_view.h"
+#include "chart_drawing/keep_translated.h"
+#include "chart_drawing/scan_chart.h"
 #include "settings/calculation_options.h"
 #include "settings/scan_options.h"
-#include "chart_drawing/chart_view.h"
-#include "chart_drawing/scan_chart.h"
-#include "chart_drawing/keep_translated.h"
+#include "texts/texts_messages.h"
 #include "ui/app/message_boxes.h"
 #include "ui/app/translated_list.h"
 
@@ -72,27 +72,52 @@ ScanView::ScanView(QWidget* parent) : QWidget(parent) {
   Notice->setAlignment(Qt::AlignTop | Qt::AlignLeft);
   Notice->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
 
+  const Labels labels = LayOut();
+  ConnectControls();
+  SetRangeFor(QStringLiteral("ND1"));
+  SetModel(std::nullopt);
+  KeepTranslated(this, [labels, this] {
+    Spacing->setItemText(0, tr("等間隔"));
+    Spacing->setItemText(1, tr("等比"));
+    Chart->setItemText(0, tr("フェルミ準位"));
+    Chart->setItemText(1, tr("密度"));
+    LogValues->setText(tr("横軸を対数目盛"));
+    Run->setText(tr("走査"));
+    labels.from->setText(tr("から"));
+    labels.to->setText(tr("まで"));
+    labels.count->setText(tr("点"));
+    labels.temperature->setText(tr("温度"));
+    labels.chart->setText(tr("グラフ"));
+    if (!model_) ShowNoticeInstead(NoCalculationText());
+    Redraw();
+  });
+}
+
+// The range's controls in a row, the chart's choice and 走査 below, then the notice and the
+// chart; the labels, whose texts follow the language.
+ScanView::Labels ScanView::LayOut() {
+  Labels labels;
   auto* range = new QHBoxLayout;
   range->addWidget(Parameter);
   range->addWidget(Spacing);
   range->addWidget(From);
-  auto* fromLabel = new QLabel(this);
-  range->addWidget(fromLabel);
+  labels.from = new QLabel(this);
+  range->addWidget(labels.from);
   range->addWidget(To);
-  auto* toLabel = new QLabel(this);
-  range->addWidget(toLabel);
+  labels.to = new QLabel(this);
+  range->addWidget(labels.to);
   range->addWidget(Count);
-  auto* countLabel = new QLabel(this);
-  range->addWidget(countLabel);
+  labels.count = new QLabel(this);
+  range->addWidget(labels.count);
   range->addSpacing(8);
-  auto* temperatureLabel = new QLabel(this);
-  range->addWidget(temperatureLabel);
+  labels.temperature = new QLabel(this);
+  range->addWidget(labels.temperature);
   range->addWidget(TemperatureText);
   range->addWidget(new QLabel(QStringLiteral("K"), this));
   range->addStretch(1);
   auto* view = new QHBoxLayout;
-  auto* chartLabel = new QLabel(this);
-  view->addWidget(chartLabel);
+  labels.chart = new QLabel(this);
+  view->addWidget(labels.chart);
   view->addWidget(Chart);
   view->addWidget(LogValues);
   view->addStretch(1);
@@ -105,6 +130,10 @@ ScanView::ScanView(QWidget* parent) : QWidget(parent) {
   layout->addWidget(Notice);
   layout->addWidget(Plot, 1);
 
+  return labels;
+}
+
+void ScanView::ConnectControls() {
   connect(Parameter, &QComboBox::textActivated, this, [this](const QString& name) {
     SetRangeFor(name);
     RunAsked();
@@ -117,23 +146,6 @@ ScanView::ScanView(QWidget* parent) : QWidget(parent) {
   for (QLineEdit* box : {From, To, Count, TemperatureText}) {
     connect(box, &QLineEdit::returnPressed, this, &ScanView::RunAsked);
   }
-  SetRangeFor(QStringLiteral("ND1"));
-  SetModel(std::nullopt);
-  KeepTranslated(this, [=, this] {
-    Spacing->setItemText(0, tr("等間隔"));
-    Spacing->setItemText(1, tr("等比"));
-    Chart->setItemText(0, tr("フェルミ準位"));
-    Chart->setItemText(1, tr("密度"));
-    LogValues->setText(tr("横軸を対数目盛"));
-    Run->setText(tr("走査"));
-    fromLabel->setText(tr("から"));
-    toLabel->setText(tr("まで"));
-    countLabel->setText(tr("点"));
-    temperatureLabel->setText(tr("温度"));
-    chartLabel->setText(tr("グラフ"));
-    if (!model_) ShowNoticeInstead(NoCalculationText());
-    Redraw();
-  });
 }
 
 void ScanView::RunAsked() {

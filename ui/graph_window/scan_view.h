@@ -46,6 +46,11 @@ class ScanView : public QWidget {
   void Redraw();
 
  private:
+  struct Labels {
+    QLabel *from, *to, *count, *temperature, *chart;
+  };
+  Labels LayOut();
+  void ConnectControls();
   // 走査 pressed: the scan run, or its error in a box.
   void RunAsked();
   // The boxes' range set for an input: its usual values and spacing.
