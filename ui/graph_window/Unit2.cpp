@@ -168,6 +168,13 @@ void TForm2::SetUpAnalysis() {
   Analysis1 = new ChartAnalysis(*Chart1, *Series1, ChartKindOf(ChartKind::FermiLevel));
   Analysis2 = new ChartAnalysis(*Chart2, *Series2, ChartKindOf(ChartKind::Electrons));
   Analysis3 = new ChartAnalysis(*Chart3, *Series3, ChartKindOf(ChartKind::Holes));
+  ConnectAnalysisBar();
+  AddChartActions();
+  SyncBarWithChartInFront();
+}
+
+// The analysis bar's tools, each acting on the chart in front (or on every chart).
+void TForm2::ConnectAnalysisBar() {
   connect(Analysis->LogScale, &QCheckBox::toggled, this, [this](bool on) {
     if (ChartAnalysis* analysis = CurrentAnalysis()) analysis->SetLogScale(on);
     SyncBarWithChartInFront();
@@ -203,7 +210,11 @@ void TForm2::SetUpAnalysis() {
       });
     }
   });
-  // The charts' context menus: the same tools.
+  connect(Analysis->Publication, &QCheckBox::toggled, this, &TForm2::ShowInPublicationStyle);
+}
+
+// The charts' context menus: the same tools as the bar's.
+void TForm2::AddChartActions() {
   for (const auto& [chart, chartAnalysis] :
        {std::pair{Chart2, Analysis2}, std::pair{Chart3, Analysis3}}) {
     auto* log = new QAction(chart);
@@ -228,7 +239,6 @@ void TForm2::SetUpAnalysis() {
        {std::pair{Chart1, Analysis1}, std::pair{Chart2, Analysis2}, std::pair{Chart3, Analysis3}}) {
     AddLegendActions(*chart, *chartAnalysis);
   }
-  connect(Analysis->Publication, &QCheckBox::toggled, this, &TForm2::ShowInPublicationStyle);
   for (QCustomPlot* chart : Charts()) {
     auto* publication = new QAction(chart);
     publication->setObjectName(QStringLiteral("PublicationAction"));
@@ -244,7 +254,6 @@ void TForm2::SetUpAnalysis() {
     chart->addAction(save);
     chart->setContextMenuPolicy(Qt::ActionsContextMenu);
   }
-  SyncBarWithChartInFront();
 }
 
 // A chart's context menu shows or hides its legend, and puts it in a corner or leaves it to go

@@ -111,6 +111,8 @@ class TForm2 : public QWidget {
  private:
   std::string separator_ = ".";
   void SetUpAnalysis();
+  void ConnectAnalysisBar();
+  void AddChartActions();
   void RetranslateUi();
   // The legends' name of the table's curves: 現在の表, with the inputs they were drawn from.
   void NameCurrentCurves();

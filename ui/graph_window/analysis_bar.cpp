@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "chart_drawing/picture_size.h"
 #include "chart_drawing/keep_translated.h"
+#include "chart_drawing/picture_size.h"
 #include "ui/app/translated_list.h"
 
 AnalysisBar::AnalysisBar(QWidget* parent) : QWidget(parent) {
@@ -65,34 +65,37 @@ AnalysisBar::AnalysisBar(QWidget* parent) : QWidget(parent) {
   layout->addLayout(view);
   layout->addLayout(actions);
 
-  KeepTranslated(this, [this, xAxisLabel, slopeLabel] {
-    LogScale->setText(tr("対数目盛"));
-    Publication->setText(tr("論文用の書式"));
-    Publication->setToolTip(
-        tr("ひとつのゴシック体、印刷の大きさに合わせた文字と線、10 "
-           "の累乗の目盛、上付きの単位で描きます"));
-    AutoUpdate->setText(tr("自動更新"));
-    AutoUpdate->setToolTip(tr("計算開始のたびにグラフを描き直します"));
-    BandEdges->setText(tr("バンド端を表示"));
-    BandEdges->setToolTip(
-        tr("フェルミ準位のグラフに Ec, Ev, Ei とドナー・アクセプタの準位を描きます"));
-    Keep->setText(tr("比較用に保持"));
-    Clear->setText(tr("クリア"));
-    FitPower->setToolTip(
-        tr("対数目盛の密度のグラフで Shift を押しながら 2 か所をクリックすると、その間の点で "
-           "ln(密度/T^a) を 1/kT に対して最小二乗で当てはめ、傾きをエネルギー [meV] で示します"));
-    for (int index = 0; index < PngScale->count(); ++index) {
-      const QVariant printed = PngScale->itemData(index, kPrintedWidthRole);
-      PngScale->setItemText(
-          index, printed.isValid() ? tr("%1 列 (%2 mm)")
-                                         .arg(printed.toDouble() == kOneColumnMillimetres ? 1 : 2)
-                                         .arg(printed.toDouble())
-                                   : tr("PNG %1 倍").arg(PngScale->itemData(index).toInt()));
-    }
-    SaveImage->setText(tr("画像として保存"));
-    Outdated->setText(tr("⚠ 表より古いグラフです"));
-    Outdated->setToolTip(tr("表を計算し直したか読み込みました。グラフを表示で描き直します"));
-    xAxisLabel->setText(tr("横軸"));
-    slopeLabel->setText(tr("傾き"));
-  });
+  KeepTranslated(this, [this, xAxisLabel, slopeLabel] { ShowTexts(*xAxisLabel, *slopeLabel); });
+}
+
+// The bar's texts in the language in force.
+void AnalysisBar::ShowTexts(QLabel& xAxisLabel, QLabel& slopeLabel) {
+  LogScale->setText(tr("対数目盛"));
+  Publication->setText(tr("論文用の書式"));
+  Publication->setToolTip(
+      tr("ひとつのゴシック体、印刷の大きさに合わせた文字と線、10 "
+         "の累乗の目盛、上付きの単位で描きます"));
+  AutoUpdate->setText(tr("自動更新"));
+  AutoUpdate->setToolTip(tr("計算開始のたびにグラフを描き直します"));
+  BandEdges->setText(tr("バンド端を表示"));
+  BandEdges->setToolTip(
+      tr("フェルミ準位のグラフに Ec, Ev, Ei とドナー・アクセプタの準位を描きます"));
+  Keep->setText(tr("比較用に保持"));
+  Clear->setText(tr("クリア"));
+  FitPower->setToolTip(
+      tr("対数目盛の密度のグラフで Shift を押しながら 2 か所をクリックすると、その間の点で "
+         "ln(密度/T^a) を 1/kT に対して最小二乗で当てはめ、傾きをエネルギー [meV] で示します"));
+  for (int index = 0; index < PngScale->count(); ++index) {
+    const QVariant printed = PngScale->itemData(index, kPrintedWidthRole);
+    PngScale->setItemText(index, printed.isValid()
+                                     ? tr("%1 列 (%2 mm)")
+                                           .arg(printed.toDouble() == kOneColumnMillimetres ? 1 : 2)
+                                           .arg(printed.toDouble())
+                                     : tr("PNG %1 倍").arg(PngScale->itemData(index).toInt()));
+  }
+  SaveImage->setText(tr("画像として保存"));
+  Outdated->setText(tr("⚠ 表より古いグラフです"));
+  Outdated->setToolTip(tr("表を計算し直したか読み込みました。グラフを表示で描き直します"));
+  xAxisLabel.setText(tr("横軸"));
+  slopeLabel.setText(tr("傾き"));
 }

@@ -30,4 +30,7 @@ class AnalysisBar : public QWidget {
   QComboBox* PngScale;     // 1x, 2x, 3x (data: the scale); 1 列, 2 列 (kPrintedWidthRole: mm)
   QPushButton* SaveImage;  // 画像として保存
   QLabel* Outdated;        // shown while the curves are older than the table (自動更新 off)
+
+ private:
+  void ShowTexts(QLabel& xAxisLabel, QLabel& slopeLabel);
 };
