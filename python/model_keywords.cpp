@@ -166,7 +166,7 @@ ModelKeywords TakeModelKeywords(py::dict& keywords, const char* call) {
       if (setting.value == SettingValue::Name && !py::isinstance<py::str>(*value)) {
         TypeError(call, name + " takes a text (a name), not " + TypeName(*value));
       }
-      model.texts.*setting.text = KeywordText(*value, name, call);
+      SetSettingText(model.texts, setting, KeywordText(*value, name, call));
     }
   }
   bool speciesOneGiven[2] = {false, false};

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "base/checked_float.h"
-#include "settings/settings_messages.h"
 #include "carrier/material.h"
 #include "carrier/material_catalog.h"
 #include "number_texts/decimal_separator.h"
 #include "number_texts/number_parse.h"
+#include "settings/settings_messages.h"
 #include "texts/model_settings.h"
 
 namespace {
@@ -42,7 +42,7 @@ CommandOption SettingOption(const ModelSetting& setting, ModelTexts& model) {
             if (setting.list != nullptr) {
               (model.*setting.list).push_back(v);
             } else {
-              model.*setting.text = v;
+              SetSettingText(model, setting, v);
             }
             return std::string();
           }};

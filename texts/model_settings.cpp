@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "texts/texts_messages.h"
 #include "number_texts/text_fields.h"
+#include "texts/texts_messages.h"
 
 namespace {
 
@@ -142,7 +142,6 @@ constexpr ModelSetting kModelSettings[] = {
      .help = {"ドナー準位の濃度依存 α [meV·cm]: ΔED = ΔED0 − α (ND + NA)^(1/3) (既定 0)",
               "the donor levels' doping dependence alpha [meV cm]: dED = dED0 - alpha (ND + "
               "NA)^(1/3) (default 0)"},
-     .text = &ModelTexts::donorScreening,
      .number = &CarrierModel::donorScreening,
      .jsonKey = "donor_screening_meV_cm",
      .windowRow = WindowRow::Donor,
@@ -156,7 +155,6 @@ constexpr ModelSetting kModelSettings[] = {
      .valueName = "ALPHA",
      .help = {"アクセプタ準位の濃度依存 α [meV·cm] (既定 0)",
               "the acceptor levels' doping dependence alpha [meV cm] (default 0)"},
-     .text = &ModelTexts::acceptorScreening,
      .number = &CarrierModel::acceptorScreening,
      .jsonKey = "acceptor_screening_meV_cm",
      .windowRow = WindowRow::Acceptor,
@@ -228,6 +226,25 @@ const ModelSetting* FindModelSetting(std::string_view key) {
       std::find_if(std::begin(kModelSettings), std::end(kModelSettings),
                    [key](const ModelSetting& setting) { return setting.key == key; });
   return found == std::end(kModelSettings) ? nullptr : found;
+}
+
+std::optional<std::string> SettingText(const ModelTexts& texts, const ModelSetting& setting) {
+  if (setting.text != nullptr) return texts.*setting.text;
+  if (const auto found = texts.numbers.find(setting.key); found != texts.numbers.end()) {
+    return found->second;
+  }
+  return std::nullopt;
+}
+
+void SetSettingText(ModelTexts& texts, const ModelSetting& setting,
+                    std::optional<std::string> text) {
+  if (setting.text != nullptr) {
+    texts.*setting.text = std::move(text);
+  } else if (text) {
+    texts.numbers.insert_or_assign(std::string(setting.key), std::move(*text));
+  } else {
+    texts.numbers.erase(std::string(setting.key));
+  }
 }
 
 std::string KeywordOf(const ModelSetting& setting) {

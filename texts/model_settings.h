@@ -28,9 +28,11 @@ struct ModelSetting {
   SettingValue value = SettingValue::Number;
   std::string_view valueName = {};  // the value's word in the usage; empty for the window's own
   MessageKind help{"", ""};         // the option's help and the keyword's line, in both languages
-  std::optional<std::string> ModelTexts::*text = nullptr;  // a setting given once
-  std::vector<std::string> ModelTexts::*list = nullptr;    // one that may be repeated
-  std::string_view fileKey = {};                           // the project file's key of a list
+  // Where its text is kept: a setting given once in its own member, a repeated one in its list;
+  // a number that lands in one field of the model (number below) in ModelTexts::numbers.
+  std::optional<std::string> ModelTexts::*text = nullptr;
+  std::vector<std::string> ModelTexts::*list = nullptr;  // one that may be repeated
+  std::string_view fileKey = {};                         // the project file's key of a list
   // The model's field a number lands in, and its name in the JSON model with its unit; written
   // back only where it differs from the field's default (0).
   double CarrierModel::*number = nullptr;
@@ -51,6 +53,12 @@ struct ModelSetting {
 // Every setting, in the order of carrier-sweep's usage.
 std::span<const ModelSetting> ModelSettings();
 const ModelSetting* FindModelSetting(std::string_view key);
+
+// The text a setting (given once) holds in `texts`, or nothing; and the text it is given (nothing
+// takes it back).
+std::optional<std::string> SettingText(const ModelTexts& texts, const ModelSetting& setting);
+void SetSettingText(ModelTexts& texts, const ModelSetting& setting,
+                    std::optional<std::string> text);
 
 // The Python keyword of a setting: its key with "_" for "-" (gD_excited).
 std::string KeywordOf(const ModelSetting& setting);

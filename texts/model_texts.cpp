@@ -5,7 +5,6 @@
 
 #include "base/checked_float.h"
 #include "base/exceptions.h"
-#include "texts/texts_messages.h"
 #include "carrier/material_catalog.h"
 #include "carrier/sweep_types.h"
 #include "number_texts/number_format.h"
@@ -13,6 +12,7 @@
 #include "number_texts/regular_file.h"
 #include "number_texts/text_fields.h"
 #include "texts/model_settings.h"
+#include "texts/texts_messages.h"
 
 namespace {
 
@@ -260,8 +260,9 @@ CarrierModel ReadCarrierModel(const InputTexts& inputs, const ModelTexts& option
     if (*text) ReadExcitedState(**text, separator, *species);
   }
   for (const ModelSetting& setting : ModelSettings()) {
-    if (setting.number != nullptr && options.*setting.text) {
-      model.*setting.number = ReadNumber(*(options.*setting.text), separator);
+    if (setting.number == nullptr) continue;
+    if (const std::optional<std::string> text = SettingText(options, setting)) {
+      model.*setting.number = ReadNumber(*text, separator);
     }
   }
   model.donors.push_back(donor);

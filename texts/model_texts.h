@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,7 +17,7 @@
 inline constexpr std::size_t kWindowGridTemperatures = 100;
 
 struct ModelTexts {
-  std::optional<std::string> material;  // a material's or an alloy's name, or "custom"
+  std::optional<std::string> material;     // a material's or an alloy's name, or "custom"
   std::optional<std::string> composition;  // an alloy's x
   // Materials files of the user's, read after the programs' own and the user's folder.
   std::vector<std::string> materialFiles;
@@ -27,8 +29,11 @@ struct ModelTexts {
   std::optional<std::string> constants;   // "codata" or "fixed"
   std::optional<std::string> ionization;  // "incomplete" or "complete"
   std::optional<std::string> gD, gA;      // degeneracies of the first donor and acceptor
-  // Their excited states "G1:DE1" (degeneracy:meV), and the levels' doping dependence [meV cm].
-  std::optional<std::string> gDExcited, gAExcited, donorScreening, acceptorScreening;
+  // Their excited states "G1:DE1" (degeneracy:meV).
+  std::optional<std::string> gDExcited, gAExcited;
+  // The settings of the table of settings (model_settings.h) that land as a number in one field
+  // of the model (the levels' doping dependence), their texts by key.
+  std::map<std::string, std::string, std::less<>> numbers;
   std::vector<std::string> donors, acceptors;  // further species, "DE:N" or "DE:N:G"
   // "FROM:TO:STEP", "log:FROM:TO:COUNT" or "inverse:FROM:TO:COUNT"
   std::optional<std::string> temperatures;
@@ -40,9 +45,9 @@ struct ModelTexts {
 
   bool CustomFiguresGiven() const { return Eg0 || alpha || beta || me || mh || Nc300 || Nv300; }
   bool Given() const {
-    return material || composition || !materialFiles.empty() || CustomFiguresGiven() || materialName || statistics || constants ||
-           ionization || gD || gA || gDExcited || gAExcited || donorScreening ||
-           acceptorScreening || !donors.empty() || !acceptors.empty() || temperatures ||
+    return material || composition || !materialFiles.empty() || CustomFiguresGiven() ||
+           materialName || statistics || constants || ionization || gD || gA || gDExcited ||
+           gAExcited || !numbers.empty() || !donors.empty() || !acceptors.empty() || temperatures ||
            temperatureList || gridKind || firstTemperature || temperatureStep || lastTemperature;
   }
 };

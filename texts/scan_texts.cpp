@@ -5,9 +5,9 @@
 
 #include "base/checked_float.h"
 #include "base/exceptions.h"
-#include "texts/texts_messages.h"
 #include "number_texts/number_parse.h"
 #include "number_texts/text_fields.h"
+#include "texts/texts_messages.h"
 
 ScanRange ReadScanRange(const std::string& text, std::string_view separator) {
   const std::size_t equals = text.find('=');

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "base/exceptions.h"
-#include "texts/table_messages.h"
 #include "number_texts/number_format.h"
 #include "number_texts/result_columns.h"
 #include "texts/request_texts.h"
+#include "texts/table_messages.h"
 
 static_assert(kWindowGridTemperatures ==
                   ResultsTable::kLastDataRow - ResultsTable::kFirstDataRow + 1,

@@ -1085,8 +1085,9 @@ class MainWindowTest : public QObject {
     good.AcceptorExcited->setText("2:44");
     good.SettingField("acceptor-screening")->setText("4.3e-5");
     QCOMPARE(good.Texts().gAExcited, std::optional<std::string>("2:44"));
-    QCOMPARE(good.Texts().acceptorScreening, std::optional<std::string>("4.3e-5"));
-    QVERIFY(!good.Texts().gDExcited && !good.Texts().donorScreening);
+    QCOMPARE(good.Texts().numbers, (std::map<std::string, std::string, std::less<>>{
+                                       {"acceptor-screening", "4.3e-5"}}));
+    QVERIFY(!good.Texts().gDExcited);
     good.accept();
     QCOMPARE(good.result(), int(QDialog::Accepted));
     QVERIFY(boxes.boxes.empty());

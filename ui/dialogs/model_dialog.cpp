@@ -391,7 +391,8 @@ ModelTexts ModelDialog::Texts() const {
   texts.gDExcited = UnlessDefault(DonorExcited->text(), QString());
   texts.gAExcited = UnlessDefault(AcceptorExcited->text(), QString());
   for (const auto& [setting, field] : settingFields_) {
-    texts.*setting->text = UnlessDefault(field->text(), QString::fromUtf8(setting->windowStart));
+    SetSettingText(texts, *setting,
+                   UnlessDefault(field->text(), QString::fromUtf8(setting->windowStart)));
   }
   if (GridKind->currentIndex() == 0) {
     texts.firstTemperature = UnlessDefault(FirstTemperature->text(), kTen);
@@ -454,8 +455,8 @@ void ModelDialog::SetTexts(const ModelTexts& texts) {
   DonorExcited->setText(textOf(texts.gDExcited, ""));
   AcceptorExcited->setText(textOf(texts.gAExcited, ""));
   for (const auto& [setting, field] : settingFields_) {
-    field->setText(texts.*setting->text ? QString::fromStdString(*(texts.*setting->text))
-                                        : QString::fromUtf8(setting->windowStart));
+    const std::optional<std::string> text = SettingText(texts, *setting);
+    field->setText(text ? QString::fromStdString(*text) : QString::fromUtf8(setting->windowStart));
   }
   GridKind->setCurrentIndex(std::max(0, GridKind->findData(textOf(texts.gridKind, "linear"))));
   FirstTemperature->setText(textOf(texts.firstTemperature, "10"));

@@ -56,7 +56,7 @@ class ModelDialog : public QDialog {
   QLineEdit* LastTemperature;
 
   // The field of a setting the settings' table places in a species row (the levels' doping
-  // dependence, "donor-screening"), or nullptr.
+  // dependence), by the setting's key; nullptr for another key.
   QLineEdit* SettingField(std::string_view key) const;
 
   // Selects the material of that key ("Si", "user:NAME", "custom").

@@ -119,7 +119,7 @@ QByteArray ProjectText(const Project& project) {
       if (!(project.model.*setting.list).empty()) {
         model[FileKey(setting)] = Texts(project.model.*setting.list);
       }
-    } else if (const std::optional<std::string>& value = project.model.*setting.text) {
+    } else if (const std::optional<std::string> value = SettingText(project.model, setting)) {
       model[FileKey(setting)] = QString::fromStdString(*value);
     }
   }
@@ -156,7 +156,7 @@ Project ReadProject(const QByteArray& text) {
     if (setting.list != nullptr) {
       project.model.*setting.list = TextsOf(model[key], QStringLiteral("model.") + key);
     } else {
-      project.model.*setting.text = TextOf(model[key], QStringLiteral("model.") + key);
+      SetSettingText(project.model, setting, TextOf(model[key], QStringLiteral("model.") + key));
     }
   }
   if (document.contains("measured")) {
