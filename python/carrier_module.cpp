@@ -132,6 +132,53 @@ py::tuple Scan(const std::string& name, py::handle values, py::handle temperatur
   return py::make_tuple(DictOf(columns), ModelAsKeywords(scanned));
 }
 
+// A number of a fit's report as the JSON report has it: None where it is not finite.
+py::object ReportNumber(double value) {
+  return std::isfinite(value) ? py::object(py::float_(value)) : py::object(py::none());
+}
+
+// The fit's report as carrier-sweep's JSON "fit" object has it, as Python's values.
+py::dict FitReport(const FitResult& result) {
+  py::dict report;
+  report["converged"] = result.Converged();
+  report["iterations"] = result.iterations;
+  report["chi2"] = ReportNumber(result.chi2);
+  report["dof"] = result.degreesOfFreedom;
+  report["rms_log_residual"] = ReportNumber(result.rmsLogResidual);
+  py::list parameters;
+  for (const FitParameter& p : result.parameters) {
+    py::dict parameter;
+    parameter["name"] = p.name;
+    parameter["unit"] = p.unit;
+    parameter["value"] = ReportNumber(p.value);
+    parameter["stderr"] = ReportNumber(p.standardError);
+    parameter["determined"] = p.determined;
+    parameters.append(parameter);
+  }
+  report["parameters"] = parameters;
+  py::list correlation;
+  for (const std::vector<double>& row : result.correlation) {
+    py::list values;
+    for (double value : row) values.append(ReportNumber(value));
+    correlation.append(values);
+  }
+  report["correlation"] = correlation;
+  report["reduced_chi2"] = ReportNumber(result.reducedChi2);
+  report["errors_scaled"] = result.errorsScaled;
+  report["warnings"] = result.warnings;
+  py::list derived;
+  for (const DerivedValue& d : result.derived) {
+    py::dict value;
+    value["name"] = d.name;
+    value["unit"] = d.unit;
+    value["value"] = ReportNumber(d.value);
+    value["stderr"] = ReportNumber(d.standardError);
+    derived.append(value);
+  }
+  report["derived"] = derived;
+  return report;
+}
+
 MeasuredCarrier CarrierOf(const std::string& quantity) {
   if (quantity == "n" || quantity == "RH") return MeasuredCarrier::Electrons;
   if (quantity == "p") return MeasuredCarrier::Holes;
@@ -173,7 +220,6 @@ py::tuple Fit(py::handle temperatures, py::handle values, py::handle parameters,
   const bool hall = quantity == "RH";
   const MeasuredCarrier carrier = CarrierOf(quantity);
   FitResult result;
-  std::string json;
   std::string reason;
   std::string report;
   // Ctrl-C stops the fit at its next evaluation of the model: the interpreter is asked, with the
@@ -201,7 +247,6 @@ py::tuple Fit(py::handle temperatures, py::handle values, py::handle parameters,
         MeasuredDataOf(carrier, std::move(T), std::move(density), std::move(sigma),
                        hall ? MeasuredQuantity::HallCoefficient : MeasuredQuantity::Density);
     result = FitModel(request);
-    json = FitJsonText(result, hall);
     if (!result.Converged()) reason = FitStatusText(result);
     if (result.Converged()) report = TableReport(result, ".");
   }
@@ -212,7 +257,8 @@ py::tuple Fit(py::handle temperatures, py::handle values, py::handle parameters,
     const std::vector<double> fields = FitRowValues(row, hall);
     for (std::size_t c = 0; c < rows.size(); ++c) rows[c].second.push_back(fields[c]);
   }
-  return py::make_tuple(json, ModelAsKeywords(result.model), DictOf(rows), reason, report);
+  return py::make_tuple(FitReport(result), ModelAsKeywords(result.model), DictOf(rows), reason,
+                        report);
 }
 
 py::dict Distribution(py::handle temperature, int points, py::dict keywords) {

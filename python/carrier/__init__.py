@@ -21,7 +21,6 @@ printed.
 
 from __future__ import annotations
 
-import json as _json
 import numbers as _numbers
 import warnings as _warnings
 
@@ -263,9 +262,7 @@ def fit(temperatures, values, params, quantity="n", sigma_rel=None, hall_factor=
     report, model_keywords, rows, reason, text = _core.fit(
         temperatures, values, params, str(quantity), sigma_rel, hall_factor, str(start),
         mobility_ratio, model)
-    # Every number a float (a concentration of 16 digits is no int), the counts ints.
-    result = FitResult(_json.loads(report, parse_int=float)["fit"], model_keywords, rows, reason,
-                       text)
+    result = FitResult(report, model_keywords, rows, reason, text)
     for warning in result.warnings:
         _warn(warning)
     return result
