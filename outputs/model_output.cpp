@@ -103,6 +103,11 @@ std::string JsonMaterial(const Material& material) {
   text += '"';
   if (material.IsAlloy()) text += ", \"x\": " + JsonNumber(material.composition);
   if (material.builtIn) return text;
+  // A material of a materials file, by its file too: every form it has (a Pässler gap, valleys,
+  // a measured intrinsic density) is read from there again, as the Python module's model does.
+  if (!material.file.empty() && !material.IsAlloy()) {
+    text += ", \"materials\": \"" + JsonEscaped(material.file) + '"';
+  }
   text += ", \"Eg0_eV\": " + JsonNumber(material.Eg0) +
           ", \"alpha_eV_per_K\": " + JsonNumber(material.alpha) +
           ", \"beta_K\": " + JsonNumber(material.beta);

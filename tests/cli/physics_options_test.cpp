@@ -1,9 +1,8 @@
 // The physics options of carrier-sweep: materials of the user's, the constant sets, complete
 // ionization and the temperature grids.
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <cmath>
 #include <fstream>
@@ -12,7 +11,6 @@
 #include "sweep_run.h"
 
 namespace {
-
 
 std::vector<std::vector<std::string>> CsvRows(const std::string& text) {
   std::vector<std::vector<std::string>> rows;
@@ -43,9 +41,9 @@ class TemporaryFolder {
   std::string path_;
 };
 
-const std::vector<std::string> kCustomSilicon = {
-    "--material", "custom", "--Eg0", "1.1695", "--alpha", "4.73e-4", "--beta", "636",
-    "--me",       "1.08",   "--mh",  "0.55"};
+const std::vector<std::string> kCustomSilicon = {"--material", "custom",  "--Eg0",  "1.1695",
+                                                 "--alpha",    "4.73e-4", "--beta", "636",
+                                                 "--me",       "1.08",    "--mh",   "0.55"};
 
 std::vector<std::string> With(std::vector<std::string> first,
                               const std::vector<std::string>& more) {
@@ -55,7 +53,8 @@ std::vector<std::string> With(std::vector<std::string> first,
 
 // How options combine is a usage error, exit 2, named in one line before the usage.
 TEST(PhysicsOptions, CombinationsThatDoNotGoAreUsageErrors) {
-  for (const auto& [arguments, named] : std::vector<std::pair<std::vector<std::string>, std::string>>{
+  for (const auto& [arguments, named] :
+       std::vector<std::pair<std::vector<std::string>, std::string>>{
            {{"--Eg0", "1.1"}, "--material custom"},
            {{"--material", "Si-constant-masses", "--me", "1"}, "--material custom"},
            {{"--material", "custom", "--me", "1", "--mh", "1"}, "--Eg0"},
@@ -80,7 +79,8 @@ TEST(PhysicsOptions, BadValuesAreErrorsNamingThem) {
   TemporaryFolder folder;
   const std::string fifo = folder.Path("fifo");
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  for (const auto& [arguments, named] : std::vector<std::pair<std::vector<std::string>, std::string>>{
+  for (const auto& [arguments, named] :
+       std::vector<std::pair<std::vector<std::string>, std::string>>{
            {{"--material", "custom", "--Eg0", "-1", "--me", "1", "--mh", "1"}, "Eg0"},
            {{"--material", "custom", "--Eg0", "1", "--me", "0", "--mh", "1"}, "me"},
            {{"--material", "custom", "--Eg0", "1", "--Nc300", "0", "--Nv300", "1e19"}, "Nc300"},
@@ -108,10 +108,12 @@ TEST(PhysicsOptions, BadValuesAreErrorsNamingThem) {
 
 TEST(PhysicsOptions, TemperatureListKeepsTheOrderGiven) {
   TemporaryFolder folder;
-  const std::string list = folder.File(
-      "list", "# Hall measurement temperatures\n300\n77 # liquid nitrogen\n\n4.2\n 150 \r\n"
-              "1e3\n20\n35.5");
-  const CommandResult result = RunCommand({"--gD", "2", "--temperature-list", list, "--format", "csv"});
+  const std::string list =
+      folder.File("list",
+                  "# Hall measurement temperatures\n300\n77 # liquid nitrogen\n\n4.2\n 150 \r\n"
+                  "1e3\n20\n35.5");
+  const CommandResult result =
+      RunCommand({"--gD", "2", "--temperature-list", list, "--format", "csv"});
   ASSERT_EQ(result.status, kExitSuccess) << result.err;
   const auto rows = CsvRows(result.out);
   ASSERT_EQ(rows.size(), 8u);
@@ -122,8 +124,8 @@ TEST(PhysicsOptions, TemperatureListKeepsTheOrderGiven) {
 }
 
 TEST(PhysicsOptions, InverseGridIsUniformInOneOverT) {
-  const CommandResult result =
-      RunCommand({"--material", "Si-constant-masses", "--temperatures", "inverse:20:1000:100", "--format", "csv"});
+  const CommandResult result = RunCommand({"--material", "Si-constant-masses", "--temperatures",
+                                           "inverse:20:1000:100", "--format", "csv"});
   ASSERT_EQ(result.status, kExitSuccess) << result.err;
   const auto rows = CsvRows(result.out);
   ASSERT_EQ(rows.size(), 101u);
@@ -153,16 +155,16 @@ TEST(PhysicsOptions, FixedConstantsKeepTheFormerPresetOutput) {
       "500,0.6892473921794038,10999558380444608,4409817733299.894,1.065906690140845,"
       "220246747162947.03,10995158562708116,9999996808.945164\n";
   const std::vector<std::string> arguments = {
-      "--material", "Si-constant-masses", "--statistics", "fermi-dirac", "--donor", "45:1e15:2",
-      "--temperatures", "100:500:100", "--format", "csv"};
+      "--material", "Si-constant-masses", "--statistics", "fermi-dirac", "--donor",
+      "45:1e15:2",  "--temperatures",     "100:500:100",  "--format",    "csv"};
   const CommandResult fixed = RunCommand(With(arguments, {"--constants", "fixed"}));
   ASSERT_EQ(fixed.status, kExitSuccess) << fixed.err;
   const auto got = CsvRows(fixed.out), want = CsvRows(former);
   ASSERT_EQ(got.size(), want.size());
   EXPECT_EQ(std::vector<std::string>(got[0].begin(), got[0].begin() + 8), want[0]);
   for (std::size_t r = 1; r < want.size(); ++r) {
-    EXPECT_EQ(got[r][0], want[r][0]);  // T
-    EXPECT_EQ(got[r][4], want[r][4]);  // Eg
+    EXPECT_EQ(got[r][0], want[r][0]);                                               // T
+    EXPECT_EQ(got[r][4], want[r][4]);                                               // Eg
     EXPECT_NEAR(std::stod(got[r][1]), std::stod(want[r][1]), 1e-13) << want[r][0];  // EF
     for (std::size_t c : {2u, 3u, 5u, 6u, 7u}) {
       EXPECT_NEAR(std::stod(got[r][c]) / std::stod(want[r][c]), 1, 1e-12) << want[r][0];
@@ -177,9 +179,9 @@ TEST(PhysicsOptions, FixedConstantsKeepTheFormerPresetOutput) {
 // The default material with the CODATA constants is not the fixed model: it takes the general
 // solver, and the JSON names what it used.
 TEST(PhysicsOptions, JsonNamesTheMaterialConstantsAndIonization) {
-  const CommandResult json = RunCommand(With(kCustomSilicon, {"--constants", "fixed", "--ionization",
-                                                       "complete", "--temperatures",
-                                                       "log:40:1000:3", "--format", "json"}));
+  const CommandResult json =
+      RunCommand(With(kCustomSilicon, {"--constants", "fixed", "--ionization", "complete",
+                                       "--temperatures", "log:40:1000:3", "--format", "json"}));
   ASSERT_EQ(json.status, kExitSuccess) << json.err;
   EXPECT_EQ(json.out.rfind("{\"model\": {\"material\": \"custom\", \"Eg0_eV\": 1.1695, "
                            "\"alpha_eV_per_K\": 0.000473, \"beta_K\": 636, \"me\": 1.08, "
@@ -207,8 +209,8 @@ TEST(MaterialsOption, AUsersFileGivesTheCustomFiguresDigitForDigit) {
                          "beta = 636\nme = 1.08\nmh = 0.55\nsource = \"a test\"\n\n"
                          "[[materials]]\nname = \"by states\"\nEg0 = 1.4\nNc300 = 4.7e17\n"
                          "Nv300 = 7e18\n";
-  const std::vector<std::string> common = {"--format", "csv", "--statistics", "fermi-dirac",
-                                           "--temperatures", "log:5:900:40"};
+  const std::vector<std::string> common = {
+      "--format", "csv", "--statistics", "fermi-dirac", "--temperatures", "log:5:900:40"};
   const auto run = [&common](std::vector<std::string> arguments) {
     arguments.insert(arguments.end(), common.begin(), common.end());
     return RunCommand(arguments);
@@ -223,6 +225,18 @@ TEST(MaterialsOption, AUsersFileGivesTheCustomFiguresDigitForDigit) {
       run({"--material", "custom", "--Eg0", "1.4", "--Nc300", "4.7e17", "--Nv300", "7e18"});
   ASSERT_EQ(statesByFile.status, kExitSuccess) << statesByFile.err;
   EXPECT_EQ(statesByFile.out, statesByFlags.out);
+
+  // The JSON model names the file the material came from, as Python's result.model does; a
+  // custom material names none.
+  const CommandResult json = RunCommand({"--materials", path, "--material", "mine", "--format",
+                                         "json", "--temperatures", "300:300:1"});
+  EXPECT_NE(json.out.find("{\"material\": \"mine\", \"materials\": \"" + path + "\", \"Eg0_eV\""),
+            std::string::npos)
+      << json.out;
+  const CommandResult customJson =
+      RunCommand({"--material", "custom", "--Eg0", "1.4", "--Nc300", "4.7e17", "--Nv300", "7e18",
+                  "--format", "json", "--temperatures", "300:300:1"});
+  EXPECT_EQ(customJson.out.find("\"materials\""), std::string::npos) << customJson.out;
 
   const CommandResult listed = RunCommand({"--materials", path, "--list-materials"});
   EXPECT_NE(listed.out.find("mine: Eg0 = 1.1695 eV"), std::string::npos);
