@@ -5,15 +5,14 @@
 
 #include "base/error_text.h"
 #include "base/exceptions.h"
-
 #include "carrier/calculation_request.h"
-#include "settings/fit_request.h"
-#include "outputs/model_output.h"
 #include "cli/progress_line.h"
 #include "cli/sweep_command.h"
 #include "cli/sweep_messages.h"
 #include "fit/parameter_fit.h"
 #include "number_texts/number_format.h"
+#include "outputs/model_output.h"
+#include "settings/fit_request.h"
 #include "texts/request_texts.h"
 
 int RunFitCommand(const SweepOptions& options, std::string_view separator, std::ostream& out,
@@ -56,21 +55,12 @@ int RunFitCommand(const SweepOptions& options, std::string_view separator, std::
   if (!result.Converged()) {
     err << Say(kFitNotConverging, {FitStatusText(result)}) << '\n' << Say(kFitLastValues) << '\n';
     for (const FitParameter& p : result.parameters) {
-      err << p.name << '\t' << FormatNumber(p.pattern, p.value, separator) << '\t' << p.unit << '\n';
+      err << p.name << '\t' << FormatNumber(p.pattern, p.value, separator) << '\t' << p.unit
+          << '\n';
     }
     return kExitFailure;
   }
-  switch (options.format) {
-    case OutputFormat::Table:
-      out << TableReport(result, separator);
-      break;
-    case OutputFormat::Csv:
-      out << FitCsvText(result, measuredHall);
-      break;
-    case OutputFormat::Json:
-      out << FitJsonText(result, measuredHall);
-      break;
-  }
+  out << options.format->fit(result, measuredHall, separator);
   if (!out.flush()) {
     err << Say(kCannotPrintFit) << '\n';
     return kExitFailure;

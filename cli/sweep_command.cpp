@@ -92,7 +92,7 @@ int PrintTemperatureTable(const SweepOptions& options, const std::string& separa
           ReadCalculationRequest(options.inputs, options.model, separator);
       const CalculationResult result = RunCalculation(request, report);
       if (options.savePath) WriteResultIntoTable(result, table, separator);
-      output = ModelOutputText(result, options.format, separator);
+      output = options.format->sweep(result, separator);
       notice = CalculationNotice(result, separator);
     }
     if (options.savePath) SaveResultFile(table, *options.savePath, separator);

@@ -12,9 +12,8 @@
   X(kHelpSave, "表を結果ファイルに保存する", "save the table as a result file")                                          \
   X(kHelpQuietOverflow, "exp のオーバーフローを 1 回ずつ報告せず、回数を 1 行で示す",                                    \
     "report exp overflows as one line with their count instead of one by one")                                           \
-  X(kHelpFormat, "table, csv (%1), json (既定 table)", "table, csv (%1), json (default table)")                          \
-  X(kUnknownFormat, "--format は table, csv, json のどれかです: %1",                                                     \
-    "--format is one of table, csv, json: %1")                                                                           \
+  X(kHelpFormat, "%1 (既定 table)", "%1 (default table)")                                                                \
+  X(kUnknownFormat, "--format は %2 のどれかです: %1", "--format is one of %2: %1")                                      \
   X(kHelpScanTemperature, "走査の温度 [K] (既定 300)", "the scan's temperature [K] (default 300)")                       \
   X(kHelpHelp, "この使い方を表示する", "show this usage")                                                                \
   X(kHelpVersion, "版を表示する", "show the version")                                                                    \

@@ -1,7 +1,7 @@
 #include "cli/sweep_options.h"
 
-#include "settings/language_option.h"
 #include "cli/sweep_messages.h"
+#include "settings/language_option.h"
 #include "texts/model_texts.h"
 
 namespace {
@@ -28,19 +28,10 @@ OptionTable SweepOptionTable(SweepOptions& options) {
   table.push_back(PathOption("save", Say(kHelpSave), options.savePath));
   table.push_back(Flag("quiet-overflow", Say(kHelpQuietOverflow), options.quietOverflow));
   table.push_back(
-      {"format", "F",
-       Say(kHelpFormat, {"T_K,EF_eV,n_cm3,p_cm3,Eg_eV,ni_cm3,Nplus_cm3,Nminus_cm3,Ei_eV,"
-                         "Ec_eV,ni_boltzmann_cm3,fD1,...,fA1,..."}),
-       [&options](const std::string& v) {
-         if (v == "table") {
-           options.format = OutputFormat::Table;
-         } else if (v == "csv") {
-           options.format = OutputFormat::Csv;
-         } else if (v == "json") {
-           options.format = OutputFormat::Json;
-         } else {
-           return Say(kUnknownFormat, {v});
-         }
+      {"format", "F", Say(kHelpFormat, {OutputFormatList()}), [&options](const std::string& v) {
+         const OutputFormat* format = FindOutputFormat(v);
+         if (format == nullptr) return Say(kUnknownFormat, {v, OutputFormatNames()});
+         options.format = format;
          return std::string();
        }});
   AppendFitOptions(table, options);
@@ -81,7 +72,7 @@ ParsedSweepOptions ParseSweepOptions(const std::vector<std::string>& arguments) 
   if (options.savePath && (options.dataPath || options.scan)) {
     parsed.error = Say(kSaveWithDataOrScan);
   }
-  if (options.openPath && options.format != OutputFormat::Table) {
+  if (options.openPath && options.format != &DefaultOutputFormat()) {
     parsed.error = Say(kOpenOnlyAsTable);
   }
   if (options.openPath && (options.inputGiven || options.model.Given())) {

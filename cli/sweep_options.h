@@ -4,16 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "outputs/output_formats.h"
 #include "settings/calculation_options.h"
 #include "settings/fit_options.h"
 #include "settings/scan_options.h"
-#include "outputs/model_output.h"
 
 // ScanOptions: a scan of one input at one temperature instead of a sweep over temperatures.
 struct SweepOptions : CalculationOptions, FitOptions, ScanOptions {
   std::optional<std::string> openPath;  // load this result file instead of calculating
   std::optional<std::string> savePath;  // write the table to this result file
-  OutputFormat format = OutputFormat::Table;
+  const OutputFormat* format = &DefaultOutputFormat();
   bool help = false;
   bool version = false;
   bool listMaterials = false;

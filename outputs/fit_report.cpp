@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "fit/fit_messages.h"
+#include "number_texts/number_format.h"
 #include "outputs/model_output.h"
 #include "outputs/output_messages.h"
-#include "number_texts/number_format.h"
 
 namespace {
 
@@ -129,4 +129,3 @@ std::string FitJsonText(const FitResult& result, bool hall) {
   }
   return text + "\n]}\n";
 }
-

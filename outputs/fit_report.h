@@ -14,7 +14,6 @@ std::string FitJsonText(const FitResult& result, bool hall = false);
 // value, then chi2, the degrees of freedom and the RMS of the log residuals.
 std::string TableReport(const FitResult& result, std::string_view separator);
 
-
 // The fit's rows as the csv report writes them: T_K, data_cm3, model_cm3, residual (for Hall
 // coefficients T_K, data_RH_cm3C, model_RH_cm3C, residual, n_cm3, p_cm3), a line each.
 std::string FitCsvText(const FitResult& result, bool hall);

@@ -7,8 +7,8 @@
 #include "carrier/material_catalog.h"
 #include "number_texts/number_format.h"
 #include "number_texts/result_columns.h"
-#include "texts/table_calculation.h"
 #include "texts/model_settings.h"
+#include "texts/table_calculation.h"
 
 namespace {
 
@@ -244,19 +244,16 @@ std::string JsonNumber(double value) {
   return std::isfinite(value) ? ShortestText(value) : std::string("null");
 }
 
-std::string ModelOutputText(const CalculationResult& result, OutputFormat format,
-                            std::string_view separator) {
-  const CarrierModel& model = result.model;
-  const std::vector<ModelRow>& rows = result.rows;
-  switch (format) {
-    case OutputFormat::Csv:
-      return CsvText(model, rows);
-    case OutputFormat::Json:
-      return JsonText(model, rows);
-    case OutputFormat::Table:
-      break;
-  }
-  return TableText(rows, separator);
+std::string SweepTableText(const CalculationResult& result, std::string_view separator) {
+  return TableText(result.rows, separator);
+}
+
+std::string SweepCsvText(const CalculationResult& result, std::string_view) {
+  return CsvText(result.model, result.rows);
+}
+
+std::string SweepJsonText(const CalculationResult& result, std::string_view) {
+  return JsonText(result.model, result.rows);
 }
 
 std::string ScanColumnKey(const ModelParameter& parameter) {

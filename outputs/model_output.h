@@ -7,16 +7,16 @@
 #include "carrier/calculation_request.h"
 #include "carrier/model_parameter.h"
 
-enum class OutputFormat { Table, Csv, Json };
-
 // The rows as carrier-sweep prints them:
 //   table: the heading row and T, EF, n, p under the table's patterns, tab-separated (T as the
 //          window's table shows it: whole, or up to three decimals);
 //   csv:   T_K,EF_eV,n_cm3,p_cm3,Eg_eV,ni_cm3,Nplus_cm3,Nminus_cm3 (RFC 4180, LF line ends, "."
-//          as the point), each number the shortest text that reads back to the same double;
+//          as the point), each number the shortest text that reads back to the same double
+//          (the separator is not used);
 //   json:  {"model": {...}, "rows": [{...}, ...]} with the same keys.
-std::string ModelOutputText(const CalculationResult& result, OutputFormat format,
-                            std::string_view separator);
+std::string SweepTableText(const CalculationResult& result, std::string_view separator);
+std::string SweepCsvText(const CalculationResult& result, std::string_view separator);
+std::string SweepJsonText(const CalculationResult& result, std::string_view separator);
 
 // The model as the JSON output names it: {"material": ..., "statistics": ..., "constants": ...,
 // "ionization": ..., "donors": [...], "acceptors": [...], "temperatures": {...}}.
