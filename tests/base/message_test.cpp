@@ -44,18 +44,26 @@ TEST(Message, PutsTheParametersInTheirPlacesInEitherOrder) {
 // inside one; a caller that asks where the quote begins gets it whole, to cut where it is shown.
 TEST(Message, QuotesAtMost256CharactersOfAParameter) {
   constexpr MessageKind kind{"「%1」", "'%1'"};
+  // Each expected text is built by appending: g++ 12 at -O3 warns falsely (-Wrestrict) on a
+  // literal + a temporary.
+  const auto quoted = [](std::string_view open, std::string_view inside, std::string_view close) {
+    std::string text(open);
+    text += inside;
+    text += close;
+    return text;
+  };
   EXPECT_EQ(SayIn(Language::English, kind, {std::string(256, 'x')}),
-            "'" + std::string(256, 'x') + "'");
+            quoted("'", std::string(256, 'x'), "'"));
   EXPECT_EQ(SayIn(Language::English, kind, {std::string(100000, 'x')}),
-            "'" + std::string(256, 'x') + "…'");
+            quoted("'", std::string(256, 'x'), "…'"));
   std::string wide;
   for (int i = 0; i < 300; ++i) wide += "材";
   std::string kept;
   for (int i = 0; i < 256; ++i) kept += "材";
-  EXPECT_EQ(SayIn(Language::Japanese, kind, {wide}), "「" + kept + "…」");
+  EXPECT_EQ(SayIn(Language::Japanese, kind, {wide}), quoted("「", kept, "…」"));
   std::size_t first = 0;
   EXPECT_EQ(SayIn(Language::English, kind, {std::string(300, 'x')}, &first),
-            "'" + std::string(300, 'x') + "'");
+            quoted("'", std::string(300, 'x'), "'"));
 }
 
 // Each layer's messages: every kind has both texts, with the same parameters.
