@@ -36,9 +36,10 @@ std::string ResultsTableText(const ResultsTable& table) {
 namespace {
 
 // --help, --version or --list-materials: what it asks for, printed.
-int PrintInformation(const SweepOptions& options, std::ostream& out, std::ostream& err) {
+int PrintInformation(const SweepOptions& options, const OptionTable& table, std::ostream& out,
+                     std::ostream& err) {
   if (options.help) {
-    out << SweepUsageText();
+    out << SweepUsageText(table, CurrentLanguage());
   } else if (options.listMaterials) {
     try {
       const MaterialCatalog catalog = LoadMaterialCatalog(options.model.materialFiles);
@@ -115,22 +116,20 @@ int PrintTemperatureTable(const SweepOptions& options, const std::string& separa
 
 int RunSweepCommand(const std::vector<std::string>& arguments,
                     const RegionalEnvironment& environment, std::ostream& out, std::ostream& err) {
-  {
-    SweepOptions unread;
-    if (const std::string error = ChooseLanguage(SweepOptionTable(unread), arguments);
-        !error.empty()) {
-      err << "carrier-sweep: " << error << '\n' << SweepUsageText();
-      return kExitUsage;
-    }
-  }
-  const ParsedSweepOptions parsed = ParseSweepOptions(arguments);
-  if (!parsed.error.empty()) {
-    err << "carrier-sweep: " << parsed.error << '\n' << SweepUsageText();
+  // One table reads the language first, then every option in it; its help is said in the
+  // language chosen.
+  SweepOptions options;
+  const OptionTable table = SweepOptionTable(options);
+  if (const std::string error = ChooseLanguage(table, arguments); !error.empty()) {
+    err << "carrier-sweep: " << error << '\n' << SweepUsageText(table, CurrentLanguage());
     return kExitUsage;
   }
-  const SweepOptions& options = parsed.options;
+  if (const std::string error = ParseSweepArguments(table, arguments, options); !error.empty()) {
+    err << "carrier-sweep: " << error << '\n' << SweepUsageText(table, CurrentLanguage());
+    return kExitUsage;
+  }
   if (options.help || options.version || options.listMaterials) {
-    return PrintInformation(options, out, err);
+    return PrintInformation(options, table, out, err);
   }
 
   UseGslWithoutAbort();

@@ -6,14 +6,14 @@
 
 namespace {
 
-CommandOption Flag(std::string name, std::string help, bool& field) {
+CommandOption Flag(std::string name, OptionHelp help, bool& field) {
   return {std::move(name), "", std::move(help), [&field](const std::string&) {
             field = true;
             return std::string();
           }};
 }
 
-CommandOption PathOption(std::string name, std::string help, std::optional<std::string>& field) {
+CommandOption PathOption(std::string name, OptionHelp help, std::optional<std::string>& field) {
   return {std::move(name), "FILE", std::move(help), [&field](const std::string& v) {
             field = v;
             return std::string();
@@ -24,38 +24,42 @@ CommandOption PathOption(std::string name, std::string help, std::optional<std::
 
 OptionTable SweepOptionTable(SweepOptions& options) {
   OptionTable table = CalculationOptionTable(options);
-  table.push_back(PathOption("open", Say(kHelpOpen), options.openPath));
-  table.push_back(PathOption("save", Say(kHelpSave), options.savePath));
-  table.push_back(Flag("quiet-overflow", Say(kHelpQuietOverflow), options.quietOverflow));
-  table.push_back(
-      {"format", "F", Say(kHelpFormat, {OutputFormatList()}), [&options](const std::string& v) {
-         const OutputFormat* format = FindOutputFormat(v);
-         if (format == nullptr) return Say(kUnknownFormat, {v, OutputFormatNames()});
-         options.format = format;
-         return std::string();
-       }});
+  table.push_back(PathOption("open", kHelpOpen, options.openPath));
+  table.push_back(PathOption("save", kHelpSave, options.savePath));
+  table.push_back(Flag("quiet-overflow", kHelpQuietOverflow, options.quietOverflow));
+  table.push_back({"format", "F", OptionHelp(kHelpFormat, OutputFormatList()),
+                   [&options](const std::string& v) {
+                     const OutputFormat* format = FindOutputFormat(v);
+                     if (format == nullptr) return Say(kUnknownFormat, {v, OutputFormatNames()});
+                     options.format = format;
+                     return std::string();
+                   }});
   AppendFitOptions(table, options);
   table.push_back(ScanOption(options));
-  table.push_back(TemperatureOption(options, Say(kHelpScanTemperature)));
+  table.push_back(TemperatureOption(options, kHelpScanTemperature));
   table.push_back(LanguageOption());
-  table.push_back(Flag("help", Say(kHelpHelp), options.help));
-  table.push_back(Flag("list-materials", Say(kHelpListMaterials), options.listMaterials));
-  table.push_back(Flag("version", Say(kHelpVersion), options.version));
+  table.push_back(Flag("help", kHelpHelp, options.help));
+  table.push_back(Flag("list-materials", kHelpListMaterials, options.listMaterials));
+  table.push_back(Flag("version", kHelpVersion, options.version));
   return table;
+}
+
+std::string SweepUsageText(const OptionTable& table, Language language) {
+  return SayIn(language, kSweepUsageHead) + OptionHelpText(table, language) +
+         SayIn(language, kUsageTail);
 }
 
 std::string SweepUsageText() {
   SweepOptions unused;
-  return Say(kSweepUsageHead) + OptionHelpText(SweepOptionTable(unused)) + Say(kUsageTail);
+  return SweepUsageText(SweepOptionTable(unused), CurrentLanguage());
 }
 
-ParsedSweepOptions ParseSweepOptions(const std::vector<std::string>& arguments) {
+std::string ParseSweepArguments(const OptionTable& table, const std::vector<std::string>& arguments,
+                                const SweepOptions& options) {
+  if (std::string error = ParseCommandLine(table, arguments); !error.empty()) return error;
   ParsedSweepOptions parsed;
-  SweepOptions& options = parsed.options;
-  parsed.error = ParseCommandLine(SweepOptionTable(options), arguments);
-  if (!parsed.error.empty()) return parsed;
   parsed.error = ModelTextsProblem(options.model);
-  if (!parsed.error.empty()) return parsed;
+  if (!parsed.error.empty()) return parsed.error;
   if (std::string problem = FitOptionsProblem(options, true); !problem.empty()) {
     parsed.error = problem;
   }
@@ -78,5 +82,11 @@ ParsedSweepOptions ParseSweepOptions(const std::vector<std::string>& arguments) 
   if (options.openPath && (options.inputGiven || options.model.Given())) {
     parsed.error = Say(kOpenWithInputs);
   }
+  return parsed.error;
+}
+
+ParsedSweepOptions ParseSweepOptions(const std::vector<std::string>& arguments) {
+  ParsedSweepOptions parsed;
+  parsed.error = ParseSweepArguments(SweepOptionTable(parsed.options), arguments, parsed.options);
   return parsed;
 }

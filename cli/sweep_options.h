@@ -32,5 +32,12 @@ OptionTable SweepOptionTable(SweepOptions& options);
 // nor with --data; --data and --fit-params go together.
 ParsedSweepOptions ParseSweepOptions(const std::vector<std::string>& arguments);
 
-// The usage text with every option of the table, ending in a line break.
+// Reads the arguments by `table` (made by SweepOptionTable for `options`) and checks how the
+// options combine; the usage error's text, or "".
+std::string ParseSweepArguments(const OptionTable& table, const std::vector<std::string>& arguments,
+                                const SweepOptions& options);
+
+// The usage text with every option of the table, in `language`, ending in a line break; without
+// a table, of a table made for it, in the language in force.
+std::string SweepUsageText(const OptionTable& table, Language language);
 std::string SweepUsageText();

@@ -7,9 +7,9 @@
 #include <functional>
 
 #include "base/exceptions.h"
-#include "settings/language_option.h"
 #include "chart_drawing/picture_size.h"
 #include "plot/plot_messages.h"
+#include "settings/language_option.h"
 #include "texts/model_texts.h"
 #include "texts/scan_texts.h"
 
@@ -21,7 +21,7 @@ constexpr double kLargestMillimetres = 2000;
 constexpr int kLargestDotsPerInch = 2400;
 
 // "800" or "800px": pixels; "85mm", "8.5cm", "3.35in": a printed length.
-CommandOption SideOption(std::string name, std::string help, PictureLength& field) {
+CommandOption SideOption(std::string name, OptionHelp help, PictureLength& field) {
   const std::string option = "--" + name;
   return {std::move(name), "LENGTH", std::move(help), [&field, option](const std::string& v) {
             struct Unit {
@@ -75,7 +75,7 @@ CommandOption AxisOrComposition(PlotOptions& options, OptionTable& model) {
     composition = std::move(own->take);
     model.erase(own);
   }
-  return {"x", "AXIS", Say(kPlotHelpX), [&options, composition](const std::string& v) {
+  return {"x", "AXIS", kPlotHelpX, [&options, composition](const std::string& v) {
             if (v == "T" || v == "1000/T") {
               options.temperatureAxis = v == "T";
               return std::string();
@@ -95,42 +95,42 @@ CommandOption AxisOrComposition(PlotOptions& options, OptionTable& model) {
 OptionTable PlotOptionTable(PlotOptions& options) {
   OptionTable model = CalculationOptionTable(options);
   OptionTable table = {
-      {"plot", "FILE", Say(kPlotHelpPlot),
+      {"plot", "FILE", kPlotHelpPlot,
        [&options](const std::string& v) {
          options.file = v;
          return std::string();
        }},
-      {"chart", "NAME", Say(kPlotHelpChart, {ChartKindNames()}),
+      {"chart", "NAME", OptionHelp(kPlotHelpChart, std::string(ChartKindNames())),
        [&options](const std::string& v) {
          options.chart = FindChartKind(v);
          options.chartGiven = true;
          if (options.chart != nullptr) return std::string();
          return Say(kPlotBadChart, {ChartKindNames(), v});
        }},
-      {"log", "", Say(kPlotHelpLog),
+      {"log", "", kPlotHelpLog,
        [&options](const std::string&) {
          options.log = true;
          return std::string();
        }},
       AxisOrComposition(options, model),
-      {"open", "FILE", Say(kPlotHelpOpen),
+      {"open", "FILE", kPlotHelpOpen,
        [&options](const std::string& v) {
          options.openPath = v;
          return std::string();
        }},
-      {"compare-ND1", "LIST", Say(kPlotHelpCompare, {std::to_string(kMostComparedCurves)}),
+      {"compare-ND1", "LIST", OptionHelp(kPlotHelpCompare, std::to_string(kMostComparedCurves)),
        [&options](const std::string& v) {
          options.compareND1 = v;
          return std::string();
        }},
-      {"fit", "FROM:TO:A", Say(kPlotHelpFit),
+      {"fit", "FROM:TO:A", kPlotHelpFit,
        [&options](const std::string& v) {
          options.fit = v;
          return std::string();
        }},
-      SideOption("width", Say(kPlotHelpWidth), options.width),
-      SideOption("height", Say(kPlotHelpHeight), options.height),
-      {"dpi", "N", Say(kPlotHelpDpi),
+      SideOption("width", kPlotHelpWidth, options.width),
+      SideOption("height", kPlotHelpHeight, options.height),
+      {"dpi", "N", kPlotHelpDpi,
        [&options](const std::string& v) {
          int dots = 0;
          const auto [end, failure] = std::from_chars(v.data(), v.data() + v.size(), dots);
@@ -141,7 +141,7 @@ OptionTable PlotOptionTable(PlotOptions& options) {
          options.dotsPerInch = dots;
          return std::string();
        }},
-      {"style", "STYLE", Say(kPlotHelpStyle),
+      {"style", "STYLE", kPlotHelpStyle,
        [&options](const std::string& v) {
          if (v != "default" && v != "publication") {
            return Say(kPlotBadStyle, {v});
@@ -149,7 +149,7 @@ OptionTable PlotOptionTable(PlotOptions& options) {
          options.publication = v == "publication";
          return std::string();
        }},
-      {"help", "", Say(kPlotHelpHelp),
+      {"help", "", kPlotHelpHelp,
        [&options](const std::string&) {
          options.help = true;
          return std::string();
@@ -158,7 +158,7 @@ OptionTable PlotOptionTable(PlotOptions& options) {
   for (CommandOption& option : model) table.push_back(std::move(option));
   AppendFitOptions(table, options);
   table.push_back(ScanOption(options));
-  table.push_back(TemperatureOption(options, Say(kPlotHelpTemperature)));
+  table.push_back(TemperatureOption(options, kPlotHelpTemperature));
   table.push_back(LanguageOption());
   return table;
 }
@@ -246,7 +246,8 @@ std::string ParsePlotOptions(const std::vector<std::string>& arguments, PlotOpti
 
 std::string PlotUsageText() {
   PlotOptions unused;
-  return Say(kPlotUsage) + OptionHelpText(PlotOptionTable(unused)) + Say(kPlotUsageTail);
+  return Say(kPlotUsage) + OptionHelpText(PlotOptionTable(unused), CurrentLanguage()) +
+         Say(kPlotUsageTail);
 }
 
 PlotNumbers ReadPlotNumbers(const PlotOptions& options, std::string_view separator,

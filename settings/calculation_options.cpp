@@ -23,7 +23,7 @@ bool IsInvisibleOrBreaking(char32_t code) {
          code == 0x3000 || code == 0xFEFF || (code >= 0xFFF9 && code <= 0xFFFB);
 }
 
-CommandOption InputOption(std::string name, std::string help, std::string& field, bool& given) {
+CommandOption InputOption(std::string name, OptionHelp help, std::string& field, bool& given) {
   return {std::move(name), "TEXT", std::move(help), [&field, &given](const std::string& v) {
             field = v;
             given = true;
@@ -34,7 +34,7 @@ CommandOption InputOption(std::string name, std::string help, std::string& field
 // The option of a model setting, keeping its text (or one more of a repeated one) once its form
 // is checked.
 CommandOption SettingOption(const ModelSetting& setting, ModelTexts& model) {
-  return {std::string(setting.key), std::string(setting.valueName), Say(setting.help),
+  return {std::string(setting.key), std::string(setting.valueName), setting.help,
           [&setting, &model](const std::string& v) {
             if (setting.check != nullptr) {
               if (std::string problem = setting.check(setting, v); !problem.empty()) return problem;
@@ -75,11 +75,11 @@ double ReadOptionNumber(const std::string& text, std::string_view separator) {
 
 OptionTable CalculationOptionTable(CalculationOptions& options) {
   OptionTable table = {
-      InputOption("dED1", Say(kHelpDonorEnergy), options.inputs.dED1, options.inputGiven),
-      InputOption("ND1", Say(kHelpDonorConcentration), options.inputs.ND1, options.inputGiven),
-      InputOption("dEA1", Say(kHelpAcceptorEnergy), options.inputs.dEA1, options.inputGiven),
-      InputOption("NA1", Say(kHelpAcceptorConcentration), options.inputs.NA1, options.inputGiven),
-      {"separator", "C", Say(kHelpSeparator),
+      InputOption("dED1", kHelpDonorEnergy, options.inputs.dED1, options.inputGiven),
+      InputOption("ND1", kHelpDonorConcentration, options.inputs.ND1, options.inputGiven),
+      InputOption("dEA1", kHelpAcceptorEnergy, options.inputs.dEA1, options.inputGiven),
+      InputOption("NA1", kHelpAcceptorConcentration, options.inputs.NA1, options.inputGiven),
+      {"separator", "C", kHelpSeparator,
        [&options](const std::string& v) {
          if (!UsableSeparator(v)) {
            return Say(kUnusableSeparator, {v});

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "settings/option_table.h"
 #include "texts/input_texts.h"
 #include "texts/model_texts.h"
-#include "settings/option_table.h"
 
 // What both programs take to describe a calculation: the four inputs, the general model and the
 // decimal separator. Values are kept as texts and read once the separator is known, as the
@@ -21,7 +21,8 @@ struct CalculationOptions {
 
 // The options of CalculationOptions, writing into `options`:
 //   --dED1 --ND1 --dEA1 --NA1 --separator --material --Eg0 --alpha --beta --me --mh --Nc300
-//   --Nv300 --x --materials --statistics --constants --ionization --gD --gA --donor --acceptor --temperatures
+//   --Nv300 --x --materials --statistics --constants --ionization --gD --gA --donor --acceptor
+//   --temperatures
 //   --temperature-list
 OptionTable CalculationOptionTable(CalculationOptions& options);
 

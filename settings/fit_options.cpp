@@ -1,14 +1,14 @@
 #include "settings/fit_options.h"
 
-#include "settings/settings_messages.h"
 #include "settings/calculation_options.h"
+#include "settings/settings_messages.h"
 
 void AppendFitOptions(OptionTable& table, FitOptions& options) {
-  table.push_back({"data", "FILE", Say(kHelpData), [&options](const std::string& v) {
+  table.push_back({"data", "FILE", kHelpData, [&options](const std::string& v) {
                      options.dataPath = v;
                      return std::string();
                    }});
-  table.push_back({"fit-params", "NAMES", Say(kHelpFitParams), [&options](const std::string& v) {
+  table.push_back({"fit-params", "NAMES", kHelpFitParams, [&options](const std::string& v) {
                      // Names hold no decimal separator: "," separates them as ";" does.
                      options.fitParameters.clear();
                      for (std::string name : SplitOptionList(v, ".")) {
@@ -20,7 +20,7 @@ void AppendFitOptions(OptionTable& table, FitOptions& options) {
                      }
                      return std::string();
                    }});
-  table.push_back({"fit-start", "S", Say(kHelpFitStart), [&options](const std::string& v) {
+  table.push_back({"fit-start", "S", kHelpFitStart, [&options](const std::string& v) {
                      if (v != "given" && v != "data") {
                        return Say(kUnknownFitStart, {v});
                      }
@@ -28,21 +28,21 @@ void AppendFitOptions(OptionTable& table, FitOptions& options) {
                      options.fitStartGiven = true;
                      return std::string();
                    }});
-  table.push_back({"hall-factor", "R", Say(kHelpHallFactor), [&options](const std::string& v) {
+  table.push_back({"hall-factor", "R", kHelpHallFactor, [&options](const std::string& v) {
                      options.hallFactor = v;
                      return std::string();
                    }});
-  const auto text = [&table](const char* name, const char* valueName, std::string help,
+  const auto text = [&table](const char* name, const char* valueName, OptionHelp help,
                              std::optional<std::string>& field) {
     table.push_back({name, valueName, std::move(help), [&field](const std::string& v) {
                        field = v;
                        return std::string();
                      }});
   };
-  text("mobility-ratio", "B", Say(kHelpMobilityRatio), options.mobilityRatio);
-  text("current", "I", Say(kHelpCurrent), options.current);
-  text("field", "B", Say(kHelpField), options.field);
-  text("thickness", "D", Say(kHelpThickness), options.thickness);
+  text("mobility-ratio", "B", kHelpMobilityRatio, options.mobilityRatio);
+  text("current", "I", kHelpCurrent, options.current);
+  text("field", "B", kHelpField, options.field);
+  text("thickness", "D", kHelpThickness, options.thickness);
 }
 
 std::string FitOptionsProblem(const FitOptions& options, bool fitRequired, bool hallChart) {

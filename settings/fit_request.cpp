@@ -1,9 +1,9 @@
 #include "settings/fit_request.h"
 
-#include "fit/fit_messages.h"
 #include "carrier/calculation_request.h"
-#include "settings/settings_messages.h"
+#include "fit/fit_messages.h"
 #include "number_texts/number_format.h"
+#include "settings/settings_messages.h"
 #include "texts/request_texts.h"
 
 FitRequest ReadFitRequest(const CalculationOptions& calculation, const FitOptions& fit,

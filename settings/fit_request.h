@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
+#include "fit/parameter_fit.h"
 #include "settings/calculation_options.h"
 #include "settings/fit_options.h"
-#include "fit/parameter_fit.h"
 
 // The fit the options ask for: the model the calculation options describe (as a calculation
 // reads them), the measured data of --data, the names of --fit-params, the start and r_H, read

@@ -3,7 +3,7 @@
 #include "settings/settings_messages.h"
 
 CommandOption LanguageOption() {
-  return {"lang", "CODE", Say(kHelpLanguage), [](const std::string& v) {
+  return {"lang", "CODE", kHelpLanguage, [](const std::string& v) {
             return FindLanguage(v) ? std::string() : Say(kUnknownLanguage, {v, kLanguageCodes});
           }};
 }

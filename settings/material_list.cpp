@@ -4,8 +4,8 @@
 
 #include "carrier/carrier_model.h"
 #include "carrier/material_catalog.h"
-#include "settings/settings_messages.h"
 #include "number_texts/number_format.h"
+#include "settings/settings_messages.h"
 
 namespace {
 

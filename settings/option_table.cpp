@@ -66,7 +66,12 @@ std::optional<std::string> FindOptionValue(const OptionTable& table,
   return found;
 }
 
-std::string OptionHelpText(const OptionTable& table) {
+std::string OptionHelp::In(Language language) const {
+  if (kind_ == nullptr) return {};
+  return parameter_ ? SayIn(language, *kind_, {*parameter_}) : SayIn(language, *kind_);
+}
+
+std::string OptionHelpText(const OptionTable& table, Language language) {
   constexpr std::size_t kHelpColumn = 24;
   std::string text;
   for (const CommandOption& option : table) {
@@ -78,7 +83,7 @@ std::string OptionHelpText(const OptionTable& table) {
     } else {
       text += std::string(kHelpColumn - head.size(), ' ');
     }
-    text += option.help + "\n";
+    text += option.help.In(language) + "\n";
   }
   return text;
 }

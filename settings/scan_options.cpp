@@ -1,11 +1,11 @@
 #include "settings/scan_options.h"
 
-#include "settings/settings_messages.h"
 #include "carrier/model_parameter.h"
+#include "settings/settings_messages.h"
 #include "texts/model_texts.h"
 
 CommandOption ScanOption(ScanOptions& options) {
-  return {"scan", "NAME=KIND:FROM:TO:COUNT", Say(kHelpScan), [&options](const std::string& v) {
+  return {"scan", "NAME=KIND:FROM:TO:COUNT", kHelpScan, [&options](const std::string& v) {
             const std::string name = v.substr(0, v.find('='));
             if (v.find('=') == std::string::npos || !FindModelParameter(name)) {
               return Say(kScanForm, {v});
@@ -15,7 +15,7 @@ CommandOption ScanOption(ScanOptions& options) {
           }};
 }
 
-CommandOption TemperatureOption(ScanOptions& options, std::string help) {
+CommandOption TemperatureOption(ScanOptions& options, OptionHelp help) {
   return {"temperature", "T", std::move(help), [&options](const std::string& v) {
             options.temperature = v;
             return std::string();

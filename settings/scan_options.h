@@ -19,7 +19,7 @@ inline constexpr double kDefaultOneTemperature = 300;
 // The --scan option, its NAME checked to be an input of the model's form (dED1, ND1, ...).
 CommandOption ScanOption(ScanOptions& options);
 // --temperature, with the help text of the program that takes it.
-CommandOption TemperatureOption(ScanOptions& options, std::string help);
+CommandOption TemperatureOption(ScanOptions& options, OptionHelp help);
 
 // What is wrong with a scan beside these model texts (a temperature grid), or "".
 std::string ScanOptionsProblem(const ScanOptions& options, const ModelTexts& model);

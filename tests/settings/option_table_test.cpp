@@ -10,17 +10,21 @@ TEST(ParseCommandLine, ValuesFlagsAndErrors) {
   std::string value;
   bool flag = false;
   const OptionTable table = {
-      {"name", "TEXT", "a value",
+      {"name",
+       "TEXT",
+       {},
        [&value](const std::string& v) {
          value = v;
          return std::string();
        }},
-      {"flag", "", "a flag",
+      {"flag",
+       "",
+       {},
        [&flag](const std::string&) {
          flag = true;
          return std::string();
        }},
-      {"picky", "N", "refuses", [](const std::string& v) { return "bad: " + v; }},
+      {"picky", "N", {}, [](const std::string& v) { return "bad: " + v; }},
   };
   EXPECT_EQ(ParseCommandLine(table, {"--name", "--flag"}), "");
   EXPECT_EQ(value, "--flag");
@@ -35,13 +39,21 @@ TEST(ParseCommandLine, ValuesFlagsAndErrors) {
   EXPECT_NE(ParseCommandLine(table, {"word"}), "");
 }
 
-TEST(OptionHelpText, ListsEveryOptionOfTheTable) {
+// Every option is listed, its help in the language asked for, whatever the language was when the
+// table was made.
+TEST(OptionHelpText, ListsEveryOptionOfTheTableInTheLanguageAsked) {
   CalculationOptions options;
   const OptionTable table = CalculationOptionTable(options);
-  const std::string help = OptionHelpText(table);
-  for (const CommandOption& option : table) {
-    EXPECT_NE(help.find("  --" + option.name + " "), std::string::npos) << option.name;
+  for (const Language language : {Language::Japanese, Language::English}) {
+    const std::string help = OptionHelpText(table, language);
+    for (const CommandOption& option : table) {
+      EXPECT_NE(help.find("  --" + option.name + " "), std::string::npos) << option.name;
+    }
   }
+  EXPECT_NE(OptionHelpText(table, Language::English).find("the band gap at 0 K"),
+            std::string::npos);
+  EXPECT_NE(OptionHelpText(table, Language::Japanese).find("0 K のバンドギャップ"),
+            std::string::npos);
 }
 
 TEST(SplitOptionList, SemicolonsAlwaysAndCommasWhereThePointIsADot) {
