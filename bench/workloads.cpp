@@ -158,7 +158,7 @@ const FitRequest& HallFit() {
     fit.model = truth;
     fit.model.donors[0].concentration = 5e13;
     fit.model.acceptors[0].concentration = 3e15;
-    fit.mobilityRatio.b0 = 1.5;
+    fit.hall.mobilityRatio.b0 = 1.5;
     fit.parameters = {"NA1", "ND1", "b"};
     return fit;
   }();

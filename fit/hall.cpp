@@ -64,6 +64,11 @@ double HallCoefficient(double n, double p, double b, double hallFactor, double e
   return hallFactor * (p - b * b * n) / (elementaryCharge * sum * sum);
 }
 
+double HallCoefficientAt(double n, double p, double T, const HallSettings& hall,
+                         double elementaryCharge) {
+  return HallCoefficient(n, p, hall.mobilityRatio.At(T), hall.hallFactor, elementaryCharge);
+}
+
 double ReadGeometryQuantity(const std::string& text, GeometryQuantity quantity,
                             const std::string& option, std::string_view separator) {
   static const std::vector<Unit> currents = {{"A", 1}, {"mA", 1e-3}, {"uA", 1e-6}, {"µA", 1e-6}};

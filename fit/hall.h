@@ -28,6 +28,17 @@ MobilityRatio ReadMobilityRatio(const std::string& text, std::string_view separa
 // where holes dominate.
 double HallCoefficient(double n, double p, double b, double hallFactor, double elementaryCharge);
 
+// What turns a model's n and p into what a Hall measurement gives: the mobility ratio b (for Hall
+// coefficients) and the Hall factor r_H (Hall densities are n / r_H and p / r_H).
+struct HallSettings {
+  MobilityRatio mobilityRatio;
+  double hallFactor = 1;
+};
+
+// R_H at temperature T [K] with these settings.
+double HallCoefficientAt(double n, double p, double T, const HallSettings& hall,
+                         double elementaryCharge);
+
 // The sample a Hall voltage is measured on: R_H = V_H d / (I B).
 struct HallGeometry {
   double current = 0;    // A

@@ -5,7 +5,7 @@
 #include "carrier/calculation_request.h"
 #include "carrier/physical_constants.h"
 
-HallCurve ModelHallCurve(CarrierModel model, const MobilityRatio& ratio, double hallFactor,
+HallCurve ModelHallCurve(CarrierModel model, const HallSettings& hall,
                          const std::vector<double>& dataT) {
   if (!dataT.empty()) {
     const auto [lowest, highest] = std::minmax_element(dataT.begin(), dataT.end());
@@ -15,8 +15,7 @@ HallCurve ModelHallCurve(CarrierModel model, const MobilityRatio& ratio, double 
   HallCurve curve;
   for (const ModelRow& row : RunCalculation(CalculationRequestOf(model), {}).rows) {
     curve.T.push_back(row.T);
-    curve.hallCoefficient.push_back(
-        HallCoefficient(row.n, row.p, ratio.At(row.T), hallFactor, charge));
+    curve.hallCoefficient.push_back(HallCoefficientAt(row.n, row.p, row.T, hall, charge));
   }
   return curve;
 }

@@ -11,7 +11,7 @@ struct HallCurve {
   std::vector<double> hallCoefficient;  // cm^3/C, signs kept
 };
 
-// R_H of `model` with the mobility ratio and r_H given: at 400 temperatures evenly in 1/T over
-// the range of `dataT` when it spans one, else on the model's own grid.
-HallCurve ModelHallCurve(CarrierModel model, const MobilityRatio& ratio, double hallFactor,
+// R_H of `model` with the Hall settings given: at 400 temperatures evenly in 1/T over the range
+// of `dataT` when it spans one, else on the model's own grid.
+HallCurve ModelHallCurve(CarrierModel model, const HallSettings& hall,
                          const std::vector<double>& dataT);

@@ -38,8 +38,7 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 // What the fit moves: the model, the mobility ratio and the Hall factor.
 struct FitState {
   CarrierModel model;
-  MobilityRatio ratio;
-  double hallFactor = 1;
+  HallSettings hall;
 };
 
 // A parameter beside the model's inputs, described once: its name and unit, whether it is fitted
@@ -60,11 +59,11 @@ constexpr ExtraParameter kExtraParameters[] = {
        s.model.material.name = std::string(kCustomMaterialName);
      }},
     // The Hall factor r_H.
-    {"rH", "", false, false, false, [](const FitState& s) { return s.hallFactor; },
-     [](FitState& s, double v) { s.hallFactor = v; }},
+    {"rH", "", false, false, false, [](const FitState& s) { return s.hall.hallFactor; },
+     [](FitState& s, double v) { s.hall.hallFactor = v; }},
     // The mobility ratio's leading coefficient b (B, B0 or B300).
-    {"b", "", false, true, false, [](const FitState& s) { return s.ratio.b0; },
-     [](FitState& s, double v) { s.ratio.b0 = v; }},
+    {"b", "", false, true, false, [](const FitState& s) { return s.hall.mobilityRatio.b0; },
+     [](FitState& s, double v) { s.hall.mobilityRatio.b0 = v; }},
 };
 
 const ExtraParameter* FindExtra(std::string_view name) {
@@ -131,7 +130,7 @@ struct ModelValues {
 ModelValues ValuesAtPoints(const FitState& state, const MeasuredData& data,
                            std::span<const BandEdgesAt> bands, std::size_t first,
                            std::size_t last) {
-  const double hallFactor = state.hallFactor;
+  const double hallFactor = state.hall.hallFactor;
   CarrierModel atData = state.model;
   atData.grid = ListGrid(std::vector<double>(data.T.begin() + static_cast<std::ptrdiff_t>(first),
                                              data.T.begin() + static_cast<std::ptrdiff_t>(last)));
@@ -141,7 +140,7 @@ ModelValues ValuesAtPoints(const FitState& state, const MeasuredData& data,
   const ModelRowSink sink = [&](const ModelRow& row) {
     if (data.Hall()) {
       // A ratio that falls to 0 or below inside the data (lin:B0:B1 with B1 < 0) has no meaning.
-      const double b = state.ratio.At(row.T);
+      const double b = state.hall.mobilityRatio.At(row.T);
       if (!(b > 0)) {
         throw EInvalidModel(
             Say(kMobilityRatioNotPositiveAt, {ShortestText(row.T), ShortestText(b)}));
@@ -440,8 +439,7 @@ FitResult FitFrom(const FitRequest& request, const std::vector<ParameterRef>& re
   ModelValues values;
   result.status = StatusAtEnd(request, refs, reached, context, status, info, result, values);
   result.model = reached.model;
-  result.mobilityRatio = reached.ratio;
-  result.hallFactor = reached.hallFactor;
+  result.hall = reached.hall;
   if (!result.Converged()) {
     // The values it last reached, for the report; none has a standard error.
     for (std::size_t k = 0; k < p; ++k) {
@@ -487,8 +485,8 @@ std::vector<FitState> OtherStarts(const FitRequest& request, const FitRequest& r
                                   const std::vector<ParameterRef>& refs, const FitState& start) {
   std::vector<FitState> candidates;
   if (!request.data.Hall()) {
-    candidates.push_back({request.startFromData ? request.model : EstimateStartFromData(request),
-                          start.ratio, start.hallFactor});
+    candidates.push_back(
+        {request.startFromData ? request.model : EstimateStartFromData(request), start.hall});
   }
   const double gap = 1000 * start.model.material.Eg0;
   for (double energy : kSpreadEnergies) {
@@ -624,7 +622,7 @@ CarrierModel EstimateStartFromData(const FitRequest& request) {
   };
   double steepest = 0, plateau = 0;
   for (std::size_t k = 0; k < order.size(); ++k) {
-    plateau = std::max(plateau, data.density[order[k]] * request.hallFactor);
+    plateau = std::max(plateau, data.density[order[k]] * request.hall.hallFactor);
     if (k == 0) continue;
     const std::size_t a = order[k - 1], b = order[k];
     const double y = reduced(a) - reduced(b);
@@ -652,8 +650,8 @@ CarrierModel EstimateStartFromData(const FitRequest& request) {
 }
 
 FitResult FitModel(const FitRequest& request) {
-  if (!std::isfinite(request.hallFactor) || !(request.hallFactor > 0)) {
-    throw EInvalidModel(Say(kHallFactor, {ShortestText(request.hallFactor)}));
+  if (!std::isfinite(request.hall.hallFactor) || !(request.hall.hallFactor > 0)) {
+    throw EInvalidModel(Say(kHallFactor, {ShortestText(request.hall.hallFactor)}));
   }
   const std::vector<ParameterRef> refs = References(request);
   const std::size_t n = request.data.T.size(), p = refs.size();
@@ -671,7 +669,7 @@ FitResult FitModel(const FitRequest& request) {
                           SignificantText(work, 3, "."), SignificantText(kMostFitWork, 3, ".")}));
   }
   const FitState start{request.startFromData ? EstimateStartFromData(request) : request.model,
-                       request.mobilityRatio, request.hallFactor};
+                       request.hall};
   for (const ParameterRef& ref : refs) {
     if (!ref.energy && !(ValueOf(start, ref) > 0)) {
       throw EInvalidModel(Say(kStartAboveZero, {ref.name}));
@@ -692,9 +690,7 @@ FitResult FitModel(const FitRequest& request) {
              return f.Converged() && !DistinctMinima(f, fit);
            });
   };
-  const auto endOf = [](const FitResult& fit) {
-    return FitState{fit.model, fit.mobilityRatio, fit.hallFactor};
-  };
+  const auto endOf = [](const FitResult& fit) { return FitState{fit.model, fit.hall}; };
   FitState first = start;
   if (many) {
     FitResult scout = FitFrom(thinned, refs, start);

@@ -23,9 +23,9 @@ struct FitRequest {
   MeasuredData data;
   std::vector<std::string> parameters;  // the free ones, by name
   bool startFromData = false;  // estimate the start from the data instead of the model's values
-  double hallFactor = 1;       // r_H: the data are Hall densities n_H = n / r_H
-  // b = mu_n / mu_p for Hall coefficients; "b" among the parameters frees its leading coefficient.
-  MobilityRatio mobilityRatio;
+  // b = mu_n / mu_p for Hall coefficients ("b" among the parameters frees its leading
+  // coefficient), and r_H: the data are Hall densities n_H = n / r_H.
+  HallSettings hall;
   // Asked before each evaluation of the model; false stops the fit (status Stopped). It is
   // called on the thread the fit runs on.
   std::function<bool()> keepGoing;
@@ -85,8 +85,7 @@ struct FitResult {
   std::vector<FitParameter> parameters;
   std::vector<std::vector<double>> correlation;
   CarrierModel model;  // with the fitted values (the last values reached when it did not converge)
-  MobilityRatio mobilityRatio;  // likewise
-  double hallFactor = 1;        // likewise
+  HallSettings hall;   // likewise
   std::vector<FitRow> rows;
   // How good a converged fit is (fit_quality.h): chi2 / dof; whether the standard errors were
   // scaled by sqrt(chi2 / dof) (no sigma given); warnings in sentences; values derived from the

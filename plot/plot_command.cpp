@@ -9,11 +9,9 @@
 
 #include "base/error_text.h"
 #include "base/exceptions.h"
-
 #include "carrier/calculation_request.h"
 #include "carrier/physical_constants.h"
 #include "chart_data/plot_points.h"
-#include "settings/fit_request.h"
 #include "chart_drawing/chart_analysis.h"
 #include "chart_drawing/chart_export.h"
 #include "chart_drawing/chart_style.h"
@@ -23,11 +21,12 @@
 #include "chart_drawing/ionization_chart.h"
 #include "chart_drawing/scan_chart.h"
 #include "fit/hall_curve.h"
-#include "plot/plot_messages.h"
-#include "plot/plot_options.h"
 #include "number_texts/decimal_separator.h"
 #include "number_texts/regional_separator.h"
 #include "number_texts/result_file.h"
+#include "plot/plot_messages.h"
+#include "plot/plot_options.h"
+#include "settings/fit_request.h"
 #include "texts/request_texts.h"
 
 namespace {
@@ -108,16 +107,14 @@ void PlotHall(QCustomPlot& chart, const PlotOptions& options) {
     }
   }
   CarrierModel model = request.model;
-  MobilityRatio ratio = request.mobilityRatio;
-  double hallFactor = request.hallFactor;
+  HallSettings hall = request.hall;
   if (options.dataPath && !options.fitParameters.empty()) {
     const FitResult fitted = FittedResult(request, chart);
     model = fitted.model;
-    ratio = fitted.mobilityRatio;
-    hallFactor = fitted.hallFactor;
+    hall = fitted.hall;
   }
   const std::vector<double> dataT = options.dataPath ? request.data.T : std::vector<double>{};
-  const HallCurve modelCurve = ModelHallCurve(model, ratio, hallFactor, dataT);
+  const HallCurve modelCurve = ModelHallCurve(model, hall, dataT);
   const HallPoints curve = HallPointsOf(modelCurve.T, modelCurve.hallCoefficient);
   const HallPoints measured =
       options.dataPath ? HallPointsOf(request.data.T, request.data.density) : HallPoints{};

@@ -214,7 +214,7 @@ py::tuple Fit(py::handle temperatures, py::handle values, py::handle parameters,
     throw py::value_error("fit(): start is \"given\" or \"data\", not \"" + start + "\"");
   }
   request.startFromData = start == "data";
-  request.hallFactor = OneNumber(hallFactor, 1, "hall_factor", "fit");
+  request.hall.hallFactor = OneNumber(hallFactor, 1, "hall_factor", "fit");
   const std::string ratioText =
       mobilityRatio.is_none() ? std::string() : KeywordText(mobilityRatio, "mobility_ratio", "fit");
   const bool hall = quantity == "RH";
@@ -242,7 +242,7 @@ py::tuple Fit(py::handle temperatures, py::handle values, py::handle parameters,
         !problem.empty()) {
       throw EInvalidModel(problem);
     }
-    if (!ratioText.empty()) request.mobilityRatio = ReadMobilityRatio(ratioText, ".");
+    if (!ratioText.empty()) request.hall.mobilityRatio = ReadMobilityRatio(ratioText, ".");
     request.data =
         MeasuredDataOf(carrier, std::move(T), std::move(density), std::move(sigma),
                        hall ? MeasuredQuantity::HallCoefficient : MeasuredQuantity::Density);

@@ -20,10 +20,10 @@ FitRequest ReadFitRequest(const CalculationOptions& calculation, const FitOption
   if (fit.dataPath) {
     request.data = ReadMeasuredData(*fit.dataPath, separator, geometry ? &*geometry : nullptr);
   }
-  if (fit.mobilityRatio) request.mobilityRatio = ReadMobilityRatio(*fit.mobilityRatio, separator);
+  if (fit.mobilityRatio) request.hall.mobilityRatio = ReadMobilityRatio(*fit.mobilityRatio, separator);
   request.parameters = fit.fitParameters;
   request.startFromData = fit.fitStartFromData;
-  if (fit.hallFactor) request.hallFactor = ReadOptionNumber(*fit.hallFactor, separator);
+  if (fit.hallFactor) request.hall.hallFactor = ReadOptionNumber(*fit.hallFactor, separator);
   return request;
 }
 

@@ -126,7 +126,7 @@ TEST(HallFit, RecoversBothDopingsAndTheMobilityRatioThroughTheSignReversal) {
   FitRequest request;
   request.model = Germanium(3e15, 5e13);
   request.data = data;
-  request.mobilityRatio.b0 = 1.5;
+  request.hall.mobilityRatio.b0 = 1.5;
   request.parameters = {"NA1", "ND1", "b"};
   const FitResult result = FitModel(request);
   ASSERT_TRUE(result.Converged()) << FitStatusText(result);
@@ -143,7 +143,7 @@ TEST(HallFit, RecoversBothDopingsAndTheMobilityRatioThroughTheSignReversal) {
                    HallCoefficient(result.rows[0].n, result.rows[0].p, Named(result, "b").value, 1,
                                    ConstantsOf(request.model.constants).elementaryCharge));
   EXPECT_GT(result.rows[0].p, result.rows[0].n);
-  EXPECT_DOUBLE_EQ(result.mobilityRatio.b0, Named(result, "b").value);
+  EXPECT_DOUBLE_EQ(result.hall.mobilityRatio.b0, Named(result, "b").value);
 }
 
 // The same measurement written as labs write it: K and cm^3/C, degrees Celsius and m^3/C, or the
@@ -172,7 +172,7 @@ TEST(HallFit, EveryLayoutGivesTheSameFit) {
     FitRequest request;
     request.model = Germanium(3e15, 5e13);
     request.data = data;
-    request.mobilityRatio.b0 = 1.5;
+    request.hall.mobilityRatio.b0 = 1.5;
     request.parameters = {"NA1", "ND1", "b"};
     fits.push_back(FitModel(request));
     ASSERT_TRUE(fits.back().Converged()) << FitStatusText(fits.back());
@@ -194,7 +194,7 @@ TEST(HallFit, RefusesARatioOrCoefficientThatMeansNothing) {
   request.model = Germanium(1e15, 2e14);
   request.data = HallCurve(request.model, 2.1, 0.01, 1);
   request.parameters = {"NA1"};
-  request.mobilityRatio = ReadMobilityRatio("lin:2:-0.005", ".");
+  request.hall.mobilityRatio = ReadMobilityRatio("lin:2:-0.005", ".");
   try {
     FitModel(request);
     ADD_FAILURE() << "accepted";

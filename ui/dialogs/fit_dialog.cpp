@@ -209,10 +209,10 @@ FitRequest FitDialog::Request() const {
   for (const QCheckBox* box : Parameters) {
     if (box->isChecked()) request.parameters.push_back(box->objectName().toStdString());
   }
-  request.hallFactor = ReadOptionNumber(HallFactor->text().toStdString(), separator_);
+  request.hall.hallFactor = ReadOptionNumber(HallFactor->text().toStdString(), separator_);
   if (base_.data.Hall()) {
     try {
-      request.mobilityRatio = ReadMobilityRatio(MobilityRatio->text().toStdString(), separator_);
+      request.hall.mobilityRatio = ReadMobilityRatio(MobilityRatio->text().toStdString(), separator_);
     } catch (const EInvalidModel&) {
       // The core's message names the command line's option; the dialog names its own field.
       throw EInvalidModel(tr("移動度比 b は B, lin:B0:B1, pow:B300:K のどれかで、300 K で正の値に"

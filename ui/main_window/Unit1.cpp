@@ -395,7 +395,7 @@ void TForm1::ShowFitDialog() {
     if (!measured_ || !measured_->Hall() || graphWindow_ == nullptr) return;
     RunAction([&] {
       const HallCurve curve =
-          ModelHallCurve(result.model, result.mobilityRatio, result.hallFactor, measured_->T);
+          ModelHallCurve(result.model, result.hall, measured_->T);
       graphWindow_->ShowHallModel(HallPointsOf(curve.T, curve.hallCoefficient));
     });
   });
