@@ -15,7 +15,6 @@
 #include "base/error_text.h"
 #include "base/exceptions.h"
 #include "base/language.h"
-#include "settings/settings_messages.h"
 #include "base/version.h"
 #include "carrier/carrier_model.h"
 #include "carrier/energy_distribution.h"
@@ -24,16 +23,18 @@
 #include "carrier/material_catalog.h"
 #include "carrier/model_scan.h"
 #include "fit/parameter_fit.h"
+#include "number_texts/result_file.h"
 #include "outputs/fit_report.h"
 #include "outputs/model_output.h"
+#include "python/model_keywords.h"
 #include "settings/calculation_options.h"
 #include "settings/fit_options.h"
+#include "settings/fit_setting_table.h"
 #include "settings/scan_options.h"
-#include "python/model_keywords.h"
-#include "number_texts/result_file.h"
-#include "texts/table_calculation.h"
+#include "settings/settings_messages.h"
 #include "texts/model_settings.h"
 #include "texts/scan_texts.h"
+#include "texts/table_calculation.h"
 
 namespace py = pybind11;
 
@@ -186,8 +187,8 @@ MeasuredCarrier CarrierOf(const std::string& quantity) {
 }
 
 py::tuple Fit(py::handle temperatures, py::handle values, py::handle parameters,
-              const std::string& quantity, py::handle sigmaRel, py::handle hallFactor,
-              const std::string& start, py::handle mobilityRatio, py::dict keywords) {
+              const std::string& quantity, py::handle sigmaRel, const std::string& start,
+              py::dict settings, py::dict keywords) {
   ModelKeywords model = TakeModelKeywords(keywords, "fit");
   RefuseLeftKeywords(keywords, "fit");
   FitRequest request;
@@ -214,9 +215,16 @@ py::tuple Fit(py::handle temperatures, py::handle values, py::handle parameters,
     throw py::value_error("fit(): start is \"given\" or \"data\", not \"" + start + "\"");
   }
   request.startFromData = start == "data";
-  request.hall.hallFactor = OneNumber(hallFactor, 1, "hall_factor", "fit");
-  const std::string ratioText =
-      mobilityRatio.is_none() ? std::string() : KeywordText(mobilityRatio, "mobility_ratio", "fit");
+  // The fit's settings (hall_factor, mobility_ratio) as the command line's texts; None: the
+  // default.
+  FitSettingTexts settingTexts;
+  for (const FitSetting& setting : FitSettingTable()) {
+    const std::string keyword = FitSettingKeyword(setting);
+    if (settings.contains(keyword) && !settings[py::str(keyword)].is_none()) {
+      settingTexts.insert_or_assign(std::string(setting.key),
+                                    KeywordText(settings[py::str(keyword)], keyword, "fit"));
+    }
+  }
   const bool hall = quantity == "RH";
   const MeasuredCarrier carrier = CarrierOf(quantity);
   FitResult result;
@@ -242,7 +250,7 @@ py::tuple Fit(py::handle temperatures, py::handle values, py::handle parameters,
         !problem.empty()) {
       throw EInvalidModel(problem);
     }
-    if (!ratioText.empty()) request.hall.mobilityRatio = ReadMobilityRatio(ratioText, ".");
+    request.hall = ReadHallSettings(settingTexts, ".", true);
     request.data =
         MeasuredDataOf(carrier, std::move(T), std::move(density), std::move(sigma),
                        hall ? MeasuredQuantity::HallCoefficient : MeasuredQuantity::Density);
@@ -252,7 +260,8 @@ py::tuple Fit(py::handle temperatures, py::handle values, py::handle parameters,
   }
   if (interrupted) throw py::error_already_set();
   Columns rows;
-  for (std::string& key : FitRowKeys(hall)) rows.emplace_back(std::move(key), std::vector<double>());
+  for (std::string& key : FitRowKeys(hall))
+    rows.emplace_back(std::move(key), std::vector<double>());
   for (const FitRow& row : result.rows) {
     const std::vector<double> fields = FitRowValues(row, hall);
     for (std::size_t c = 0; c < rows.size(); ++c) rows[c].second.push_back(fields[c]);

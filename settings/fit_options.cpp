@@ -1,5 +1,7 @@
 #include "settings/fit_options.h"
 
+#include <algorithm>
+
 #include "settings/calculation_options.h"
 #include "settings/settings_messages.h"
 
@@ -28,10 +30,13 @@ void AppendFitOptions(OptionTable& table, FitOptions& options) {
                      options.fitStartGiven = true;
                      return std::string();
                    }});
-  table.push_back({"hall-factor", "R", kHelpHallFactor, [&options](const std::string& v) {
-                     options.hallFactor = v;
-                     return std::string();
-                   }});
+  for (const FitSetting& setting : FitSettingTable()) {
+    table.push_back({std::string(setting.key), std::string(setting.valueName), setting.help,
+                     [&options, &setting](const std::string& v) {
+                       options.settings.insert_or_assign(std::string(setting.key), v);
+                       return std::string();
+                     }});
+  }
   const auto text = [&table](const char* name, const char* valueName, OptionHelp help,
                              std::optional<std::string>& field) {
     table.push_back({name, valueName, std::move(help), [&field](const std::string& v) {
@@ -39,7 +44,6 @@ void AppendFitOptions(OptionTable& table, FitOptions& options) {
                        return std::string();
                      }});
   };
-  text("mobility-ratio", "B", kHelpMobilityRatio, options.mobilityRatio);
   text("current", "I", kHelpCurrent, options.current);
   text("field", "B", kHelpField, options.field);
   text("thickness", "D", kHelpThickness, options.thickness);
@@ -49,13 +53,20 @@ std::string FitOptionsProblem(const FitOptions& options, bool fitRequired, bool 
   if (fitRequired && options.dataPath && options.fitParameters.empty()) {
     return Say(kDataWithoutFitParams);
   }
-  if (!options.dataPath &&
-      (!options.fitParameters.empty() || options.fitStartGiven || options.hallFactor)) {
+  if (options.dataPath) return {};
+  // A setting given without data, that the message names.
+  const auto settingGiven = [&options, hallChart](const MessageKind& message) {
+    return std::any_of(FitSettingTable().begin(), FitSettingTable().end(),
+                       [&](const FitSetting& s) {
+                         return s.withoutData == &message && options.settings.contains(s.key) &&
+                                !(s.drawsModelAlone && hallChart);
+                       });
+  };
+  if (!options.fitParameters.empty() || options.fitStartGiven ||
+      settingGiven(kFitParamsWithoutData)) {
     return Say(kFitParamsWithoutData);
   }
   const bool sampleGiven = options.current || options.field || options.thickness;
-  if (!options.dataPath && (sampleGiven || (options.mobilityRatio && !hallChart))) {
-    return Say(kHallOptionsWithoutData);
-  }
+  if (sampleGiven || settingGiven(kHallOptionsWithoutData)) return Say(kHallOptionsWithoutData);
   return {};
 }

@@ -4,26 +4,30 @@
 #include <string>
 #include <vector>
 
+#include "settings/fit_setting_table.h"
 #include "settings/option_table.h"
 
 // What both programs take to fit the model to measured data: --data FILE --fit-params NAMES
-// [--fit-start given|data] [--hall-factor R] [--mobility-ratio B] [--current I --field B
+// [--fit-start given|data], the options of the fit's settings, [--current I --field B
 // --thickness D].
 struct FitOptions {
   std::optional<std::string> dataPath;
   std::vector<std::string> fitParameters;  // dED1, ND1, ... as named
   bool fitStartFromData = false;
-  bool fitStartGiven = false;             // --fit-start was given (either way)
-  std::optional<std::string> hallFactor;  // r_H, read with the separator in force
-  // Hall coefficients: the mobility ratio, and the sample a Hall voltage is measured on.
-  std::optional<std::string> mobilityRatio, current, field, thickness;
+  bool fitStartGiven = false;  // --fit-start was given (either way)
+  // The settings of the fit's table (fit_setting_table.h), their texts by key, read with the
+  // separator in force.
+  FitSettingTexts settings;
+  // The sample a Hall voltage is measured on.
+  std::optional<std::string> current, field, thickness;
 };
 
 // Appends the options of FitOptions to `table`, writing into `options`. With `fitRequired`
 // (carrier-sweep, where --data means a fit) FitOptionsProblem asks --fit-params with --data.
 void AppendFitOptions(OptionTable& table, FitOptions& options);
 
-// How the fit options combine: --fit-params and --hall-factor want --data; with `fitRequired`,
+// How the fit options combine: --fit-params, --fit-start and each fit setting want --data (a
+// setting that draws the model alone not on carrier --plot's Hall chart); with `fitRequired`,
 // --data wants --fit-params. "" when they go together.
 // With `hallChart` (carrier --plot --chart hall) --mobility-ratio also draws the model alone.
 std::string FitOptionsProblem(const FitOptions& options, bool fitRequired, bool hallChart = false);

@@ -20,10 +20,9 @@ FitRequest ReadFitRequest(const CalculationOptions& calculation, const FitOption
   if (fit.dataPath) {
     request.data = ReadMeasuredData(*fit.dataPath, separator, geometry ? &*geometry : nullptr);
   }
-  if (fit.mobilityRatio) request.hall.mobilityRatio = ReadMobilityRatio(*fit.mobilityRatio, separator);
   request.parameters = fit.fitParameters;
   request.startFromData = fit.fitStartFromData;
-  if (fit.hallFactor) request.hall.hallFactor = ReadOptionNumber(*fit.hallFactor, separator);
+  request.hall = ReadHallSettings(fit.settings, separator, true);
   return request;
 }
 
@@ -36,7 +35,11 @@ std::vector<std::string> UnusedFitOptionNotices(const FitOptions& fit, const Mea
       if (given) notices.push_back(Say(kUnusedSampleOption, {name}));
     }
   }
-  if (fit.mobilityRatio && !data.Hall()) notices.push_back(Say(kUnusedMobilityRatio));
+  for (const FitSetting& setting : FitSettingTable()) {
+    if (setting.hallOnly && !data.Hall() && fit.settings.contains(setting.key)) {
+      notices.push_back(Say(kUnusedHallSetting, {"--" + std::string(setting.key)}));
+    }
+  }
   return notices;
 }
 

@@ -260,8 +260,8 @@ def fit(temperatures, values, params, quantity="n", sigma_rel=None, hall_factor=
     (True, ['dED1'], 45.0)
     """
     report, model_keywords, rows, reason, text = _core.fit(
-        temperatures, values, params, str(quantity), sigma_rel, hall_factor, str(start),
-        mobility_ratio, model)
+        temperatures, values, params, str(quantity), sigma_rel, str(start),
+        {"hall_factor": hall_factor, "mobility_ratio": mobility_ratio}, model)
     result = FitResult(report, model_keywords, rows, reason, text)
     for warning in result.warnings:
         _warn(warning)

@@ -33,16 +33,16 @@
 #include "carrier/material_catalog.h"
 #include "carrier/model_sweep.h"
 #include "carrier/physical_constants.h"
-#include "cli/sweep_command.h"
 #include "chart_drawing/chart_analysis.h"
+#include "cli/sweep_command.h"
 #include "fit/hall.h"
-#include "plot/plot_command.h"
-#include "recording_presenter.h"
 #include "number_texts/decimal_separator.h"
 #include "number_texts/number_format.h"
 #include "number_texts/regional_separator.h"
-#include "texts/table_calculation.h"
+#include "plot/plot_command.h"
+#include "recording_presenter.h"
 #include "texts/model_texts.h"
+#include "texts/table_calculation.h"
 #include "ui/app/application.h"
 #include "ui/app/window_font.h"
 #include "ui/dialogs/fit_dialog.h"
@@ -565,7 +565,7 @@ class MainWindowTest : public QObject {
       if (box->isChecked()) checked << box->objectName();
     }
     QCOMPARE(checked, (QStringList{"ND1", "NA1", "b"}));
-    dialog->MobilityRatio->setText(QStringLiteral("1.5"));
+    dialog->SettingField("mobility-ratio")->setText(QStringLiteral("1.5"));
     QVERIFY(dialog->findChild<QCheckBox*>(QStringLiteral("b"))->text().contains("1.5"));
     QSignalSpy finished(dialog, &FitDialog::FitFinished);
     QVERIFY(dialog->RunFit());
@@ -677,7 +677,7 @@ class MainWindowTest : public QObject {
     open(4);  // the Hall curve
     QVERIFY(window_->HasMeasuredData());
     QVERIFY(window_->FitDialog1 != nullptr && window_->FitDialog1->isVisible());
-    QCOMPARE(window_->FitDialog1->MobilityRatio->text(), QStringLiteral("1.5"));
+    QCOMPARE(window_->FitDialog1->SettingField("mobility-ratio")->text(), QStringLiteral("1.5"));
     QStringList free;
     for (QCheckBox* parameter : window_->FitDialog1->Parameters) {
       if (parameter->isChecked()) free << parameter->objectName();
@@ -696,7 +696,7 @@ class MainWindowTest : public QObject {
     QTemporaryDir folder;
     const std::string path = folder.filePath(QStringLiteral("lab.carrier.json")).toStdString();
     window_->OpenExample(WorkedExamples().at(4));  // Ge, its Hall data and the fit's settings
-    window_->FitDialog1->HallFactor->setText(QStringLiteral("1.18"));
+    window_->FitDialog1->SettingField("hall-factor")->setText(QStringLiteral("1.18"));
     window_->Memo4->setPlainText(QStringLiteral("6e13"));
     window_->SaveProject(path);
     const MeasuredData saved = *window_->Measured();
@@ -716,8 +716,8 @@ class MainWindowTest : public QObject {
     QVERIFY(fresh.Measured()->Hall());
     fresh.ShowFitDialog();
     QVERIFY(fresh.FitDialog1 != nullptr);
-    QCOMPARE(fresh.FitDialog1->HallFactor->text(), QStringLiteral("1.18"));
-    QCOMPARE(fresh.FitDialog1->MobilityRatio->text(), QStringLiteral("1.5"));
+    QCOMPARE(fresh.FitDialog1->SettingField("hall-factor")->text(), QStringLiteral("1.18"));
+    QCOMPARE(fresh.FitDialog1->SettingField("mobility-ratio")->text(), QStringLiteral("1.5"));
     QCOMPARE(fresh.FitDialog1->Settings().parameters,
              (std::vector<std::string>{"ND1", "NA1", "b"}));
     fresh.FitDialog1->close();
@@ -818,7 +818,7 @@ class MainWindowTest : public QObject {
     {
       // A ratio that cannot be read is named by the dialog's field, not by a command's option.
       RecordingPresenter boxes;
-      dialog.MobilityRatio->setText(QStringLiteral("two"));
+      dialog.SettingField("mobility-ratio")->setText(QStringLiteral("two"));
       QVERIFY(!dialog.RunFit());
       QCOMPARE(boxes.boxes.size(), 1u);
       QVERIFY2(boxes.boxes[0].text.startsWith(QStringLiteral("移動度比 b は")) &&
@@ -826,7 +826,7 @@ class MainWindowTest : public QObject {
                qPrintable(boxes.boxes[0].text));
     }
     // b = 2 - 0.005 T/K is 0 at 400 K, inside the data: the fit refuses it as it starts.
-    dialog.MobilityRatio->setText(QStringLiteral("lin:2:-0.005"));
+    dialog.SettingField("mobility-ratio")->setText(QStringLiteral("lin:2:-0.005"));
     for (QCheckBox* parameter : dialog.Parameters) {
       parameter->setChecked(parameter->objectName() == QStringLiteral("NA1"));
     }
@@ -1085,8 +1085,8 @@ class MainWindowTest : public QObject {
     good.AcceptorExcited->setText("2:44");
     good.SettingField("acceptor-screening")->setText("4.3e-5");
     QCOMPARE(good.Texts().gAExcited, std::optional<std::string>("2:44"));
-    QCOMPARE(good.Texts().numbers, (std::map<std::string, std::string, std::less<>>{
-                                       {"acceptor-screening", "4.3e-5"}}));
+    QCOMPARE(good.Texts().numbers,
+             (std::map<std::string, std::string, std::less<>>{{"acceptor-screening", "4.3e-5"}}));
     QVERIFY(!good.Texts().gDExcited);
     good.accept();
     QCOMPARE(good.result(), int(QDialog::Accepted));

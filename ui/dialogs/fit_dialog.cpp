@@ -115,22 +115,21 @@ void FitDialog::AddParameterBoxes(QVBoxLayout& layout, bool hall) {
 // r_H, the mobility ratio (Hall coefficients), データから推定 and 実行; and the buttons below.
 void FitDialog::AddControls(QVBoxLayout& layout, bool hall) {
   auto* controls = new QHBoxLayout;
-  controls->addWidget(new QLabel(tr("ホール係数 r_H"), this));
-  HallFactor = new QLineEdit(QStringLiteral("1"), this);
-  HallFactor->setMaximumWidth(80);
-  controls->addWidget(HallFactor);
-  HallFactor->setToolTip(tr("ホール係数 r_H: 測定の密度は n / r_H (既定 1)"));
-  MobilityRatio = new QLineEdit(QStringLiteral("1"), this);
-  MobilityRatio->setObjectName(QStringLiteral("MobilityRatio"));
-  MobilityRatio->setMaximumWidth(110);
-  MobilityRatio->setToolTip(
-      tr("b = μn/μp: B (一定), lin:B0:B1 (B0 + B1·T/K), pow:B300:K "
-         "(B300·(T/300 K)^K)"));
-  if (hall) {
-    controls->addWidget(new QLabel(tr("移動度比 b"), this));
-    controls->addWidget(MobilityRatio);
-  } else {
-    MobilityRatio->hide();
+  // The fit's settings, each after its label; one only Hall coefficients use is shown for them.
+  for (const FitSetting& setting : FitSettingTable()) {
+    const bool shown = hall || !setting.hallOnly;
+    QLabel* label = shown ? new QLabel(QString::fromUtf8(Say(setting.windowLabel)), this) : nullptr;
+    auto* field = new QLineEdit(QString::fromUtf8(setting.start), this);
+    field->setObjectName(QString::fromUtf8(setting.key));
+    field->setMaximumWidth(setting.windowWidth);
+    field->setToolTip(QString::fromUtf8(Say(setting.windowTip)));
+    settingFields_.emplace_back(&setting, field);
+    if (shown) {
+      controls->addWidget(label);
+      controls->addWidget(field);
+    } else {
+      field->hide();
+    }
   }
   EstimateButton = new QPushButton(tr("データから推定"), this);
   RunButton = new QPushButton(tr("実行"), this);
@@ -183,8 +182,9 @@ void FitDialog::ConnectButtons() {
     }
   });
   connect(RunButton, &QPushButton::clicked, this, [this] { RunFit(); });
-  connect(HallFactor, &QLineEdit::textChanged, this, [this] { ShowStartValues(); });
-  connect(MobilityRatio, &QLineEdit::textChanged, this, [this] { ShowStartValues(); });
+  for (const auto& [setting, field] : settingFields_) {
+    connect(field, &QLineEdit::textChanged, this, [this] { ShowStartValues(); });
+  }
   connect(ApplyButton, &QPushButton::clicked, this, [this] {
     if (result_) emit Apply(DeterminedModel());
   });
@@ -195,9 +195,11 @@ void FitDialog::ConnectButtons() {
 void FitDialog::ShowStartValues() {
   for (QCheckBox* box : Parameters) {
     const std::string name = box->objectName().toStdString();
-    const QString start = name == "rH"  ? HallFactor->text()
-                          : name == "b" ? MobilityRatio->text()
-                                        : StartText(start_, name, separator_);
+    const auto given =
+        std::find_if(settingFields_.begin(), settingFields_.end(),
+                     [&name](const auto& each) { return each.first->parameter == name; });
+    const QString start =
+        given != settingFields_.end() ? given->second->text() : StartText(start_, name, separator_);
     box->setText(QStringLiteral("%1 (%2)").arg(box->objectName(), start));
   }
 }
@@ -209,18 +211,20 @@ FitRequest FitDialog::Request() const {
   for (const QCheckBox* box : Parameters) {
     if (box->isChecked()) request.parameters.push_back(box->objectName().toStdString());
   }
-  request.hall.hallFactor = ReadOptionNumber(HallFactor->text().toStdString(), separator_);
-  if (base_.data.Hall()) {
+  FitSettingTexts texts;
+  for (const auto& [setting, field] : settingFields_) {
+    if (setting->hallOnly && !base_.data.Hall()) continue;
+    const std::string text = field->text().toStdString();
+    texts.insert_or_assign(std::string(setting->key), text);
     try {
-      request.hall.mobilityRatio = ReadMobilityRatio(MobilityRatio->text().toStdString(), separator_);
+      ReadHallSettings({{std::string(setting->key), text}}, separator_, true);  // this one alone
     } catch (const EInvalidModel&) {
       // The core's message names the command line's option; the dialog names its own field.
-      throw EInvalidModel(tr("移動度比 b は B, lin:B0:B1, pow:B300:K のどれかで、300 K で正の値に"
-                             "してください: %1")
-                              .arg(MobilityRatio->text())
-                              .toStdString());
+      if (setting->windowError == nullptr) throw;
+      throw EInvalidModel(Say(*setting->windowError, {text}));
     }
   }
+  request.hall = ReadHallSettings(texts, separator_, true);
   return request;
 }
 
@@ -231,8 +235,9 @@ FitSettings FitDialog::Settings() const {
   for (const QCheckBox* box : Parameters) {
     if (box->isChecked()) settings.parameters.push_back(box->objectName().toStdString());
   }
-  settings.hallFactor = HallFactor->text();
-  settings.mobilityRatio = MobilityRatio->text();
+  for (const auto& [setting, field] : settingFields_) {
+    settings.texts.insert_or_assign(std::string(setting->key), field->text());
+  }
   return settings;
 }
 
@@ -241,8 +246,17 @@ void FitDialog::UseSettings(const FitSettings& settings) {
     box->setChecked(std::find(settings.parameters.begin(), settings.parameters.end(),
                               box->objectName().toStdString()) != settings.parameters.end());
   }
-  HallFactor->setText(settings.hallFactor);
-  MobilityRatio->setText(settings.mobilityRatio);
+  for (const auto& [setting, field] : settingFields_) {
+    const auto text = settings.texts.find(setting->key);
+    field->setText(text != settings.texts.end() ? text->second : QString::fromUtf8(setting->start));
+  }
+}
+
+QLineEdit* FitDialog::SettingField(std::string_view key) const {
+  for (const auto& [setting, field] : settingFields_) {
+    if (setting->key == key) return field;
+  }
+  return nullptr;
 }
 
 bool FitDialog::IsFitting() const { return fitting_; }

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "fit/parameter_fit.h"
+#include "settings/fit_setting_table.h"
 #include "ui/dialogs/fit_settings.h"
 
 class QCheckBox;
@@ -44,13 +45,11 @@ class FitDialog : public QDialog {
   ~FitDialog() override;
 
   std::vector<QCheckBox*> Parameters;  // one per parameter of the model, named as it is
-  QLineEdit* HallFactor;
-  QLineEdit* MobilityRatio;     // b = mu_n / mu_p, for Hall coefficients: B, lin:B0:B1, pow:B300:K
-  QPushButton* EstimateButton;  // データから推定
-  QPushButton* RunButton;       // 実行
-  QPushButton* ApplyButton;     // 入力に反映
-  QPushButton* CloseButton;     // 閉じる
-  QTableWidget* Result;         // パラメータ, 値, 標準誤差, 単位, 備考
+  QPushButton* EstimateButton;         // データから推定
+  QPushButton* RunButton;              // 実行
+  QPushButton* ApplyButton;            // 入力に反映
+  QPushButton* CloseButton;            // 閉じる
+  QTableWidget* Result;                // パラメータ, 値, 標準誤差, 単位, 備考
   QLabel* Summary;
   QCustomPlot* Residuals;
 
@@ -61,6 +60,9 @@ class FitDialog : public QDialog {
   bool IsFitting() const;
   // The free parameters and the r_H and b texts, as set now; and set to them (a parameter the
   // model does not have is left out).
+  // The field of a fit setting by its key (shown for Hall coefficients only where only they use
+  // it), or nullptr.
+  QLineEdit* SettingField(std::string_view key) const;
   FitSettings Settings() const;
   void UseSettings(const FitSettings& settings);
   void done(int result) override;
@@ -93,4 +95,6 @@ class FitDialog : public QDialog {
   bool fitting_ = false;
   bool runHadFocus_ = false;
   QProgressDialog* progress_ = nullptr;
+  // The fields of the fit's settings, each with its setting.
+  std::vector<std::pair<const FitSetting*, QLineEdit*>> settingFields_;
 };

@@ -72,7 +72,7 @@ std::vector<WorkedExample> WorkedExamples() {
        {"12", "5e13", "11", "3e15"},
        hallModel,
        QStringLiteral(":/examples/ge_hall.txt"),
-       {{"NA1", "ND1", "b"}, QStringLiteral("1"), QStringLiteral("1.5")}},
+       {{"NA1", "ND1", "b"}, {{"mobility-ratio", QStringLiteral("1.5")}}}},
   };
 }
 

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "base/exceptions.h"
+#include "settings/fit_setting_table.h"
 #include "texts/model_settings.h"
 
 namespace {
@@ -129,9 +130,13 @@ QByteArray ProjectText(const Project& project) {
     document["measured"] = MeasuredObject(*project.measured, project.measuredName);
   }
   if (project.fit) {
-    document["fit"] = QJsonObject{{"parameters", Texts(project.fit->parameters)},
-                                  {"hall_factor", project.fit->hallFactor},
-                                  {"mobility_ratio", project.fit->mobilityRatio}};
+    QJsonObject fit{{"parameters", Texts(project.fit->parameters)}};
+    for (const FitSetting& setting : FitSettingTable()) {
+      const auto text = project.fit->texts.find(setting.key);
+      fit[QString::fromStdString(FitSettingKeyword(setting))] =
+          text != project.fit->texts.end() ? text->second : QString::fromUtf8(setting.start);
+    }
+    document["fit"] = fit;
   }
   return QJsonDocument(document).toJson(QJsonDocument::Indented);
 }
@@ -168,9 +173,12 @@ Project ReadProject(const QByteArray& text) {
     const QJsonObject fit = document["fit"].toObject();
     FitSettings settings;
     settings.parameters = TextsOf(fit["parameters"], "fit.parameters");
-    settings.hallFactor = QString::fromStdString(TextOf(fit["hall_factor"], "fit.hall_factor"));
-    settings.mobilityRatio =
-        QString::fromStdString(TextOf(fit["mobility_ratio"], "fit.mobility_ratio"));
+    for (const FitSetting& setting : FitSettingTable()) {
+      const QString key = QString::fromStdString(FitSettingKeyword(setting));
+      settings.texts.insert_or_assign(
+          std::string(setting.key),
+          QString::fromStdString(TextOf(fit[key], QStringLiteral("fit.") + key)));
+    }
     project.fit = settings;
   }
   return project;

@@ -313,10 +313,6 @@
         <translation>Parameters to fit (initial values)</translation>
     </message>
     <message>
-        <source>ホール係数 r_H</source>
-        <translation>Hall factor r_H</translation>
-    </message>
-    <message>
         <source>データから推定</source>
         <translation>Estimate from data</translation>
     </message>
@@ -381,24 +377,8 @@
         <translation>from the covariance</translation>
     </message>
     <message>
-        <source>b = μn/μp: B (一定), lin:B0:B1 (B0 + B1·T/K), pow:B300:K (B300·(T/300 K)^K)</source>
-        <translation>b = μn/μp: B (constant), lin:B0:B1 (B0 + B1·T/K), pow:B300:K (B300·(T/300 K)^K)</translation>
-    </message>
-    <message>
-        <source>移動度比 b</source>
-        <translation>Mobility ratio b</translation>
-    </message>
-    <message>
         <source>(モデル - データ) / σ</source>
         <translation>(model - data) / σ</translation>
-    </message>
-    <message>
-        <source>移動度比 b は B, lin:B0:B1, pow:B300:K のどれかで、300 K で正の値にしてください: %1</source>
-        <translation>The mobility ratio b is B, lin:B0:B1 or pow:B300:K, positive at 300 K: %1</translation>
-    </message>
-    <message>
-        <source>ホール係数 r_H: 測定の密度は n / r_H (既定 1)</source>
-        <translation>The Hall factor r_H: the measured densities are n / r_H (default 1)</translation>
     </message>
 </context>
 <context>
