@@ -94,8 +94,8 @@ CarrierModel FittedModel(const FitRequest& request, QCustomPlot& chart) {
   return FittedResult(request, chart).model;
 }
 
-// The Hall coefficient against 1000/T: the model's (fitted with --fit-params) from the mobility
-// ratio and r_H, over the data's range when there are data, and the measured points.
+// The Hall coefficient against 1000/T: the model's (fitted with --fit-params) with its Hall
+// settings, over the data's range when there are data, and the measured points.
 void PlotHall(QCustomPlot& chart, const PlotOptions& options) {
   if (options.openPath) throw EInvalidModel(Say(kPlotNoHallInFile));
   SetUpHallChart(chart);

@@ -215,7 +215,7 @@ py::tuple Fit(py::handle temperatures, py::handle values, py::handle parameters,
     throw py::value_error("fit(): start is \"given\" or \"data\", not \"" + start + "\"");
   }
   request.startFromData = start == "data";
-  // The fit's settings (hall_factor, mobility_ratio) as the command line's texts; None: the
+  // The fit's settings, by the keywords of their table, as the command line's texts; None: the
   // default.
   FitSettingTexts settingTexts;
   for (const FitSetting& setting : FitSettingTable()) {

@@ -9,9 +9,9 @@
 #include "settings/fit_options.h"
 
 // The fit the options ask for: the model the calculation options describe (as a calculation
-// reads them), the measured data of --data, the names of --fit-params, the start and r_H, read
-// with the separator in force. Throws what reading them throws (EConvertError, EInvalidModel,
-// EInOutError); the names are not checked here (FitParametersProblem).
+// reads them), the measured data of --data, the names of --fit-params, the start and the fit's
+// settings, read with the separator in force. Throws what reading them throws (EConvertError,
+// EInvalidModel, EInOutError); the names are not checked here (FitParametersProblem).
 FitRequest ReadFitRequest(const CalculationOptions& calculation, const FitOptions& fit,
                           std::string_view separator);
 

@@ -30,7 +30,7 @@
 namespace {
 
 // Every parameter the fit can free, by name: the model's dED1, ND1, dEA1, NA1, dED2, ND2, ...;
-// the gap at 0 K and r_H; and for Hall coefficients the mobility ratio b.
+// then those beside the model's inputs (ExtraFitParameterNames).
 std::vector<std::string> ParameterNames(const CarrierModel& model, bool hall) {
   std::vector<std::string> names;
   const std::size_t species = std::max(model.donors.size(), model.acceptors.size());
@@ -112,7 +112,7 @@ void FitDialog::AddParameterBoxes(QVBoxLayout& layout, bool hall) {
   layout.addLayout(grid);
 }
 
-// r_H, the mobility ratio (Hall coefficients), データから推定 and 実行; and the buttons below.
+// The fit's settings (the fields of their table), データから推定 and 実行; and the buttons below.
 void FitDialog::AddControls(QVBoxLayout& layout, bool hall) {
   auto* controls = new QHBoxLayout;
   // The fit's settings, each after its label; one only Hall coefficients use is shown for them.

@@ -26,14 +26,14 @@ struct FitOutcome {
 };
 
 // フィッティング: fits the model of the inputs and モデル設定 to the measured data. Check boxes
-// choose the free parameters (each shows its start value; beside the model's, Eg0, rH and for
-// Hall coefficients b), r_H and the mobility ratio (Hall coefficients) are typed, データから推定
-// takes the start from a density curve, 実行 fits; the result shows as a table (value ± standard
-// error, the ones the data do not determine marked and named), a line with chi2, the degrees of
-// freedom, the RMS and the iterations, and the residuals against 1000/T. 入力に反映 (enabled when
-// the data determine at least one parameter) hands the model on with the determined parameters
-// fitted (the caller puts it into the input boxes and モデル設定); r_H and b are no inputs of the
-// window, and their boxes keep what was typed.
+// choose the free parameters (each shows its start value; beside the model's, those of
+// ExtraFitParameterNames), the fit's settings are typed (settings/fit_setting_table.h),
+// データから推定 takes the start from a density curve, 実行 fits; the result shows as a table
+// (value ± standard error, the ones the data do not determine marked and named), a line with chi2,
+// the degrees of freedom, the RMS and the iterations, and the residuals against 1000/T. 入力に反映
+// (enabled when the data determine at least one parameter) hands the model on with the determined
+// parameters fitted (the caller puts it into the input boxes and モデル設定); the fit's settings
+// are no inputs of the window, and their boxes keep what was typed.
 class FitDialog : public QDialog {
   Q_OBJECT
 
@@ -58,7 +58,7 @@ class FitDialog : public QDialog {
   // it ended; a fit that does not converge leaves the former result as it was, with an error box.
   bool RunFit();
   bool IsFitting() const;
-  // The free parameters and the r_H and b texts, as set now; and set to them (a parameter the
+  // The free parameters and the settings' texts, as set now; and set to them (a parameter the
   // model does not have is left out).
   // The field of a fit setting by its key (shown for Hall coefficients only where only they use
   // it), or nullptr.
