@@ -1,9 +1,20 @@
 #include "texts/request_texts.h"
 
+#include <cmath>
+
 #include "base/exceptions.h"
 #include "carrier/fixed_inputs.h"
+#include "number_texts/number_parse.h"
 
 namespace {
+
+// Whether the inputs' energies, which the fixed model has read, are doubles in meV too.
+bool EnergiesAreDoubles(const InputTexts& inputs, std::string_view separator) {
+  for (const std::string* text : {&inputs.dED1, &inputs.dEA1}) {
+    if (std::isinf(static_cast<double>(ParseNumber(*text, separator)))) return false;
+  }
+  return true;
+}
 
 // The request the texts describe, its grid replaced by `temperatures` when they are given.
 CalculationRequest ReadRequest(const InputTexts& inputs, const ModelTexts& texts,
@@ -14,11 +25,9 @@ CalculationRequest ReadRequest(const InputTexts& inputs, const ModelTexts& texts
     request.fixedInputs = ReadSweepInputs(inputs, separator);
     // The fixed model accepts energies whose level is a double although the energy in meV is
     // not (the level is formed in extended precision); those are described by their levels.
-    try {
-      request.model = ReadCarrierModel(inputs, texts, separator);
-    } catch (const Exception&) {
-      request.model = FixedModelOf(request.fixedInputs);
-    }
+    request.model = EnergiesAreDoubles(inputs, separator)
+                        ? ReadCarrierModel(inputs, texts, separator)
+                        : FixedModelOf(request.fixedInputs);
     if (temperatures != nullptr) request.model.grid = ListGrid(*temperatures);
     request.temperatures = GridTemperatures(request.model.grid);
     return request;

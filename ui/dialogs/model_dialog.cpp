@@ -542,58 +542,64 @@ bool ModelDialog::CheckFieldsAlone() {
   };
   const std::string_view separator = separator_;
   const auto text = [](const QLineEdit* edit) { return edit->text().toStdString(); };
-  const auto checkFirst = [](const DopantSpecies& species, bool donor) {
+  // Each check gives the problem of its field as a value; a text that cannot be read at all is
+  // the reader's exception.
+  using Problem = std::optional<std::string>;
+  const auto checkFirst = [](const DopantSpecies& species, bool donor) -> Problem {
     const std::string name = Say(donor ? kDonorWord : kAcceptorWord) + " 1";
-    if (const auto problem = DopantSpeciesProblem(species, name)) {
-      throw EInvalidModel(problem->message);
-    }
+    if (const auto problem = DopantSpeciesProblem(species, name)) return problem->message;
+    return std::nullopt;
   };
   const auto degeneracy = [&](const QLineEdit* edit, bool donor) {
     DopantSpecies species;
     species.degeneracy = ReadModelNumber(text(edit), separator);
-    checkFirst(species, donor);
+    return checkFirst(species, donor);
   };
-  const auto excited = [&](const QLineEdit* edit, bool donor) {
-    if (edit->text().trimmed().isEmpty()) return;  // none
+  const auto excited = [&](const QLineEdit* edit, bool donor) -> Problem {
+    if (edit->text().trimmed().isEmpty()) return std::nullopt;  // none
     DopantSpecies species;
     ReadExcitedState(text(edit), separator, species);
-    checkFirst(species, donor);
+    return checkFirst(species, donor);
   };
-  const auto settingNumber = [&](const ModelSetting& setting, const QLineEdit* edit) {
+  const auto settingNumber = [&](const ModelSetting& setting, const QLineEdit* edit) -> Problem {
     const double value = ReadModelNumber(text(edit), separator);
-    if (setting.numberProblem == nullptr) return;
-    if (const auto problem = setting.numberProblem(value)) throw EInvalidModel(*problem);
+    if (setting.numberProblem == nullptr) return std::nullopt;
+    return setting.numberProblem(value);
   };
   ModelTexts grid;
   if (GridKind->currentIndex() != 0)
     grid.gridKind = GridKind->currentData().toString().toStdString();
   QLineEdit* const gridEnd = grid.gridKind ? LastTemperature : TemperatureStep;
-  const auto temperatures = [&](ModelTexts alone) {
+  const auto temperatures = [&](ModelTexts alone) -> Problem {
     if (const std::optional<TemperatureGrid> read = ReadWindowGrid(alone, separator)) {
       GridTemperatures(*read);
     }
+    return std::nullopt;
   };
   ModelTexts first = grid, end = grid;
   first.firstTemperature = text(FirstTemperature);
   (grid.gridKind ? end.lastTemperature : end.temperatureStep) = text(gridEnd);
-  std::vector<std::pair<QLineEdit*, std::function<void()>>> fields = {
-      {DonorDegeneracy, [&] { degeneracy(DonorDegeneracy, true); }},
-      {AcceptorDegeneracy, [&] { degeneracy(AcceptorDegeneracy, false); }},
-      {DonorExcited, [&] { excited(DonorExcited, true); }},
-      {AcceptorExcited, [&] { excited(AcceptorExcited, false); }}};
+  std::vector<std::pair<QLineEdit*, std::function<Problem()>>> fields = {
+      {DonorDegeneracy, [&] { return degeneracy(DonorDegeneracy, true); }},
+      {AcceptorDegeneracy, [&] { return degeneracy(AcceptorDegeneracy, false); }},
+      {DonorExcited, [&] { return excited(DonorExcited, true); }},
+      {AcceptorExcited, [&] { return excited(AcceptorExcited, false); }}};
   for (const auto& [setting, field] : settingFields_) {
     fields.emplace_back(field, [&settingNumber, setting = setting, field = field] {
-      settingNumber(*setting, field);
+      return settingNumber(*setting, field);
     });
   }
-  fields.emplace_back(FirstTemperature, [&] { temperatures(first); });
-  fields.emplace_back(gridEnd, [&] { temperatures(end); });
-  for (const auto& [edit, read] : fields) {
+  fields.emplace_back(FirstTemperature, [&] { return temperatures(first); });
+  fields.emplace_back(gridEnd, [&] { return temperatures(end); });
+  for (const auto& [edit, check] : fields) {
+    Problem problem;
     try {
-      read();
+      problem = check();
     } catch (const Exception& error) {
-      ShowErrorMessage(label(edit) + QStringLiteral(": ") +
-                       QString::fromStdString(error.ShownMessage()));
+      problem = error.ShownMessage();
+    }
+    if (problem) {
+      ShowErrorMessage(label(edit) + QStringLiteral(": ") + QString::fromStdString(*problem));
       Mark(edit);
       return false;
     }
