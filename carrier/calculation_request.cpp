@@ -95,18 +95,22 @@ CalculationResult RunCalculation(const CalculationRequest& request, const Overfl
     ++result.overflowReports;
     if (report) report();
   };
+  const auto keep = [&request, &result](const ModelRow& row) {
+    result.rows.push_back(row);
+    if (request.keepGoing && result.rows.size() % kRowsBetweenAsking == 0 && !request.keepGoing()) {
+      throw ECalculationStopped();
+    }
+  };
   if (request.fixedModel) {
     RunFixedModelSweep(
         request.fixedInputs, request.model.grid,
-        [&result, &onRow](const ModelRow& row) {
-          result.rows.push_back(row);
+        [&keep, &onRow](const ModelRow& row) {
+          keep(row);
           if (onRow) onRow(row);
         },
         counted);
   } else {
-    RunGeneralModelSweep(
-        request.model, [&result](const ModelRow& row) { result.rows.push_back(row); },
-        request.rootFinder);
+    RunGeneralModelSweep(request.model, keep, request.rootFinder);
     if (onRow) {
       for (const ModelRow& row : result.rows) onRow(row);
     }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "base/exceptions.h"
 #include "carrier/bounded_exp.h"
 #include "carrier/carrier_model.h"
 #include "carrier/model_sweep.h"
@@ -24,6 +27,17 @@ struct CalculationRequest {
   // What reading the request found to tell the user (a materials file skipped, a preset
   // replaced), a line each; the result carries them on.
   std::vector<std::string> notices;
+  // Asked now and then as the rows are computed (every kRowsBetweenAsking rows); false stops the
+  // calculation with ECalculationStopped. It is called on the thread the calculation runs on.
+  std::function<bool()> keepGoing;
+};
+
+inline constexpr std::size_t kRowsBetweenAsking = 64;
+
+// A calculation stopped because its keepGoing said so: no result.
+class ECalculationStopped : public Exception {
+ public:
+  ECalculationStopped() : Exception("stopped") {}
 };
 
 // The request for a model held as numbers (a fitted one, say), with no text read: the fixed

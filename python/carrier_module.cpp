@@ -88,15 +88,52 @@ Columns ScanColumns(const CarrierModel& model, const ModelParameter& parameter,
   return columns;
 }
 
+// Ctrl-C while the core works: the interpreter is asked, with the GIL, at most every 20 ms from
+// the core's thread (at a fit's evaluations, between a calculation's rows); once it has raised
+// KeyboardInterrupt the core is told to stop, and the caller throws it when the core returns.
+class InterruptAsker {
+ public:
+  bool KeepGoing() {
+    if (interrupted_) return false;  // asked once; the interrupt stays set until thrown
+    const auto now = std::chrono::steady_clock::now();
+    if (now - lastAsked_ < std::chrono::milliseconds(20)) return true;
+    lastAsked_ = now;
+    py::gil_scoped_acquire held;
+    interrupted_ = PyErr_CheckSignals() != 0;
+    return !interrupted_;
+  }
+  std::function<bool()> Callback() {
+    return [this] { return KeepGoing(); };
+  }
+  // Throws the KeyboardInterrupt the interpreter raised, if it did.
+  void ThrowIfInterrupted() const {
+    if (interrupted_) throw py::error_already_set();
+  }
+
+ private:
+  bool interrupted_ = false;
+  std::chrono::steady_clock::time_point lastAsked_ = std::chrono::steady_clock::now();
+};
+
 py::tuple Calculate(py::dict keywords) {
   ModelKeywords model = TakeModelKeywords(keywords, "calculate");
   RefuseLeftKeywords(keywords, "calculate");
   CalculationResult result;
   Columns columns;
   std::string notice;
+  InterruptAsker asker;
   {
     py::gil_scoped_release released;
-    result = RunCalculation(RequestOf(model), {});
+    CalculationRequest request = RequestOf(model);
+    request.keepGoing = asker.Callback();
+    try {
+      result = RunCalculation(request, {});
+    } catch (const ECalculationStopped&) {
+    }
+  }
+  asker.ThrowIfInterrupted();
+  {
+    py::gil_scoped_release released;
     columns = ColumnsOf(result.model, result.rows);
     notice = CalculationNotice(result, ".");
   }
@@ -230,19 +267,9 @@ py::tuple Fit(py::handle temperatures, py::handle values, py::handle parameters,
   FitResult result;
   std::string reason;
   std::string report;
-  // Ctrl-C stops the fit at its next evaluation of the model: the interpreter is asked, with the
-  // GIL, at most every 20 ms, and the KeyboardInterrupt it raises comes out once the fit stops.
-  bool interrupted = false;
-  auto lastAsked = std::chrono::steady_clock::now();
-  request.keepGoing = [&interrupted, &lastAsked] {
-    if (interrupted) return false;  // the interrupt is asked for once; it stays set until thrown
-    const auto now = std::chrono::steady_clock::now();
-    if (now - lastAsked < std::chrono::milliseconds(20)) return true;
-    lastAsked = now;
-    py::gil_scoped_acquire held;
-    interrupted = PyErr_CheckSignals() != 0;
-    return !interrupted;
-  };
+  // Ctrl-C stops the fit at its next evaluation of the model.
+  InterruptAsker asker;
+  request.keepGoing = asker.Callback();
   {
     py::gil_scoped_release released;
     request.model = RequestOf(model).model;
@@ -258,7 +285,7 @@ py::tuple Fit(py::handle temperatures, py::handle values, py::handle parameters,
     if (!result.Converged()) reason = FitStatusText(result);
     if (result.Converged()) report = TableReport(result, ".");
   }
-  if (interrupted) throw py::error_already_set();
+  asker.ThrowIfInterrupted();
   Columns rows;
   for (std::string& key : FitRowKeys(hall))
     rows.emplace_back(std::move(key), std::vector<double>());

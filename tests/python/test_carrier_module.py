@@ -12,6 +12,7 @@ import pathlib
 import subprocess
 import sys
 import threading
+import time
 
 import warnings as _warnings
 
@@ -261,6 +262,26 @@ def test_ctrl_c_stops_a_fit_with_keyboard_interrupt():
                         statistics="fermi-dirac", donors=[(60, 3e16, 2)], acceptors=[(45, 3e14, 4)])
     finally:
         timer.cancel()
+
+
+def test_ctrl_c_stops_a_long_calculation():
+    import _thread
+    # A Kane band with five species under Fermi-Dirac statistics: some 9 s for these temperatures
+    # here. The interrupt at 0.2 s stops it long before it would end (without the stop, the
+    # KeyboardInterrupt would come only once it ended).
+    model = dict(material="InAs", statistics="fermi-dirac", gD_excited="2:3",
+                 donors=[(5, 1e17), (20, 1e16), (50, 1e15)], acceptors=[(30, 1e15), (60, 1e14)])
+    timer = threading.Timer(0.2, _thread.interrupt_main)
+    started = time.perf_counter()
+    timer.start()
+    try:
+        with pytest.raises(KeyboardInterrupt):
+            carrier.calculate(temperatures=np.linspace(20, 1000, 100_000), **model)
+    finally:
+        timer.cancel()
+    assert time.perf_counter() - started < 3
+    # The module works on after it.
+    assert carrier.calculate(temperatures=[300], **model)["n_cm3"][0] > 0
 
 
 def test_a_fit_is_a_result_object_of_arrays_and_floats():
