@@ -22,6 +22,7 @@ packages=(
   pybind11-dev python3-numpy python3-pytest    # the Python module and its tests
   python3-venv python3-setuptools              # pip install . of the module into a venv
   python3-distributed                          # a parameter study on a Dask cluster, tested
+  python3-pandas                               # a fit's parameters as a DataFrame, tested
   jupyter-nbconvert python3-ipykernel python3-matplotlib  # its example notebook, run as a test
 )
 if [ "${1:-}" = display ]; then

@@ -145,9 +145,27 @@ def _broadcast(call, model, name):
 def calculate(**model) -> Result:
     """The model over its temperatures, as carrier-sweep computes it.
 
-    Keywords: the model's (see help(carrier)). Returns a Result: r["T_K"], r["EF_eV"],
-    r["n_cm3"], r["p_cm3"], r["ni_cm3"], ... as numpy arrays, and r.model.
+    Parameters
+    ----------
+    **model
+        The model's keywords (listed in help(carrier)), each carrier-sweep's default unless
+        given.
 
+    Returns
+    -------
+    Result
+        r["T_K"], r["EF_eV"], r["n_cm3"], r["p_cm3"], r["ni_cm3"], ... as numpy arrays, and
+        r.model, the model as keywords.
+
+    Raises
+    ------
+    ValueError
+        A value the program refuses, with its message.
+    TypeError
+        A keyword it does not know, or a value of the wrong type.
+
+    Notes
+    -----
     A parameter study: give any of the model's numbers as arrays,
         @STUDY_KEYWORDS@;
     they broadcast together as numpy's arrays do, and each column has their shape followed by
@@ -195,13 +213,24 @@ def _refuse_temperature_grids(call, model):
 def scan(name, values, temperature=300.0, **model) -> Result:
     """The model at one temperature for each value of one input, as carrier-sweep --scan.
 
-    name: the input scanned: dED1, ND1, dEA1, NA1, dED2, ND2, ...
-    values: "lin:FROM:TO:COUNT" or "log:FROM:TO:COUNT" (both ends included), or any sequence
-        of values (meV or cm^-3), solved in the order given.
-    temperature: K.
-    Returns a Result whose first column is the scanned value (ND1_cm3, dED1_meV, ...), then the
-    columns of calculate().
-    
+    Parameters
+    ----------
+    name : str
+        The input scanned: dED1, ND1, dEA1, NA1, dED2, ND2, ...
+    values : str or array_like
+        "lin:FROM:TO:COUNT" or "log:FROM:TO:COUNT" (both ends included), or any sequence of
+        values (meV or cm^-3), solved in the order given.
+    temperature : float, optional
+        K (300 unless given).
+    **model
+        The model's keywords, as calculate() takes them (its numbers may be arrays, a study).
+
+    Returns
+    -------
+    Result
+        The scanned value's column first (ND1_cm3, dED1_meV, ...), then the columns of
+        calculate().
+
     Examples
     --------
     >>> import carrier
@@ -222,33 +251,49 @@ def fit(temperatures, values, params, quantity="n", sigma_rel=None, hall_factor=
         start="given", mobility_ratio=None, **model) -> "FitResult":
     """Fits the model to a measured curve, as carrier-sweep --data --fit-params.
 
-    temperatures, values: the measured points (K, and cm^-3 or for "RH" cm^3/C), sequences or
-        numpy arrays.
-    params: the free parameters, a list (["dED1", "ND1"]) or a text ("dED1,ND1"); for Hall
-        coefficients also "b", the mobility ratio's leading coefficient.
-    quantity: "n" (electrons), "p" (holes) or "RH" (the Hall coefficient of both carriers,
-        R_H = r_H (p - b^2 n) / (e (p + b n)^2), fitted on R_H itself).
-    mobility_ratio: b = mu_n / mu_p for "RH", as --mobility-ratio takes it: a number,
-        "lin:B0:B1" or "pow:B300:K" (1 unless given).
-    sigma_rel: the relative standard uncertainty of each point (one number or one per point);
-        None for equal weights.
-    hall_factor: r_H, for Hall densities n_H = n / r_H.
-    start: "given" (the model's values) or "data" (estimated from the curve).
-    The model's keywords give the start values and everything that stays fixed.
+    Parameters
+    ----------
+    temperatures, values : array_like
+        The measured points: K, and cm^-3 (or cm^3/C for "RH").
+    params : str or list of str
+        The free parameters, a list (["dED1", "ND1"]) or a text ("dED1,ND1"): dED1, ND1, dEA1,
+        NA1 and for further species dED2, ND2, ...; Eg0, the gap at 0 K; rH, the Hall factor;
+        and for Hall coefficients b, the mobility ratio's leading coefficient (B, B0 or B300).
+    quantity : {"n", "p", "RH"}, optional
+        Electrons, holes, or the Hall coefficient of both carriers,
+        R_H = r_H (p - b^2 n) / (e (p + b n)^2), fitted on R_H itself.
+    sigma_rel : float or array_like, optional
+        The relative standard uncertainty of each point (one number or one per point); None for
+        equal weights.
+    hall_factor : float, optional
+        r_H, for Hall densities n_H = n / r_H (1 unless given).
+    start : {"given", "data"}, optional
+        The start values: the model's, or estimated from the curve.
+    mobility_ratio : float or str, optional
+        b = mu_n / mu_p for "RH", as --mobility-ratio takes it: a number, "lin:B0:B1" or
+        "pow:B300:K" (1 unless given).
+    **model
+        The model's keywords: the start values and everything that stays fixed.
 
-    The free parameters: dED1, ND1, dEA1, NA1 and for further species dED2, ND2, ...; Eg0, the
-    gap at 0 K; rH, the Hall factor; and for Hall coefficients b, the mobility ratio's leading
-    coefficient (B, B0 or B300).
+    Returns
+    -------
+    FitResult
+        A dict with attributes as numpy arrays (see FitResult): the JSON report's "fit"
+        object (converged, iterations, chi2, dof, rms_log_residual, parameters with each name,
+        unit, value, stderr and determined, correlation, reduced_chi2, errors_scaled, warnings
+        in sentences, derived: ND1-NA1 and NA1/ND1 with their errors); "model", the fitted
+        model as keywords for calculate(**f["model"]); "rows", numpy arrays T_K, data_cm3,
+        model_cm3 and residual at the data's temperatures (for "RH": T_K, data_RH_cm3C,
+        model_RH_cm3C, residual, n_cm3 and p_cm3); and for a fit that did not converge,
+        "reason" (the last values are in "parameters").
 
-    Returns a FitResult (a dict with attributes as numpy arrays; see FitResult), the JSON report's
-    "fit" object: converged, iterations, chi2, dof,
-    rms_log_residual, parameters (each name, unit, value, stderr, determined), correlation,
-    reduced_chi2, errors_scaled, warnings (sentences) and derived (ND1-NA1 and NA1/ND1 with
-    their errors); plus "model", the fitted model as keywords for calculate(**f["model"]),
-    "rows", numpy arrays T_K, data_cm3, model_cm3 and residual at the data's temperatures
-    (for "RH": T_K, data_RH_cm3C, model_RH_cm3C, residual, n_cm3 and p_cm3), and, for a fit
-    that did not converge, "reason" (the last values are in "parameters").
-    
+    Raises
+    ------
+    ValueError
+        Data or values the program refuses, with its message.
+    KeyboardInterrupt
+        Ctrl-C, at the fit's next evaluation of the model.
+
     Examples
     --------
     >>> import numpy as np, carrier
@@ -332,11 +377,23 @@ class FitResult(dict):
 def distribution(temperature=300.0, points=200, **model) -> dict:
     """The carriers' distributions in energy at one temperature, at the model's Fermi level.
 
-    Returns T_K, EF_eV, Ec_eV, kT_eV; electron_energy_eV with electrons_per_eV_cm3 (from Ec
-    upward) and hole_energy_eV with holes_per_eV_cm3 (from Ev = 0 downward), `points` each;
-    n_cm3 and p_cm3 of the model, n_integral_cm3 and p_integral_cm3 by quadrature over the
-    bands; and model.
-    
+    Parameters
+    ----------
+    temperature : float, optional
+        K (300 unless given).
+    points : int, optional
+        How many energies each distribution has, 2 to 1,000,000.
+    **model
+        The model's keywords, as calculate() takes them (no temperatures).
+
+    Returns
+    -------
+    dict
+        T_K, EF_eV, Ec_eV, kT_eV; electron_energy_eV with electrons_per_eV_cm3 (from Ec
+        upward) and hole_energy_eV with holes_per_eV_cm3 (from Ev = 0 downward), `points` each;
+        n_cm3 and p_cm3 of the model, n_integral_cm3 and p_integral_cm3 by quadrature over the
+        bands; and model.
+
     Examples
     --------
     >>> import carrier
@@ -361,6 +418,11 @@ def materials() -> list:
     nonparabolicity; Nc_300K_cm3 and Nv_300K_cm3, the effective densities of states at 300 K as
     carrier-sweep --list-materials shows them; source; and file (None for the programs' own).
 
+    Returns
+    -------
+    list of dict
+        One entry for each material, in the order carrier-sweep --list-materials lists them.
+
     Examples
     --------
     >>> import carrier
@@ -373,17 +435,51 @@ def materials() -> list:
 
 
 def read_result_file(path, separator=".") -> Result:
-    """A result file as the program reads it: the 100 rows' T_K, EF_eV, n_cm3 and p_cm3 (NaN
-    where a cell holds no number). result.notice names where a short or damaged file stopped
-    being read ("" when it was read whole); a file that cannot be read raises ValueError.
-    separator: the decimal separator the file was written with."""
+    """A result file as the program reads it.
+
+    Parameters
+    ----------
+    path : str or os.PathLike
+        The file.
+    separator : str, optional
+        The decimal separator it was written with (one character, as carrier-sweep --separator
+        takes it).
+
+    Returns
+    -------
+    Result
+        The 100 rows' T_K, EF_eV, n_cm3 and p_cm3 (NaN where a cell holds no number);
+        result.notice names where a short or damaged file stopped being read ("" when it was
+        read whole).
+
+    Raises
+    ------
+    ValueError
+        A file that cannot be read, or a separator a number cannot be told from.
+    """
     columns, notice = _core.read_result_file(str(path), str(separator))
     _warn(notice)
     return Result(columns, notice=notice)
 
 
 def write_result_file(path, table, separator=".") -> None:
-    """Writes a table of 100 rows (a Result of the window's grid, or any mapping with T_K,
-    EF_eV, n_cm3 and p_cm3) as the program saves its result file, replacing the file whole
-    or not at all."""
+    """Writes a table as the program saves its result file, replacing the file whole or not at
+    all.
+
+    Parameters
+    ----------
+    path : str or os.PathLike
+        The file.
+    table : Mapping
+        100 rows: a Result of the window's grid, or any mapping with T_K, EF_eV, n_cm3 and p_cm3.
+    separator : str, optional
+        The decimal separator to write with.
+
+    Raises
+    ------
+    ValueError
+        A file that cannot be written, or a separator a number cannot be told from.
+    TypeError
+        A table without one of the columns.
+    """
     _core.write_result_file(str(path), table, str(separator))

@@ -301,6 +301,13 @@ def test_a_fit_is_a_result_object_of_arrays_and_floats():
                            "--NA1", "1e13", "--data", str(EXAMPLES / "si_hall.txt"),
                            "--fit-params", "dED1,ND1,NA1", "--fit-start", "data").stdout
     assert "dED1" in repr(f)
+    # The parameters as a pandas DataFrame, indexed by name.
+    import pandas  # installed by the set-up, so that this runs
+    frame = f.to_dataframe()
+    assert isinstance(frame, pandas.DataFrame) and list(frame.index) == f.names
+    np.testing.assert_array_equal(frame["value"].to_numpy(), f.values)
+    np.testing.assert_array_equal(frame["stderr"].to_numpy(), f.stderr)
+    assert frame["determined"].tolist() == f.determined.tolist()
 
 
 @pytest.mark.parametrize("keywords, named", [
