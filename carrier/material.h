@@ -59,6 +59,9 @@ struct Material {
   // not, the materials file it was read from ("" for the custom material).
   bool builtIn = false;
   std::string file;
+  // Whether its gap at 0 K was given (or fitted) in place of the named material's own: outputs
+  // name the material and its Eg0.
+  bool gapGiven = false;
 
   static constexpr double kNotAnAlloy = std::numeric_limits<double>::quiet_NaN();
   bool IsAlloy() const { return !std::isnan(composition); }

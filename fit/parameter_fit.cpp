@@ -51,12 +51,13 @@ struct ExtraParameter {
   void (*set)(FitState& state, double value);
 };
 constexpr ExtraParameter kExtraParameters[] = {
-    // The material's gap at 0 K. A preset with another gap is a material of its own, reported
-    // with its figures.
+    // The material's gap at 0 K: a named material (a preset, an alloy, one of a materials file)
+    // keeps its name and every other figure, reported with the gap it was given.
     {"Eg0", "eV", true, false, true, [](const FitState& s) { return s.model.material.Eg0; },
      [](FitState& s, double v) {
-       s.model.material.Eg0 = v;
-       s.model.material.name = std::string(kCustomMaterialName);
+       Material& material = s.model.material;
+       material.Eg0 = v;
+       material.gapGiven = material.builtIn || !material.file.empty();
      }},
     // The Hall factor r_H.
     {"rH", "", false, false, false, [](const FitState& s) { return s.hall.hallFactor; },

@@ -102,7 +102,11 @@ std::string JsonMaterial(const Material& material) {
   text += JsonEscaped(material.name);
   text += '"';
   if (material.IsAlloy()) text += ", \"x\": " + JsonNumber(material.composition);
-  if (material.builtIn) return text;
+  if (material.builtIn) {
+    // A gap at 0 K given in place of the preset's own.
+    if (material.gapGiven) text += ", \"Eg0_eV\": " + JsonNumber(material.Eg0);
+    return text;
+  }
   // A material of a materials file, by its file too: every form it has (a Pässler gap, valleys,
   // a measured intrinsic density) is read from there again, as the Python module's model does.
   if (!material.file.empty() && !material.IsAlloy()) {

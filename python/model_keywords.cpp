@@ -267,11 +267,13 @@ py::dict ModelAsKeywords(const CarrierModel& model) {
   if (material.builtIn) {
     keywords["material"] = material.name;
     if (material.IsAlloy()) keywords["x"] = material.composition;
+    if (material.gapGiven) keywords["Eg0"] = material.Eg0;
   } else if (!material.file.empty() && !material.IsAlloy()) {
     // A material of a materials file, by its name and its file: every form it has (a Pässler
     // gap, valleys, a measured intrinsic density) comes back with it.
     keywords["material"] = material.name;
     keywords["materials"] = material.file;
+    if (material.gapGiven) keywords["Eg0"] = material.Eg0;
   } else {
     keywords["material"] = std::string(kCustomMaterialName);
     PutMaterialFigures(keywords, material);

@@ -225,6 +225,11 @@ CarrierModel ReadCarrierModel(const InputTexts& inputs, const ModelTexts& option
              !options.materialFiles.empty() || options.composition) {
     model.material = ReadNamedMaterial(options, separator, notices);
   }
+  // A named material with its gap at 0 K given in place of its own (a fitted gap, say).
+  if (options.Eg0 && options.material != kCustomMaterialName) {
+    model.material.Eg0 = ReadNumber(*options.Eg0, separator);
+    model.material.gapGiven = model.material.builtIn || !model.material.file.empty();
+  }
   model.constants = DefaultConstantsOf(model.material);
   if (options.constants) {
     const std::optional<ConstantSet> constants = FindConstantSet(*options.constants);

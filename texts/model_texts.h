@@ -43,9 +43,10 @@ struct ModelTexts {
   std::optional<std::string> gridKind;
   std::optional<std::string> firstTemperature, temperatureStep, lastTemperature;
 
-  bool CustomFiguresGiven() const { return Eg0 || alpha || beta || me || mh || Nc300 || Nv300; }
+  // The custom material's figures beside its gap at 0 K, which a named material may take too.
+  bool CustomFiguresGiven() const { return alpha || beta || me || mh || Nc300 || Nv300; }
   bool Given() const {
-    return material || composition || !materialFiles.empty() || CustomFiguresGiven() ||
+    return material || composition || !materialFiles.empty() || Eg0 || CustomFiguresGiven() ||
            materialName || statistics || constants || ionization || gD || gA || gDExcited ||
            gAExcited || !numbers.empty() || !donors.empty() || !acceptors.empty() || temperatures ||
            temperatureList || gridKind || firstTemperature || temperatureStep || lastTemperature;

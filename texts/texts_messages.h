@@ -18,8 +18,8 @@
   X(kGridCount, "温度の数は 2 以上の整数にしてください: %1",                                 \
     "The number of temperatures must be a whole number of at least 2: %1")                   \
   X(kCustomFiguresWithoutCustom,                                                             \
-    "--Eg0, --alpha, --beta, --me, --mh, --Nc300, --Nv300 は --material custom と使います",  \
-    "--Eg0, --alpha, --beta, --me, --mh, --Nc300, --Nv300 go with --material custom")        \
+    "--alpha, --beta, --me, --mh, --Nc300, --Nv300 は --material custom と使います",         \
+    "--alpha, --beta, --me, --mh, --Nc300, --Nv300 go with --material custom")               \
   X(kCustomWithoutEg0, "--material custom には --Eg0 を指定してください",                    \
     "--material custom needs --Eg0")                                                         \
   X(kMassesAndStates, "--me/--mh と --Nc300/--Nv300 は同時に使えません",                     \

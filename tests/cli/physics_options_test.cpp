@@ -55,7 +55,7 @@ std::vector<std::string> With(std::vector<std::string> first,
 TEST(PhysicsOptions, CombinationsThatDoNotGoAreUsageErrors) {
   for (const auto& [arguments, named] :
        std::vector<std::pair<std::vector<std::string>, std::string>>{
-           {{"--Eg0", "1.1"}, "--material custom"},
+           {{"--alpha", "1e-4"}, "--material custom"},
            {{"--material", "Si-constant-masses", "--me", "1"}, "--material custom"},
            {{"--material", "custom", "--me", "1", "--mh", "1"}, "--Eg0"},
            {{"--material", "custom", "--Eg0", "1"}, "--me"},
@@ -233,6 +233,19 @@ TEST(MaterialsOption, AUsersFileGivesTheCustomFiguresDigitForDigit) {
   EXPECT_NE(json.out.find("{\"material\": \"mine\", \"materials\": \"" + path + "\", \"Eg0_eV\""),
             std::string::npos)
       << json.out;
+  // --Eg0 with a named material replaces its gap at 0 K alone, and the JSON model says so.
+  const CommandResult gapGiven =
+      RunCommand({"--materials", path, "--material", "mine", "--Eg0", "1.2", "--format", "csv",
+                  "--temperatures", "300:300:1"});
+  const CommandResult gapByFlags = RunCommand(
+      {"--material", "custom", "--Eg0", "1.2", "--alpha", "4.73e-4", "--beta", "636", "--me",
+       "1.08", "--mh", "0.55", "--format", "csv", "--temperatures", "300:300:1"});
+  ASSERT_EQ(gapGiven.status, kExitSuccess) << gapGiven.err;
+  EXPECT_EQ(gapGiven.out, gapByFlags.out);
+  const CommandResult presetJson = RunCommand(
+      {"--material", "Si", "--Eg0", "1.2", "--format", "json", "--temperatures", "300:300:1"});
+  EXPECT_NE(presetJson.out.find("{\"material\": \"Si\", \"Eg0_eV\": 1.2,"), std::string::npos)
+      << presetJson.out;
   const CommandResult customJson =
       RunCommand({"--material", "custom", "--Eg0", "1.4", "--Nc300", "4.7e17", "--Nv300", "7e18",
                   "--format", "json", "--temperatures", "300:300:1"});

@@ -497,9 +497,11 @@ TEST(FitModel, FitsTheHallFactorAndTheGap) {
   EXPECT_LT(std::abs(fitted.parameters[0].value - 1.170), 3 * fitted.parameters[0].standardError);
   EXPECT_LT(fitted.parameters[0].standardError, 0.005);
   EXPECT_EQ(fitted.parameters[0].unit, "eV");
-  // A preset with another gap is reported as a material of its own.
-  EXPECT_EQ(fitted.model.material.name, "custom");
+  // A preset with another gap keeps its name and its other figures, the gap marked as given.
+  EXPECT_EQ(fitted.model.material.name, intrinsic.material.name);
+  EXPECT_TRUE(fitted.model.material.gapGiven);
   EXPECT_EQ(fitted.model.material.Eg0, fitted.parameters[0].value);
+  EXPECT_EQ(fitted.model.material.alpha, intrinsic.material.alpha);
 }
 
 }  // namespace

@@ -577,3 +577,18 @@ def test_numpy_scalars_are_numbers():
     for ND1 in (np.array(1e16), np.float64(1e16), np.array([1e16])[0], np.array([[1e16]])[0, 0]):
         r = carrier.calculate(ND1=ND1, dED1=np.array(45), temperatures=[300])
         np.testing.assert_array_equal(r["n_cm3"], plain["n_cm3"])
+
+
+def test_a_fitted_gap_keeps_its_material():
+    # Si's gap of Pässler's form and its measured intrinsic density stay; only Eg0 is fitted, and
+    # the fit's model gives its own rows again, bit for bit.
+    T = np.linspace(100, 600, 30)
+    n = carrier.calculate(material="Si", donors=[(45, 1e15)], temperatures=T,
+                          statistics="fermi-dirac")["n_cm3"]
+    with pytest.warns(carrier.CarrierWarning):
+        f = carrier.fit(T, n * 1.02, ["Eg0", "ND1"], material="Si", donors=[(45, 1e15)],
+                        statistics="fermi-dirac")
+    assert f.converged and f.model["material"] == "Si" and f.model["Eg0"] == f.values[0]
+    again = carrier.calculate(**dict(f.model, temperatures=T))
+    np.testing.assert_array_equal(again["n_cm3"], f.rows["model_cm3"])
+    assert again.model["Eg0"] == f.model["Eg0"]
