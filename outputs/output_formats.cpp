@@ -8,17 +8,22 @@
 
 namespace {
 
+// The CSV columns, the species' fractions last: "T_K,EF_eV,...,fD1,...,fA1,...".
+std::string CsvColumnList() {
+  CarrierModel none;
+  std::string list;
+  for (const std::string& key : CsvColumnKeys(none)) list += key + ',';
+  return list + "fD1,...,fA1,...";
+}
+
 constexpr OutputFormat kOutputFormats[] = {
-    {"table", "", SweepTableText, ScanTableText,
+    {"table", nullptr, SweepTableText, ScanTableText,
      [](const FitResult& result, bool, std::string_view separator) {
        return TableReport(result, separator);
      }},
-    {"csv",
-     "T_K,EF_eV,n_cm3,p_cm3,Eg_eV,ni_cm3,Nplus_cm3,Nminus_cm3,Ei_eV,Ec_eV,ni_boltzmann_cm3,fD1,...,"
-     "fA1,...",
-     SweepCsvText, ScanCsvText,
+    {"csv", CsvColumnList, SweepCsvText, ScanCsvText,
      [](const FitResult& result, bool hall, std::string_view) { return FitCsvText(result, hall); }},
-    {"json", "", SweepJsonText, ScanJsonText,
+    {"json", nullptr, SweepJsonText, ScanJsonText,
      [](const FitResult& result, bool hall, std::string_view) {
        return FitJsonText(result, hall);
      }},
@@ -42,11 +47,7 @@ std::string OutputFormatList() {
   for (const OutputFormat& format : kOutputFormats) {
     if (!list.empty()) list += ", ";
     list += format.name;
-    if (!format.note.empty()) {
-      list += " (";
-      list += format.note;
-      list += ')';
-    }
+    if (format.note != nullptr) list += " (" + format.note() + ")";
   }
   return list;
 }

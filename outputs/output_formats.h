@@ -14,7 +14,7 @@
 // format is its entry in output_formats.cpp with its writers.
 struct OutputFormat {
   std::string_view name;
-  std::string_view note;
+  std::string (*note)();  // nothing, or what the help says in parentheses
   std::string (*sweep)(const CalculationResult& result, std::string_view separator);
   std::string (*scan)(const CarrierModel& model, const ScanRange& range,
                       const std::vector<ScanRow>& rows, std::string_view separator);
