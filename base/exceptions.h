@@ -71,6 +71,15 @@ class EInvalidModel : public Exception {
   using Exception::Exception;
 };
 
+// A text not of the form its field takes (an excited state "G1:DE1", a further species "DE:N[:G]",
+// a scan "NAME=KIND:FROM:TO:COUNT", a mobility ratio "lin:B0:B1", a line of a temperature list):
+// its own kind beside a value out of its range, handled as EInvalidModel where a caller does not
+// tell them apart. The message names the text.
+class ETextForm : public EInvalidModel {
+ public:
+  using EInvalidModel::EInvalidModel;
+};
+
 // A value typed for something other than the model that is out of its range (a chart's axis
 // limit). The message names the value.
 class EInvalidInput : public Exception {

@@ -45,12 +45,12 @@ MobilityRatio ReadMobilityRatio(const std::string& text, std::string_view separa
       ratio.b0 = ReadNumberOf(fields[1], separator);
       ratio.b1 = ReadNumberOf(fields[2], separator);
     } else {
-      throw EInvalidModel(Say(kMobilityRatioForm, {text}));
+      throw ETextForm(Say(kMobilityRatioForm, {text}));
     }
   } catch (const EInvalidModel&) {
     throw;
   } catch (const Exception&) {
-    throw EInvalidModel(Say(kMobilityRatioForm, {text}));
+    throw ETextForm(Say(kMobilityRatioForm, {text}));
   }
   const double at300 = ratio.At(300);
   if (!std::isfinite(ratio.b0) || !std::isfinite(ratio.b1) || !(at300 > 0)) {

@@ -76,7 +76,7 @@ Material ReadCustomMaterial(const ModelTexts& texts, std::string_view separator)
 
 DopantSpecies ReadSpecies(const std::string& text, std::string_view separator) {
   const std::vector<std::string> fields = ColonFields(text);
-  if (fields.size() < 2 || fields.size() > 3) throw EInvalidModel(Say(kSpeciesFields, {text}));
+  if (fields.size() < 2 || fields.size() > 3) throw ETextForm(Say(kSpeciesFields, {text}));
   DopantSpecies species;
   species.ionizationEnergy = ReadNumber(fields.at(0), separator);
   species.concentration = ReadNumber(fields.at(1), separator);
@@ -142,8 +142,7 @@ std::vector<double> ReadTemperatureList(const std::string& text, const std::stri
       std::optional<double> T = readsWith(separator);
       if (!T && separator != ".") T = readsWith(".");
       if (!T) {
-        throw EInvalidModel(
-            Say(kListLineNotATemperature, {name, std::to_string(lineNumber), value}));
+        throw ETextForm(Say(kListLineNotATemperature, {name, std::to_string(lineNumber), value}));
       }
       temperatures.push_back(*T);
     }
@@ -186,7 +185,7 @@ double ReadModelNumber(const std::string& text, std::string_view separator) {
 
 void ReadExcitedState(const std::string& text, std::string_view separator, DopantSpecies& species) {
   const std::vector<std::string> fields = ColonFields(text);
-  if (fields.size() != 2) throw EInvalidModel(Say(kExcitedStateForm, {text}));
+  if (fields.size() != 2) throw ETextForm(Say(kExcitedStateForm, {text}));
   species.excitedDegeneracy = ReadNumber(fields[0], separator);
   species.excitedEnergy = ReadNumber(fields[1], separator);
 }

@@ -11,12 +11,12 @@
 
 ScanRange ReadScanRange(const std::string& text, std::string_view separator) {
   const std::size_t equals = text.find('=');
-  if (equals == std::string::npos) throw EInvalidModel(Say(kScanForm2, {text}));
+  if (equals == std::string::npos) throw ETextForm(Say(kScanForm2, {text}));
   const std::optional<ModelParameter> parameter = FindModelParameter(text.substr(0, equals));
   if (!parameter) throw EInvalidModel(Say(kUnknownScanParameter, {text.substr(0, equals)}));
   const std::vector<std::string> fields = ColonFields(text.substr(equals + 1));
   if (fields.size() != 4 || (fields[0] != "lin" && fields[0] != "log")) {
-    throw EInvalidModel(Say(kScanForm2, {text}));
+    throw ETextForm(Say(kScanForm2, {text}));
   }
   const double from = NarrowToDouble(ParseNumber(fields[1], separator));
   const double to = NarrowToDouble(ParseNumber(fields[2], separator));

@@ -48,6 +48,19 @@ TEST(MobilityRatio, ReadsItsThreeForms) {
        {"", "x", "lin:1", "pow:1:2:3", "exp:1:2", "-1", "0", "lin:-1:0.001", "pow:inf:1"}) {
     EXPECT_THROW(ReadMobilityRatio(bad, "."), EInvalidModel) << bad;
   }
+  // Texts of another form are ETextForm; a ratio of the form that is not positive is not.
+  for (const char* form : {"", "x", "lin:1", "pow:1:2:3", "exp:1:2"}) {
+    EXPECT_THROW(ReadMobilityRatio(form, "."), ETextForm) << form;
+  }
+  for (const char* value : {"-1", "0", "lin:-1:0.001"}) {
+    try {
+      ReadMobilityRatio(value, ".");
+      ADD_FAILURE() << value;
+    } catch (const ETextForm&) {
+      ADD_FAILURE() << value << " is of the form";
+    } catch (const EInvalidModel&) {
+    }
+  }
 }
 
 TEST(GeometryQuantity, ReadsTheUnitsLabsWrite) {
