@@ -6,6 +6,7 @@
 #include "carrier/calculation_request.h"
 #include "carrier/gsl_error_handler.h"
 #include "carrier/material_catalog.h"
+#include "cli/defects_command.h"
 #include "cli/fit_command.h"
 #include "cli/scan_command.h"
 #include "cli/sweep_messages.h"
@@ -137,5 +138,6 @@ int RunSweepCommand(const std::vector<std::string>& arguments,
       RegionalDecimalSeparator(environment.lcAll, environment.lcNumeric, environment.lang));
   if (options.dataPath) return RunFitCommand(options, separator, out, err);
   if (options.scan) return RunScanCommand(options, separator, out, err);
+  if (options.defectsPath) return RunDefectsCommand(options, separator, out, err);
   return PrintTemperatureTable(options, separator, out, err);
 }

@@ -6,58 +6,70 @@
 
 // carrier-sweep's own messages in both languages (its usage and help, its reports, the options
 // only it takes); the layers below hold their own texts.
-#define CARRIER_SWEEP_MESSAGES(X)                                                                                        \
-  X(kHelpOpen, "計算せずに結果ファイルを読み込んで表にする",                                                             \
-    "read a result file into the table instead of calculating")                                                          \
-  X(kHelpSave, "表を結果ファイルに保存する", "save the table as a result file")                                          \
-  X(kHelpQuietOverflow, "exp のオーバーフローを 1 回ずつ報告せず、回数を 1 行で示す",                                    \
-    "report exp overflows as one line with their count instead of one by one")                                           \
-  X(kHelpFormat, "%1 (既定 table)", "%1 (default table)")                                                                \
-  X(kUnknownFormat, "--format は %2 のどれかです: %1", "--format is one of %2: %1")                                      \
-  X(kHelpScanTemperature, "走査の温度 [K] (既定 300)", "the scan's temperature [K] (default 300)")                       \
-  X(kHelpHelp, "この使い方を表示する", "show this usage")                                                                \
-  X(kHelpVersion, "版を表示する", "show the version")                                                                    \
-  X(kHelpListMaterials, "材料をその数値と出典とともに一覧する",                                                          \
-    "list the materials with their figures and sources")                                                                 \
-  X(kSweepUsageHead,                                                                                                     \
-    "使い方: carrier-sweep [OPTION]...\n       carrier-sweep --open FILE [--separator C] [--save "                    \
-    "FILE]\n10 K から 1000 K までの T, EF, n, p の表をタブ区切りで出力します。\nモデルの指定 " \
-    "(--material から --temperatures) が既定と異なる場合は一般のソルバーで解きます。\n",                                 \
-    "Usage: carrier-sweep [OPTION]...\n       carrier-sweep --open FILE [--separator C] [--save "                        \
-    "FILE]\nPrints the table of T, EF, n and p from 10 K to 1000 K, tab-separated.\nWhen the "                           \
-    "model (--material to --temperatures) differs from the default, the general solver solves "                          \
-    "it.\n")                                                                                                             \
-  X(kUsageTail, "--name=TEXT の形も使えます。オプションの次の語は常にその値です。\n",                                    \
-    "--name=TEXT works too. The word after an option is always its value.\n")                                            \
-  X(kTemperatureWithoutScan, "--temperature は --scan と使います",                                                       \
-    "--temperature goes with --scan")                                                                                    \
-  X(kScanWithOpenOrData, "--scan は --open, --data と同時に使えません",                                                  \
-    "--scan does not go with --open or --data")                                                                          \
-  X(kSaveWithDataOrScan, "--save は --data, --scan と同時に使えません (保存するのは温度の表です)",                       \
-    "--save does not go with --data or --scan (it saves the temperature table)")                                         \
-  X(kOpenWithData, "--open と --data は同時に使えません", "--open and --data do not go together")                        \
-  X(kOpenOnlyAsTable, "--open の表は table の形でだけ出力できます",                                                      \
-    "A table from --open is printed as a table only")                                                                    \
-  X(kOpenWithInputs,                                                                                                     \
-    "--open は計算の入力 (--dED1, --ND1, --dEA1, --NA1 とモデルの指定) と同時に使えません",                              \
-    "--open does not go with the inputs of a calculation (--dED1, --ND1, --dEA1, --NA1 and the "                         \
-    "model)")                                                                                                            \
-  X(kFitNotConverging, "当てはめが収束しません: %1", "The fit does not converge: %1")                                    \
-  X(kFitProgress, "当てはめています: モデルを %1 回計算、%2 秒",                                                         \
-    "Fitting: the model computed %1 times, %2 s")                                                                        \
-  X(kFitLastValues, "最後に達した値:", "The last values reached:")                                                       \
-  X(kCannotPrintFit, "carrier-sweep: 当てはめの結果を出力できませんでした",                                              \
-    "carrier-sweep: the fit's results could not be printed")                                                             \
-  X(kCannotPrintScan, "carrier-sweep: 走査の結果を出力できませんでした",                                                 \
-    "carrier-sweep: the scan's results could not be printed")                                                            \
-  X(kCannotPrintUsage, "carrier-sweep: 使い方を出力できませんでした",                                                    \
-    "carrier-sweep: the usage could not be printed")                                                                     \
-  X(kCannotPrintVersion, "carrier-sweep: 版を出力できませんでした",                                                      \
-    "carrier-sweep: the version could not be printed")                                                                   \
-  X(kCannotPrintMaterials, "carrier-sweep: 材料の一覧を出力できませんでした",                                            \
-    "carrier-sweep: the materials could not be printed")                                                                 \
-  X(kOverflowCount, " (%1 回)", " (%1 times)")                                                                           \
-  X(kCannotPrintTable, "carrier-sweep: 表を出力できませんでした",                                                        \
+#define CARRIER_SWEEP_MESSAGES(X)                                                                                         \
+  X(kHelpOpen, "計算せずに結果ファイルを読み込んで表にする",                                                              \
+    "read a result file into the table instead of calculating")                                                           \
+  X(kHelpSave, "表を結果ファイルに保存する", "save the table as a result file")                                           \
+  X(kHelpDefects,                                                                                                         \
+    "欠陥の系 (py-sc-fermi の YAML) の自己無撞着なフェルミ準位と濃度を、ファイルの温度か " \
+    "--temperatures で出力する",                                                                                          \
+    "solve a defect system (py-sc-fermi's YAML) for its self-consistent Fermi level and "                                 \
+    "concentrations, at the file's "                                                                                      \
+    "temperature or over --temperatures")                                                                                 \
+  X(kDefectsWithOthers,                                                                                                   \
+    "--defects はその状態密度で解きます: ほかに使えるのは --temperatures か --temperature-list "     \
+    "と --format だけです",                                                                                               \
+    "--defects solves with its own density of states: it goes with --temperatures or "                                    \
+    "--temperature-list and --format "                                                                                    \
+    "only")                                                                                                               \
+  X(kHelpQuietOverflow, "exp のオーバーフローを 1 回ずつ報告せず、回数を 1 行で示す",                                     \
+    "report exp overflows as one line with their count instead of one by one")                                            \
+  X(kHelpFormat, "%1 (既定 table)", "%1 (default table)")                                                                 \
+  X(kUnknownFormat, "--format は %2 のどれかです: %1", "--format is one of %2: %1")                                       \
+  X(kHelpScanTemperature, "走査の温度 [K] (既定 300)", "the scan's temperature [K] (default 300)")                        \
+  X(kHelpHelp, "この使い方を表示する", "show this usage")                                                                 \
+  X(kHelpVersion, "版を表示する", "show the version")                                                                     \
+  X(kHelpListMaterials, "材料をその数値と出典とともに一覧する",                                                           \
+    "list the materials with their figures and sources")                                                                  \
+  X(kSweepUsageHead,                                                                                                      \
+    "使い方: carrier-sweep [OPTION]...\n       carrier-sweep --open FILE [--separator C] [--save "                     \
+    "FILE]\n10 K から 1000 K までの T, EF, n, p の表をタブ区切りで出力します。\nモデルの指定 "  \
+    "(--material から --temperatures) が既定と異なる場合は一般のソルバーで解きます。\n",                                  \
+    "Usage: carrier-sweep [OPTION]...\n       carrier-sweep --open FILE [--separator C] [--save "                         \
+    "FILE]\nPrints the table of T, EF, n and p from 10 K to 1000 K, tab-separated.\nWhen the "                            \
+    "model (--material to --temperatures) differs from the default, the general solver solves "                           \
+    "it.\n")                                                                                                              \
+  X(kUsageTail, "--name=TEXT の形も使えます。オプションの次の語は常にその値です。\n",                                     \
+    "--name=TEXT works too. The word after an option is always its value.\n")                                             \
+  X(kTemperatureWithoutScan, "--temperature は --scan と使います",                                                        \
+    "--temperature goes with --scan")                                                                                     \
+  X(kScanWithOpenOrData, "--scan は --open, --data と同時に使えません",                                                   \
+    "--scan does not go with --open or --data")                                                                           \
+  X(kSaveWithDataOrScan, "--save は --data, --scan と同時に使えません (保存するのは温度の表です)",                        \
+    "--save does not go with --data or --scan (it saves the temperature table)")                                          \
+  X(kOpenWithData, "--open と --data は同時に使えません", "--open and --data do not go together")                         \
+  X(kOpenOnlyAsTable, "--open の表は table の形でだけ出力できます",                                                       \
+    "A table from --open is printed as a table only")                                                                     \
+  X(kOpenWithInputs,                                                                                                      \
+    "--open は計算の入力 (--dED1, --ND1, --dEA1, --NA1 とモデルの指定) と同時に使えません",                               \
+    "--open does not go with the inputs of a calculation (--dED1, --ND1, --dEA1, --NA1 and the "                          \
+    "model)")                                                                                                             \
+  X(kFitNotConverging, "当てはめが収束しません: %1", "The fit does not converge: %1")                                     \
+  X(kFitProgress, "当てはめています: モデルを %1 回計算、%2 秒",                                                          \
+    "Fitting: the model computed %1 times, %2 s")                                                                         \
+  X(kFitLastValues, "最後に達した値:", "The last values reached:")                                                        \
+  X(kCannotPrintFit, "carrier-sweep: 当てはめの結果を出力できませんでした",                                               \
+    "carrier-sweep: the fit's results could not be printed")                                                              \
+  X(kCannotPrintScan, "carrier-sweep: 走査の結果を出力できませんでした",                                                  \
+    "carrier-sweep: the scan's results could not be printed")                                                             \
+  X(kCannotPrintUsage, "carrier-sweep: 使い方を出力できませんでした",                                                     \
+    "carrier-sweep: the usage could not be printed")                                                                      \
+  X(kCannotPrintVersion, "carrier-sweep: 版を出力できませんでした",                                                       \
+    "carrier-sweep: the version could not be printed")                                                                    \
+  X(kCannotPrintMaterials, "carrier-sweep: 材料の一覧を出力できませんでした",                                             \
+    "carrier-sweep: the materials could not be printed")                                                                  \
+  X(kOverflowCount, " (%1 回)", " (%1 times)")                                                                            \
+  X(kCannotPrintTable, "carrier-sweep: 表を出力できませんでした",                                                         \
     "carrier-sweep: the table could not be printed")
 
 #define CARRIER_DEFINE_MESSAGE(name, japanese, english) \

@@ -26,6 +26,7 @@ OptionTable SweepOptionTable(SweepOptions& options) {
   OptionTable table = CalculationOptionTable(options);
   table.push_back(PathOption("open", kHelpOpen, options.openPath));
   table.push_back(PathOption("save", kHelpSave, options.savePath));
+  table.push_back(PathOption("defects", kHelpDefects, options.defectsPath));
   table.push_back(Flag("quiet-overflow", kHelpQuietOverflow, options.quietOverflow));
   table.push_back({"format", "F", OptionHelp(kHelpFormat, OutputFormatList()),
                    [&options](const std::string& v) {
@@ -81,6 +82,15 @@ std::string ParseSweepArguments(const OptionTable& table, const std::vector<std:
   }
   if (options.openPath && (options.inputGiven || options.model.Given())) {
     parsed.error = Say(kOpenWithInputs);
+  }
+  if (options.defectsPath) {
+    ModelTexts others = options.model;
+    others.temperatures.reset();
+    others.temperatureList.reset();
+    if (options.inputGiven || others.Given() || options.openPath || options.savePath ||
+        options.dataPath || options.scan) {
+      parsed.error = Say(kDefectsWithOthers);
+    }
   }
   return parsed.error;
 }

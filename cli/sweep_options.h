@@ -11,8 +11,9 @@
 
 // ScanOptions: a scan of one input at one temperature instead of a sweep over temperatures.
 struct SweepOptions : CalculationOptions, FitOptions, ScanOptions {
-  std::optional<std::string> openPath;  // load this result file instead of calculating
-  std::optional<std::string> savePath;  // write the table to this result file
+  std::optional<std::string> openPath;     // load this result file instead of calculating
+  std::optional<std::string> savePath;     // write the table to this result file
+  std::optional<std::string> defectsPath;  // solve this defect system instead
   const OutputFormat* format = &DefaultOutputFormat();
   bool help = false;
   bool version = false;

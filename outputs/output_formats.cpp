@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "outputs/defect_report.h"
 #include "outputs/fit_report.h"
 #include "outputs/model_output.h"
 #include "outputs/scan_report.h"
@@ -20,13 +21,14 @@ constexpr OutputFormat kOutputFormats[] = {
     {"table", nullptr, SweepTableText, ScanTableText,
      [](const FitResult& result, bool, std::string_view separator) {
        return TableReport(result, separator);
-     }},
+     },
+     DefectTableText},
     {"csv", CsvColumnList, SweepCsvText, ScanCsvText,
-     [](const FitResult& result, bool hall, std::string_view) { return FitCsvText(result, hall); }},
+     [](const FitResult& result, bool hall, std::string_view) { return FitCsvText(result, hall); },
+     DefectCsvText},
     {"json", nullptr, SweepJsonText, ScanJsonText,
-     [](const FitResult& result, bool hall, std::string_view) {
-       return FitJsonText(result, hall);
-     }},
+     [](const FitResult& result, bool hall, std::string_view) { return FitJsonText(result, hall); },
+     DefectJsonText},
 };
 
 }  // namespace

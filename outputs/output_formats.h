@@ -7,10 +7,12 @@
 
 #include "carrier/calculation_request.h"
 #include "carrier/model_scan.h"
+#include "defects/defect_solver.h"
 #include "fit/parameter_fit.h"
 
 // One output format of carrier-sweep, described once: its --format name, what its help says
-// beside the name (or nothing), and how it writes a temperature sweep, a scan and a fit. Adding a
+// beside the name (or nothing), and how it writes a temperature sweep, a scan, a fit and a
+// defect system. Adding a
 // format is its entry in output_formats.cpp with its writers.
 struct OutputFormat {
   std::string_view name;
@@ -19,6 +21,8 @@ struct OutputFormat {
   std::string (*scan)(const CarrierModel& model, const ScanRange& range,
                       const std::vector<ScanRow>& rows, std::string_view separator);
   std::string (*fit)(const FitResult& result, bool hall, std::string_view separator);
+  std::string (*defects)(const DefectSystem& system, const std::vector<DefectSolution>& rows,
+                         std::string_view separator);
 };
 
 // Every format; the first (table) is the default.

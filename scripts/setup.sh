@@ -16,6 +16,7 @@ packages=(
   locales python3 python3-mpmath               # decimal-comma tests, reference implementations
   libgsl-dev                                   # Fermi-Dirac integral, root finder
   libtomlplusplus-dev                          # the materials files (TOML)
+  libyaml-cpp-dev                              # defect systems in py-sc-fermi's YAML
   desktop-file-utils appstream man-db          # checks of the installed desktop files and pages
   dpkg-dev file                                # the Debian package (dpkg-shlibdeps)
   ccache                                       # rebuilds of the three test builds

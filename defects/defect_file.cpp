@@ -1,0 +1,197 @@
+#include "defects/defect_file.h"
+
+#include <yaml-cpp/yaml.h>
+
+#include <cmath>
+#include <sstream>
+
+#include "base/exceptions.h"
+#include "defects/defect_messages.h"
+#include "number_texts/number_parse.h"
+#include "number_texts/regular_file.h"
+
+namespace {
+
+// A defect file reaches some megabytes at most (a density of states of some 10^5 points).
+constexpr std::size_t kMostDefectFileBytes = 64 * 1024 * 1024;
+
+[[noreturn]] void Refuse(const std::string& name, const YAML::Mark& mark, const std::string& what) {
+  throw EInvalidModel(Say(kDefectFileLine, {name, std::to_string(mark.line + 1), what}));
+}
+
+class YamlReader {
+ public:
+  explicit YamlReader(std::string name) : name_(std::move(name)) {}
+
+  double Number(const YAML::Node& parent, const char* key) const {
+    const YAML::Node node = parent[key];
+    if (!node || !node.IsScalar()) Refuse(name_, parent.Mark(), Say(kDefectFileField, {key}));
+    try {
+      return node.as<double>();
+    } catch (const YAML::Exception&) {
+      Refuse(name_, node.Mark(), Say(kDefectFileField, {key}));
+    }
+  }
+
+  std::optional<double> Optional(const YAML::Node& parent, const char* key) const {
+    if (!parent[key]) return std::nullopt;
+    return Number(parent, key);
+  }
+
+  std::vector<double> Numbers(const YAML::Node& node, const char* key) const {
+    if (!node.IsSequence()) Refuse(name_, node.Mark(), Say(kDefectFileList, {key}));
+    std::vector<double> values;
+    for (const YAML::Node& item : node) {
+      try {
+        values.push_back(item.as<double>());
+      } catch (const YAML::Exception&) {
+        Refuse(name_, item.Mark(), Say(kDefectFileList, {key}));
+      }
+    }
+    return values;
+  }
+
+  // dos: one list, or (spin-polarised) a list a spin, summed.
+  std::vector<double> States(const YAML::Node& node) const {
+    if (node.IsSequence() && node.size() > 0 && node[0].IsSequence()) {
+      std::vector<double> sum;
+      for (const YAML::Node& spin : node) {
+        const std::vector<double> values = Numbers(spin, "dos");
+        if (sum.empty()) sum.assign(values.size(), 0);
+        if (values.size() != sum.size()) Refuse(name_, spin.Mark(), Say(kDefectFileList, {"dos"}));
+        for (std::size_t i = 0; i < sum.size(); ++i) sum[i] += values[i];
+      }
+      return sum;
+    }
+    return Numbers(node, "dos");
+  }
+
+  DefectSpecies Species(const YAML::Node& node) const {
+    DefectSpecies species;
+    const YAML::Node name = node["name"];
+    if (!name || !name.IsScalar()) Refuse(name_, node.Mark(), Say(kDefectFileField, {"name"}));
+    species.name = name.as<std::string>();
+    species.sites = Number(node, "nsites");
+    if (const auto fixed = Optional(node, "fixed_concentration"))
+      species.fixedConcentration = fixed;
+    const YAML::Node states = node["charge_states"];
+    if (!states || !states.IsMap()) {
+      Refuse(name_, node.Mark(), Say(kDefectFileField, {"charge_states"}));
+    }
+    for (const auto& entry : states) {
+      const YAML::Node& state = entry.second;
+      if (!state.IsMap()) Refuse(name_, state.Mark(), Say(kDefectFileField, {"charge_states"}));
+      DefectChargeState charge;
+      const double q = state["charge"] ? Number(state, "charge") : entry.first.as<double>();
+      if (q != std::floor(q) || std::abs(q) > 1000) {
+        Refuse(name_, state.Mark(), Say(kDefectFileField, {"charge"}));
+      }
+      charge.charge = static_cast<int>(q);
+      if (const auto fixed = Optional(state, "fixed_concentration")) {
+        charge.fixedConcentration = fixed;
+        charge.energy = Optional(state, "energy").value_or(0);
+      } else {
+        charge.energy = Number(state, "energy");
+      }
+      charge.degeneracy = Optional(state, "degeneracy").value_or(1);
+      species.states.push_back(charge);
+    }
+    return species;
+  }
+
+ private:
+  std::string name_;
+};
+
+std::vector<std::string> Fields(const std::string& line, char separator) {
+  std::vector<std::string> fields;
+  std::string field;
+  std::istringstream in(line);
+  if (separator == ',') {
+    while (std::getline(in, field, ',')) fields.push_back(field);
+  } else {
+    while (in >> field) fields.push_back(field);
+  }
+  return fields;
+}
+
+double FieldNumber(const std::string& text, const std::string& name) {
+  try {
+    return static_cast<double>(ParseNumber(text, "."));
+  } catch (const Exception&) {
+    throw EInvalidModel(Say(kDefectDosFile, {name}));
+  }
+}
+
+}  // namespace
+
+DensityOfStates ReadDensityOfStates(const std::string& text, const std::string& name) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    if (const std::size_t hash = line.find('#'); hash != std::string::npos) line.resize(hash);
+    if (line.find_first_not_of(" \t\r") != std::string::npos) lines.push_back(line);
+  }
+  DensityOfStates dos;
+  if (lines.size() == 2 && lines[0].find(',') != std::string::npos) {
+    for (const std::string& field : Fields(lines[0], ','))
+      dos.energy.push_back(FieldNumber(field, name));
+    for (const std::string& field : Fields(lines[1], ','))
+      dos.states.push_back(FieldNumber(field, name));
+  } else {
+    for (const std::string& line : lines) {
+      const std::vector<std::string> fields = Fields(line, ' ');
+      if (fields.size() < 2 || fields.size() > 3) throw EInvalidModel(Say(kDefectDosFile, {name}));
+      dos.energy.push_back(FieldNumber(fields[0], name));
+      double states = 0;
+      for (std::size_t k = 1; k < fields.size(); ++k)
+        states += std::abs(FieldNumber(fields[k], name));
+      dos.states.push_back(states);
+    }
+  }
+  if (dos.energy.size() != dos.states.size() || dos.energy.empty()) {
+    throw EInvalidModel(Say(kDefectDosFile, {name}));
+  }
+  return dos;
+}
+
+DefectSystem ReadDefectYaml(const std::string& text, const std::string& name,
+                            const std::string& folder) {
+  const YamlReader read(name);
+  YAML::Node root;
+  try {
+    root = YAML::Load(text);
+  } catch (const YAML::Exception& error) {
+    Refuse(name, error.mark, error.msg);
+  }
+  if (!root.IsMap()) Refuse(name, root.Mark(), Say(kDefectFileField, {"bandgap"}));
+  DefectSystem system;
+  system.gap = read.Number(root, "bandgap");
+  system.temperature = read.Number(root, "temperature");
+  system.electrons = read.Number(root, "nelect");
+  system.volume = read.Number(root, "volume");
+  if (root["dos"] && root["edos"]) {
+    system.dos.states = read.States(root["dos"]);
+    system.dos.energy = read.Numbers(root["edos"], "edos");
+  } else if (const YAML::Node file = root["dos_file"]; file && file.IsScalar()) {
+    const std::string path = (folder.empty() ? "" : folder + "/") + file.as<std::string>();
+    system.dos = ReadDensityOfStates(ReadTextFile(path, kMostDefectFileBytes), InputName(path));
+  } else {
+    Refuse(name, root.Mark(), Say(kDefectFileDos));
+  }
+  const YAML::Node species = root["defect_species"];
+  if (!species || !species.IsSequence()) {
+    Refuse(name, root.Mark(), Say(kDefectFileField, {"defect_species"}));
+  }
+  for (const YAML::Node& each : species) system.species.push_back(read.Species(each));
+  if (const std::string problem = DefectSystemProblem(system); !problem.empty()) {
+    throw EInvalidModel(name + ": " + problem);
+  }
+  return system;
+}
+
+DefectSystem ReadDefectFile(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return ReadDefectYaml(ReadTextFile(path, kMostDefectFileBytes), InputName(path),
+                        slash == std::string::npos ? std::string() : path.substr(0, slash));
+}

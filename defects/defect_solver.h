@@ -1,0 +1,27 @@
+#pragma once
+
+#include <vector>
+
+#include "defects/defect_system.h"
+
+// The self-consistent Fermi level of a defect system at one temperature, and what it gives.
+struct DefectSolution {
+  double T = 0;                                          // K
+  double EF = 0;                                         // eV from the VBM
+  double n = 0, p = 0;                                   // cm^-3
+  std::vector<double> speciesTotals;                     // cm^-3, a species each
+  std::vector<std::vector<double>> stateConcentrations;  // cm^-3, each species' states in order
+};
+
+// Solves p - n + sum q c_q = 0 for EF within the density of states' range. The carriers: the
+// density of states, normalised so that it holds the cell's electrons up to mid-gap, times the
+// Fermi-Dirac occupation, integrated by the trapezoidal rule (holes up to mid-gap, electrons
+// from there), as py-sc-fermi integrates it. Throws EInvalidModel for a system
+// DefectSystemProblem refuses, and for one with no neutral EF in that range, saying which way it
+// leans.
+DefectSolution SolveDefectSystem(const DefectSystem& system, double temperature);
+
+// The concentrations [cm^-3] of each species' states at a given EF and T (frozen ones as given,
+// the free ones of a frozen species scaled to its total).
+std::vector<std::vector<double>> DefectStateConcentrations(const DefectSystem& system, double EF,
+                                                           double temperature);

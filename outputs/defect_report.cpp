@@ -1,0 +1,93 @@
+#include "outputs/defect_report.h"
+
+#include "number_texts/number_format.h"
+#include "outputs/model_output.h"
+
+namespace {
+
+std::string SignedCharge(int charge) { return (charge > 0 ? "+" : "") + std::to_string(charge); }
+
+// One row's numbers in the columns' order.
+std::vector<double> RowValues(const DefectSolution& row) {
+  std::vector<double> values{row.T, row.EF, row.n, row.p};
+  for (std::size_t s = 0; s < row.speciesTotals.size(); ++s) {
+    values.push_back(row.speciesTotals[s]);
+    for (double c : row.stateConcentrations[s]) values.push_back(c);
+  }
+  return values;
+}
+
+}  // namespace
+
+std::vector<std::string> DefectColumnKeys(const DefectSystem& system) {
+  std::vector<std::string> keys{"T_K", "EF_eV", "n_cm3", "p_cm3"};
+  for (const DefectSpecies& species : system.species) {
+    keys.push_back(species.name + "_cm3");
+    for (const DefectChargeState& state : species.states) {
+      keys.push_back(species.name + "(" + SignedCharge(state.charge) + ")_cm3");
+    }
+  }
+  return keys;
+}
+
+std::string DefectTableText(const DefectSystem& system, const std::vector<DefectSolution>& rows,
+                            std::string_view separator) {
+  std::string text = "T[K]\tEF[eV]\tn[cm-3]\tp[cm-3]";
+  for (const DefectSpecies& species : system.species) {
+    text += '\t' + species.name + "[cm-3]";
+    for (const DefectChargeState& state : species.states) {
+      text += '\t' + species.name + "(" + SignedCharge(state.charge) + ")[cm-3]";
+    }
+  }
+  text += '\n';
+  for (const DefectSolution& row : rows) {
+    const std::vector<double> values = RowValues(row);
+    text += ShortestText(values[0], separator) + '\t' +
+            FormatNumber(NumberPattern::FiveDecimals, values[1], separator);
+    for (std::size_t c = 2; c < values.size(); ++c) {
+      text += '\t' + FormatNumber(NumberPattern::Scientific, values[c], separator);
+    }
+    text += '\n';
+  }
+  return text;
+}
+
+std::string DefectCsvText(const DefectSystem& system, const std::vector<DefectSolution>& rows,
+                          std::string_view) {
+  std::string text;
+  for (const std::string& key : DefectColumnKeys(system)) {
+    text += (text.empty() ? "" : ",") + key;
+  }
+  text += '\n';
+  for (const DefectSolution& row : rows) {
+    std::string line;
+    for (double value : RowValues(row)) line += (line.empty() ? "" : ",") + ShortestText(value);
+    text += line + '\n';
+  }
+  return text;
+}
+
+std::string DefectJsonText(const DefectSystem& system, const std::vector<DefectSolution>& rows,
+                           std::string_view) {
+  std::string text = "{\"defects\": {\"species\": [";
+  for (std::size_t s = 0; s < system.species.size(); ++s) {
+    text += std::string(s == 0 ? "" : ", ") + "{\"name\": \"" +
+            JsonEscaped(system.species[s].name) + "\", \"charges\": [";
+    for (std::size_t k = 0; k < system.species[s].states.size(); ++k) {
+      text += (k == 0 ? "" : ", ") + std::to_string(system.species[s].states[k].charge);
+    }
+    text += "]}";
+  }
+  text += "]},\n \"rows\": [";
+  const std::vector<std::string> keys = DefectColumnKeys(system);
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    const std::vector<double> values = RowValues(rows[r]);
+    text += r == 0 ? "\n  {" : ",\n  {";
+    for (std::size_t c = 0; c < keys.size(); ++c) {
+      text += std::string(c == 0 ? "\"" : ", \"") + JsonEscaped(keys[c]) +
+              "\": " + JsonNumber(values[c]);
+    }
+    text += '}';
+  }
+  return text + "\n]}\n";
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "defects/defect_solver.h"
+
+// A defect system solved at each temperature, as carrier-sweep --defects prints it:
+//   table: T[K], EF[eV], n[cm-3], p[cm-3], then each species' total and each of its charge
+//          states, tab-separated, with the table's patterns;
+//   csv:   T_K,EF_eV,n_cm3,p_cm3, then for each species NAME_cm3 and for each of its charge
+//          states NAME(q)_cm3, q signed (v_Na(-1)_cm3, v_Cl(+1)_cm3, v_Na(0)_cm3);
+//   json:  {"defects": {"species": [{"name", "charges"}]}, "rows": [{...}, ...]} with the CSV's
+//          keys.
+std::string DefectTableText(const DefectSystem& system, const std::vector<DefectSolution>& rows,
+                            std::string_view separator);
+std::string DefectCsvText(const DefectSystem& system, const std::vector<DefectSolution>& rows,
+                          std::string_view separator);
+std::string DefectJsonText(const DefectSystem& system, const std::vector<DefectSolution>& rows,
+                           std::string_view separator);
+
+// The columns' keys: T_K, EF_eV, n_cm3, p_cm3, NAME_cm3, NAME(q)_cm3, ...
+std::vector<std::string> DefectColumnKeys(const DefectSystem& system);

@@ -1,0 +1,145 @@
+#include "defects/defect_solver.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "base/exceptions.h"
+#include "base/language.h"
+#include "defects/defect_file.h"
+#include "defects/defect_messages.h"
+#include "tests/message_parameters.h"
+
+namespace {
+
+// The messages in English for these tests, Japanese again after each.
+class English : public testing::Environment {
+ public:
+  void SetUp() override { SetLanguage(Language::English); }
+  void TearDown() override { SetLanguage(Language::Japanese); }
+};
+const testing::Environment* const kEnglish = testing::AddGlobalTestEnvironment(new English);
+
+const std::string kData = std::string(CARRIER_TEST_DATA) + "/defects/data/";
+
+// Within `digits` significant digits.
+void ExpectDigits(double actual, double expected, int digits) {
+  EXPECT_LT(std::abs(actual / expected - 1), 0.5 * std::pow(10.0, 1 - digits))
+      << actual << " against " << expected;
+}
+
+// py-sc-fermi's NaCl tutorial at 500 K, as it prints it: EF 1.5000 eV, V_Na(-1) = V_Cl(+1) =
+// 1.979342e17 cm^-3 and each neutral vacancy 1.806104e12 cm^-3 (2.16920e22 sites cm^-3 times
+// exp(-0.5 eV / kT) and exp(-1 eV / kT)).
+TEST(DefectSystem, NaclTutorialGivesItsConcentrations) {
+  const DefectSystem nacl = ReadDefectFile(kData + "nacl.yaml");
+  ASSERT_EQ(nacl.species.size(), 2u);
+  const DefectSolution solved = SolveDefectSystem(nacl, nacl.temperature);
+  EXPECT_NEAR(solved.EF, 1.5, 5e-5);
+  ExpectDigits(solved.stateConcentrations[0][1], 1.979342e17, 6);  // v_Na(-1)
+  ExpectDigits(solved.stateConcentrations[1][1], 1.979342e17, 6);  // v_Cl(+1)
+  ExpectDigits(solved.stateConcentrations[0][0], 1.806104e12, 6);  // v_Na(0)
+  ExpectDigits(solved.stateConcentrations[1][0], 1.806104e12, 6);  // v_Cl(0)
+  ExpectDigits(solved.speciesTotals[0], 1.979342e17 + 1.806104e12, 6);
+  // A 5 eV gap holds no carriers to speak of at 500 K.
+  EXPECT_LT(solved.n, 1e-10 * solved.speciesTotals[0]);
+  EXPECT_LT(solved.p, 1e-10 * solved.speciesTotals[0]);
+}
+
+// The charge balances at the level found, and the frozen totals and states hold.
+TEST(DefectSystem, FrozenSpeciesAndChargeStatesHoldTheirConcentrations) {
+  const DefectSystem gasb = ReadDefectFile(kData + "gasb_frozen.yaml");
+  const DefectSolution solved = SolveDefectSystem(gasb, gasb.temperature);
+  ASSERT_EQ(gasb.species[0].name, "v_Ga");
+  ExpectDigits(solved.speciesTotals[0], 0.32856e20, 12);        // frozen total
+  ExpectDigits(solved.stateConcentrations[0][1], 0.19e19, 12);  // frozen v_Ga(-1)
+  ExpectDigits(solved.stateConcentrations[2][0], 0.5e20, 12);   // Ga_i(+1), frozen alone
+  double charge = solved.p - solved.n;
+  for (std::size_t s = 0; s < gasb.species.size(); ++s) {
+    for (std::size_t k = 0; k < gasb.species[s].states.size(); ++k) {
+      charge += gasb.species[s].states[k].charge * solved.stateConcentrations[s][k];
+    }
+  }
+  EXPECT_LT(std::abs(charge), 1e-9 * 0.5e20);
+  // The free states of the frozen species keep their proportions at EF.
+  const std::vector<std::vector<double>> free = DefectStateConcentrations(
+      DefectSystem{gasb.gap,
+                   gasb.temperature,
+                   gasb.electrons,
+                   gasb.volume,
+                   gasb.dos,
+                   {DefectSpecies{"v_Ga", 1, gasb.species[0].states, std::nullopt}}},
+      solved.EF, gasb.temperature);
+  EXPECT_NEAR(solved.stateConcentrations[0][0] / solved.stateConcentrations[0][2],
+              free[0][0] / free[0][2], 1e-9 * free[0][0] / free[0][2]);
+}
+
+// Defects all of one sign leave no neutral level; the message says which way the system leans.
+TEST(DefectSystem, NoNeutralLevelSaysWhichWayItLeans) {
+  DefectSystem donorsOnly = ReadDefectFile(kData + "nacl.yaml");
+  donorsOnly.species.erase(donorsOnly.species.begin());  // v_Cl(+1) alone
+  for (DefectChargeState& state : donorsOnly.species[0].states) {
+    if (state.charge == 1) state.fixedConcentration = 1e26;  // beyond what electrons balance
+  }
+  try {
+    SolveDefectSystem(donorsOnly, 500);
+    FAIL() << "solved";
+  } catch (const EInvalidModel& error) {
+    EXPECT_NE(std::string(error.Message()).find("positive"), std::string::npos) << error.Message();
+  }
+}
+
+struct BadFile {
+  const char* name;
+  const char* yaml;
+  const char* says;  // in the message, beside the line
+  int line;
+};
+
+void PrintTo(const BadFile& bad, std::ostream* out) { *out << bad.name; }
+
+class DefectFileRefuses : public testing::TestWithParam<BadFile> {};
+
+TEST_P(DefectFileRefuses, NamingTheLineAndTheField) {
+  const BadFile& bad = GetParam();
+  try {
+    ReadDefectYaml(bad.yaml, "bad.yaml", kData);
+    FAIL() << "read";
+  } catch (const EInvalidModel& error) {
+    const std::string message = error.Message();
+    EXPECT_NE(message.find("bad.yaml, line " + std::to_string(bad.line)), std::string::npos)
+        << message;
+    EXPECT_NE(message.find(bad.says), std::string::npos) << message;
+  }
+}
+
+constexpr const char* kHead = "bandgap: 5\ntemperature: 500\nnelect: 20\nvolume: 46.1\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DefectFileRefuses,
+    testing::Values(BadFile{"gap_not_a_number", "bandgap: wide\n", "bandgap", 1},
+                    BadFile{"no_dos",
+                            "bandgap: 5\ntemperature: 500\nnelect: 20\nvolume: 46.1\n"
+                            "defect_species: []\n",
+                            "dos", 1},
+                    BadFile{"edos_of_words",
+                            "bandgap: 5\ntemperature: 500\nnelect: 20\nvolume: 46.1\ndos: [1, 1]\n"
+                            "edos: [a, b]\n",
+                            "edos", 6},
+                    BadFile{
+                        "state_without_energy",
+                        "bandgap: 5\ntemperature: 500\nnelect: 20\nvolume: 46.1\n"
+                        "dos_file: nacl_dos.csv\ndefect_species:\n  - name: v\n    nsites: 1\n"
+                        "    charge_states:\n      0:\n        charge: 0\n        degeneracy: 1\n",
+                        "energy", 11},
+                    BadFile{"not_yaml", "bandgap: [5\n", "", 2}),
+    [](const testing::TestParamInfo<BadFile>& each) { return std::string(each.param.name); });
+
+TEST(DefectMessages, EveryKindHasBothTextsWithTheSameParameters) {
+  for (const MessageKind& kind : kDefectMessages) {
+    EXPECT_EQ(MessageParameters(kind.japanese), MessageParameters(kind.english)) << kind.english;
+  }
+}
+
+}  // namespace
