@@ -123,7 +123,169 @@ double FieldNumber(const std::string& text, const std::string& name) {
   }
 }
 
+// The lines of an SC-FERMI file without its comments and blank lines, each with its number.
+struct NumberedLines {
+  std::vector<std::pair<std::size_t, std::string>> lines;
+  std::size_t next = 0;
+  std::string name;
+
+  std::vector<std::string> Take(std::size_t fields) {
+    if (next >= lines.size()) {
+      throw EInvalidModel(
+          Say(kDefectFileLine, {name, std::to_string(lines.empty() ? 1 : lines.back().first + 1),
+                                Say(kDefectScFermiShort)}));
+    }
+    const auto& [number, line] = lines[next++];
+    std::vector<std::string> words = Fields(line, ' ');
+    if (words.size() < fields) {
+      throw EInvalidModel(
+          Say(kDefectFileLine,
+              {name, std::to_string(number), Say(kDefectScFermiFields, {std::to_string(fields)})}));
+    }
+    current = number;
+    return words;
+  }
+  double Number(const std::string& word) const {
+    try {
+      return static_cast<double>(ParseNumber(word, "."));
+    } catch (const Exception&) {
+      throw EInvalidModel(
+          Say(kDefectFileLine, {name, std::to_string(current), Say(kDefectScFermiNumber, {word})}));
+    }
+  }
+  int Count(const std::string& word) const {
+    const double value = Number(word);
+    if (value != std::floor(value) || value < 0 || value > 1e6) {
+      throw EInvalidModel(
+          Say(kDefectFileLine, {name, std::to_string(current), Say(kDefectScFermiNumber, {word})}));
+    }
+    return static_cast<int>(value);
+  }
+  // A charge: a whole number, signed.
+  int Charge(const std::string& word) const {
+    const double value = Number(word);
+    if (value != std::floor(value) || std::abs(value) > 1000) {
+      throw EInvalidModel(
+          Say(kDefectFileLine, {name, std::to_string(current), Say(kDefectScFermiNumber, {word})}));
+    }
+    return static_cast<int>(value);
+  }
+  bool Done() const { return next >= lines.size(); }
+  std::size_t current = 0;
+};
+
+NumberedLines CommentFree(const std::string& text, const std::string& name) {
+  NumberedLines result;
+  result.name = name;
+  std::istringstream in(text);
+  std::size_t number = 0;
+  for (std::string line; std::getline(in, line);) {
+    ++number;
+    if (const std::size_t hash = line.find('#'); hash != std::string::npos) line.resize(hash);
+    if (line.find_first_not_of(" \t\r") != std::string::npos)
+      result.lines.emplace_back(number, line);
+  }
+  return result;
+}
+
+// The volume [Å^3] of unitcell.dat: a scale, then three lattice vectors.
+double UnitCellVolume(const std::string& text, const std::string& name) {
+  NumberedLines lines = CommentFree(text, name);
+  const double scale = lines.Number(lines.Take(1)[0]);
+  double a[3][3];
+  for (auto& row : a) {
+    const std::vector<std::string> words = lines.Take(3);
+    for (int k = 0; k < 3; ++k) row[k] = scale * lines.Number(words[static_cast<std::size_t>(k)]);
+  }
+  return std::abs(a[0][0] * (a[1][1] * a[2][2] - a[1][2] * a[2][1]) -
+                  a[0][1] * (a[1][0] * a[2][2] - a[1][2] * a[2][0]) +
+                  a[0][2] * (a[1][0] * a[2][1] - a[1][1] * a[2][0]));
+}
+
+bool LooksLikeYaml(const std::string& text) {
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    const std::size_t first = line.find_first_not_of(" \t\r");
+    if (first == std::string::npos || line[first] == '#') continue;
+    return line.find(':') != std::string::npos;
+  }
+  return false;
+}
+
 }  // namespace
+
+DefectSystem ReadScFermiInput(const std::string& input, const std::string& dos,
+                              const std::string& unitcell, const std::string& name) {
+  NumberedLines lines = CommentFree(input, name);
+  DefectSystem system;
+  lines.Take(1);  // 1 or 2: the spins of totdos.dat's columns, which are summed either way
+  system.electrons = lines.Number(lines.Take(1)[0]);
+  system.gap = lines.Number(lines.Take(1)[0]);
+  system.temperature = lines.Number(lines.Take(1)[0]);
+  const int count = lines.Count(lines.Take(1)[0]);
+  for (int s = 0; s < count; ++s) {
+    const std::vector<std::string> head = lines.Take(3);
+    DefectSpecies species;
+    species.name = head[0];
+    const int states = lines.Count(head[1]);
+    species.sites = lines.Number(head[2]);
+    for (int k = 0; k < states; ++k) {
+      const std::vector<std::string> words = lines.Take(3);
+      DefectChargeState state;
+      state.charge = lines.Charge(words[0]);
+      state.energy = lines.Number(words[1]);
+      state.degeneracy = lines.Number(words[2]);
+      species.states.push_back(state);
+    }
+    system.species.push_back(std::move(species));
+  }
+  const auto find = [&system](const std::string& species) -> DefectSpecies* {
+    for (DefectSpecies& each : system.species) {
+      if (each.name == species) return &each;
+    }
+    return nullptr;
+  };
+  if (!lines.Done()) {
+    const int frozen = lines.Count(lines.Take(1)[0]);
+    for (int f = 0; f < frozen; ++f) {
+      const std::vector<std::string> words = lines.Take(2);
+      DefectSpecies* species = find(words[0]);
+      if (species == nullptr) {
+        throw EInvalidModel(Say(kDefectFileLine, {name, std::to_string(lines.current),
+                                                  Say(kDefectScFermiUnknown, {words[0]})}));
+      }
+      species->fixedConcentration = lines.Number(words[1]);
+    }
+  }
+  if (!lines.Done()) {
+    const int frozenStates = lines.Count(lines.Take(1)[0]);
+    for (int f = 0; f < frozenStates; ++f) {
+      const std::vector<std::string> words = lines.Take(3);
+      const int charge = lines.Charge(words[1]);
+      const double concentration = lines.Number(words[2]);
+      DefectSpecies* species = find(words[0]);
+      if (species == nullptr) {
+        system.species.push_back(DefectSpecies{words[0], 1, {}, std::nullopt});
+        species = &system.species.back();
+      }
+      DefectChargeState* state = nullptr;
+      for (DefectChargeState& each : species->states) {
+        if (each.charge == charge) state = &each;
+      }
+      if (state == nullptr) {
+        species->states.push_back(DefectChargeState{charge, 0, 1, std::nullopt});
+        state = &species->states.back();
+      }
+      state->fixedConcentration = concentration;
+    }
+  }
+  system.dos = ReadDensityOfStates(dos, name);
+  system.volume = UnitCellVolume(unitcell, name);
+  if (const std::string problem = DefectSystemProblem(system); !problem.empty()) {
+    throw EInvalidModel(name + ": " + problem);
+  }
+  return system;
+}
 
 DensityOfStates ReadDensityOfStates(const std::string& text, const std::string& name) {
   std::vector<std::string> lines;
@@ -192,6 +354,12 @@ DefectSystem ReadDefectYaml(const std::string& text, const std::string& name,
 
 DefectSystem ReadDefectFile(const std::string& path) {
   const std::size_t slash = path.rfind('/');
-  return ReadDefectYaml(ReadTextFile(path, kMostDefectFileBytes), InputName(path),
-                        slash == std::string::npos ? std::string() : path.substr(0, slash));
+  const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash);
+  const std::string text = ReadTextFile(path, kMostDefectFileBytes);
+  if (LooksLikeYaml(text)) return ReadDefectYaml(text, InputName(path), folder);
+  // SC-FERMI's: totdos.dat and unitcell.dat beside it.
+  const std::string prefix = folder.empty() ? std::string() : folder + "/";
+  return ReadScFermiInput(text, ReadTextFile(prefix + "totdos.dat", kMostDefectFileBytes),
+                          ReadTextFile(prefix + "unitcell.dat", kMostDefectFileBytes),
+                          InputName(path));
 }

@@ -32,6 +32,10 @@
   X(kDefectFileList, "%1 は数のリストにしてください", "%1 must be a list of numbers")                                             \
   X(kDefectFileDos, "状態密度がありません: dos と edos、または dos_file を指定してください",                                      \
     "No density of states: give dos and edos, or dos_file")                                                                       \
+  X(kDefectScFermiShort, "ファイルが途中で終わっています", "the file ends too soon")                                              \
+  X(kDefectScFermiFields, "%1 つの値が必要です", "%1 values are needed")                                                          \
+  X(kDefectScFermiNumber, "数ではありません: %1", "not a number: %1")                                                             \
+  X(kDefectScFermiUnknown, "先に名前のない欠陥です: %1", "a defect not named before: %1")                                         \
   X(kDefectDosFile,                                                                                                               \
     "%1: 状態密度は 2 行 (エネルギー, 状態) か、列 (エネルギー, 状態[, 状態]) にしてください",                                    \
     "%1: a density of states is two rows (energies, states) or columns (energy, states[, "                                        \

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "base/exceptions.h"
 #include "carrier/physical_constants.h"
@@ -13,6 +14,11 @@ namespace {
 
 // Å^3 per cm^3: a count per cell is count * kCubicAngstromsPerCubicCentimetre / volume per cm^3.
 constexpr double kCubicAngstromsPerCubicCentimetre = 1e24;
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+// A free state's concentration stops at e^600 cm^-3 (far beyond any crystal, where EF sits
+// deep in a band at the edges of the search): sums of them stay finite, their signs kept.
+constexpr double kLargestLog = 600;
 
 // Bisection to the last bits of EF: the charge falls with EF, so its sign brackets the root.
 constexpr int kMostHalvings = 200;
@@ -132,23 +138,34 @@ std::vector<std::vector<double>> DefectStateConcentrations(const DefectSystem& s
   const double perCell = kCubicAngstromsPerCubicCentimetre / system.volume;  // cm^-3 per count
   std::vector<std::vector<double>> concentrations;
   for (const DefectSpecies& species : system.species) {
-    std::vector<double> states;
-    double frozen = 0, free = 0;
-    for (const DefectChargeState& state : species.states) {
+    // Each free state's ln concentration, then the concentrations: for a frozen total, the free
+    // states' shares of what the frozen states leave, formed from the differences of their
+    // logarithms so that no exponential overflows.
+    std::vector<double> logs(species.states.size(), -kInfinity);
+    double most = -kInfinity, frozen = 0;
+    for (std::size_t k = 0; k < species.states.size(); ++k) {
+      const DefectChargeState& state = species.states[k];
       if (state.fixedConcentration) {
-        states.push_back(*state.fixedConcentration);
-        frozen += states.back();
-      } else {
-        states.push_back(perCell * species.sites * state.degeneracy *
-                         std::exp(-(state.energy + state.charge * EF) / kT));
-        free += states.back();
+        frozen += *state.fixedConcentration;
+        continue;
       }
+      logs[k] = std::log(perCell * species.sites * state.degeneracy) -
+                (state.energy + state.charge * EF) / kT;
+      most = std::max(most, logs[k]);
     }
-    // A frozen total: the free states share what the frozen ones leave.
-    if (species.fixedConcentration && free > 0) {
-      const double scale = (*species.fixedConcentration - frozen) / free;
-      for (std::size_t k = 0; k < states.size(); ++k) {
-        if (!species.states[k].fixedConcentration) states[k] *= scale;
+    std::vector<double> states(species.states.size());
+    double shares = 0;
+    for (std::size_t k = 0; k < states.size(); ++k) {
+      if (!species.states[k].fixedConcentration) shares += std::exp(logs[k] - most);
+    }
+    for (std::size_t k = 0; k < states.size(); ++k) {
+      const DefectChargeState& state = species.states[k];
+      if (state.fixedConcentration) {
+        states[k] = *state.fixedConcentration;
+      } else if (species.fixedConcentration) {
+        states[k] = (*species.fixedConcentration - frozen) * std::exp(logs[k] - most) / shares;
+      } else {
+        states[k] = std::exp(std::min(logs[k], kLargestLog));
       }
     }
     concentrations.push_back(std::move(states));

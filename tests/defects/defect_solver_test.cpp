@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "base/exceptions.h"
@@ -22,6 +24,13 @@ class English : public testing::Environment {
 const testing::Environment* const kEnglish = testing::AddGlobalTestEnvironment(new English);
 
 const std::string kData = std::string(CARRIER_TEST_DATA) + "/defects/data/";
+
+std::string ReadTextOf(const std::string& path) {
+  std::ifstream in(path);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
 
 // Within `digits` significant digits.
 void ExpectDigits(double actual, double expected, int digits) {
@@ -73,6 +82,31 @@ TEST(DefectSystem, FrozenSpeciesAndChargeStatesHoldTheirConcentrations) {
       solved.EF, gasb.temperature);
   EXPECT_NEAR(solved.stateConcentrations[0][0] / solved.stateConcentrations[0][2],
               free[0][0] / free[0][2], 1e-9 * free[0][0] / free[0][2]);
+}
+
+// SC-FERMI's input and py-sc-fermi's YAML of the same defects give the same answer.
+TEST(DefectSystem, BothInputFormsOfTheSameDefectsAgree) {
+  const DefectSystem scFermi = ReadDefectFile(kData + "gasb/input_fermi.dat");
+  const DefectSystem yaml = ReadDefectFile(kData + "gasb/gasb.yaml");
+  ASSERT_EQ(scFermi.species.size(), 2u);
+  EXPECT_EQ(scFermi.species[1].name, "Ga_Sb");
+  EXPECT_DOUBLE_EQ(scFermi.volume, yaml.volume);
+  for (double T : {100.0, 300.0, 800.0}) {
+    const DefectSolution a = SolveDefectSystem(scFermi, T), b = SolveDefectSystem(yaml, T);
+    EXPECT_DOUBLE_EQ(a.EF, b.EF) << T;
+    EXPECT_DOUBLE_EQ(a.n, b.n) << T;
+    EXPECT_DOUBLE_EQ(a.speciesTotals[1], b.speciesTotals[1]) << T;
+  }
+  // Its frozen form: V_Ga's total, its -1 state, and Ga_i(+1), a species of its own.
+  DefectSystem frozen = ReadScFermiInput(
+      ReadTextOf(kData + "gasb/frozen_charge_states.dat"), ReadTextOf(kData + "gasb/totdos.dat"),
+      ReadTextOf(kData + "gasb/unitcell.dat"), "frozen_charge_states.dat");
+  ASSERT_EQ(frozen.species.size(), 3u);
+  EXPECT_EQ(frozen.species[2].name, "Ga_i");
+  const DefectSolution solved = SolveDefectSystem(frozen, frozen.temperature);
+  ExpectDigits(solved.speciesTotals[0], 0.3285677364522e20, 12);
+  ExpectDigits(solved.stateConcentrations[0][1], 0.19e19, 12);
+  ExpectDigits(solved.stateConcentrations[2][0], 0.5e20, 12);
 }
 
 // Defects all of one sign leave no neutral level; the message says which way the system leans.
