@@ -336,7 +336,8 @@ DefectSystem ReadDefectYaml(const std::string& text, const std::string& name,
     system.dos.states = read.States(root["dos"]);
     system.dos.energy = read.Numbers(root["edos"], "edos");
   } else if (const YAML::Node file = root["dos_file"]; file && file.IsScalar()) {
-    const std::string path = (folder.empty() ? "" : folder + "/") + file.as<std::string>();
+    std::string path = folder.empty() ? std::string() : folder + "/";
+    path += file.as<std::string>();
     system.dos = ReadDensityOfStates(ReadTextFile(path, kMostDefectFileBytes), InputName(path));
   } else {
     Refuse(name, root.Mark(), Say(kDefectFileDos));

@@ -5,7 +5,23 @@
 
 namespace {
 
-std::string SignedCharge(int charge) { return (charge > 0 ? "+" : "") + std::to_string(charge); }
+// "q" with its sign: "-1", "0", "+1". Built by appending: g++ 12 at -O3 warns falsely
+// (-Wrestrict) on a literal + a temporary.
+std::string SignedCharge(int charge) {
+  std::string text = charge > 0 ? "+" : "";
+  text += std::to_string(charge);
+  return text;
+}
+
+// NAME(q) and its unit.
+std::string StateKey(const std::string& name, int charge, std::string_view unit) {
+  std::string key = name;
+  key += '(';
+  key += SignedCharge(charge);
+  key += ')';
+  key += unit;
+  return key;
+}
 
 // One row's numbers in the columns' order.
 std::vector<double> RowValues(const DefectSolution& row) {
@@ -24,7 +40,7 @@ std::vector<std::string> DefectColumnKeys(const DefectSystem& system) {
   for (const DefectSpecies& species : system.species) {
     keys.push_back(species.name + "_cm3");
     for (const DefectChargeState& state : species.states) {
-      keys.push_back(species.name + "(" + SignedCharge(state.charge) + ")_cm3");
+      keys.push_back(StateKey(species.name, state.charge, "_cm3"));
     }
   }
   return keys;
@@ -36,7 +52,8 @@ std::string DefectTableText(const DefectSystem& system, const std::vector<Defect
   for (const DefectSpecies& species : system.species) {
     text += '\t' + species.name + "[cm-3]";
     for (const DefectChargeState& state : species.states) {
-      text += '\t' + species.name + "(" + SignedCharge(state.charge) + ")[cm-3]";
+      text += '\t';
+      text += StateKey(species.name, state.charge, "[cm-3]");
     }
   }
   text += '\n';
@@ -56,12 +73,16 @@ std::string DefectCsvText(const DefectSystem& system, const std::vector<DefectSo
                           std::string_view) {
   std::string text;
   for (const std::string& key : DefectColumnKeys(system)) {
-    text += (text.empty() ? "" : ",") + key;
+    if (!text.empty()) text += ',';
+    text += key;
   }
   text += '\n';
   for (const DefectSolution& row : rows) {
     std::string line;
-    for (double value : RowValues(row)) line += (line.empty() ? "" : ",") + ShortestText(value);
+    for (double value : RowValues(row)) {
+      if (!line.empty()) line += ',';
+      line += ShortestText(value);
+    }
     text += line + '\n';
   }
   return text;
@@ -71,10 +92,12 @@ std::string DefectJsonText(const DefectSystem& system, const std::vector<DefectS
                            std::string_view) {
   std::string text = "{\"defects\": {\"species\": [";
   for (std::size_t s = 0; s < system.species.size(); ++s) {
-    text += std::string(s == 0 ? "" : ", ") + "{\"name\": \"" +
-            JsonEscaped(system.species[s].name) + "\", \"charges\": [";
+    text += s == 0 ? "{\"name\": \"" : ", {\"name\": \"";
+    text += JsonEscaped(system.species[s].name);
+    text += "\", \"charges\": [";
     for (std::size_t k = 0; k < system.species[s].states.size(); ++k) {
-      text += (k == 0 ? "" : ", ") + std::to_string(system.species[s].states[k].charge);
+      if (k > 0) text += ", ";
+      text += std::to_string(system.species[s].states[k].charge);
     }
     text += "]}";
   }
@@ -84,8 +107,10 @@ std::string DefectJsonText(const DefectSystem& system, const std::vector<DefectS
     const std::vector<double> values = RowValues(rows[r]);
     text += r == 0 ? "\n  {" : ",\n  {";
     for (std::size_t c = 0; c < keys.size(); ++c) {
-      text += std::string(c == 0 ? "\"" : ", \"") + JsonEscaped(keys[c]) +
-              "\": " + JsonNumber(values[c]);
+      text += c == 0 ? "\"" : ", \"";
+      text += JsonEscaped(keys[c]);
+      text += "\": ";
+      text += JsonNumber(values[c]);
     }
     text += '}';
   }
