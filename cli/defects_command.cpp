@@ -5,6 +5,7 @@
 #include "cli/sweep_command.h"
 #include "cli/sweep_messages.h"
 #include "defects/defect_file.h"
+#include "settings/calculation_options.h"
 #include "texts/model_texts.h"
 
 namespace {
@@ -25,7 +26,10 @@ int RunDefectsCommand(const SweepOptions& options, std::string_view separator, s
                       std::ostream& err) {
   std::string text;
   try {
-    const DefectSystem system = ReadDefectFile(*options.defectsPath);
+    DefectSystem system = ReadDefectFile(*options.defectsPath);
+    if (options.quenchFrom) {
+      system = QuenchedFrom(system, ReadOptionNumber(*options.quenchFrom, separator));
+    }
     std::vector<DefectSolution> rows;
     for (double T : Temperatures(options, system, separator)) {
       rows.push_back(SolveDefectSystem(system, T));

@@ -16,6 +16,13 @@
     "solve a defect system (py-sc-fermi's YAML) for its self-consistent Fermi level and "                                 \
     "concentrations, at the file's "                                                                                      \
     "temperature or over --temperatures")                                                                                 \
+  X(kHelpQuenchFrom,                                                                                                      \
+    "--defects の各欠陥の全濃度をこの温度 [K] で固定し、荷電状態と EF は出力の温度で求める",                              \
+    "--defects: freeze each species' total at this temperature [K], its charge states and EF "                            \
+    "settling at the "                                                                                                    \
+    "temperatures printed")                                                                                               \
+  X(kQuenchWithoutDefects, "--quench-from は --defects と使います",                                                       \
+    "--quench-from goes with --defects")                                                                                  \
   X(kDefectsWithOthers,                                                                                                   \
     "--defects はその状態密度で解きます: ほかに使えるのは --temperatures か --temperature-list "     \
     "と --format だけです",                                                                                               \

@@ -13,11 +13,17 @@ CommandOption Flag(std::string name, OptionHelp help, bool& field) {
           }};
 }
 
-CommandOption PathOption(std::string name, OptionHelp help, std::optional<std::string>& field) {
-  return {std::move(name), "FILE", std::move(help), [&field](const std::string& v) {
+// An option that keeps its value's text, shown in the usage as `valueName`.
+CommandOption TextOption(std::string name, std::string valueName, OptionHelp help,
+                         std::optional<std::string>& field) {
+  return {std::move(name), std::move(valueName), std::move(help), [&field](const std::string& v) {
             field = v;
             return std::string();
           }};
+}
+
+CommandOption PathOption(std::string name, OptionHelp help, std::optional<std::string>& field) {
+  return TextOption(std::move(name), "FILE", std::move(help), field);
 }
 
 }  // namespace
@@ -27,6 +33,7 @@ OptionTable SweepOptionTable(SweepOptions& options) {
   table.push_back(PathOption("open", kHelpOpen, options.openPath));
   table.push_back(PathOption("save", kHelpSave, options.savePath));
   table.push_back(PathOption("defects", kHelpDefects, options.defectsPath));
+  table.push_back(TextOption("quench-from", "T", kHelpQuenchFrom, options.quenchFrom));
   table.push_back(Flag("quiet-overflow", kHelpQuietOverflow, options.quietOverflow));
   table.push_back({"format", "F", OptionHelp(kHelpFormat, OutputFormatList()),
                    [&options](const std::string& v) {
@@ -83,6 +90,7 @@ std::string ParseSweepArguments(const OptionTable& table, const std::vector<std:
   if (options.openPath && (options.inputGiven || options.model.Given())) {
     parsed.error = Say(kOpenWithInputs);
   }
+  if (options.quenchFrom && !options.defectsPath) parsed.error = Say(kQuenchWithoutDefects);
   if (options.defectsPath) {
     ModelTexts others = options.model;
     others.temperatures.reset();

@@ -14,6 +14,7 @@ struct SweepOptions : CalculationOptions, FitOptions, ScanOptions {
   std::optional<std::string> openPath;     // load this result file instead of calculating
   std::optional<std::string> savePath;     // write the table to this result file
   std::optional<std::string> defectsPath;  // solve this defect system instead
+  std::optional<std::string> quenchFrom;   // K: its totals frozen at this temperature
   const OutputFormat* format = &DefaultOutputFormat();
   bool help = false;
   bool version = false;

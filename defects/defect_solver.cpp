@@ -222,3 +222,13 @@ DefectSolution SolveDefectSystem(const DefectSystem& system, double temperature)
   }
   return solution;
 }
+
+DefectSystem QuenchedFrom(const DefectSystem& system, double annealing) {
+  const DefectSolution annealed = SolveDefectSystem(system, annealing);
+  DefectSystem quenched = system;
+  for (std::size_t s = 0; s < quenched.species.size(); ++s) {
+    DefectSpecies& species = quenched.species[s];
+    if (!species.fixedConcentration) species.fixedConcentration = annealed.speciesTotals[s];
+  }
+  return quenched;
+}

@@ -21,6 +21,11 @@ struct DefectSolution {
 // leans.
 DefectSolution SolveDefectSystem(const DefectSystem& system, double temperature);
 
+// The system quenched from `annealing` K: each species' total frozen at what it is there (one
+// frozen already keeps its own), its charge states and EF left to settle at the temperature it
+// is solved at. Throws what SolveDefectSystem throws at `annealing`.
+DefectSystem QuenchedFrom(const DefectSystem& system, double annealing);
+
 // The concentrations [cm^-3] of each species' states at a given EF and T (frozen ones as given,
 // the free ones of a frozen species scaled to its total).
 std::vector<std::vector<double>> DefectStateConcentrations(const DefectSystem& system, double EF,

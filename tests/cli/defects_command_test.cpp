@@ -50,6 +50,11 @@ TEST(DefectsCommand, RefusesWhatDoesNotGoAndFilesThatCannotBeRead) {
     EXPECT_EQ(result.status, kExitUsage) << arguments.back();
     EXPECT_EQ(result.out, "");
   }
+  const CommandResult quenchAlone = RunCommand({"--quench-from", "1000"});
+  EXPECT_EQ(quenchAlone.status, kExitUsage);
+  const CommandResult quenched =
+      RunCommand({"--defects", kNacl, "--quench-from", "900", "--format", "csv"});
+  EXPECT_EQ(quenched.status, kExitSuccess) << quenched.err;
   const CommandResult missing = RunCommand({"--defects", kNacl + ".missing"});
   EXPECT_EQ(missing.status, kExitFailure);
   EXPECT_EQ(missing.out, "");

@@ -109,6 +109,27 @@ TEST(DefectSystem, BothInputFormsOfTheSameDefectsAgree) {
   ExpectDigits(solved.stateConcentrations[2][0], 0.5e20, 12);
 }
 
+// Quenched from 1000 K: each species keeps its 1000 K total at 300 K, its states and EF settling
+// anew, still neutral.
+TEST(DefectSystem, AQuenchKeepsTheAnnealingTotals) {
+  const DefectSystem gasb = ReadDefectFile(kData + "gasb/gasb.yaml");
+  const DefectSolution hot = SolveDefectSystem(gasb, 1000);
+  const DefectSolution cold = SolveDefectSystem(QuenchedFrom(gasb, 1000), 300);
+  const DefectSolution equilibrium = SolveDefectSystem(gasb, 300);
+  for (std::size_t s = 0; s < gasb.species.size(); ++s) {
+    ExpectDigits(cold.speciesTotals[s], hot.speciesTotals[s], 12);
+    EXPECT_GT(cold.speciesTotals[s], 1.5 * equilibrium.speciesTotals[s]);  // more than at 300 K
+  }
+  EXPECT_NE(cold.EF, hot.EF);
+  double charge = cold.p - cold.n;
+  for (std::size_t s = 0; s < gasb.species.size(); ++s) {
+    for (std::size_t k = 0; k < gasb.species[s].states.size(); ++k) {
+      charge += gasb.species[s].states[k].charge * cold.stateConcentrations[s][k];
+    }
+  }
+  EXPECT_LT(std::abs(charge), 1e-9 * cold.p);
+}
+
 // Defects all of one sign leave no neutral level; the message says which way the system leans.
 TEST(DefectSystem, NoNeutralLevelSaysWhichWayItLeans) {
   DefectSystem donorsOnly = ReadDefectFile(kData + "nacl.yaml");
