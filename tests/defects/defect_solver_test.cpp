@@ -169,7 +169,6 @@ TEST_P(DefectFileRefuses, NamingTheLineAndTheField) {
   }
 }
 
-constexpr const char* kHead = "bandgap: 5\ntemperature: 500\nnelect: 20\nvolume: 46.1\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DefectFileRefuses,
