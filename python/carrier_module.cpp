@@ -22,8 +22,11 @@
 #include "carrier/material.h"
 #include "carrier/material_catalog.h"
 #include "carrier/model_scan.h"
+#include "defects/defect_file.h"
+#include "defects/defect_solver.h"
 #include "fit/parameter_fit.h"
 #include "number_texts/result_file.h"
+#include "outputs/defect_report.h"
 #include "outputs/fit_report.h"
 #include "outputs/model_output.h"
 #include "python/model_keywords.h"
@@ -376,6 +379,37 @@ py::list ModelSettingList() {
   return list;
 }
 
+// A defect system's file solved at its temperature or at each of `temperatures`, quenched from
+// `quenchFrom` K when given: the columns of carrier-sweep --defects's CSV.
+py::dict Defects(const std::string& path, py::handle temperatures, py::handle quenchFrom) {
+  std::optional<std::vector<double>> T;
+  if (!temperatures.is_none()) T = KeywordNumbers(temperatures, "temperatures", "defects");
+  const std::optional<double> annealing =
+      quenchFrom.is_none()
+          ? std::nullopt
+          : std::optional<double>(OneNumber(quenchFrom, 0, "quench_from", "defects"));
+  Columns columns;
+  {
+    py::gil_scoped_release released;
+    DefectSystem system = ReadDefectFile(path);
+    if (annealing) system = QuenchedFrom(system, *annealing);
+    std::vector<double> at = T.value_or(std::vector<double>{system.temperature});
+    for (std::string& key : DefectColumnKeys(system)) {
+      columns.emplace_back(std::move(key), std::vector<double>());
+    }
+    for (double each : at) {
+      const DefectSolution row = SolveDefectSystem(system, each);
+      std::vector<double> values{row.T, row.EF, row.n, row.p};
+      for (std::size_t s = 0; s < row.speciesTotals.size(); ++s) {
+        values.push_back(row.speciesTotals[s]);
+        for (double c : row.stateConcentrations[s]) values.push_back(c);
+      }
+      for (std::size_t c = 0; c < values.size(); ++c) columns[c].second.push_back(values[c]);
+    }
+  }
+  return DictOf(columns);
+}
+
 constexpr const char* kTableKeys[ResultsTable::kColumnCount] = {"T_K", "EF_eV", "n_cm3", "p_cm3"};
 
 // A message of the core in the module's words: carrier-sweep's options ("--material custom
@@ -503,6 +537,7 @@ PYBIND11_MODULE(_core, module) {
   module.def("fit", &Fit);
   module.def("distribution", &Distribution);
   module.def("materials", &MaterialsList);
+  module.def("defects", &Defects);
   module.def("model_settings", &ModelSettingList);
   module.def("read_result_file", &ReadTable);
   module.def("write_result_file", &WriteTable);

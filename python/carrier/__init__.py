@@ -22,6 +22,7 @@ printed.
 from __future__ import annotations
 
 import numbers as _numbers
+import os as _os
 import warnings as _warnings
 
 import numpy as _np
@@ -57,6 +58,7 @@ __all__ = [
     "fit",
     "distribution",
     "materials",
+    "defects",
     "read_result_file",
     "write_result_file",
 ]
@@ -432,6 +434,36 @@ def materials() -> list:
     materials, notices = _core.materials()
     _warn(notices)
     return materials
+
+
+def defects(path, temperatures=None, quench_from=None) -> Result:
+    """A defect system's self-consistent Fermi level and concentrations, as carrier-sweep
+    --defects computes them.
+
+    Parameters
+    ----------
+    path : str or os.PathLike
+        py-sc-fermi's YAML input, or SC-FERMI's input_fermi.dat (with its totdos.dat and
+        unitcell.dat beside it).
+    temperatures : array_like, optional
+        K; the file's temperature unless given.
+    quench_from : float, optional
+        An annealing temperature [K] at which each species' total is frozen, its charge states
+        and EF settling at `temperatures`.
+
+    Returns
+    -------
+    Result
+        T_K, EF_eV, n_cm3, p_cm3, then for each species NAME_cm3 and for each of its charge
+        states NAME(q)_cm3 (v_Na(-1)_cm3, v_Cl(+1)_cm3), as numpy arrays.
+
+    Raises
+    ------
+    ValueError
+        A file that cannot be read (naming its line and field), or a system with no neutral
+        Fermi level.
+    """
+    return Result(_core.defects(_os.fspath(path), temperatures, quench_from))
 
 
 def read_result_file(path, separator=".") -> Result:

@@ -592,3 +592,24 @@ def test_a_fitted_gap_keeps_its_material():
     again = carrier.calculate(**dict(f.model, temperatures=T))
     np.testing.assert_array_equal(again["n_cm3"], f.rows["model_cm3"])
     assert again.model["Eg0"] == f.model["Eg0"]
+
+
+DEFECTS = pathlib.Path(__file__).resolve().parents[1] / "defects" / "data"
+
+
+def test_defects_are_carrier_sweeps_to_the_last_digit():
+    # py-sc-fermi's NaCl tutorial, and SC-FERMI's GaSb quenched, over temperatures.
+    for path, arguments in [(DEFECTS / "nacl.yaml", []),
+                            (DEFECTS / "gasb" / "input_fermi.dat",
+                             ["--temperatures", "300:700:200", "--quench-from", "1000"])]:
+        expected = sweep("--defects", str(path), "--format", "csv", *arguments).stdout
+        rows = list(csv.reader(io.StringIO(expected)))
+        T = [float(row[0]) for row in rows[1:]] if arguments else None
+        r = carrier.defects(path, temperatures=T, quench_from=1000 if arguments else None)
+        assert list(r) == rows[0]
+        for c, key in enumerate(rows[0]):
+            np.testing.assert_array_equal(r[key], [float(row[c]) for row in rows[1:]], err_msg=key)
+    nacl = carrier.defects(DEFECTS / "nacl.yaml")
+    assert abs(nacl["EF_eV"][0] - 1.5) < 1e-4
+    with pytest.raises(ValueError, match="line"):
+        carrier.defects(DEFECTS / "README.md")
