@@ -42,6 +42,8 @@ CARRIER_BENCHMARK("BM_GeneralSweepFermiDirac", workloads::GeneralFermiDirac);
 CARRIER_BENCHMARK("BM_GeneralSweepBoltzmann", workloads::GeneralBoltzmann);
 CARRIER_BENCHMARK("BM_CustomFermiDirac1000", workloads::CustomFermiDirac1000);
 CARRIER_BENCHMARK("BM_Sweep40", workloads::Sweep40);
+CARRIER_BENCHMARK("BM_DefectNacl", workloads::DefectNacl);
+CARRIER_BENCHMARK("BM_DefectScan1000", workloads::DefectScan1000)->Unit(benchmark::kMillisecond);
 CARRIER_BENCHMARK("BM_FitBoltzmann40", workloads::FitBoltzmann40)->Unit(benchmark::kMillisecond);
 CARRIER_BENCHMARK("BM_FitFermiDirac40", workloads::FitFermiDirac40)->Unit(benchmark::kMillisecond);
 CARRIER_BENCHMARK("BM_FitHall50", workloads::FitHall50)->Unit(benchmark::kMillisecond);

@@ -1,5 +1,4 @@
 #include "bench/workloads.h"
-#include "carrier/material_catalog.h"
 
 #include <benchmark/benchmark.h>
 
@@ -11,14 +10,17 @@
 
 #include "carrier/fermi_level_kernel.h"
 #include "carrier/gsl_error_handler.h"
+#include "carrier/material_catalog.h"
 #include "carrier/model_sweep.h"
 #include "carrier/physical_constants.h"
 #include "chart_data/plot_points.h"
+#include "defects/defect_file.h"
+#include "defects/defect_solver.h"
 #include "fit/parameter_fit.h"
 #include "number_texts/number_format.h"
 #include "number_texts/number_parse.h"
-#include "texts/table_calculation.h"
 #include "texts/input_texts.h"
+#include "texts/table_calculation.h"
 
 namespace workloads {
 
@@ -182,10 +184,26 @@ void SweepModel(const CarrierModel& model) {
   RunGeneralModelSweep(model, [](const ModelRow& row) { benchmark::DoNotOptimize(row); });
 }
 
+// py-sc-fermi's NaCl tutorial: two vacancies, the DFT density of states of 2,001 points.
+const DefectSystem& NaclDefects() {
+  static const DefectSystem system =
+      ReadDefectFile(std::string(CARRIER_SOURCE_DIR) + "/tests/defects/data/nacl.yaml");
+  return system;
+}
+
 }  // namespace
+
+void DefectNacl() { benchmark::DoNotOptimize(SolveDefectSystem(NaclDefects(), 500)); }
+
+void DefectScan1000() {
+  for (int i = 0; i < 1000; ++i) {
+    benchmark::DoNotOptimize(SolveDefectSystem(NaclDefects(), 300 + i));
+  }
+}
 
 void Prepare() {
   UseGslWithoutAbort();
+  NaclDefects();
   SweepExpArguments();
   SweepTexts();
   CustomSilicon();

@@ -18,6 +18,8 @@ void CustomFermiDirac1000();  // a custom Si, Fermi-Dirac, 1,000 temperatures ev
 void Sweep40();               // the Boltzmann Si of the fit over the fit's 40 temperatures
 void FitBoltzmann40();        // a fit of 40 points with three free parameters
 void FitFermiDirac40();       // the same under Fermi-Dirac statistics
+void DefectNacl();            // py-sc-fermi's NaCl tutorial solved once (2,001 DOS points)
+void DefectScan1000();        // the same at 1,000 temperatures, 300 to 1299 K
 void FitHall50();             // a fit of 50 Hall coefficients of Ge: NA1, ND1 and b free
 void PlotPoints100000();      // a chart's points of 100,000 rows
 void FormatNumber();          // the 400 values of one sweep under their column's pattern

@@ -7,6 +7,7 @@
 
 #include "base/exceptions.h"
 #include "carrier/physical_constants.h"
+#include "carrier/root_finder.h"
 #include "defects/defect_messages.h"
 #include "number_texts/number_format.h"
 
@@ -26,7 +27,7 @@ constexpr int kMostHalvings = 200;
 std::string Number(double value) { return ShortestText(value); }
 
 // The density of states ready to integrate: normalised to the cell's electrons below mid-gap,
-// with the last index of the holes' integral and the first of the electrons'.
+// with the end of the holes' integral and the beginning of the electrons'.
 struct PreparedStates {
   std::vector<double> energy, states;
   std::size_t holesEnd = 0, electronsBegin = 0;
@@ -39,12 +40,14 @@ double Trapezoid(const std::vector<double>& x, const std::vector<double>& y, std
   return sum;
 }
 
+// The point nearest `value` (the lower of two as near), in ascending energies.
 std::size_t NearestIndex(const std::vector<double>& energy, double value) {
-  std::size_t best = 0;
-  for (std::size_t i = 1; i < energy.size(); ++i) {
-    if (std::abs(energy[i] - value) < std::abs(energy[best] - value)) best = i;
-  }
-  return best;
+  const auto above = std::lower_bound(energy.begin(), energy.end(), value);
+  if (above == energy.begin()) return 0;
+  if (above == energy.end()) return energy.size() - 1;
+  const auto below = above - 1;
+  return static_cast<std::size_t>(
+      (std::abs(*above - value) < std::abs(*below - value) ? above : below) - energy.begin());
 }
 
 PreparedStates Prepare(const DefectSystem& system) {
@@ -59,19 +62,99 @@ PreparedStates Prepare(const DefectSystem& system) {
   return prepared;
 }
 
-// Holes and electrons per cell at EF.
-std::pair<double, double> Carriers(const PreparedStates& dos, double EF, double kT) {
-  std::vector<double> occupied(dos.energy.size());
-  for (std::size_t i = 0; i < dos.holesEnd; ++i) {
-    occupied[i] = dos.states[i] / (1 + std::exp((EF - dos.energy[i]) / kT));
+// Beyond this many kT from EF the Fermi function is its Boltzmann tail, or 1, to the last bit:
+// 1 / (1 + e^x) = e^-x (1 - e^-x + ...) with e^-40 below half an ulp.
+constexpr double kTailKT = 40;
+
+// The trapezoid's weights of an integral over [begin, end), each point's share of it.
+std::vector<double> TrapezoidWeights(const std::vector<double>& x, std::size_t begin,
+                                     std::size_t end) {
+  std::vector<double> weights(x.size(), 0);
+  for (std::size_t i = begin + 1; i < end; ++i) {
+    weights[i - 1] += 0.5 * (x[i] - x[i - 1]);
+    weights[i] += 0.5 * (x[i] - x[i - 1]);
   }
-  const double holes = Trapezoid(dos.energy, occupied, 0, dos.holesEnd);
-  for (std::size_t i = dos.electronsBegin; i < dos.energy.size(); ++i) {
-    occupied[i] = dos.states[i] / (1 + std::exp((dos.energy[i] - EF) / kT));
-  }
-  const double electrons = Trapezoid(dos.energy, occupied, dos.electronsBegin, dos.energy.size());
-  return {holes, electrons};
+  return weights;
 }
+
+// The carriers of a density of states at one temperature, for any EF: the states' sums in the
+// Boltzmann tails and where the occupation is 1 are made once, so that each EF costs the
+// exponentials of the points within kTailKT kT of it only.
+class CarrierIntegrals {
+ public:
+  CarrierIntegrals(const PreparedStates& dos, double kT)
+      : energy_(dos.energy), kT_(kT), holesEnd_(dos.holesEnd), electronsBegin_(dos.electronsBegin) {
+    const std::size_t n = energy_.size();
+    const std::vector<double> holeWeights = TrapezoidWeights(energy_, 0, holesEnd_);
+    const std::vector<double> electronWeights = TrapezoidWeights(energy_, electronsBegin_, n);
+    hole_.resize(n);
+    electron_.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+      hole_[i] = holeWeights[i] * dos.states[i];
+      electron_[i] = electronWeights[i] * dos.states[i];
+    }
+    // Prefix sums of the holes' weights, plain and in the tail form sum u_i e^((E_i - E_k)/kT)
+    // (k the last point taken), and suffix sums of the electrons' in the form
+    // sum u_i e^((E_k - E_i)/kT) (k the first point taken).
+    // decay[i] = e^-(E_i - E_(i-1))/kT serves both.
+    std::vector<double> decay(n, 0);
+    for (std::size_t i = 1; i < n; ++i) {
+      if (i < holesEnd_ || i > electronsBegin_) {
+        decay[i] = std::exp((energy_[i - 1] - energy_[i]) / kT_);
+      }
+    }
+    // Each only over its own range: the holes' weights are 0 from holesEnd on, the electrons'
+    // below electronsBegin.
+    holeSum_.assign(n + 1, 0);
+    holeTail_.assign(n + 1, 0);
+    for (std::size_t i = 0; i < holesEnd_; ++i) {
+      holeSum_[i + 1] = holeSum_[i] + hole_[i];
+      holeTail_[i + 1] = holeTail_[i] * decay[i] + hole_[i];
+    }
+    electronSum_.assign(n + 1, 0);
+    electronTail_.assign(n + 1, 0);
+    for (std::size_t i = n; i-- > electronsBegin_;) {
+      electronSum_[i] = electronSum_[i + 1] + electron_[i];
+      electronTail_[i] = electronTail_[i + 1] * (i + 1 == n ? 0 : decay[i + 1]) + electron_[i];
+    }
+  }
+
+  // Holes and electrons per cell at EF.
+  std::pair<double, double> At(double EF) const {
+    const std::size_t n = energy_.size();
+    const std::size_t low = Index(EF - kTailKT * kT_), high = Index(EF + kTailKT * kT_);
+    // Holes: below `low` the tail e^((E - EF)/kT), from `high` on occupied wholly, between both
+    // their Fermi function.
+    const std::size_t tailEnd = std::min(low, holesEnd_);
+    double holes =
+        tailEnd == 0 ? 0 : holeTail_[tailEnd] * std::exp((energy_[tailEnd - 1] - EF) / kT_);
+    for (std::size_t i = tailEnd; i < std::min(high, holesEnd_); ++i) {
+      if (hole_[i] != 0) holes += hole_[i] / (1 + std::exp((EF - energy_[i]) / kT_));
+    }
+    if (high < holesEnd_) holes += holeSum_[holesEnd_] - holeSum_[high];
+    // Electrons: from `high` on the tail e^((EF - E)/kT), below `low` occupied wholly.
+    const std::size_t tailBegin = std::max(high, electronsBegin_);
+    double electrons =
+        tailBegin >= n ? 0 : electronTail_[tailBegin] * std::exp((EF - energy_[tailBegin]) / kT_);
+    for (std::size_t i = std::max(low, electronsBegin_); i < tailBegin; ++i) {
+      if (electron_[i] != 0) electrons += electron_[i] / (1 + std::exp((energy_[i] - EF) / kT_));
+    }
+    if (low > electronsBegin_) electrons += electronSum_[electronsBegin_] - electronSum_[low];
+    return {holes, electrons};
+  }
+
+ private:
+  // The first point at or above `energy`.
+  std::size_t Index(double energy) const {
+    return static_cast<std::size_t>(std::lower_bound(energy_.begin(), energy_.end(), energy) -
+                                    energy_.begin());
+  }
+
+  const std::vector<double>& energy_;
+  double kT_;
+  std::size_t holesEnd_, electronsBegin_;
+  std::vector<double> hole_, electron_, holeSum_, holeTail_, electronSum_, electronTail_;
+};
 
 double KT(double temperature) { return ConstantsOf(ConstantSet::Codata).boltzmann * temperature; }
 
@@ -132,46 +215,88 @@ std::string DefectSystemProblem(const DefectSystem& system) {
   return {};
 }
 
-std::vector<std::vector<double>> DefectStateConcentrations(const DefectSystem& system, double EF,
-                                                           double temperature) {
+namespace {
+
+// Hands `visit` each state's concentration [cm^-3], species by species (frozen ones as given, the
+// free ones of a frozen species scaled to its total).
+template <class Visit>
+void VisitStateConcentrations(const DefectSystem& system, double EF, double temperature,
+                              Visit&& visit) {
   const double kT = KT(temperature);
   const double perCell = kCubicAngstromsPerCubicCentimetre / system.volume;  // cm^-3 per count
-  std::vector<std::vector<double>> concentrations;
-  for (const DefectSpecies& species : system.species) {
-    // Each free state's ln concentration, then the concentrations: for a frozen total, the free
-    // states' shares of what the frozen states leave, formed from the differences of their
-    // logarithms so that no exponential overflows.
-    std::vector<double> logs(species.states.size(), -kInfinity);
+  for (std::size_t s = 0; s < system.species.size(); ++s) {
+    const DefectSpecies& species = system.species[s];
+    // Each free state's ln concentration; for a frozen total, the free states' shares of what
+    // the frozen states leave are formed from the differences of their logarithms, so that no
+    // exponential overflows.
     double most = -kInfinity, frozen = 0;
-    for (std::size_t k = 0; k < species.states.size(); ++k) {
-      const DefectChargeState& state = species.states[k];
+    const auto logOf = [&](const DefectChargeState& state) {
+      return std::log(perCell * species.sites * state.degeneracy) -
+             (state.energy + state.charge * EF) / kT;
+    };
+    for (const DefectChargeState& state : species.states) {
       if (state.fixedConcentration) {
         frozen += *state.fixedConcentration;
-        continue;
-      }
-      logs[k] = std::log(perCell * species.sites * state.degeneracy) -
-                (state.energy + state.charge * EF) / kT;
-      most = std::max(most, logs[k]);
-    }
-    std::vector<double> states(species.states.size());
-    double shares = 0;
-    for (std::size_t k = 0; k < states.size(); ++k) {
-      if (!species.states[k].fixedConcentration) shares += std::exp(logs[k] - most);
-    }
-    for (std::size_t k = 0; k < states.size(); ++k) {
-      const DefectChargeState& state = species.states[k];
-      if (state.fixedConcentration) {
-        states[k] = *state.fixedConcentration;
-      } else if (species.fixedConcentration) {
-        states[k] = (*species.fixedConcentration - frozen) * std::exp(logs[k] - most) / shares;
       } else {
-        states[k] = std::exp(std::min(logs[k], kLargestLog));
+        most = std::max(most, logOf(state));
       }
     }
-    concentrations.push_back(std::move(states));
+    double shares = 0;
+    if (species.fixedConcentration) {
+      for (const DefectChargeState& state : species.states) {
+        if (!state.fixedConcentration) shares += std::exp(logOf(state) - most);
+      }
+    }
+    for (std::size_t k = 0; k < species.states.size(); ++k) {
+      const DefectChargeState& state = species.states[k];
+      double c = 0;
+      if (state.fixedConcentration) {
+        c = *state.fixedConcentration;
+      } else if (species.fixedConcentration) {
+        c = (*species.fixedConcentration - frozen) * std::exp(logOf(state) - most) / shares;
+      } else {
+        c = std::exp(std::min(logOf(state), kLargestLog));
+      }
+      visit(s, k, c);
+    }
   }
+}
+
+}  // namespace
+
+std::vector<std::vector<double>> DefectStateConcentrations(const DefectSystem& system, double EF,
+                                                           double temperature) {
+  std::vector<std::vector<double>> concentrations(system.species.size());
+  VisitStateConcentrations(system, EF, temperature, [&](std::size_t s, std::size_t, double c) {
+    concentrations[s].push_back(c);
+  });
   return concentrations;
 }
+
+namespace {
+
+// What the root finder asks: the net charge [cm^-3] at EF, negated, which rises with EF.
+struct ChargeContext {
+  const DefectSystem* system;
+  const CarrierIntegrals* carriers;
+  double temperature, perCell;
+};
+
+double NetCharge(const ChargeContext& context, double EF) {
+  const auto [holes, electrons] = context.carriers->At(EF);
+  double net = (holes - electrons) * context.perCell;
+  VisitStateConcentrations(*context.system, EF, context.temperature,
+                           [&](std::size_t s, std::size_t k, double c) {
+                             net += context.system->species[s].states[k].charge * c;
+                           });
+  return net;
+}
+
+double NegatedCharge(double EF, void* context) {
+  return -NetCharge(*static_cast<const ChargeContext*>(context), EF);
+}
+
+}  // namespace
 
 DefectSolution SolveDefectSystem(const DefectSystem& system, double temperature) {
   if (const std::string problem = DefectSystemProblem(system); !problem.empty()) {
@@ -181,39 +306,33 @@ DefectSolution SolveDefectSystem(const DefectSystem& system, double temperature)
     throw EInvalidModel(Say(kDefectNotPositive, {"temperature", Number(temperature)}));
   }
   const PreparedStates dos = Prepare(system);
-  const double kT = KT(temperature);
-  const double perCell = kCubicAngstromsPerCubicCentimetre / system.volume;
-  // The net charge [cm^-3] at EF: holes and positive defects less electrons and negative ones.
-  const auto charge = [&](double EF) {
-    const auto [holes, electrons] = Carriers(dos, EF, kT);
-    double net = (holes - electrons) * perCell;
-    const std::vector<std::vector<double>> states =
-        DefectStateConcentrations(system, EF, temperature);
-    for (std::size_t s = 0; s < states.size(); ++s) {
-      for (std::size_t k = 0; k < states[s].size(); ++k) {
-        net += system.species[s].states[k].charge * states[s][k];
-      }
-    }
-    return net;
-  };
-  double low = dos.energy.front(), high = dos.energy.back();
-  const double atLow = charge(low), atHigh = charge(high);
+  const CarrierIntegrals carriers(dos, KT(temperature));
+  const ChargeContext context{&system, &carriers, temperature,
+                              kCubicAngstromsPerCubicCentimetre / system.volume};
+  const double low = dos.energy.front(), high = dos.energy.back();
+  const double atLow = NetCharge(context, low), atHigh = NetCharge(context, high);
   if (!(atLow >= 0 && atHigh <= 0)) {
     throw EInvalidModel(
         Say(kDefectNoNeutralLevel,
             {Number(low), Number(high), Say(atHigh > 0 ? kDefectPositive : kDefectNegative)}));
   }
-  for (int i = 0; i < kMostHalvings; ++i) {
-    const double middle = 0.5 * (low + high);
-    if (middle <= low || middle >= high) break;
-    (charge(middle) > 0 ? low : high) = middle;
-  }
   DefectSolution solution;
   solution.T = temperature;
-  solution.EF = 0.5 * (low + high);
-  const auto [holes, electrons] = Carriers(dos, solution.EF, kT);
-  solution.p = holes * perCell;
-  solution.n = electrons * perCell;
+  if (atLow == 0 || atHigh == 0) {
+    solution.EF = atLow == 0 ? low : high;
+  } else {
+    gsl_function function{NegatedCharge, const_cast<ChargeContext*>(&context)};
+    const RootResult root =
+        FindRisingRoot(function, 0.5 * (low + high), 0.5 * (high - low), kMostHalvings, 1e-14);
+    if (!root.converged) {
+      throw EInvalidModel(
+          Say(kDefectNoNeutralLevel, {Number(low), Number(high), Say(kDefectPositive)}));
+    }
+    solution.EF = root.root;
+  }
+  const auto [holes, electrons] = carriers.At(solution.EF);
+  solution.p = holes * context.perCell;
+  solution.n = electrons * context.perCell;
   solution.stateConcentrations = DefectStateConcentrations(system, solution.EF, temperature);
   for (const std::vector<double>& states : solution.stateConcentrations) {
     double total = 0;

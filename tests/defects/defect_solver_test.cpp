@@ -130,6 +130,45 @@ TEST(DefectSystem, AQuenchKeepsTheAnnealingTotals) {
   EXPECT_LT(std::abs(charge), 1e-9 * cold.p);
 }
 
+// The carriers at the level found equal the density of states' trapezoid with the Fermi function
+// at every point, written out here (the solver sums the far tails once for every EF).
+TEST(DefectSystem, CarriersAreTheWholeTrapezoidOfTheFermiFunction) {
+  const double k = 1.380649e-23 / 1.602176634e-19;  // eV/K, CODATA 2022 (exact)
+  for (const auto& [file, T] :
+       {std::pair{"nacl.yaml", 500.0}, std::pair{"nacl.yaml", 2500.0},
+        std::pair{"gasb/gasb.yaml", 300.0}, std::pair{"gasb/gasb.yaml", 1200.0}}) {
+    const DefectSystem system = ReadDefectFile(kData + file);
+    const DefectSolution solved = SolveDefectSystem(system, T);
+    const std::vector<double>& E = system.dos.energy;
+    std::size_t top = 0, bottom = 0;
+    for (std::size_t i = 0; i < E.size(); ++i) {
+      if (std::abs(E[i]) < std::abs(E[top])) top = i;
+      if (std::abs(E[i] - system.gap) < std::abs(E[bottom] - system.gap)) bottom = i;
+    }
+    const std::size_t middle = (top + bottom) / 2;
+    const std::size_t holesEnd = std::max(middle, top + 1);
+    const std::size_t electronsBegin = std::min(middle, bottom - 1) + 1;
+    const auto trapezoid = [&E](const std::vector<double>& y, std::size_t begin, std::size_t end) {
+      double sum = 0;
+      for (std::size_t i = begin + 1; i < end; ++i)
+        sum += 0.5 * (E[i] - E[i - 1]) * (y[i] + y[i - 1]);
+      return sum;
+    };
+    const double scale = system.electrons / trapezoid(system.dos.states, 0, holesEnd);
+    std::vector<double> holes(E.size()), electrons(E.size());
+    for (std::size_t i = 0; i < E.size(); ++i) {
+      const double g = system.dos.states[i] * scale;
+      holes[i] = g / (1 + std::exp((solved.EF - E[i]) / (k * T)));
+      electrons[i] = g / (1 + std::exp((E[i] - solved.EF) / (k * T)));
+    }
+    const double perCell = 1e24 / system.volume;
+    EXPECT_NEAR(solved.p, trapezoid(holes, 0, holesEnd) * perCell, 1e-12 * solved.p) << file << T;
+    EXPECT_NEAR(solved.n, trapezoid(electrons, electronsBegin, E.size()) * perCell,
+                1e-12 * solved.n)
+        << file << T;
+  }
+}
+
 // Defects all of one sign leave no neutral level; the message says which way the system leans.
 TEST(DefectSystem, NoNeutralLevelSaysWhichWayItLeans) {
   DefectSystem donorsOnly = ReadDefectFile(kData + "nacl.yaml");
@@ -168,7 +207,6 @@ TEST_P(DefectFileRefuses, NamingTheLineAndTheField) {
     EXPECT_NE(message.find(bad.says), std::string::npos) << message;
   }
 }
-
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DefectFileRefuses,
