@@ -351,3 +351,39 @@ DefectSystem QuenchedFrom(const DefectSystem& system, double annealing) {
   }
   return quenched;
 }
+
+std::vector<TransitionLevel> TransitionLevels(const DefectSpecies& species, double low,
+                                              double high) {
+  std::vector<const DefectChargeState*> free;
+  for (const DefectChargeState& state : species.states) {
+    if (!state.fixedConcentration) free.push_back(&state);
+  }
+  std::vector<TransitionLevel> levels;
+  if (free.size() < 2) return levels;
+  const auto formation = [](const DefectChargeState* state, double EF) {
+    return state->energy + state->charge * EF;
+  };
+  // The lowest at `low`, then each crossing to a state of lower charge, the nearest first.
+  const DefectChargeState* current = free[0];
+  for (const DefectChargeState* state : free) {
+    if (formation(state, low) < formation(current, low)) current = state;
+  }
+  for (std::size_t guard = 0; guard < free.size(); ++guard) {
+    const DefectChargeState* next = nullptr;
+    double nearest = high;
+    for (const DefectChargeState* state : free) {
+      if (state->charge >= current->charge) continue;
+      const double crossing =
+          (state->energy - current->energy) / static_cast<double>(current->charge - state->charge);
+      if (crossing >= low && crossing < nearest) {
+        nearest = crossing;
+        next = state;
+      }
+    }
+    if (next == nullptr) break;
+    levels.push_back({current->charge, next->charge, nearest});
+    low = nearest;
+    current = next;
+  }
+  return levels;
+}

@@ -21,6 +21,18 @@ struct DefectSolution {
 // leans.
 DefectSolution SolveDefectSystem(const DefectSystem& system, double temperature);
 
+// A thermodynamic transition level ε(q/q'): the Fermi level [eV] at which the species' lowest
+// charge state changes from q to q' as EF rises.
+struct TransitionLevel {
+  int from = 0, to = 0;
+  double EF = 0;
+};
+
+// The transition levels of a species' free charge states from EF = `low` to `high`, in rising
+// order; none for a species with fewer than two free states.
+std::vector<TransitionLevel> TransitionLevels(const DefectSpecies& species, double low,
+                                              double high);
+
 // The system quenched from `annealing` K: each species' total frozen at what it is there (one
 // frozen already keeps its own), its charge states and EF left to settle at the temperature it
 // is solved at. Throws what SolveDefectSystem throws at `annealing`.

@@ -99,6 +99,16 @@ std::string DefectJsonText(const DefectSystem& system, const std::vector<DefectS
       if (k > 0) text += ", ";
       text += std::to_string(system.species[s].states[k].charge);
     }
+    // Its transition levels over the density of states' range.
+    text += "], \"transition_levels\": [";
+    const std::vector<TransitionLevel> levels =
+        TransitionLevels(system.species[s], system.dos.energy.front(), system.dos.energy.back());
+    for (std::size_t l = 0; l < levels.size(); ++l) {
+      if (l > 0) text += ", ";
+      text += "{\"from\": " + std::to_string(levels[l].from);
+      text += ", \"to\": " + std::to_string(levels[l].to);
+      text += ", \"EF_eV\": " + JsonNumber(levels[l].EF) + "}";
+    }
     text += "]}";
   }
   text += "]},\n \"rows\": [";

@@ -169,6 +169,23 @@ TEST(DefectSystem, CarriersAreTheWholeTrapezoidOfTheFermiFunction) {
   }
 }
 
+// The transition levels: where the lowest charge state changes as EF rises.
+TEST(DefectSystem, TransitionLevelsAreWhereTheLowestStateChanges) {
+  const DefectSystem gasb = ReadDefectFile(kData + "gasb/gasb.yaml");
+  // V_Ga: 0 at 2.4451, -1 at 0.0265, -2 at 2.3469, -3 at 2.7146 eV (at EF = 0): -1 is lowest
+  // from its crossing with 0 at -2.4186 eV, then -3 from (2.7146 - 0.0265) / 2 = 1.34405 eV,
+  // before -1 would cross -2 at 2.3204 eV: -2 is never the lowest.
+  const std::vector<TransitionLevel> levels = TransitionLevels(gasb.species[0], -5, 5);
+  ASSERT_EQ(levels.size(), 2u);
+  EXPECT_EQ(levels[0].from, 0);
+  EXPECT_EQ(levels[0].to, -1);
+  EXPECT_NEAR(levels[0].EF, 0.0265 - 2.4451, 1e-12);
+  EXPECT_EQ(levels[1].from, -1);
+  EXPECT_EQ(levels[1].to, -3);
+  EXPECT_NEAR(levels[1].EF, (2.7146 - 0.0265) / 2, 1e-12);
+  EXPECT_TRUE(TransitionLevels(gasb.species[0], 2, 3).empty());  // -3 throughout
+}
+
 // Defects all of one sign leave no neutral level; the message says which way the system leans.
 TEST(DefectSystem, NoNeutralLevelSaysWhichWayItLeans) {
   DefectSystem donorsOnly = ReadDefectFile(kData + "nacl.yaml");
