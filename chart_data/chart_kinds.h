@@ -18,7 +18,8 @@ enum class ChartKind {
   Ionization,
   Distribution,
   ScanDensities,
-  Hall
+  Hall,
+  Formation
 };
 
 struct ChartKindInfo {
@@ -38,7 +39,7 @@ inline constexpr const char* kInverseTemperatureTitle = "1000/T";
 inline constexpr const char* kTemperatureTitle = "T [K]";
 inline constexpr const char* kPublicationInverseTemperatureTitle = "1000/T [K⁻¹]";
 
-inline constexpr std::array<ChartKindInfo, 7> kChartKinds = {{
+inline constexpr std::array<ChartKindInfo, 8> kChartKinds = {{
     {ChartKind::FermiLevel, "fermi", QT_TRANSLATE_NOOP("ChartKind", "フェルミ順位の温度依存性"),
      QT_TRANSLATE_NOOP("ChartKind", "エネルギー準位[eV]"), "EF − Ev [eV]",
      AxisLabelPattern::Grouped, "EF", false, 1},
@@ -62,6 +63,10 @@ inline constexpr std::array<ChartKindInfo, 7> kChartKinds = {{
     // carrier --plot only: measured Hall coefficients and the model's.
     {ChartKind::Hall, "hall", QT_TRANSLATE_NOOP("ChartKind", "ホール係数の温度依存性"),
      "|R_H| [cm3/C]", "|R_H| [cm³/C]", AxisLabelPattern::Scientific, "R_H", true, -1},
+    // carrier --plot --defects only: each defect's lowest formation energy against EF.
+    {ChartKind::Formation, "formation", QT_TRANSLATE_NOOP("ChartKind", "欠陥の形成エネルギー"),
+     QT_TRANSLATE_NOOP("ChartKind", "形成エネルギー[eV]"), "E_f [eV]", AxisLabelPattern::Grouped,
+     "E_f", false, -1},
 }};
 
 const ChartKindInfo& ChartKindOf(ChartKind kind);

@@ -387,3 +387,25 @@ std::vector<TransitionLevel> TransitionLevels(const DefectSpecies& species, doub
   }
   return levels;
 }
+
+FormationLine LowestFormationEnergy(const DefectSpecies& species, double low, double high) {
+  FormationLine line;
+  const auto lowest = [&species](double EF) {
+    double energy = std::numeric_limits<double>::infinity();
+    for (const DefectChargeState& state : species.states) {
+      if (!state.fixedConcentration) energy = std::min(energy, state.energy + state.charge * EF);
+    }
+    return energy;
+  };
+  if (!std::isfinite(lowest(low))) return line;
+  std::vector<double> corners{low};
+  for (const TransitionLevel& level : TransitionLevels(species, low, high)) {
+    corners.push_back(level.EF);
+  }
+  corners.push_back(high);
+  for (double EF : corners) {
+    line.EF.push_back(EF);
+    line.energy.push_back(lowest(EF));
+  }
+  return line;
+}

@@ -33,6 +33,14 @@ struct TransitionLevel {
 std::vector<TransitionLevel> TransitionLevels(const DefectSpecies& species, double low,
                                               double high);
 
+// A species' lowest formation energy against EF from `low` to `high` [eV]: the corners of the
+// line (at `low`, at each transition level, at `high`); nothing for a species without a free
+// state.
+struct FormationLine {
+  std::vector<double> EF, energy;
+};
+FormationLine LowestFormationEnergy(const DefectSpecies& species, double low, double high);
+
 // The system quenched from `annealing` K: each species' total frozen at what it is there (one
 // frozen already keeps its own), its charge states and EF left to settle at the temperature it
 // is solved at. Throws what SolveDefectSystem throws at `annealing`.

@@ -17,9 +17,12 @@
 #include "chart_drawing/chart_style.h"
 #include "chart_drawing/chart_view.h"
 #include "chart_drawing/distribution_chart.h"
+#include "chart_drawing/formation_chart.h"
 #include "chart_drawing/hall_chart.h"
 #include "chart_drawing/ionization_chart.h"
 #include "chart_drawing/scan_chart.h"
+#include "defects/defect_file.h"
+#include "defects/defect_solver.h"
 #include "fit/hall_curve.h"
 #include "number_texts/decimal_separator.h"
 #include "number_texts/regional_separator.h"
@@ -145,6 +148,32 @@ void PlotScan(QCustomPlot& chart, const PlotOptions& options, const ScanRange& r
       chart, ScanLinesOf(model, range, RunScan(model, range, T)), range, T,
       options.chart->kind == ChartKind::FermiLevel ? ScanChart::FermiLevel : ScanChart::Densities,
       range.logarithmic);
+}
+
+// The formation-energy diagram of --defects across the gap, at the file's temperature or at
+// --temperature: each species' lowest formation energy, its transition levels, and the
+// self-consistent Fermi level.
+void PlotFormation(QCustomPlot& chart, const PlotOptions& options) {
+  const DefectSystem system = ReadDefectFile(*options.defectsPath);
+  const double T = options.temperature
+                       ? ReadOptionNumber(*options.temperature, ChartSeparator(chart))
+                       : system.temperature;
+  const DefectSolution solved = SolveDefectSystem(system, T);
+  // The gap, widened to the Fermi level where it lies outside (a degenerate crystal).
+  const double margin = 0.05 * system.gap;
+  const double low = std::min(0.0, solved.EF - margin),
+               high = std::max(system.gap, solved.EF + margin);
+  std::vector<FormationCurve> curves;
+  for (const DefectSpecies& species : system.species) {
+    const FormationLine line = LowestFormationEnergy(species, low, high);
+    if (line.EF.empty()) continue;
+    FormationCurve curve{species.name, line.EF, line.energy, {}};
+    for (const TransitionLevel& level : TransitionLevels(species, low, high)) {
+      curve.levels.push_back(level.EF);
+    }
+    curves.push_back(std::move(curve));
+  }
+  ShowFormationDiagram(chart, curves, low, high, solved.EF, T);
 }
 
 void PlotSeries(QCustomPlot& chart, const PlotOptions& options, const PlotNumbers& numbers) {
@@ -280,6 +309,8 @@ int RunPlotCommand(const QStringList& arguments) {
       PlotDistribution(chart, options);
     } else if (options.chart->kind == ChartKind::Hall) {
       PlotHall(chart, options);
+    } else if (options.chart->kind == ChartKind::Formation) {
+      PlotFormation(chart, options);
     } else {
       PlotSeries(chart, options, numbers);
     }

@@ -15,15 +15,29 @@
   X(kPlotHelpPlot, "この画像ファイル (.png, .svg, .pdf) にグラフを描く (ウィンドウは開かない)",                                   \
     "draw a chart into this picture file (.png, .svg, .pdf) without opening the window")                                          \
   X(kPlotHelpChart, "グラフ %1 (既定 electrons)", "the chart: %1 (default electrons)")                                            \
-  X(kPlotTemperatureNotPositive, "'%1' の %2 行目の T = %3 K は正でないので、1000/T に描けません",                               \
-    "'%1' row %2 has T = %3 K, not above 0: it cannot be drawn against 1000/T")                                                \
-  X(kPlotCompareNegative, "--compare-ND1 の濃度は 0 以上です: %1",                                                            \
-    "--compare-ND1 takes concentrations of 0 and above: %1")                                                                  \
+  X(kPlotTemperatureNotPositive, "'%1' の %2 行目の T = %3 K は正でないので、1000/T に描けません",                                \
+    "'%1' row %2 has T = %3 K, not above 0: it cannot be drawn against 1000/T")                                                   \
+  X(kPlotCompareNegative, "--compare-ND1 の濃度は 0 以上です: %1",                                                                \
+    "--compare-ND1 takes concentrations of 0 and above: %1")                                                                      \
   X(kPlotBadChart, "--chart は %1 のどれかです: %2", "--chart is one of %1: %2")                                                  \
   X(kPlotHelpLog, "密度の軸を対数目盛にする", "a logarithmic axis for densities")                                                 \
-  X(kPlotHelpX, "横軸 T または 1000/T (既定 1000/T)。数なら carrier-sweep と同じく合金の組成 x",                               \
-    "the x axis: T or 1000/T (default 1000/T); a number is an alloy's composition x, as in carrier-sweep")                  \
-  X(kPlotBadX, "--x は横軸 T または 1000/T か、合金の組成 x の数です: %1", "--x is the axis, T or 1000/T, or an alloy's composition x: %1") \
+  X(kPlotHelpX, "横軸 T または 1000/T (既定 1000/T)。数なら carrier-sweep と同じく合金の組成 x",                                  \
+    "the x axis: T or 1000/T (default 1000/T); a number is an alloy's composition x, as in "                                      \
+    "carrier-sweep")                                                                                                              \
+  X(kPlotBadX, "--x は横軸 T または 1000/T か、合金の組成 x の数です: %1",                                                        \
+    "--x is the axis, T or 1000/T, or an alloy's composition x: %1")                                                              \
+  X(kPlotHelpDefects,                                                                                                             \
+    "--chart formation: 欠陥の系 (py-sc-fermi の YAML か SC-FERMI の input_fermi.dat) "                                    \
+    "の形成エネルギーの図",                                                                                                       \
+    "--chart formation: the formation-energy diagram of a defect system (py-sc-fermi's YAML or "                                  \
+    "SC-FERMI's input_fermi.dat)")                                                                                                \
+  X(kPlotFormationNeedsDefects, "--chart formation と --defects は同時に使います",                                                \
+    "--chart formation and --defects go together")                                                                                \
+  X(kPlotFormationAlone,                                                                                                          \
+    "--chart formation はその欠陥の系を描きます: ほかに使えるのは --temperature "                             \
+    "と図の大きさと書式だけです",                                                                                                 \
+    "--chart formation draws its defect system: it goes with --temperature and the picture's "                                    \
+    "size and style only")                                                                                                        \
   X(kPlotHelpOpen, "計算せずに結果ファイルの表を描く",                                                                            \
     "draw the table of a result file instead of calculating")                                                                     \
   X(kPlotHelpCompare,                                                                                                             \
@@ -52,8 +66,8 @@
   X(kPlotHelpHelp, "この使い方を表示する", "show this usage")                                                                     \
   X(kPlotHelpTemperature, "--scan と --chart distribution の温度 [K] (既定 300)",                                                 \
     "the temperature [K] of --scan and --chart distribution (default 300)")                                                       \
-  X(kPlotDataChart, "--data の測定点は --chart electrons, holes か hall に描きます",                                             \
-    "the points of --data are drawn on --chart electrons, holes or hall")                                                      \
+  X(kPlotDataChart, "--data の測定点は --chart electrons, holes か hall に描きます",                                              \
+    "the points of --data are drawn on --chart electrons, holes or hall")                                                         \
   X(kPlotScanChart, "--scan は --chart fermi か densities に描きます",                                                            \
     "--scan is drawn on --chart fermi or densities")                                                                              \
   X(kPlotScanAlone,                                                                                                               \
@@ -108,9 +122,10 @@
     "a table read from a file has no ionized fractions")                                                                          \
   X(kPlotNoHallInFile, "ファイルから読み込んだ表にはホール係数がありません",                                                      \
     "a table read from a file has no Hall coefficient")                                                                           \
-  X(kPlotHallNeedsHallData, "--chart hall のデータはホール係数かホール電圧です (RH_cm3C, RH_m3C, VH_V, VH_mV)",                    \
+  X(kPlotHallNeedsHallData,                                                                                                       \
+    "--chart hall のデータはホール係数かホール電圧です (RH_cm3C, RH_m3C, VH_V, VH_mV)",                                           \
     "--chart hall takes Hall coefficients or voltages (RH_cm3C, RH_m3C, VH_V, VH_mV)")                                            \
-  X(kPlotHallAlone, "--chart hall は --open, --compare-ND1, --fit, --x T と使えません",                                         \
+  X(kPlotHallAlone, "--chart hall は --open, --compare-ND1, --fit, --x T と使えません",                                           \
     "--chart hall cannot be used with --open, --compare-ND1, --fit, --x T")                                                       \
   X(kPlotHallDataOnHallChart, "ホール係数のデータは --chart hall に描きます",                                                     \
     "Hall coefficients are drawn on --chart hall")                                                                                \

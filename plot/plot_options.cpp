@@ -118,6 +118,11 @@ OptionTable PlotOptionTable(PlotOptions& options) {
          options.openPath = v;
          return std::string();
        }},
+      {"defects", "FILE", kPlotHelpDefects,
+       [&options](const std::string& v) {
+         options.defectsPath = v;
+         return std::string();
+       }},
       {"compare-ND1", "LIST", OptionHelp(kPlotHelpCompare, std::to_string(kMostComparedCurves)),
        [&options](const std::string& v) {
          options.compareND1 = v;
@@ -172,6 +177,14 @@ std::string ParsePlotOptions(const std::vector<std::string>& arguments, PlotOpti
       !problem.empty()) {
     return problem;
   }
+  // The formation-energy diagram: of a defect system, at the file's temperature or --temperature.
+  const bool formation = options.chart->kind == ChartKind::Formation;
+  if (formation != options.defectsPath.has_value()) return Say(kPlotFormationNeedsDefects);
+  if (formation && (options.inputGiven || options.model.Given() || options.openPath ||
+                    options.dataPath || options.scan || options.compareND1 || options.fit ||
+                    options.temperatureAxis || options.log)) {
+    return Say(kPlotFormationAlone);
+  }
   if (options.dataPath && options.chart->kind != ChartKind::Electrons &&
       options.chart->kind != ChartKind::Holes && options.chart->kind != ChartKind::Hall) {
     return Say(kPlotDataChart);
@@ -197,7 +210,7 @@ std::string ParsePlotOptions(const std::vector<std::string>& arguments, PlotOpti
     return Say(kPlotHallAlone);
   }
   const bool distribution = options.chart->kind == ChartKind::Distribution;
-  if (options.temperature && !distribution && !options.scan) {
+  if (options.temperature && !distribution && !options.scan && !formation) {
     return Say(kPlotTemperatureUse);
   }
   if (distribution && (options.openPath || options.dataPath || options.compareND1 || options.fit ||

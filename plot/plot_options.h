@@ -28,8 +28,9 @@ struct PlotOptions : CalculationOptions, FitOptions, ScanOptions {
   bool log = false;
   bool temperatureAxis = false;  // --x T
   std::optional<std::string> openPath;
-  std::optional<std::string> compareND1;  // a list, read once the separator is known
-  std::optional<std::string> fit;         // FROM:TO:A, likewise
+  std::optional<std::string> defectsPath;  // --defects: the formation-energy diagram's system
+  std::optional<std::string> compareND1;   // a list, read once the separator is known
+  std::optional<std::string> fit;          // FROM:TO:A, likewise
   PictureLength width{800};
   PictureLength height{600};
   std::optional<int> dotsPerInch;  // --dpi

@@ -25,6 +25,8 @@ build/ui/carrier --plot docs/plot-scan-densities.png --scan ND1=log:1e14:1e19:51
 build/ui/carrier --plot docs/plot-hall.png --chart hall --material Ge --statistics fermi-dirac \
   --dEA1 11 --NA1 3e15 --gA 4 --dED1 12 --ND1 5e13 --gD 2 --mobility-ratio 1.5 \
   --data data/examples/ge_hall.txt --fit-params NA1,ND1,b --lang en 2>/dev/null
+build/ui/carrier --plot docs/plot-formation.png --chart formation \
+  --defects tests/defects/data/nacl.yaml --lang en 2>/dev/null
 # A figure for a paper, one column wide, as SVG and PDF, and how two readers draw them.
 paper=(--style publication --width 85mm --height 60mm --log --compare-ND1 '1e15;1e17'
        --fit 20:50:0.75)

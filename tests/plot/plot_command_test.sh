@@ -94,6 +94,13 @@ for data in si_hall.txt:hall ge_hall.txt:electrons; do
   [ "$status" -ne 0 ] && [ -s "$folder/err" ] || fail "${data}: exits with $status"
 done
 
+# A defect system's formation-energy diagram, its Fermi level named.
+defects=$(dirname "$0")/../defects/data
+"$carrier" --plot "$folder/formation.svg" --chart formation --defects "$defects/nacl.yaml" \
+  --lang en 2>/dev/null || fail "a formation-energy diagram: exit $?"
+grep -q 'EF = 1.500 eV (500 K)' "$folder/formation.svg" || fail "formation.svg does not give EF"
+grep -q 'v_Cl' "$folder/formation.svg" || fail "formation.svg does not name v_Cl"
+
 # The carriers' distributions in energy, with their integrals in the legend.
 "$carrier" --plot "$folder/distribution.svg" --chart distribution --temperature 300 --log \
   2>/dev/null || fail "a distribution: exit $?"
@@ -161,7 +168,8 @@ for arguments in "--compare-ND1 1;2;3;4;5;6;7;8;9" "--fit 0:inf:nan" "--fit 10:1
                  "--dpi 0" "--dpi -300" "--dpi 2401" "--dpi 3e2" "--width 0mm" "--width 2000mm" \
                  "--log --fit 2000:3000:0" "--log --fit 20:50:1e300" "--chart fermi --log" \
                  "--chart fermi --fit 20:50:0.75" "--chart hall --open x.txt" "--chart hall --x T" \
-                 "--x t" "--x 1000/t"; do
+                 "--x t" "--x 1000/t" "--chart formation" "--defects x.yaml" \
+                 "--chart formation --defects x.yaml --ND1 1e15"; do
   status=0
   # shellcheck disable=SC2086
   "$carrier" --plot "$folder/u.png" $arguments 2>"$folder/err" || status=$?

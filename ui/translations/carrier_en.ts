@@ -175,6 +175,14 @@
         <source>ホール係数の温度依存性</source>
         <translation>Hall coefficient against temperature</translation>
     </message>
+    <message>
+        <source>欠陥の形成エネルギー</source>
+        <translation>Formation energies of the defects</translation>
+    </message>
+    <message>
+        <source>形成エネルギー[eV]</source>
+        <translation>Formation energy [eV]</translation>
+    </message>
 </context>
 <context>
     <name>ChartStyle</name>
