@@ -21,6 +21,15 @@
     "--defects: freeze each species' total at this temperature [K], its charge states and EF "                            \
     "settling at the "                                                                                                    \
     "temperatures printed")                                                                                               \
+  X(kHelpScanDefect,                                                                                                      \
+    "--defects: 欠陥 NAME の全濃度 [cm-3] を lin (等間隔) か log (等比) で走査する "                    \
+    "(ファイルの温度か --temperature で)",                                                                                \
+    "--defects: scan the total [cm-3] of species NAME, lin (evenly) or log (geometrically) "                              \
+    "spaced, at the file's "                                                                                              \
+    "temperature or --temperature")                                                                                       \
+  X(kScanDefectForm, "--scan-defect は NAME=lin:FROM:TO:COUNT か NAME=log:FROM:TO:COUNT です: %1",                        \
+    "--scan-defect is NAME=lin:FROM:TO:COUNT or NAME=log:FROM:TO:COUNT: %1")                                              \
+  X(kScanDefectUnknown, "欠陥の系に %1 はありません", "The defect system has no species %1")                              \
   X(kQuenchWithoutDefects, "--quench-from は --defects と使います",                                                       \
     "--quench-from goes with --defects")                                                                                  \
   X(kDefectsWithOthers,                                                                                                   \

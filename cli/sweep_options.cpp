@@ -34,6 +34,8 @@ OptionTable SweepOptionTable(SweepOptions& options) {
   table.push_back(PathOption("save", kHelpSave, options.savePath));
   table.push_back(PathOption("defects", kHelpDefects, options.defectsPath));
   table.push_back(TextOption("quench-from", "T", kHelpQuenchFrom, options.quenchFrom));
+  table.push_back(
+      TextOption("scan-defect", "NAME=KIND:FROM:TO:COUNT", kHelpScanDefect, options.scanDefect));
   table.push_back(Flag("quiet-overflow", kHelpQuietOverflow, options.quietOverflow));
   table.push_back({"format", "F", OptionHelp(kHelpFormat, OutputFormatList()),
                    [&options](const std::string& v) {
@@ -74,7 +76,9 @@ std::string ParseSweepArguments(const OptionTable& table, const std::vector<std:
   if (std::string problem = ScanOptionsProblem(options, options.model); !problem.empty()) {
     parsed.error = problem;
   }
-  if (options.temperature && !options.scan) parsed.error = Say(kTemperatureWithoutScan);
+  if (options.temperature && !options.scan && !options.scanDefect) {
+    parsed.error = Say(kTemperatureWithoutScan);
+  }
   if (options.scan && (options.openPath || options.dataPath)) {
     parsed.error = Say(kScanWithOpenOrData);
   }
@@ -90,7 +94,9 @@ std::string ParseSweepArguments(const OptionTable& table, const std::vector<std:
   if (options.openPath && (options.inputGiven || options.model.Given())) {
     parsed.error = Say(kOpenWithInputs);
   }
-  if (options.quenchFrom && !options.defectsPath) parsed.error = Say(kQuenchWithoutDefects);
+  if ((options.quenchFrom || options.scanDefect) && !options.defectsPath) {
+    parsed.error = Say(kQuenchWithoutDefects);
+  }
   if (options.defectsPath) {
     ModelTexts others = options.model;
     others.temperatures.reset();

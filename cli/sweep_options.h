@@ -15,6 +15,7 @@ struct SweepOptions : CalculationOptions, FitOptions, ScanOptions {
   std::optional<std::string> savePath;     // write the table to this result file
   std::optional<std::string> defectsPath;  // solve this defect system instead
   std::optional<std::string> quenchFrom;   // K: its totals frozen at this temperature
+  std::optional<std::string> scanDefect;   // NAME=KIND:FROM:TO:COUNT: a species' total scanned
   const OutputFormat* format = &DefaultOutputFormat();
   bool help = false;
   bool version = false;

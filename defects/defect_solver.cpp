@@ -409,3 +409,15 @@ FormationLine LowestFormationEnergy(const DefectSpecies& species, double low, do
   }
   return line;
 }
+
+std::vector<DefectSolution> ScanDefectSpecies(const DefectSystem& system, std::size_t species,
+                                              const std::vector<double>& totals,
+                                              double temperature) {
+  DefectSystem scanned = system;
+  std::vector<DefectSolution> rows;
+  for (double total : totals) {
+    scanned.species.at(species).fixedConcentration = total;
+    rows.push_back(SolveDefectSystem(scanned, temperature));
+  }
+  return rows;
+}

@@ -46,6 +46,12 @@ FormationLine LowestFormationEnergy(const DefectSpecies& species, double low, do
 // is solved at. Throws what SolveDefectSystem throws at `annealing`.
 DefectSystem QuenchedFrom(const DefectSystem& system, double annealing);
 
+// The system at `temperature` with the total of species `species` frozen at each of `totals`
+// [cm^-3] in turn (a dopant's concentration scanned), a row each.
+std::vector<DefectSolution> ScanDefectSpecies(const DefectSystem& system, std::size_t species,
+                                              const std::vector<double>& totals,
+                                              double temperature);
+
 // The concentrations [cm^-3] of each species' states at a given EF and T (frozen ones as given,
 // the free ones of a frozen species scaled to its total).
 std::vector<std::vector<double>> DefectStateConcentrations(const DefectSystem& system, double EF,

@@ -23,9 +23,12 @@ std::string StateKey(const std::string& name, int charge, std::string_view unit)
   return key;
 }
 
-// One row's numbers in the columns' order.
-std::vector<double> RowValues(const DefectSolution& row) {
-  std::vector<double> values{row.T, row.EF, row.n, row.p};
+// One row's numbers in the columns' order (the scanned total first in a scan).
+std::vector<double> RowValues(const DefectRows& rows, std::size_t r) {
+  const DefectSolution& row = rows.rows[r];
+  std::vector<double> values;
+  if (!rows.scannedSpecies.empty()) values.push_back(rows.scanned[r]);
+  values.insert(values.end(), {row.T, row.EF, row.n, row.p});
   for (std::size_t s = 0; s < row.speciesTotals.size(); ++s) {
     values.push_back(row.speciesTotals[s]);
     for (double c : row.stateConcentrations[s]) values.push_back(c);
@@ -35,8 +38,11 @@ std::vector<double> RowValues(const DefectSolution& row) {
 
 }  // namespace
 
-std::vector<std::string> DefectColumnKeys(const DefectSystem& system) {
-  std::vector<std::string> keys{"T_K", "EF_eV", "n_cm3", "p_cm3"};
+std::vector<std::string> DefectColumnKeys(const DefectSystem& system,
+                                          const std::string& scannedSpecies) {
+  std::vector<std::string> keys;
+  if (!scannedSpecies.empty()) keys.push_back(scannedSpecies + "_fixed_cm3");
+  keys.insert(keys.end(), {"T_K", "EF_eV", "n_cm3", "p_cm3"});
   for (const DefectSpecies& species : system.species) {
     keys.push_back(species.name + "_cm3");
     for (const DefectChargeState& state : species.states) {
@@ -46,9 +52,14 @@ std::vector<std::string> DefectColumnKeys(const DefectSystem& system) {
   return keys;
 }
 
-std::string DefectTableText(const DefectSystem& system, const std::vector<DefectSolution>& rows,
+std::string DefectTableText(const DefectSystem& system, const DefectRows& rows,
                             std::string_view separator) {
-  std::string text = "T[K]\tEF[eV]\tn[cm-3]\tp[cm-3]";
+  std::string text;
+  if (!rows.scannedSpecies.empty()) {
+    text += rows.scannedSpecies;
+    text += "_fixed[cm-3]\t";
+  }
+  text += "T[K]\tEF[eV]\tn[cm-3]\tp[cm-3]";
   for (const DefectSpecies& species : system.species) {
     text += '\t' + species.name + "[cm-3]";
     for (const DefectChargeState& state : species.states) {
@@ -57,29 +68,30 @@ std::string DefectTableText(const DefectSystem& system, const std::vector<Defect
     }
   }
   text += '\n';
-  for (const DefectSolution& row : rows) {
-    const std::vector<double> values = RowValues(row);
-    text += ShortestText(values[0], separator) + '\t' +
-            FormatNumber(NumberPattern::FiveDecimals, values[1], separator);
-    for (std::size_t c = 2; c < values.size(); ++c) {
-      text += '\t' + FormatNumber(NumberPattern::Scientific, values[c], separator);
+  const std::size_t first = rows.scannedSpecies.empty() ? 0 : 1;  // the T column
+  for (std::size_t r = 0; r < rows.rows.size(); ++r) {
+    const std::vector<double> values = RowValues(rows, r);
+    for (std::size_t c = 0; c < values.size(); ++c) {
+      if (c > 0) text += '\t';
+      text += c == first       ? ShortestText(values[c], separator)
+              : c == first + 1 ? FormatNumber(NumberPattern::FiveDecimals, values[c], separator)
+                               : FormatNumber(NumberPattern::Scientific, values[c], separator);
     }
     text += '\n';
   }
   return text;
 }
 
-std::string DefectCsvText(const DefectSystem& system, const std::vector<DefectSolution>& rows,
-                          std::string_view) {
+std::string DefectCsvText(const DefectSystem& system, const DefectRows& rows, std::string_view) {
   std::string text;
-  for (const std::string& key : DefectColumnKeys(system)) {
+  for (const std::string& key : DefectColumnKeys(system, rows.scannedSpecies)) {
     if (!text.empty()) text += ',';
     text += key;
   }
   text += '\n';
-  for (const DefectSolution& row : rows) {
+  for (std::size_t r = 0; r < rows.rows.size(); ++r) {
     std::string line;
-    for (double value : RowValues(row)) {
+    for (double value : RowValues(rows, r)) {
       if (!line.empty()) line += ',';
       line += ShortestText(value);
     }
@@ -88,8 +100,7 @@ std::string DefectCsvText(const DefectSystem& system, const std::vector<DefectSo
   return text;
 }
 
-std::string DefectJsonText(const DefectSystem& system, const std::vector<DefectSolution>& rows,
-                           std::string_view) {
+std::string DefectJsonText(const DefectSystem& system, const DefectRows& rows, std::string_view) {
   std::string text = "{\"defects\": {\"species\": [";
   for (std::size_t s = 0; s < system.species.size(); ++s) {
     text += s == 0 ? "{\"name\": \"" : ", {\"name\": \"";
@@ -112,9 +123,9 @@ std::string DefectJsonText(const DefectSystem& system, const std::vector<DefectS
     text += "]}";
   }
   text += "]},\n \"rows\": [";
-  const std::vector<std::string> keys = DefectColumnKeys(system);
-  for (std::size_t r = 0; r < rows.size(); ++r) {
-    const std::vector<double> values = RowValues(rows[r]);
+  const std::vector<std::string> keys = DefectColumnKeys(system, rows.scannedSpecies);
+  for (std::size_t r = 0; r < rows.rows.size(); ++r) {
+    const std::vector<double> values = RowValues(rows, r);
     text += r == 0 ? "\n  {" : ",\n  {";
     for (std::size_t c = 0; c < keys.size(); ++c) {
       text += c == 0 ? "\"" : ", \"";

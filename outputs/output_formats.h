@@ -9,6 +9,7 @@
 #include "carrier/model_scan.h"
 #include "defects/defect_solver.h"
 #include "fit/parameter_fit.h"
+#include "outputs/defect_report.h"
 
 // One output format of carrier-sweep, described once: its --format name, what its help says
 // beside the name (or nothing), and how it writes a temperature sweep, a scan, a fit and a
@@ -21,7 +22,7 @@ struct OutputFormat {
   std::string (*scan)(const CarrierModel& model, const ScanRange& range,
                       const std::vector<ScanRow>& rows, std::string_view separator);
   std::string (*fit)(const FitResult& result, bool hall, std::string_view separator);
-  std::string (*defects)(const DefectSystem& system, const std::vector<DefectSolution>& rows,
+  std::string (*defects)(const DefectSystem& system, const DefectRows& rows,
                          std::string_view separator);
 };
 

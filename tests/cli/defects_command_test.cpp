@@ -50,6 +50,18 @@ TEST(DefectsCommand, RefusesWhatDoesNotGoAndFilesThatCannotBeRead) {
     EXPECT_EQ(result.status, kExitUsage) << arguments.back();
     EXPECT_EQ(result.out, "");
   }
+  // A dopant's concentration scanned: its column first, its total frozen at each value.
+  const std::string gasb = std::string(CARRIER_TEST_DATA) + "/defects/data/gasb/gasb.yaml";
+  const CommandResult scan = RunCommand({"--defects", gasb, "--scan-defect", "V_Ga=log:1e15:1e19:5",
+                                         "--temperature", "300", "--format", "csv"});
+  ASSERT_EQ(scan.status, kExitSuccess) << scan.err;
+  const std::vector<std::string> scanned = Lines(scan.out);
+  ASSERT_EQ(scanned.size(), 6u);
+  EXPECT_EQ(scanned[0].rfind("V_Ga_fixed_cm3,T_K,EF_eV,", 0), 0u) << scanned[0];
+  EXPECT_EQ(scanned[3].rfind("1e+17,300,", 0), 0u) << scanned[3];
+  for (const char* bad : {"X=log:1e15:1e19:5", "V_Ga=cubic:1:2:3", "V_Ga=log:0:1e19:5"}) {
+    EXPECT_EQ(RunCommand({"--defects", gasb, "--scan-defect", bad}).status, kExitFailure) << bad;
+  }
   const CommandResult quenchAlone = RunCommand({"--quench-from", "1000"});
   EXPECT_EQ(quenchAlone.status, kExitUsage);
   const CommandResult quenched =
