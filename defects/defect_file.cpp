@@ -14,6 +14,10 @@ namespace {
 
 // A defect file reaches some megabytes at most (a density of states of some 10^5 points).
 constexpr std::size_t kMostDefectFileBytes = 64 * 1024 * 1024;
+// The charge states of all species together: far beyond any crystal's, and a bound on what YAML's
+// aliases can make of a small file (a list of a million aliases of one species of a million
+// states would be 10^12 states).
+constexpr std::size_t kMostChargeStates = 100000;
 
 [[noreturn]] void Refuse(const std::string& name, const YAML::Mark& mark, const std::string& what) {
   throw EInvalidModel(Say(kDefectFileLine, {name, std::to_string(mark.line + 1), what}));
@@ -77,6 +81,9 @@ class YamlReader {
     const YAML::Node states = node["charge_states"];
     if (!states || !states.IsMap()) {
       Refuse(name_, node.Mark(), Say(kDefectFileField, {"charge_states"}));
+    }
+    if (states.size() > kMostChargeStates) {
+      Refuse(name_, states.Mark(), Say(kDefectTooMany, {std::to_string(kMostChargeStates)}));
     }
     for (const auto& entry : states) {
       const YAML::Node& state = entry.second;
@@ -346,7 +353,14 @@ DefectSystem ReadDefectYaml(const std::string& text, const std::string& name,
   if (!species || !species.IsSequence()) {
     Refuse(name, root.Mark(), Say(kDefectFileField, {"defect_species"}));
   }
-  for (const YAML::Node& each : species) system.species.push_back(read.Species(each));
+  std::size_t states = 0;
+  for (const YAML::Node& each : species) {
+    system.species.push_back(read.Species(each));
+    states += system.species.back().states.size();
+    if (states > kMostChargeStates) {
+      Refuse(name, each.Mark(), Say(kDefectTooMany, {std::to_string(kMostChargeStates)}));
+    }
+  }
   if (const std::string problem = DefectSystemProblem(system); !problem.empty()) {
     throw EInvalidModel(name + ": " + problem);
   }

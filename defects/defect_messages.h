@@ -32,6 +32,7 @@
   X(kDefectFileList, "%1 は数のリストにしてください", "%1 must be a list of numbers")                                             \
   X(kDefectFileDos, "状態密度がありません: dos と edos、または dos_file を指定してください",                                      \
     "No density of states: give dos and edos, or dos_file")                                                                       \
+  X(kDefectTooMany, "荷電状態が多すぎます (全部で %1 まで)", "Too many charge states (%1 in all at most)") \
   X(kDefectScFermiShort, "ファイルが途中で終わっています", "the file ends too soon")                                              \
   X(kDefectScFermiFields, "%1 つの値が必要です", "%1 values are needed")                                                          \
   X(kDefectScFermiNumber, "数ではありません: %1", "not a number: %1")                                                             \

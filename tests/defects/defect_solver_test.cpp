@@ -205,12 +205,26 @@ struct BadFile {
   const char* name;
   const char* yaml;
   const char* says;  // in the message, beside the line
-  int line;
+  int line;          // 0: the line is not asked (an alias's)
 };
 
 void PrintTo(const BadFile& bad, std::ostream* out) { *out << bad.name; }
 
 class DefectFileRefuses : public testing::TestWithParam<BadFile> {};
+
+// Builds the text of the alias case above.
+std::string AliasBomb() {
+  std::string text =
+      "bandgap: 5\ntemperature: 500\nnelect: 20\nvolume: 46.1\n"
+      "dos_file: nacl_dos.csv\nx: &one\n  name: v\n  nsites: 1\n  charge_states:\n";
+  for (int q = 0; q < 1000; ++q) {
+    text += "    " + std::to_string(q) + ": {charge: " + std::to_string(q) + ", energy: 1}\n";
+  }
+  text += "defect_species: [";
+  for (int i = 0; i < 1000; ++i) text += i == 0 ? "*one" : ", *one";
+  return text + "]\n";
+}
+const std::string kAliasBombText = AliasBomb();
 
 TEST_P(DefectFileRefuses, NamingTheLineAndTheField) {
   const BadFile& bad = GetParam();
@@ -219,30 +233,33 @@ TEST_P(DefectFileRefuses, NamingTheLineAndTheField) {
     FAIL() << "read";
   } catch (const EInvalidModel& error) {
     const std::string message = error.Message();
-    EXPECT_NE(message.find("bad.yaml, line " + std::to_string(bad.line)), std::string::npos)
-        << message;
+    const std::string line =
+        bad.line > 0 ? "bad.yaml, line " + std::to_string(bad.line) : "bad.yaml";
+    EXPECT_NE(message.find(line), std::string::npos) << message;
     EXPECT_NE(message.find(bad.says), std::string::npos) << message;
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DefectFileRefuses,
-    testing::Values(BadFile{"gap_not_a_number", "bandgap: wide\n", "bandgap", 1},
-                    BadFile{"no_dos",
-                            "bandgap: 5\ntemperature: 500\nnelect: 20\nvolume: 46.1\n"
-                            "defect_species: []\n",
-                            "dos", 1},
-                    BadFile{"edos_of_words",
-                            "bandgap: 5\ntemperature: 500\nnelect: 20\nvolume: 46.1\ndos: [1, 1]\n"
-                            "edos: [a, b]\n",
-                            "edos", 6},
-                    BadFile{
-                        "state_without_energy",
-                        "bandgap: 5\ntemperature: 500\nnelect: 20\nvolume: 46.1\n"
-                        "dos_file: nacl_dos.csv\ndefect_species:\n  - name: v\n    nsites: 1\n"
-                        "    charge_states:\n      0:\n        charge: 0\n        degeneracy: 1\n",
-                        "energy", 11},
-                    BadFile{"not_yaml", "bandgap: [5\n", "", 2}),
+    testing::Values(
+        BadFile{"gap_not_a_number", "bandgap: wide\n", "bandgap", 1},
+        BadFile{"no_dos",
+                "bandgap: 5\ntemperature: 500\nnelect: 20\nvolume: 46.1\n"
+                "defect_species: []\n",
+                "dos", 1},
+        BadFile{"edos_of_words",
+                "bandgap: 5\ntemperature: 500\nnelect: 20\nvolume: 46.1\ndos: [1, 1]\n"
+                "edos: [a, b]\n",
+                "edos", 6},
+        BadFile{"state_without_energy",
+                "bandgap: 5\ntemperature: 500\nnelect: 20\nvolume: 46.1\n"
+                "dos_file: nacl_dos.csv\ndefect_species:\n  - name: v\n    nsites: 1\n"
+                "    charge_states:\n      0:\n        charge: 0\n        degeneracy: 1\n",
+                "energy", 11},
+        BadFile{"not_yaml", "bandgap: [5\n", "", 2},
+        // Aliases of one species of 1,000 states, 1,000 times: refused before they are made.
+        BadFile{"aliases_beyond_the_states", kAliasBombText.c_str(), "Too many charge states", 0}),
     [](const testing::TestParamInfo<BadFile>& each) { return std::string(each.param.name); });
 
 TEST(DefectMessages, EveryKindHasBothTextsWithTheSameParameters) {
