@@ -71,6 +71,7 @@ class YamlReader {
   }
 
   DefectSpecies Species(const YAML::Node& node) const {
+    if (!node.IsMap()) Refuse(name_, node.Mark(), Say(kDefectFileField, {"name"}));
     DefectSpecies species;
     const YAML::Node name = node["name"];
     if (!name || !name.IsScalar()) Refuse(name_, node.Mark(), Say(kDefectFileField, {"name"}));
@@ -324,7 +325,9 @@ DensityOfStates ReadDensityOfStates(const std::string& text, const std::string& 
   return dos;
 }
 
-DefectSystem ReadDefectYaml(const std::string& text, const std::string& name,
+namespace {
+
+DefectSystem ReadYamlSystem(const std::string& text, const std::string& name,
                             const std::string& folder) {
   const YamlReader read(name);
   YAML::Node root;
@@ -365,6 +368,18 @@ DefectSystem ReadDefectYaml(const std::string& text, const std::string& name,
     throw EInvalidModel(name + ": " + problem);
   }
   return system;
+}
+
+}  // namespace
+
+DefectSystem ReadDefectYaml(const std::string& text, const std::string& name,
+                            const std::string& folder) {
+  try {
+    return ReadYamlSystem(text, name, folder);
+  } catch (const YAML::Exception& error) {
+    // A node of another kind than the reader asks of it (a subscript of a list, say).
+    Refuse(name, error.mark, error.msg);
+  }
 }
 
 DefectSystem ReadDefectFile(const std::string& path) {

@@ -258,6 +258,14 @@ INSTANTIATE_TEST_SUITE_P(
                 "    charge_states:\n      0:\n        charge: 0\n        degeneracy: 1\n",
                 "energy", 11},
         BadFile{"not_yaml", "bandgap: [5\n", "", 2},
+        BadFile{"species_a_word",
+                "bandgap: 5\ntemperature: 500\nnelect: 20\nvolume: 46.1\n"
+                "dos_file: nacl_dos.csv\ndefect_species:\n  - v_Na\n",
+                "name", 7},
+        BadFile{"dos_a_map",
+                "bandgap: 5\ntemperature: 500\nnelect: 20\nvolume: 46.1\n"
+                "dos: {a: 1}\nedos: [1]\n",
+                "dos", 5},
         // Aliases of one species of 1,000 states, 1,000 times: refused before they are made.
         BadFile{"aliases_beyond_the_states", kAliasBombText.c_str(), "Too many charge states", 0}),
     [](const testing::TestParamInfo<BadFile>& each) { return std::string(each.param.name); });
