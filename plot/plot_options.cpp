@@ -168,15 +168,11 @@ OptionTable PlotOptionTable(PlotOptions& options) {
   return table;
 }
 
-std::string ParsePlotOptions(const std::vector<std::string>& arguments, PlotOptions& options) {
-  std::string error = ParseCommandLine(PlotOptionTable(options), arguments);
-  if (!error.empty() || options.help) return error;
-  if (std::string problem = ModelTextsProblem(options.model); !problem.empty()) return problem;
-  if (std::string problem =
-          FitOptionsProblem(options, false, options.chart->kind == ChartKind::Hall);
-      !problem.empty()) {
-    return problem;
-  }
+namespace {
+
+// What does not go with the chart asked for (its data, a scan, a temperature, a defect system),
+// or ""; a scan without a chart given draws the densities.
+std::string ChartOptionsProblem(PlotOptions& options) {
   // The formation-energy diagram: of a defect system, at the file's temperature or --temperature.
   const bool formation = options.chart->kind == ChartKind::Formation;
   if (formation != options.defectsPath.has_value()) return Say(kPlotFormationNeedsDefects);
@@ -220,6 +216,21 @@ std::string ParsePlotOptions(const std::vector<std::string>& arguments, PlotOpti
   if (options.dataPath && (options.openPath || options.compareND1)) {
     return Say(kPlotDataAlone);
   }
+  return {};
+}
+
+}  // namespace
+
+std::string ParsePlotOptions(const std::vector<std::string>& arguments, PlotOptions& options) {
+  std::string error = ParseCommandLine(PlotOptionTable(options), arguments);
+  if (!error.empty() || options.help) return error;
+  if (std::string problem = ModelTextsProblem(options.model); !problem.empty()) return problem;
+  if (std::string problem =
+          FitOptionsProblem(options, false, options.chart->kind == ChartKind::Hall);
+      !problem.empty()) {
+    return problem;
+  }
+  if (std::string problem = ChartOptionsProblem(options); !problem.empty()) return problem;
   if (options.file.empty()) return Say(kPlotNoFile);
   if (options.width.given && options.height.given &&
       options.width.millimetres != options.height.millimetres) {
