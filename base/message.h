@@ -8,8 +8,8 @@
 #include "base/language.h"
 
 // A kind of message of the core, in both languages: each text with %1 ... %9 where the
-// message's parameters go (the order may differ between the languages). The kinds are listed in
-// base/messages.h, the one table of the core's texts that both programs share.
+// message's parameters go (the order may differ between the languages). Each layer lists its
+// kinds in a messages header of its own (carrier/carrier_messages.h, fit/fit_messages.h, ...).
 struct MessageKind {
   const char* japanese;
   const char* english;

@@ -40,8 +40,6 @@
   X(kNoParametersToFit, "当てはめるパラメータを指定してください (dED1, ND1, dEA1, NA1, ...)",                                        \
     "Name the parameters to fit (dED1, ND1, dEA1, NA1, ...)")                                                                        \
   X(kParameterTwice, "%1 が 2 度指定されています", "%1 is given twice")                                                              \
-  X(kHallFactor, "ホール係数 r_H は正の値にしてください: %1",                                                                        \
-    "The Hall factor r_H must be positive: %1")                                                                                      \
   X(kTooFewPoints,                                                                                                                   \
     "測定点が %1 点では %2 個のパラメータを当てはめられません (%3 点以上が要ります)",                                                \
     "%1 points cannot fit %2 parameters (%3 or more are needed)")                                                                    \

@@ -6,6 +6,7 @@
 #include "base/checked_float.h"
 #include "base/exceptions.h"
 #include "fit/fit_messages.h"
+#include "number_texts/number_format.h"
 #include "number_texts/number_parse.h"
 #include "number_texts/text_fields.h"
 
@@ -15,12 +16,20 @@ double ReadNumberOf(const std::string& field, std::string_view separator) {
   return NarrowToDouble(ParseNumber(field, separator));
 }
 
+constexpr MessageKind kHallFactorNotPositive{"ホール係数 r_H は正の値にしてください: %1",
+                                             "The Hall factor r_H must be positive: %1"};
+
 struct Unit {
   const char* name;
   double factor;
 };
 
 }  // namespace
+
+std::string HallSettingsProblem(const HallSettings& hall) {
+  if (std::isfinite(hall.hallFactor) && hall.hallFactor > 0) return {};
+  return Say(kHallFactorNotPositive, {ShortestText(hall.hallFactor)});
+}
 
 double MobilityRatio::At(double T) const {
   switch (form) {

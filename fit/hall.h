@@ -35,6 +35,9 @@ struct HallSettings {
   double hallFactor = 1;
 };
 
+// What is wrong with the settings, or "": a Hall factor that is not positive and finite.
+std::string HallSettingsProblem(const HallSettings& hall);
+
 // R_H at temperature T [K] with these settings.
 double HallCoefficientAt(double n, double p, double T, const HallSettings& hall,
                          double elementaryCharge);

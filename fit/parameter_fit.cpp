@@ -651,8 +651,8 @@ CarrierModel EstimateStartFromData(const FitRequest& request) {
 }
 
 FitResult FitModel(const FitRequest& request) {
-  if (!std::isfinite(request.hall.hallFactor) || !(request.hall.hallFactor > 0)) {
-    throw EInvalidModel(Say(kHallFactor, {ShortestText(request.hall.hallFactor)}));
+  if (std::string problem = HallSettingsProblem(request.hall); !problem.empty()) {
+    throw EInvalidModel(problem);
   }
   const std::vector<ParameterRef> refs = References(request);
   const std::size_t n = request.data.T.size(), p = refs.size();

@@ -2,15 +2,42 @@
 
 #include <algorithm>
 
+#include "fit/parameter_fit.h"
 #include "settings/calculation_options.h"
 #include "settings/settings_messages.h"
+
+namespace {
+
+// "a, b, c": the names joined as a list in the messages.
+std::string NameList(const std::vector<std::string>& names) {
+  std::string list;
+  for (const std::string& name : names) {
+    if (!list.empty()) list += ", ";
+    list += name;
+  }
+  return list;
+}
+
+// The options of the fit's settings that go with --data as --fit-params does.
+std::string SettingsNeedingData() {
+  std::vector<std::string> options;
+  for (const FitSetting& setting : FitSettingTable()) {
+    if (setting.withoutData == &kFitParamsWithoutData)
+      options.push_back("--" + std::string(setting.key));
+  }
+  return NameList(options);
+}
+
+}  // namespace
 
 void AppendFitOptions(OptionTable& table, FitOptions& options) {
   table.push_back({"data", "FILE", kHelpData, [&options](const std::string& v) {
                      options.dataPath = v;
                      return std::string();
                    }});
-  table.push_back({"fit-params", "NAMES", kHelpFitParams, [&options](const std::string& v) {
+  table.push_back({"fit-params", "NAMES",
+                   OptionHelp(kHelpFitParams, NameList(ExtraFitParameterNames(true))),
+                   [&options](const std::string& v) {
                      // Names hold no decimal separator: "," separates them as ";" does.
                      options.fitParameters.clear();
                      for (std::string name : SplitOptionList(v, ".")) {
@@ -64,7 +91,7 @@ std::string FitOptionsProblem(const FitOptions& options, bool fitRequired, bool 
   };
   if (!options.fitParameters.empty() || options.fitStartGiven ||
       settingGiven(kFitParamsWithoutData)) {
-    return Say(kFitParamsWithoutData);
+    return Say(kFitParamsWithoutData, {SettingsNeedingData()});
   }
   const bool sampleGiven = options.current || options.field || options.thickness;
   if (sampleGiven || settingGiven(kHallOptionsWithoutData)) return Say(kHallOptionsWithoutData);

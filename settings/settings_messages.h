@@ -26,11 +26,9 @@
   X(kHelpData, "測定データ (T_K と n_cm3 または p_cm3) の曲線",                                                \
     "a measured curve (T_K and n_cm3 or p_cm3)")                                                               \
   X(kHelpFitParams,                                                                                            \
-    "測定データに当てはめるパラメータ dED1, ND1, dEA1, NA1, dED2, ..., Eg0, rH, b (\",\" か " \
-    "\";\" で区切る)",                                                                                         \
-    "the parameters fitted to the measured data: dED1, ND1, dEA1, NA1, dED2, ..., Eg0, rH, b "                 \
-    "(separated "                                                                                              \
-    "by \",\" or \";\")")                                                                                      \
+    "測定データに当てはめるパラメータ dED1, ND1, dEA1, NA1, dED2, ..., %1 (\",\" か \";\" で区切る)",           \
+    "the parameters fitted to the measured data: dED1, ND1, dEA1, NA1, dED2, ..., %1 (separated by "         \
+    "\",\" or \";\")")                                                                                          \
   X(kNoFitParameters, "--fit-params にパラメータの名前を指定してください: %1",                                 \
     "--fit-params takes the names of parameters: %1")                                                          \
   X(kHelpFitStart, "当てはめの初期値: given (入力の値) または data (データから推定)",                          \
@@ -38,8 +36,8 @@
   X(kUnknownFitStart, "--fit-start は given か data です: %1", "--fit-start is given or data: %1")             \
   X(kDataWithoutFitParams, "--data には --fit-params で当てはめるパラメータを指定してください",                \
     "--data needs the parameters to fit in --fit-params")                                                      \
-  X(kFitParamsWithoutData, "--fit-params, --fit-start と --hall-factor は --data と使います",                  \
-    "--fit-params, --fit-start and --hall-factor go with --data")                                              \
+  X(kFitParamsWithoutData, "--fit-params, --fit-start と %1 は --data と使います",                             \
+    "--fit-params, --fit-start and %1 go with --data")                                                         \
   X(kHallOptionsWithoutData,                                                                                   \
     "--mobility-ratio, --current, --field, --thickness は --data と使います",                                  \
     "--mobility-ratio, --current, --field and --thickness go with --data")                                     \

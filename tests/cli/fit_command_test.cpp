@@ -19,10 +19,10 @@ class FitCommand : public ::testing::Test {
         std::filesystem::temp_directory_path() / ("fit_command_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder_);
     // The model's own n (Si, 45 meV, 1e16 with gD = 2, 1e14 acceptors) at 12 temperatures.
-    std::istringstream rows(
-        RunCommand({"--material", "Si-constant-masses", "--gD", "2", "--gA", "4", "--dED1", "45", "--ND1", "1e16",
-                    "--NA1", "1e14", "--temperatures", "inverse:30:400:12", "--format", "csv"})
-            .out);
+    std::istringstream rows(RunCommand({"--material", "Si-constant-masses", "--gD", "2", "--gA",
+                                        "4", "--dED1", "45", "--ND1", "1e16", "--NA1", "1e14",
+                                        "--temperatures", "inverse:30:400:12", "--format", "csv"})
+                                .out);
     std::string line, text = "# T, n\nT_K\tn_cm3\n";
     std::getline(rows, line);
     while (std::getline(rows, line)) {
@@ -43,8 +43,12 @@ class FitCommand : public ::testing::Test {
     return path;
   }
   std::vector<std::string> Fit(std::vector<std::string> more) const {
-    std::vector<std::string> arguments = {"--material", "Si-constant-masses", "--gD",  "2",    "--gA",  "4",
-                                          "--dED1",     "50", "--ND1", "2e16", "--NA1", "3e14"};
+    std::vector<std::string> arguments = {"--material", "Si-constant-masses",
+                                          "--gD",       "2",
+                                          "--gA",       "4",
+                                          "--dED1",     "50",
+                                          "--ND1",      "2e16",
+                                          "--NA1",      "3e14"};
     arguments.insert(arguments.end(), more.begin(), more.end());
     return arguments;
   }
@@ -71,7 +75,8 @@ TEST_F(FitCommand, PrintsTheReportInEachFormat) {
   ASSERT_NE(value, std::string::npos) << json.out;
   EXPECT_NEAR(std::stod(json.out.substr(value + dED1.size(), 30)), 45, 1e-6) << json.out;
   EXPECT_NE(json.out.find("\"correlation\": [[1, "), std::string::npos);
-  EXPECT_NE(json.out.find("\n \"model\": {\"material\": \"Si-constant-masses\""), std::string::npos);
+  EXPECT_NE(json.out.find("\n \"model\": {\"material\": \"Si-constant-masses\""),
+            std::string::npos);
   EXPECT_EQ(std::count(json.out.begin(), json.out.end(), '\n'), 16);  // fit, model, 12 rows, ], end
 
   const CommandResult csv =
@@ -101,13 +106,35 @@ TEST_F(FitCommand, UsageErrorsExitTwo) {
   }
 }
 
+// The messages and the help that list the fit's settings and parameters name each of them.
+TEST_F(FitCommand, MessagesNameTheFitsSettingsAndParameters) {
+  for (const auto& [arguments, said] :
+       std::vector<std::pair<std::vector<std::string>, std::string>>{
+           {{"--hall-factor", "2"},
+            "--fit-params, --fit-start と --hall-factor は --data と使います\n"},
+           {{"--hall-factor", "2", "--lang", "en"},
+            "--fit-params, --fit-start and --hall-factor go with --data\n"},
+           {{"--help", "--lang", "en"},
+            "the parameters fitted to the measured data: dED1, ND1, dEA1, NA1, dED2, ..., Eg0, rH, "
+            "b "
+            "(separated by \",\" or \";\")\n"},
+           {{"--data", data_, "--fit-params", "ND1", "--hall-factor", "-1", "--lang", "en"},
+            "The Hall factor r_H must be positive: -1"},
+           {{"--data", data_, "--fit-params", "ND1", "--hall-factor", "0"},
+            "ホール係数 r_H は正の値にしてください: 0"}}) {
+    const CommandResult result = RunCommand(arguments);
+    EXPECT_NE((result.out + result.err).find(said), std::string::npos) << result.out << result.err;
+  }
+}
+
 // Options these data do not use are named, and the fit goes on.
 TEST_F(FitCommand, NamesTheOptionsTheDataLeaveUnused) {
   const CommandResult result = RunCommand(Fit({"--data", data_, "--fit-params", "ND1", "--current",
                                                "1mA", "--mobility-ratio", "2", "--lang", "en"}));
   EXPECT_EQ(result.status, kExitSuccess) << result.err;
-  EXPECT_NE(result.err.find("--current is not used: it goes with Hall voltages (VH_V, VH_mV) only\n"),
-            std::string::npos)
+  EXPECT_NE(
+      result.err.find("--current is not used: it goes with Hall voltages (VH_V, VH_mV) only\n"),
+      std::string::npos)
       << result.err;
   EXPECT_NE(result.err.find("--mobility-ratio is not used: it goes with Hall coefficients only\n"),
             std::string::npos)
