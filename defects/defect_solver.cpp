@@ -58,24 +58,16 @@ PreparedStates Prepare(const DefectSystem& system) {
   prepared.holesEnd = std::max(midGap, valenceTop + 1);
   prepared.electronsBegin = std::min(midGap, conductionBottom - 1) + 1;
   const double below = Trapezoid(prepared.energy, prepared.states, 0, prepared.holesEnd);
-  for (double& states : prepared.states) states = states / below * system.electrons;
+  const double scale = system.electrons / below;
+  for (double& states : prepared.states) states *= scale;
   return prepared;
 }
 
 // Beyond this many kT from EF the Fermi function is its Boltzmann tail, or 1, to the last bit:
 // 1 / (1 + e^x) = e^-x (1 - e^-x + ...) with e^-40 below half an ulp.
 constexpr double kTailKT = 40;
-
-// The trapezoid's weights of an integral over [begin, end), each point's share of it.
-std::vector<double> TrapezoidWeights(const std::vector<double>& x, std::size_t begin,
-                                     std::size_t end) {
-  std::vector<double> weights(x.size(), 0);
-  for (std::size_t i = begin + 1; i < end; ++i) {
-    weights[i - 1] += 0.5 * (x[i] - x[i - 1]);
-    weights[i] += 0.5 * (x[i] - x[i - 1]);
-  }
-  return weights;
-}
+// Steps of the energy grid nearer each other than this many kT share their exponential.
+constexpr double kSameStep = 1e-9;
 
 // The carriers of a density of states at one temperature, for any EF: the states' sums in the
 // Boltzmann tails and where the occupation is 1 are made once, so that each EF costs the
@@ -85,37 +77,65 @@ class CarrierIntegrals {
   CarrierIntegrals(const PreparedStates& dos, double kT)
       : energy_(dos.energy), kT_(kT), holesEnd_(dos.holesEnd), electronsBegin_(dos.electronsBegin) {
     const std::size_t n = energy_.size();
-    const std::vector<double> holeWeights = TrapezoidWeights(energy_, 0, holesEnd_);
-    const std::vector<double> electronWeights = TrapezoidWeights(energy_, electronsBegin_, n);
-    hole_.resize(n);
-    electron_.resize(n);
+    // Each point's share of the trapezoid over the holes' range [0, holesEnd) and over the
+    // electrons' [electronsBegin, n), times its states.
+    hole_.assign(n, 0);
+    electron_.assign(n, 0);
+    for (std::size_t i = 1; i < holesEnd_; ++i) {
+      const double half = 0.5 * (energy_[i] - energy_[i - 1]);
+      hole_[i - 1] += half;
+      hole_[i] += half;
+    }
+    for (std::size_t i = electronsBegin_ + 1; i < n; ++i) {
+      const double half = 0.5 * (energy_[i] - energy_[i - 1]);
+      electron_[i - 1] += half;
+      electron_[i] += half;
+    }
     for (std::size_t i = 0; i < n; ++i) {
-      hole_[i] = holeWeights[i] * dos.states[i];
-      electron_[i] = electronWeights[i] * dos.states[i];
+      hole_[i] *= dos.states[i];
+      electron_[i] *= dos.states[i];
     }
     // Prefix sums of the holes' weights, plain and in the tail form sum u_i e^((E_i - E_k)/kT)
     // (k the last point taken), and suffix sums of the electrons' in the form
     // sum u_i e^((E_k - E_i)/kT) (k the first point taken).
     // decay[i] = e^-(E_i - E_(i-1))/kT serves both.
+    // A grid's steps differ from their neighbours' in their last bits only, and
+    // e^-(d + δ)/kT = e^-d/kT (1 - δ/kT) to the last bit while |δ| < kSameStep kT (the next term,
+    // (δ/kT)^2 / 2, is below 1e-18): one exponential per step that differs more.
     std::vector<double> decay(n, 0);
+    double step = kInfinity, stepDecay = 0;
     for (std::size_t i = 1; i < n; ++i) {
       if (i < holesEnd_ || i > electronsBegin_) {
-        decay[i] = std::exp((energy_[i - 1] - energy_[i]) / kT_);
+        const double d = energy_[i] - energy_[i - 1], delta = d - step;
+        if (std::abs(delta) < kSameStep * kT_) {
+          decay[i] = stepDecay * (1 - delta / kT_);
+        } else {
+          step = d;
+          stepDecay = std::exp(-d / kT_);
+          decay[i] = stepDecay;
+        }
       }
     }
     // Each only over its own range: the holes' weights are 0 from holesEnd on, the electrons'
     // below electronsBegin.
     holeSum_.assign(n + 1, 0);
     holeTail_.assign(n + 1, 0);
+    double sum = 0, tail = 0;
     for (std::size_t i = 0; i < holesEnd_; ++i) {
-      holeSum_[i + 1] = holeSum_[i] + hole_[i];
-      holeTail_[i + 1] = holeTail_[i] * decay[i] + hole_[i];
+      sum += hole_[i];
+      tail = tail * decay[i] + hole_[i];
+      holeSum_[i + 1] = sum;
+      holeTail_[i + 1] = tail;
     }
     electronSum_.assign(n + 1, 0);
     electronTail_.assign(n + 1, 0);
+    sum = 0;
+    tail = 0;
     for (std::size_t i = n; i-- > electronsBegin_;) {
-      electronSum_[i] = electronSum_[i + 1] + electron_[i];
-      electronTail_[i] = electronTail_[i + 1] * (i + 1 == n ? 0 : decay[i + 1]) + electron_[i];
+      sum += electron_[i];
+      tail = tail * (i + 1 == n ? 0 : decay[i + 1]) + electron_[i];
+      electronSum_[i] = sum;
+      electronTail_[i] = tail;
     }
   }
 
@@ -169,9 +189,10 @@ std::string DefectSystemProblem(const DefectSystem& system) {
   }
   const DensityOfStates& dos = system.dos;
   if (dos.energy.size() < 3 || dos.energy.size() != dos.states.size() ||
-      !std::is_sorted(dos.energy.begin(), dos.energy.end()) || !(dos.energy.front() < 0) ||
-      !(dos.energy.back() > system.gap) ||
-      std::adjacent_find(dos.energy.begin(), dos.energy.end()) != dos.energy.end()) {
+      !(dos.energy.front() < 0) || !(dos.energy.back() > system.gap) ||
+      std::adjacent_find(dos.energy.begin(), dos.energy.end(),
+                         [](double below, double above) { return above <= below; }) !=
+          dos.energy.end()) {
     return Say(kDefectDosRange, {Number(system.gap)});
   }
   for (std::size_t i = 0; i < dos.states.size(); ++i) {
@@ -186,21 +207,20 @@ std::string DefectSystemProblem(const DefectSystem& system) {
     if (species.states.empty()) return Say(kDefectNoStates, {species.name});
     double frozen = 0;
     for (const DefectChargeState& state : species.states) {
-      const std::string charge = std::to_string(state.charge);
+      const auto wrong = [&](const char* field, double value) {
+        return Say(kDefectStateField,
+                   {species.name, std::to_string(state.charge), field, Number(value)});
+      };
       if (state.fixedConcentration) {
         if (!std::isfinite(*state.fixedConcentration) || *state.fixedConcentration < 0) {
-          return Say(kDefectStateField, {species.name, charge, "fixed_concentration",
-                                         Number(*state.fixedConcentration)});
+          return wrong("fixed_concentration", *state.fixedConcentration);
         }
         frozen += *state.fixedConcentration;
         continue;
       }
-      if (!std::isfinite(state.energy)) {
-        return Say(kDefectStateField, {species.name, charge, "energy", Number(state.energy)});
-      }
+      if (!std::isfinite(state.energy)) return wrong("energy", state.energy);
       if (!std::isfinite(state.degeneracy) || !(state.degeneracy > 0)) {
-        return Say(kDefectStateField,
-                   {species.name, charge, "degeneracy", Number(state.degeneracy)});
+        return wrong("degeneracy", state.degeneracy);
       }
     }
     if (species.fixedConcentration) {
