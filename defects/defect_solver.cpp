@@ -27,9 +27,11 @@ constexpr int kMostHalvings = 200;
 std::string Number(double value) { return ShortestText(value); }
 
 // The density of states ready to integrate: normalised to the cell's electrons below mid-gap,
-// with the end of the holes' integral and the beginning of the electrons'.
+// with the end of the holes' integral and the beginning of the electrons' (the energies are the
+// system's own).
 struct PreparedStates {
-  std::vector<double> energy, states;
+  const std::vector<double>& energy;
+  std::vector<double> states;
   std::size_t holesEnd = 0, electronsBegin = 0;
 };
 
@@ -99,9 +101,10 @@ class CarrierIntegrals {
     // (k the last point taken), and suffix sums of the electrons' in the form
     // sum u_i e^((E_k - E_i)/kT) (k the first point taken).
     // decay[i] = e^-(E_i - E_(i-1))/kT serves both.
-    // A grid's steps differ from their neighbours' in their last bits only, and
+    // A grid's steps differ from each other in their last bits only, and
     // e^-(d + δ)/kT = e^-d/kT (1 - δ/kT) to the last bit while |δ| < kSameStep kT (the next term,
-    // (δ/kT)^2 / 2, is below 1e-18): one exponential per step that differs more.
+    // (δ/kT)^2 / 2, is below 1e-18): an exponential is taken only for a step d further than that
+    // from the last step whose exponential was taken.
     std::vector<double> decay(n, 0);
     double step = kInfinity, stepDecay = 0;
     for (std::size_t i = 1; i < n; ++i) {
@@ -249,20 +252,19 @@ void VisitStateConcentrations(const DefectSystem& system, double EF, double temp
     // Each free state's ln concentration; for a frozen total, the free states' shares of what
     // the frozen states leave are formed from the differences of their logarithms, so that no
     // exponential overflows.
-    double most = -kInfinity, frozen = 0;
     const auto logOf = [&](const DefectChargeState& state) {
       return std::log(perCell * species.sites * state.degeneracy) -
              (state.energy + state.charge * EF) / kT;
     };
-    for (const DefectChargeState& state : species.states) {
-      if (state.fixedConcentration) {
-        frozen += *state.fixedConcentration;
-      } else {
-        most = std::max(most, logOf(state));
-      }
-    }
-    double shares = 0;
+    double most = -kInfinity, frozen = 0, shares = 0;
     if (species.fixedConcentration) {
+      for (const DefectChargeState& state : species.states) {
+        if (state.fixedConcentration) {
+          frozen += *state.fixedConcentration;
+        } else {
+          most = std::max(most, logOf(state));
+        }
+      }
       for (const DefectChargeState& state : species.states) {
         if (!state.fixedConcentration) shares += std::exp(logOf(state) - most);
       }
