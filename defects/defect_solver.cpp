@@ -179,6 +179,11 @@ class CarrierIntegrals {
   std::vector<double> hole_, electron_, holeSum_, holeTail_, electronSum_, electronTail_;
 };
 
+// A charge state's formation energy [eV] at EF.
+double FormationEnergy(const DefectChargeState& state, double EF) {
+  return state.energy + state.charge * EF;
+}
+
 double KT(double temperature) { return ConstantsOf(ConstantSet::Codata).boltzmann * temperature; }
 
 }  // namespace
@@ -193,9 +198,9 @@ std::string DefectSystemProblem(const DefectSystem& system) {
   const DensityOfStates& dos = system.dos;
   if (dos.energy.size() < 3 || dos.energy.size() != dos.states.size() ||
       !(dos.energy.front() < 0) || !(dos.energy.back() > system.gap) ||
-      std::adjacent_find(dos.energy.begin(), dos.energy.end(),
-                         [](double below, double above) { return above <= below; }) !=
-          dos.energy.end()) {
+      std::adjacent_find(dos.energy.begin(), dos.energy.end(), [](double below, double above) {
+        return above <= below;
+      }) != dos.energy.end()) {
     return Say(kDefectDosRange, {Number(system.gap)});
   }
   for (std::size_t i = 0; i < dos.states.size(); ++i) {
@@ -253,8 +258,7 @@ void VisitStateConcentrations(const DefectSystem& system, double EF, double temp
     // the frozen states leave are formed from the differences of their logarithms, so that no
     // exponential overflows.
     const auto logOf = [&](const DefectChargeState& state) {
-      return std::log(perCell * species.sites * state.degeneracy) -
-             (state.energy + state.charge * EF) / kT;
+      return std::log(perCell * species.sites * state.degeneracy) - FormationEnergy(state, EF) / kT;
     };
     double most = -kInfinity, frozen = 0, shares = 0;
     if (species.fixedConcentration) {
@@ -318,17 +322,9 @@ double NegatedCharge(double EF, void* context) {
   return -NetCharge(*static_cast<const ChargeContext*>(context), EF);
 }
 
-}  // namespace
-
-DefectSolution SolveDefectSystem(const DefectSystem& system, double temperature) {
-  if (const std::string problem = DefectSystemProblem(system); !problem.empty()) {
-    throw EInvalidModel(problem);
-  }
-  if (!std::isfinite(temperature) || !(temperature > 0)) {
-    throw EInvalidModel(Say(kDefectNotPositive, {"temperature", Number(temperature)}));
-  }
-  const PreparedStates dos = Prepare(system);
-  const CarrierIntegrals carriers(dos, KT(temperature));
+// The system solved with its carriers made (they hang on its DOS and the temperature alone).
+DefectSolution SolveWithCarriers(const DefectSystem& system, const PreparedStates& dos,
+                                 const CarrierIntegrals& carriers, double temperature) {
   const ChargeContext context{&system, &carriers, temperature,
                               kCubicAngstromsPerCubicCentimetre / system.volume};
   const double low = dos.energy.front(), high = dos.energy.back();
@@ -364,6 +360,24 @@ DefectSolution SolveDefectSystem(const DefectSystem& system, double temperature)
   return solution;
 }
 
+// The problem of the system or of the temperature, thrown.
+void CheckSolvable(const DefectSystem& system, double temperature) {
+  if (const std::string problem = DefectSystemProblem(system); !problem.empty()) {
+    throw EInvalidModel(problem);
+  }
+  if (!std::isfinite(temperature) || !(temperature > 0)) {
+    throw EInvalidModel(Say(kDefectNotPositive, {"temperature", Number(temperature)}));
+  }
+}
+
+}  // namespace
+
+DefectSolution SolveDefectSystem(const DefectSystem& system, double temperature) {
+  CheckSolvable(system, temperature);
+  const PreparedStates dos = Prepare(system);
+  return SolveWithCarriers(system, dos, CarrierIntegrals(dos, KT(temperature)), temperature);
+}
+
 DefectSystem QuenchedFrom(const DefectSystem& system, double annealing) {
   const DefectSolution annealed = SolveDefectSystem(system, annealing);
   DefectSystem quenched = system;
@@ -382,13 +396,10 @@ std::vector<TransitionLevel> TransitionLevels(const DefectSpecies& species, doub
   }
   std::vector<TransitionLevel> levels;
   if (free.size() < 2) return levels;
-  const auto formation = [](const DefectChargeState* state, double EF) {
-    return state->energy + state->charge * EF;
-  };
   // The lowest at `low`, then each crossing to a state of lower charge, the nearest first.
   const DefectChargeState* current = free[0];
   for (const DefectChargeState* state : free) {
-    if (formation(state, low) < formation(current, low)) current = state;
+    if (FormationEnergy(*state, low) < FormationEnergy(*current, low)) current = state;
   }
   for (std::size_t guard = 0; guard < free.size(); ++guard) {
     const DefectChargeState* next = nullptr;
@@ -413,9 +424,9 @@ std::vector<TransitionLevel> TransitionLevels(const DefectSpecies& species, doub
 FormationLine LowestFormationEnergy(const DefectSpecies& species, double low, double high) {
   FormationLine line;
   const auto lowest = [&species](double EF) {
-    double energy = std::numeric_limits<double>::infinity();
+    double energy = kInfinity;
     for (const DefectChargeState& state : species.states) {
-      if (!state.fixedConcentration) energy = std::min(energy, state.energy + state.charge * EF);
+      if (!state.fixedConcentration) energy = std::min(energy, FormationEnergy(state, EF));
     }
     return energy;
   };
@@ -436,10 +447,15 @@ std::vector<DefectSolution> ScanDefectSpecies(const DefectSystem& system, std::s
                                               const std::vector<double>& totals,
                                               double temperature) {
   DefectSystem scanned = system;
+  CheckSolvable(scanned, temperature);
+  // The carriers are the same for every total: made once.
+  const PreparedStates dos = Prepare(scanned);
+  const CarrierIntegrals carriers(dos, KT(temperature));
   std::vector<DefectSolution> rows;
   for (double total : totals) {
     scanned.species.at(species).fixedConcentration = total;
-    rows.push_back(SolveDefectSystem(scanned, temperature));
+    CheckSolvable(scanned, temperature);
+    rows.push_back(SolveWithCarriers(scanned, dos, carriers, temperature));
   }
   return rows;
 }

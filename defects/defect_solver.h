@@ -47,7 +47,8 @@ FormationLine LowestFormationEnergy(const DefectSpecies& species, double low, do
 DefectSystem QuenchedFrom(const DefectSystem& system, double annealing);
 
 // The system at `temperature` with the total of species `species` frozen at each of `totals`
-// [cm^-3] in turn (a dopant's concentration scanned), a row each.
+// [cm^-3] in turn (a dopant's concentration scanned), a row each; the carriers, which hang on the
+// DOS and the temperature alone, are made once. Throws what SolveDefectSystem throws.
 std::vector<DefectSolution> ScanDefectSpecies(const DefectSystem& system, std::size_t species,
                                               const std::vector<double>& totals,
                                               double temperature);

@@ -130,6 +130,27 @@ TEST(DefectSystem, AQuenchKeepsTheAnnealingTotals) {
   EXPECT_LT(std::abs(charge), 1e-9 * cold.p);
 }
 
+// A scanned total gives each row the solution of the system with that total frozen, bit for
+// bit; a total that cannot be is refused.
+TEST(DefectSystem, AScanSolvesTheSystemAtEachTotal) {
+  const DefectSystem gasb = ReadDefectFile(kData + "gasb/gasb.yaml");
+  const std::vector<double> totals{1e15, 1e17, 1e19};
+  const std::vector<DefectSolution> rows = ScanDefectSpecies(gasb, 0, totals, 300);
+  ASSERT_EQ(rows.size(), totals.size());
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    DefectSystem frozen = gasb;
+    frozen.species[0].fixedConcentration = totals[r];
+    const DefectSolution alone = SolveDefectSystem(frozen, 300);
+    EXPECT_EQ(rows[r].EF, alone.EF) << totals[r];
+    EXPECT_EQ(rows[r].n, alone.n) << totals[r];
+    EXPECT_EQ(rows[r].speciesTotals, alone.speciesTotals) << totals[r];
+    ExpectDigits(rows[r].speciesTotals[0], totals[r], 12);
+  }
+  EXPECT_GT(rows[0].EF, rows[2].EF);  // V_Ga is an acceptor: more of it, EF lower
+  EXPECT_THROW(ScanDefectSpecies(gasb, 0, {1e15, -1}, 300), EInvalidModel);
+  EXPECT_THROW(ScanDefectSpecies(gasb, 0, {1e15}, 0), EInvalidModel);
+}
+
 // The carriers at the level found equal the density of states' trapezoid with the Fermi function
 // at every point, written out here (the solver sums the far tails once for every EF).
 TEST(DefectSystem, CarriersAreTheWholeTrapezoidOfTheFermiFunction) {
