@@ -6,7 +6,7 @@
 namespace {
 
 double ReadCell(const ResultsTable& table, int column, int row, std::string_view separator) {
-  return NarrowToDouble(ParseNumber(table.GetCellText(column, row), separator));
+  return ParseDouble(table.GetCellText(column, row), separator);
 }
 
 // 1000 / T in extended precision, narrowed to a double.

@@ -7,6 +7,7 @@
 #include "cli/sweep_command.h"
 #include "cli/sweep_messages.h"
 #include "defects/defect_file.h"
+#include "number_texts/number_parse.h"
 #include "number_texts/text_fields.h"
 #include "outputs/defect_report.h"
 #include "settings/calculation_options.h"
@@ -39,9 +40,8 @@ std::pair<std::size_t, std::vector<double>> ReadDefectScan(const std::string& te
   std::size_t species = 0;
   while (species < system.species.size() && system.species[species].name != name) ++species;
   if (species == system.species.size()) throw EInvalidModel(Say(kScanDefectUnknown, {name}));
-  const double from = ReadOptionNumber(fields[1], separator),
-               to = ReadOptionNumber(fields[2], separator);
-  const double count = ReadOptionNumber(fields[3], separator);
+  const double from = ParseDouble(fields[1], separator), to = ParseDouble(fields[2], separator);
+  const double count = ParseDouble(fields[3], separator);
   const bool log = fields[0] == "log";
   if (!(count >= 2) || count > 100000 || count != std::floor(count) || !(from >= 0) || !(to >= 0) ||
       !std::isfinite(from) || !std::isfinite(to) || (log && !(from > 0 && to > 0))) {
@@ -63,13 +63,13 @@ int RunDefectsCommand(const SweepOptions& options, std::string_view separator, s
   try {
     DefectSystem system = ReadDefectFile(*options.defectsPath);
     if (options.quenchFrom) {
-      system = QuenchedFrom(system, ReadOptionNumber(*options.quenchFrom, separator));
+      system = QuenchedFrom(system, ParseDouble(*options.quenchFrom, separator));
     }
     DefectRows rows;
     if (options.scanDefect) {
       const auto [species, totals] = ReadDefectScan(*options.scanDefect, system, separator);
-      const double T = options.temperature ? ReadOptionNumber(*options.temperature, separator)
-                                           : system.temperature;
+      const double T =
+          options.temperature ? ParseDouble(*options.temperature, separator) : system.temperature;
       rows.rows = ScanDefectSpecies(system, species, totals, T);
       rows.scannedSpecies = system.species[species].name;
       rows.scanned = totals;

@@ -7,6 +7,7 @@
 #include "cli/sweep_command.h"
 #include "cli/sweep_messages.h"
 #include "number_texts/number_format.h"
+#include "number_texts/number_parse.h"
 #include "outputs/model_output.h"
 #include "texts/request_texts.h"
 #include "texts/scan_texts.h"
@@ -17,7 +18,7 @@ int RunScanCommand(const SweepOptions& options, std::string_view separator, std:
   double T = kDefaultOneTemperature;
   try {
     model = ReadCalculationRequest(options.inputs, options.model, separator).model;
-    if (options.temperature) T = ReadOptionNumber(*options.temperature, separator);
+    if (options.temperature) T = ParseDouble(*options.temperature, separator);
   } catch (const Exception& error) {
     err << ErrorBoxText(error.ShownMessage()) << '\n';
     return kExitFailure;

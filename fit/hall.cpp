@@ -3,7 +3,6 @@
 #include <cmath>
 #include <vector>
 
-#include "base/checked_float.h"
 #include "base/exceptions.h"
 #include "fit/fit_messages.h"
 #include "number_texts/number_format.h"
@@ -11,10 +10,6 @@
 #include "number_texts/text_fields.h"
 
 namespace {
-
-double ReadNumberOf(const std::string& field, std::string_view separator) {
-  return NarrowToDouble(ParseNumber(field, separator));
-}
 
 constexpr MessageKind kHallFactorNotPositive{"ホール係数 r_H は正の値にしてください: %1",
                                              "The Hall factor r_H must be positive: %1"};
@@ -48,11 +43,11 @@ MobilityRatio ReadMobilityRatio(const std::string& text, std::string_view separa
   MobilityRatio ratio;
   try {
     if (fields.size() == 1) {
-      ratio.b0 = ReadNumberOf(fields[0], separator);
+      ratio.b0 = ParseDouble(fields[0], separator);
     } else if (fields.size() == 3 && (fields[0] == "lin" || fields[0] == "pow")) {
       ratio.form = fields[0] == "lin" ? MobilityRatio::Form::Linear : MobilityRatio::Form::Power;
-      ratio.b0 = ReadNumberOf(fields[1], separator);
-      ratio.b1 = ReadNumberOf(fields[2], separator);
+      ratio.b0 = ParseDouble(fields[1], separator);
+      ratio.b1 = ParseDouble(fields[2], separator);
     } else {
       throw ETextForm(Say(kMobilityRatioForm, {text}));
     }
@@ -103,7 +98,7 @@ double ReadGeometryQuantity(const std::string& text, GeometryQuantity quantity,
   while (!number.empty() && number.back() == ' ') number.pop_back();
   double value = 0;
   try {
-    value = ReadNumberOf(number, separator) * factor;
+    value = ParseDouble(number, separator) * factor;
   } catch (const Exception&) {
     throw EInvalidModel(Say(kGeometryQuantity, {option, text}));
   }

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <optional>
 
-#include "base/checked_float.h"
 #include "base/exceptions.h"
 #include "carrier/carrier_messages.h"
 #include "carrier/carrier_model.h"
@@ -250,10 +249,10 @@ void TakeDataLine(const std::vector<std::string>& fields, const Columns& columns
   const auto number = [&](int column) {
     const std::string& field = fields.at(static_cast<std::size_t>(column));
     try {
-      return NarrowToDouble(ParseNumber(field, point));
+      return ParseDouble(field, point);
     } catch (const Exception&) {
       try {
-        return NarrowToDouble(ParseNumber(field, "."));
+        return ParseDouble(field, ".");
       } catch (const Exception&) {
         FailAt(name, lineNumber, Say(kMeasuredNotANumber, {field}));
       }

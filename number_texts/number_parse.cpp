@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "base/checked_float.h"
 #include "base/exceptions.h"
 
 namespace {
@@ -98,4 +99,8 @@ long double ParseNumber(const std::string& text, std::string_view separator) {
   const long double value = strtold_l(number, &stop, ClassicLocale());
   if (errno == ERANGE && std::isinf(value)) throw EConvertError::NotAFloat(text);
   return value;
+}
+
+double ParseDouble(const std::string& text, std::string_view separator) {
+  return NarrowToDouble(ParseNumber(text, separator));
 }

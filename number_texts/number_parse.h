@@ -11,3 +11,7 @@
 // Throws EConvertError, quoting the whole text, for anything else and for a value beyond the
 // extended range.
 long double ParseNumber(const std::string& text, std::string_view separator);
+
+// The same narrowed to a double: EOverflow for a value beyond the doubles' range (one below it
+// becomes a subnormal or zero).
+double ParseDouble(const std::string& text, std::string_view separator);

@@ -15,15 +15,14 @@
 #include <cstring>
 #include <memory>
 
-#include "base/checked_float.h"
 #include "base/error_reason.h"
 #include "base/exceptions.h"
-#include "number_texts/results_messages.h"
 #include "number_texts/atomic_file_write.h"
 #include "number_texts/number_format.h"
 #include "number_texts/number_parse.h"
 #include "number_texts/regular_file.h"
 #include "number_texts/result_columns.h"
+#include "number_texts/results_messages.h"
 
 namespace {
 
@@ -165,7 +164,7 @@ std::string ResultFileText(const ResultsTable& table, std::string_view separator
   for (int row = kFirstRow; row <= kLastRow; ++row) {
     double values[ResultsTable::kColumnCount];
     for (int column = ResultsTable::kColumnCount - 1; column >= 0; --column) {
-      values[column] = NarrowToDouble(ParseNumber(table.GetCellText(column, row), separator));
+      values[column] = ParseDouble(table.GetCellText(column, row), separator);
     }
     for (double value : values) {
       text += ResultFileNumber(value);

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "base/checked_float.h"
 #include "number_texts/number_parse.h"
 #include "number_texts/result_columns.h"
 
@@ -54,7 +53,7 @@ void WriteHeadingRow(ResultsTable& table) {
 
 double ReadCellNumber(const ResultsTable& table, int column, int row) {
   if (const std::optional<double> number = table.GetCellNumber(column, row)) return *number;
-  return NarrowToDouble(ParseNumber(table.GetCellText(column, row), table.Separator()));
+  return ParseDouble(table.GetCellText(column, row), table.Separator());
 }
 
 NumberPattern TemperaturePattern(bool everyTemperatureWhole) {

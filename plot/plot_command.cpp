@@ -25,6 +25,7 @@
 #include "defects/defect_solver.h"
 #include "fit/hall_curve.h"
 #include "number_texts/decimal_separator.h"
+#include "number_texts/number_parse.h"
 #include "number_texts/regional_separator.h"
 #include "number_texts/result_file.h"
 #include "plot/plot_messages.h"
@@ -126,9 +127,8 @@ void PlotHall(QCustomPlot& chart, const PlotOptions& options) {
 
 // The distributions in energy at --temperature, at the level the model gives there.
 void PlotDistribution(QCustomPlot& chart, const PlotOptions& options) {
-  const double T = options.temperature
-                       ? ReadOptionNumber(*options.temperature, ChartSeparator(chart))
-                       : kDefaultOneTemperature;
+  const double T = options.temperature ? ParseDouble(*options.temperature, ChartSeparator(chart))
+                                       : kDefaultOneTemperature;
   CarrierModel model =
       ReadCalculationRequest(options.inputs, options.model, ChartSeparator(chart)).model;
   model.grid = ListGrid({T});
@@ -139,9 +139,8 @@ void PlotDistribution(QCustomPlot& chart, const PlotOptions& options) {
 
 // The model at --temperature for each value of the scan, against that value.
 void PlotScan(QCustomPlot& chart, const PlotOptions& options, const ScanRange& range) {
-  const double T = options.temperature
-                       ? ReadOptionNumber(*options.temperature, ChartSeparator(chart))
-                       : kDefaultOneTemperature;
+  const double T = options.temperature ? ParseDouble(*options.temperature, ChartSeparator(chart))
+                                       : kDefaultOneTemperature;
   const CarrierModel model =
       ReadCalculationRequest(options.inputs, options.model, ChartSeparator(chart)).model;
   ShowScan(
@@ -155,9 +154,8 @@ void PlotScan(QCustomPlot& chart, const PlotOptions& options, const ScanRange& r
 // self-consistent Fermi level.
 void PlotFormation(QCustomPlot& chart, const PlotOptions& options) {
   const DefectSystem system = ReadDefectFile(*options.defectsPath);
-  const double T = options.temperature
-                       ? ReadOptionNumber(*options.temperature, ChartSeparator(chart))
-                       : system.temperature;
+  const double T = options.temperature ? ParseDouble(*options.temperature, ChartSeparator(chart))
+                                       : system.temperature;
   const DefectSolution solved = SolveDefectSystem(system, T);
   // The gap, widened to the Fermi level where it lies outside (a degenerate crystal).
   const double margin = 0.05 * system.gap;

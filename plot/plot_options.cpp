@@ -8,6 +8,7 @@
 
 #include "base/exceptions.h"
 #include "chart_drawing/picture_size.h"
+#include "number_texts/number_parse.h"
 #include "plot/plot_messages.h"
 #include "settings/language_option.h"
 #include "texts/model_texts.h"
@@ -288,7 +289,7 @@ PlotNumbers ReadPlotNumbers(const PlotOptions& options, std::string_view separat
     // number is named where the curve is calculated).
     for (const std::string& concentration : numbers.compareND1) {
       try {
-        if (ReadOptionNumber(concentration, separator) < 0) {
+        if (ParseDouble(concentration, separator) < 0) {
           error = Say(kPlotCompareNegative, {concentration});
           return numbers;
         }
@@ -315,9 +316,9 @@ PlotNumbers ReadPlotNumbers(const PlotOptions& options, std::string_view separat
     }
     try {
       if (fields.size() != 3) throw EConvertError("");
-      const double from = ReadOptionNumber(fields[0], separator);
-      const double to = ReadOptionNumber(fields[1], separator);
-      const double power = ReadOptionNumber(fields[2], separator);
+      const double from = ParseDouble(fields[0], separator);
+      const double to = ParseDouble(fields[1], separator);
+      const double power = ParseDouble(fields[2], separator);
       // The prefactor's power: 0, 3/4 or 3/2 as a rule, a few units at most.
       constexpr double kMostPower = 5;
       if (!std::isfinite(from) || !std::isfinite(to) || !(std::abs(power) <= kMostPower) ||

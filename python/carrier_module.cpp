@@ -25,6 +25,7 @@
 #include "defects/defect_file.h"
 #include "defects/defect_solver.h"
 #include "fit/parameter_fit.h"
+#include "number_texts/number_parse.h"
 #include "number_texts/result_file.h"
 #include "outputs/defect_report.h"
 #include "outputs/fit_report.h"
@@ -72,7 +73,7 @@ Columns ColumnsOf(const CarrierModel& model, const std::vector<ModelRow>& rows) 
 // for None.
 double OneNumber(py::handle value, double otherwise, const char* name, const char* call) {
   if (value.is_none()) return otherwise;
-  return ReadOptionNumber(KeywordText(value, name, call), ".");
+  return ParseDouble(KeywordText(value, name, call), ".");
 }
 
 // The scan's rows, the scanned value first, each row's fractions those of its own model.

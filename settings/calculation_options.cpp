@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "base/checked_float.h"
 #include "carrier/material.h"
 #include "carrier/material_catalog.h"
 #include "number_texts/decimal_separator.h"
@@ -67,10 +66,6 @@ std::vector<std::string> SplitOptionList(std::string_view text, std::string_view
     }
   }
   return items;
-}
-
-double ReadOptionNumber(const std::string& text, std::string_view separator) {
-  return NarrowToDouble(ParseNumber(text, separator));
 }
 
 OptionTable CalculationOptionTable(CalculationOptions& options) {

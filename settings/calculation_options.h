@@ -34,7 +34,3 @@ bool UsableSeparator(std::string_view separator);
 // The items of a list option: separated by ";", and also by "," where the separator is "."
 // (where "," is the decimal separator it stays inside the numbers).
 std::vector<std::string> SplitOptionList(std::string_view text, std::string_view separator);
-
-// A number of an option, read with the separator as the input boxes read theirs (EConvertError,
-// EOverflow).
-double ReadOptionNumber(const std::string& text, std::string_view separator);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "base/checked_float.h"
 #include "number_texts/number_parse.h"
 #include "settings/settings_messages.h"
 
@@ -20,10 +19,8 @@ constexpr FitSetting kFitSettings[] = {
      .start = "1",
      .parameter = "rH",
      .withoutData = &kFitParamsWithoutData,
-     .read =
-         [](const std::string& text, std::string_view separator, HallSettings& hall) {
-           hall.hallFactor = NarrowToDouble(ParseNumber(text, separator));
-         },
+     .read = [](const std::string& text, std::string_view separator,
+                HallSettings& hall) { hall.hallFactor = ParseDouble(text, separator); },
      .windowLabel = {"ホール係数 r_H", "Hall factor r_H"},
      .windowTip = {"ホール係数 r_H: 測定の密度は n / r_H (既定 1)",
                    "The Hall factor r_H: the measured densities are n / r_H (default 1)"},

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "base/checked_float.h"
 #include "base/exceptions.h"
 #include "carrier/material_catalog.h"
 #include "carrier/sweep_types.h"
@@ -22,10 +21,6 @@ constexpr double kWindowTemperatureStep = fermi_level::kTemperatureStep;
 constexpr double kWindowLastTemperature =
     kWindowFirstTemperature + (kTableRows - 1) * kWindowTemperatureStep;
 
-double ReadNumber(const std::string& text, std::string_view separator) {
-  return NarrowToDouble(ParseNumber(text, separator));
-}
-
 // A list file of the longest grid, with room for comments.
 constexpr std::size_t kMostListBytes = 16 * 1024 * 1024;
 
@@ -40,12 +35,12 @@ std::string Trimmed(std::string_view text) {
 TemperatureGrid ReadGrid(const std::string& text, std::string_view separator) {
   const std::vector<std::string> fields = ColonFields(text);
   if (fields.size() == 3) {
-    return LinearGrid(ReadNumber(fields[0], separator), ReadNumber(fields[1], separator),
-                      ReadNumber(fields[2], separator));
+    return LinearGrid(ParseDouble(fields[0], separator), ParseDouble(fields[1], separator),
+                      ParseDouble(fields[2], separator));
   }
-  const double from = ReadNumber(fields.at(1), separator);
-  const double to = ReadNumber(fields.at(2), separator);
-  const double count = ReadNumber(fields.at(3), separator);
+  const double from = ParseDouble(fields.at(1), separator);
+  const double to = ParseDouble(fields.at(2), separator);
+  const double count = ParseDouble(fields.at(3), separator);
   if (!(count >= 2) || count != std::floor(count)) {
     throw EInvalidModel(Say(kGridCount, {fields[3]}));
   }
@@ -60,15 +55,15 @@ Material ReadCustomMaterial(const ModelTexts& texts, std::string_view separator)
   Material material;
   material.name = texts.materialName.value_or(std::string(kCustomMaterialName));
   material.source = "user";
-  material.Eg0 = ReadNumber(*texts.Eg0, separator);
-  if (texts.alpha) material.alpha = ReadNumber(*texts.alpha, separator);
-  if (texts.beta) material.beta = ReadNumber(*texts.beta, separator);
+  material.Eg0 = ParseDouble(*texts.Eg0, separator);
+  if (texts.alpha) material.alpha = ParseDouble(*texts.alpha, separator);
+  if (texts.beta) material.beta = ParseDouble(*texts.beta, separator);
   if (texts.me) {
-    material.me = ReadNumber(*texts.me, separator);
-    material.mh = ReadNumber(*texts.mh, separator);
+    material.me = ParseDouble(*texts.me, separator);
+    material.mh = ParseDouble(*texts.mh, separator);
   } else {
-    material.Nc300 = ReadNumber(*texts.Nc300, separator);
-    material.Nv300 = ReadNumber(*texts.Nv300, separator);
+    material.Nc300 = ParseDouble(*texts.Nc300, separator);
+    material.Nv300 = ParseDouble(*texts.Nv300, separator);
     if (const auto problem = GivenStatesProblem(material)) throw EInvalidModel(problem->message);
   }
   return material;
@@ -78,9 +73,9 @@ DopantSpecies ReadSpecies(const std::string& text, std::string_view separator) {
   const std::vector<std::string> fields = ColonFields(text);
   if (fields.size() < 2 || fields.size() > 3) throw ETextForm(Say(kSpeciesFields, {text}));
   DopantSpecies species;
-  species.ionizationEnergy = ReadNumber(fields.at(0), separator);
-  species.concentration = ReadNumber(fields.at(1), separator);
-  if (fields.size() == 3) species.degeneracy = ReadNumber(fields[2], separator);
+  species.ionizationEnergy = ParseDouble(fields.at(0), separator);
+  species.concentration = ParseDouble(fields.at(1), separator);
+  if (fields.size() == 3) species.degeneracy = ParseDouble(fields[2], separator);
   return species;
 }
 
@@ -134,7 +129,7 @@ std::vector<double> ReadTemperatureList(const std::string& text, const std::stri
       // A file is data: "." always reads, as in data files, beside the separator in force.
       const auto readsWith = [&value](std::string_view point) -> std::optional<double> {
         try {
-          return ReadNumber(value, point);
+          return ParseDouble(value, point);
         } catch (const Exception&) {
           return std::nullopt;
         }
@@ -164,7 +159,7 @@ Material ReadNamedMaterial(const ModelTexts& options, std::string_view separator
   const std::string name = options.material.value_or(std::string(kDefaultMaterialName));
   if (const Alloy* alloy = FindAlloy(catalog, name)) {
     if (!options.composition) throw EInvalidModel(Say(kAlloyNeedsComposition, {name}));
-    return AlloyAt(catalog, *alloy, ReadNumber(*options.composition, separator));
+    return AlloyAt(catalog, *alloy, ParseDouble(*options.composition, separator));
   }
   const Material* material = FindMaterial(catalog, name);
   if (material == nullptr) {
@@ -180,14 +175,14 @@ Material ReadNamedMaterial(const ModelTexts& options, std::string_view separator
 }  // namespace
 
 double ReadModelNumber(const std::string& text, std::string_view separator) {
-  return ReadNumber(text, separator);
+  return ParseDouble(text, separator);
 }
 
 void ReadExcitedState(const std::string& text, std::string_view separator, DopantSpecies& species) {
   const std::vector<std::string> fields = ColonFields(text);
   if (fields.size() != 2) throw ETextForm(Say(kExcitedStateForm, {text}));
-  species.excitedDegeneracy = ReadNumber(fields[0], separator);
-  species.excitedEnergy = ReadNumber(fields[1], separator);
+  species.excitedDegeneracy = ParseDouble(fields[0], separator);
+  species.excitedEnergy = ParseDouble(fields[1], separator);
 }
 
 std::optional<TemperatureGrid> ReadWindowGrid(const ModelTexts& texts, std::string_view separator) {
@@ -197,16 +192,16 @@ std::optional<TemperatureGrid> ReadWindowGrid(const ModelTexts& texts, std::stri
   }
   if (kind == "linear") {
     if (!texts.firstTemperature && !texts.temperatureStep) return std::nullopt;
-    const double from = texts.firstTemperature ? ReadNumber(*texts.firstTemperature, separator)
+    const double from = texts.firstTemperature ? ParseDouble(*texts.firstTemperature, separator)
                                                : kWindowFirstTemperature;
-    const double step = texts.temperatureStep ? ReadNumber(*texts.temperatureStep, separator)
+    const double step = texts.temperatureStep ? ParseDouble(*texts.temperatureStep, separator)
                                               : kWindowTemperatureStep;
     // Half a step past the 100th temperature, so that rounding cannot lose it.
     return LinearGrid(from, from + (kTableRows - 0.5) * step, step);
   }
-  const double from = texts.firstTemperature ? ReadNumber(*texts.firstTemperature, separator)
+  const double from = texts.firstTemperature ? ParseDouble(*texts.firstTemperature, separator)
                                              : kWindowFirstTemperature;
-  const double to = texts.lastTemperature ? ReadNumber(*texts.lastTemperature, separator)
+  const double to = texts.lastTemperature ? ParseDouble(*texts.lastTemperature, separator)
                                           : kWindowLastTemperature;
   return SpacedGrid(kind == "log" ? GridKind::Logarithmic : GridKind::Inverse, from, to,
                     kTableRows);
@@ -226,7 +221,7 @@ CarrierModel ReadCarrierModel(const InputTexts& inputs, const ModelTexts& option
   }
   // A named material with its gap at 0 K given in place of its own (a fitted gap, say).
   if (options.Eg0 && options.material != kCustomMaterialName) {
-    model.material.Eg0 = ReadNumber(*options.Eg0, separator);
+    model.material.Eg0 = ParseDouble(*options.Eg0, separator);
     model.material.gapGiven = model.material.builtIn || !model.material.file.empty();
   }
   model.constants = DefaultConstantsOf(model.material);
@@ -253,12 +248,12 @@ CarrierModel ReadCarrierModel(const InputTexts& inputs, const ModelTexts& option
   }
   // In the order the window reads its boxes: ND1, NA1, dED1, dEA1.
   DopantSpecies donor, acceptor;
-  donor.concentration = ReadNumber(inputs.ND1, separator);
-  acceptor.concentration = ReadNumber(inputs.NA1, separator);
-  donor.ionizationEnergy = ReadNumber(inputs.dED1, separator);
-  acceptor.ionizationEnergy = ReadNumber(inputs.dEA1, separator);
-  if (options.gD) donor.degeneracy = ReadNumber(*options.gD, separator);
-  if (options.gA) acceptor.degeneracy = ReadNumber(*options.gA, separator);
+  donor.concentration = ParseDouble(inputs.ND1, separator);
+  acceptor.concentration = ParseDouble(inputs.NA1, separator);
+  donor.ionizationEnergy = ParseDouble(inputs.dED1, separator);
+  acceptor.ionizationEnergy = ParseDouble(inputs.dEA1, separator);
+  if (options.gD) donor.degeneracy = ParseDouble(*options.gD, separator);
+  if (options.gA) acceptor.degeneracy = ParseDouble(*options.gA, separator);
   for (const auto& [text, species] :
        {std::pair{&options.gDExcited, &donor}, std::pair{&options.gAExcited, &acceptor}}) {
     if (*text) ReadExcitedState(**text, separator, *species);
@@ -266,7 +261,7 @@ CarrierModel ReadCarrierModel(const InputTexts& inputs, const ModelTexts& option
   for (const ModelSetting& setting : ModelSettings()) {
     if (setting.number == nullptr) continue;
     if (const std::optional<std::string> text = SettingText(options, setting)) {
-      model.*setting.number = ReadNumber(*text, separator);
+      model.*setting.number = ParseDouble(*text, separator);
     }
   }
   model.donors.push_back(donor);

@@ -3,7 +3,6 @@
 #include <optional>
 #include <vector>
 
-#include "base/checked_float.h"
 #include "base/exceptions.h"
 #include "number_texts/number_parse.h"
 #include "number_texts/text_fields.h"
@@ -18,8 +17,8 @@ ScanRange ReadScanRange(const std::string& text, std::string_view separator) {
   if (fields.size() != 4 || (fields[0] != "lin" && fields[0] != "log")) {
     throw ETextForm(Say(kScanForm2, {text}));
   }
-  const double from = NarrowToDouble(ParseNumber(fields[1], separator));
-  const double to = NarrowToDouble(ParseNumber(fields[2], separator));
-  const double count = NarrowToDouble(ParseNumber(fields[3], separator));
+  const double from = ParseDouble(fields[1], separator);
+  const double to = ParseDouble(fields[2], separator);
+  const double count = ParseDouble(fields[3], separator);
   return CheckedScanRange(*parameter, fields[0] == "log", from, to, count, text, fields[3]);
 }

@@ -13,11 +13,12 @@
 #include "base/exceptions.h"
 #include "carrier/energy_distribution.h"
 #include "carrier/model_sweep.h"
-#include "settings/calculation_options.h"
 #include "chart_drawing/chart_view.h"
 #include "chart_drawing/distribution_chart.h"
 #include "chart_drawing/keep_translated.h"
 #include "number_texts/number_format.h"
+#include "number_texts/number_parse.h"
+#include "settings/calculation_options.h"
 #include "ui/app/message_boxes.h"
 
 DistributionView::DistributionView(QWidget* parent) : QWidget(parent) {
@@ -47,8 +48,7 @@ DistributionView::DistributionView(QWidget* parent) : QWidget(parent) {
   connect(TemperatureText, &QLineEdit::editingFinished, this, [this] {
     if (!model_) return;
     try {
-      const double T =
-          ReadOptionNumber(TemperatureText->text().toStdString(), ChartSeparator(*Chart));
+      const double T = ParseDouble(TemperatureText->text().toStdString(), ChartSeparator(*Chart));
       ShowAt(T);
       FollowSlider(T);
     } catch (const Exception& error) {

@@ -15,6 +15,7 @@
 #include "chart_drawing/chart_view.h"
 #include "chart_drawing/keep_translated.h"
 #include "chart_drawing/scan_chart.h"
+#include "number_texts/number_parse.h"
 #include "settings/calculation_options.h"
 #include "settings/scan_options.h"
 #include "texts/texts_messages.h"
@@ -42,7 +43,7 @@ QString Decimal(const char* text, const std::string& separator) {
 // naming the box.
 double BoxNumber(const QLineEdit& box, const QString& name, std::string_view separator) {
   try {
-    return ReadOptionNumber(box.text().toStdString(), separator);
+    return ParseDouble(box.text().toStdString(), separator);
   } catch (const Exception& error) {
     throw EInvalidModel(name.toStdString() + ": " + error.ShownMessage());
   }

@@ -13,29 +13,28 @@
 #include <QToolTip>
 #include <algorithm>
 
-#include "base/checked_float.h"
 #include "base/exceptions.h"
-#include "settings/settings_messages.h"
 #include "carrier/model_summary.h"
 #include "chart_data/plot_points.h"
 #include "chart_drawing/hall_chart.h"
 #include "chart_drawing/keep_translated.h"
-#include "ui/app/window_language.h"
 #include "fit/hall_curve.h"
-#include "plot/plot_messages.h"
 #include "number_texts/atomic_file_write.h"
 #include "number_texts/number_format.h"
 #include "number_texts/number_parse.h"
 #include "number_texts/regular_file.h"
 #include "number_texts/result_file.h"
 #include "number_texts/table_export.h"
-#include "texts/table_calculation.h"
+#include "plot/plot_messages.h"
+#include "settings/settings_messages.h"
 #include "texts/request_texts.h"
+#include "texts/table_calculation.h"
 #include "ui/app/application.h"
 #include "ui/app/menu_bar.h"
 #include "ui/app/message_boxes.h"
 #include "ui/app/regional_setting.h"
 #include "ui/app/window_font.h"
+#include "ui/app/window_language.h"
 #include "ui/dialogs/about_box.h"
 #include "ui/dialogs/fit_dialog.h"
 #include "ui/dialogs/guide_dialog.h"
@@ -394,8 +393,7 @@ void TForm1::ShowFitDialog() {
   connect(FitDialog1, &FitDialog::Fitted, this, [this](const FitResult& result) {
     if (!measured_ || !measured_->Hall() || graphWindow_ == nullptr) return;
     RunAction([&] {
-      const HallCurve curve =
-          ModelHallCurve(result.model, result.hall, measured_->T);
+      const HallCurve curve = ModelHallCurve(result.model, result.hall, measured_->T);
       graphWindow_->ShowHallModel(HallPointsOf(curve.T, curve.hallCoefficient));
     });
   });
@@ -540,7 +538,7 @@ QString TForm1::CurveLabel(const CalculationResult& result) const {
 InputBox* TForm1::FirstBoxNotANumber() const {
   for (InputBox* box : {Memo4, Memo6, Memo3, Memo5}) {
     try {
-      NarrowToDouble(ParseNumber(box->toPlainText().toStdString(), separator_));
+      ParseDouble(box->toPlainText().toStdString(), separator_);
     } catch (const Exception&) {
       return box;  // the text the error box quotes
     }
