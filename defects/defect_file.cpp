@@ -157,26 +157,23 @@ struct NumberedLines {
     try {
       return static_cast<double>(ParseNumber(word, "."));
     } catch (const Exception&) {
-      throw EInvalidModel(
-          Say(kDefectFileLine, {name, std::to_string(current), Say(kDefectScFermiNumber, {word})}));
+      RefuseNumber(word);
     }
   }
   int Count(const std::string& word) const {
     const double value = Number(word);
-    if (value != std::floor(value) || value < 0 || value > 1e6) {
-      throw EInvalidModel(
-          Say(kDefectFileLine, {name, std::to_string(current), Say(kDefectScFermiNumber, {word})}));
-    }
+    if (value != std::floor(value) || value < 0 || value > 1e6) RefuseNumber(word);
     return static_cast<int>(value);
   }
   // A charge: a whole number, signed.
   int Charge(const std::string& word) const {
     const double value = Number(word);
-    if (value != std::floor(value) || std::abs(value) > 1000) {
-      throw EInvalidModel(
-          Say(kDefectFileLine, {name, std::to_string(current), Say(kDefectScFermiNumber, {word})}));
-    }
+    if (value != std::floor(value) || std::abs(value) > 1000) RefuseNumber(word);
     return static_cast<int>(value);
+  }
+  [[noreturn]] void RefuseNumber(const std::string& word) const {
+    throw EInvalidModel(
+        Say(kDefectFileLine, {name, std::to_string(current), Say(kDefectScFermiNumber, {word})}));
   }
   bool Done() const { return next >= lines.size(); }
   std::size_t current = 0;
@@ -296,20 +293,15 @@ DefectSystem ReadScFermiInput(const std::string& input, const std::string& dos,
 }
 
 DensityOfStates ReadDensityOfStates(const std::string& text, const std::string& name) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) {
-    if (const std::size_t hash = line.find('#'); hash != std::string::npos) line.resize(hash);
-    if (line.find_first_not_of(" \t\r") != std::string::npos) lines.push_back(line);
-  }
+  const NumberedLines lines = CommentFree(text, name);
   DensityOfStates dos;
-  if (lines.size() == 2 && lines[0].find(',') != std::string::npos) {
-    for (const std::string& field : Fields(lines[0], ','))
+  if (lines.lines.size() == 2 && lines.lines[0].second.find(',') != std::string::npos) {
+    for (const std::string& field : Fields(lines.lines[0].second, ','))
       dos.energy.push_back(FieldNumber(field, name));
-    for (const std::string& field : Fields(lines[1], ','))
+    for (const std::string& field : Fields(lines.lines[1].second, ','))
       dos.states.push_back(FieldNumber(field, name));
   } else {
-    for (const std::string& line : lines) {
+    for (const auto& [number, line] : lines.lines) {
       const std::vector<std::string> fields = Fields(line, ' ');
       if (fields.size() < 2 || fields.size() > 3) throw EInvalidModel(Say(kDefectDosFile, {name}));
       dos.energy.push_back(FieldNumber(fields[0], name));
