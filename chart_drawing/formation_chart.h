@@ -11,9 +11,9 @@ class QCustomPlot;
 // a legend where the lines leave room.
 struct FormationCurve {
   std::string name;
-  std::vector<double> EF, energy;  // eV: the corners of the line
-  std::vector<double> levels;      // the transition levels, EF [eV]
+  std::vector<double> EF, energy;  // eV: the corners of the line (between its ends, the
+                                   // transition levels)
 };
 
-void ShowFormationDiagram(QCustomPlot& chart, const std::vector<FormationCurve>& curves,
-                          double low, double high, double fermiLevel, double temperature);
+void ShowFormationDiagram(QCustomPlot& chart, const std::vector<FormationCurve>& curves, double low,
+                          double high, double fermiLevel, double temperature);

@@ -165,11 +165,7 @@ void PlotFormation(QCustomPlot& chart, const PlotOptions& options) {
   for (const DefectSpecies& species : system.species) {
     const FormationLine line = LowestFormationEnergy(species, low, high);
     if (line.EF.empty()) continue;
-    FormationCurve curve{species.name, line.EF, line.energy, {}};
-    for (const TransitionLevel& level : TransitionLevels(species, low, high)) {
-      curve.levels.push_back(level.EF);
-    }
-    curves.push_back(std::move(curve));
+    curves.push_back({species.name, line.EF, line.energy});
   }
   ShowFormationDiagram(chart, curves, low, high, solved.EF, T);
 }
