@@ -4,6 +4,7 @@
 
 #include "number_texts/number_parse.h"
 #include "settings/settings_messages.h"
+#include "texts/model_settings.h"
 
 namespace {
 
@@ -51,11 +52,7 @@ constexpr FitSetting kFitSettings[] = {
 
 std::span<const FitSetting> FitSettingTable() { return kFitSettings; }
 
-std::string FitSettingKeyword(const FitSetting& setting) {
-  std::string keyword(setting.key);
-  std::replace(keyword.begin(), keyword.end(), '-', '_');
-  return keyword;
-}
+std::string FitSettingKeyword(const FitSetting& setting) { return KeywordOfKey(setting.key); }
 
 HallSettings ReadHallSettings(const FitSettingTexts& texts, std::string_view separator, bool hall) {
   HallSettings settings;

@@ -248,8 +248,10 @@ void SetSettingText(ModelTexts& texts, const ModelSetting& setting,
   }
 }
 
-std::string KeywordOf(const ModelSetting& setting) {
-  std::string keyword(setting.key);
+std::string KeywordOfKey(std::string_view key) {
+  std::string keyword(key);
   std::replace(keyword.begin(), keyword.end(), '-', '_');
   return keyword;
 }
+
+std::string KeywordOf(const ModelSetting& setting) { return KeywordOfKey(setting.key); }

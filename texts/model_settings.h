@@ -60,5 +60,8 @@ std::optional<std::string> SettingText(const ModelTexts& texts, const ModelSetti
 void SetSettingText(ModelTexts& texts, const ModelSetting& setting,
                     std::optional<std::string> text);
 
-// The Python keyword of a setting: its key with "_" for "-" (gD_excited).
+// The Python keyword and project-file key of a setting's key: the key with "_" for "-"
+// (gD_excited, hall_factor).
+std::string KeywordOfKey(std::string_view key);
+// The same of a model setting.
 std::string KeywordOf(const ModelSetting& setting);
