@@ -1,7 +1,5 @@
 #include "settings/fit_setting_table.h"
 
-#include <algorithm>
-
 #include "number_texts/number_parse.h"
 #include "settings/settings_messages.h"
 #include "texts/model_settings.h"
