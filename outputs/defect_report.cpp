@@ -25,18 +25,21 @@ std::string StateKey(const std::string& name, int charge, std::string_view unit)
 
 // One row's numbers in the columns' order (the scanned total first in a scan).
 std::vector<double> RowValues(const DefectRows& rows, std::size_t r) {
-  const DefectSolution& row = rows.rows[r];
-  std::vector<double> values;
-  if (!rows.scannedSpecies.empty()) values.push_back(rows.scanned[r]);
-  values.insert(values.end(), {row.T, row.EF, row.n, row.p});
+  std::vector<double> values = DefectRowValues(rows.rows[r]);
+  if (!rows.scannedSpecies.empty()) values.insert(values.begin(), rows.scanned[r]);
+  return values;
+}
+
+}  // namespace
+
+std::vector<double> DefectRowValues(const DefectSolution& row) {
+  std::vector<double> values{row.T, row.EF, row.n, row.p};
   for (std::size_t s = 0; s < row.speciesTotals.size(); ++s) {
     values.push_back(row.speciesTotals[s]);
     for (double c : row.stateConcentrations[s]) values.push_back(c);
   }
   return values;
 }
-
-}  // namespace
 
 std::vector<std::string> DefectColumnKeys(const DefectSystem& system,
                                           const std::string& scannedSpecies) {

@@ -32,3 +32,6 @@ std::string DefectJsonText(const DefectSystem& system, const DefectRows& rows,
 // where `scannedSpecies` is given).
 std::vector<std::string> DefectColumnKeys(const DefectSystem& system,
                                           const std::string& scannedSpecies = {});
+
+// A row's numbers in those columns' order (the scanned total, where there is one, aside).
+std::vector<double> DefectRowValues(const DefectSolution& row);

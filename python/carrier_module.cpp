@@ -399,12 +399,7 @@ py::dict Defects(const std::string& path, py::handle temperatures, py::handle qu
       columns.emplace_back(std::move(key), std::vector<double>());
     }
     for (double each : at) {
-      const DefectSolution row = SolveDefectSystem(system, each);
-      std::vector<double> values{row.T, row.EF, row.n, row.p};
-      for (std::size_t s = 0; s < row.speciesTotals.size(); ++s) {
-        values.push_back(row.speciesTotals[s]);
-        for (double c : row.stateConcentrations[s]) values.push_back(c);
-      }
+      const std::vector<double> values = DefectRowValues(SolveDefectSystem(system, each));
       for (std::size_t c = 0; c < values.size(); ++c) columns[c].second.push_back(values[c]);
     }
   }
@@ -442,9 +437,7 @@ std::string InKeywords(const std::string& message) {
         const std::size_t end = i + 2 + name.size();
         if (message.compare(i + 2, name.size(), name) == 0 &&
             (end == message.size() || !isNamePart(message[end]))) {
-          std::string keyword = name;
-          std::replace(keyword.begin(), keyword.end(), '-', '_');
-          out += keyword;
+          out += KeywordOfKey(name);
           i = end;
           replaced = true;
           break;
