@@ -1,6 +1,7 @@
 #include "outputs/defect_report.h"
 
 #include "number_texts/number_format.h"
+#include "outputs/csv_line.h"
 #include "outputs/model_output.h"
 
 namespace {
@@ -86,20 +87,8 @@ std::string DefectTableText(const DefectSystem& system, const DefectRows& rows,
 }
 
 std::string DefectCsvText(const DefectSystem& system, const DefectRows& rows, std::string_view) {
-  std::string text;
-  for (const std::string& key : DefectColumnKeys(system, rows.scannedSpecies)) {
-    if (!text.empty()) text += ',';
-    text += key;
-  }
-  text += '\n';
-  for (std::size_t r = 0; r < rows.rows.size(); ++r) {
-    std::string line;
-    for (double value : RowValues(rows, r)) {
-      if (!line.empty()) line += ',';
-      line += ShortestText(value);
-    }
-    text += line + '\n';
-  }
+  std::string text = CsvLine(DefectColumnKeys(system, rows.scannedSpecies)) + '\n';
+  for (std::size_t r = 0; r < rows.rows.size(); ++r) text += CsvLine(RowValues(rows, r)) + '\n';
   return text;
 }
 

@@ -4,6 +4,7 @@
 
 #include "fit/fit_messages.h"
 #include "number_texts/number_format.h"
+#include "outputs/csv_line.h"
 #include "outputs/model_output.h"
 #include "outputs/output_messages.h"
 
@@ -31,20 +32,8 @@ std::vector<std::string> FitRowKeys(bool hall) {
 }
 
 std::string FitCsvText(const FitResult& result, bool hall) {
-  std::string text;
-  for (const std::string& key : FitRowKeys(hall)) {
-    if (!text.empty()) text += ',';
-    text += key;
-  }
-  text += '\n';
-  for (const FitRow& row : result.rows) {
-    std::string line;
-    for (double value : FitRowValues(row, hall)) {
-      if (!line.empty()) line += ',';
-      line += ShortestText(value);
-    }
-    text += line + '\n';
-  }
+  std::string text = CsvLine(FitRowKeys(hall)) + '\n';
+  for (const FitRow& row : result.rows) text += CsvLine(FitRowValues(row, hall)) + '\n';
   return text;
 }
 

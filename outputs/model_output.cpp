@@ -7,6 +7,7 @@
 #include "carrier/material_catalog.h"
 #include "number_texts/number_format.h"
 #include "number_texts/result_columns.h"
+#include "outputs/csv_line.h"
 #include "texts/model_settings.h"
 #include "texts/table_calculation.h"
 
@@ -186,24 +187,12 @@ void AppendCsvRowValues(const CarrierModel& model, const ModelRow& row,
   }
 }
 
-std::string CsvHeading(const CarrierModel& model) {
-  std::string text;
-  for (const std::string& key : CsvColumnKeys(model)) {
-    if (!text.empty()) text += ',';
-    text += key;
-  }
-  return text;
-}
+std::string CsvHeading(const CarrierModel& model) { return CsvLine(CsvColumnKeys(model)); }
 
 std::string CsvRowText(const CarrierModel& model, const ModelRow& row) {
   std::vector<double> values;
   AppendCsvRowValues(model, row, values);
-  std::string text;
-  for (double value : values) {
-    if (!text.empty()) text += ',';
-    text += ShortestText(value);
-  }
-  return text;
+  return CsvLine(values);
 }
 
 std::string JsonRowFields(const CarrierModel& model, const ModelRow& row) {

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// One line of the CSV outputs, without its line end: the keys, or the numbers in their shortest
+// exact texts, separated by ",".
+std::string CsvLine(const std::vector<std::string>& keys);
+std::string CsvLine(const std::vector<double>& values);
