@@ -190,13 +190,15 @@ ModelValues ValuesAtData(const FitState& state, const MeasuredData& data,
 }
 
 // The weighted residual of a point: of ln density, or of the Hall coefficient itself, divided
-// by its standard uncertainty (1 without one).
+// by its standard uncertainty. Without one, every point counts relatively, as a density's
+// logarithm does: a Hall coefficient spans decades, and absolute residuals would leave all but
+// its largest values out of the fit.
 double Residual(const MeasuredData& data, std::size_t i, double model) {
   const double measured = data.density[i];
   if (data.Hall()) {
     const double sigma = !data.sigmaAbsolute.empty() ? data.sigmaAbsolute[i]
                          : !data.sigma.empty()       ? data.sigma[i] * std::abs(measured)
-                                                     : 1.0;
+                                                     : std::abs(measured);
     return (model - measured) / sigma;
   }
   const double sigma = !data.sigmaAbsolute.empty() ? data.sigmaAbsolute[i] / measured

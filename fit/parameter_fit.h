@@ -11,7 +11,8 @@
 
 // Fitting the general model to a measured curve: weighted least squares on ln(density),
 // residual_i = (ln model_i - ln data_i) / sigma_i, or for Hall coefficients on R_H itself,
-// residual_i = (model_i - data_i) / sigma_i (sigma_i = sigma_rel |data_i| or an absolute sigma),
+// residual_i = (model_i - data_i) / sigma_i (sigma_i = sigma_rel |data_i|, an absolute sigma, or
+// |data_i| without either),
 // with the model at the data's temperatures. The free parameters are named dED1, ND1, dEA1, NA1
 // and, for further species in the order they were given, dED2, ND2, ...; and b, the mobility
 // ratio's leading coefficient (Hall coefficients only). Energies are fitted in meV,

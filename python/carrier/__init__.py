@@ -266,7 +266,7 @@ def fit(temperatures, values, params, quantity="n", sigma_rel=None, hall_factor=
         R_H = r_H (p - b^2 n) / (e (p + b n)^2), fitted on R_H itself.
     sigma_rel : float or array_like, optional
         The relative standard uncertainty of each point (one number or one per point); None for
-        equal weights.
+        equal relative weights (the errors then scaled by the scatter).
     hall_factor : float, optional
         r_H, for Hall densities n_H = n / r_H (1 unless given).
     start : {"given", "data"}, optional

@@ -132,29 +132,45 @@ const FitParameter& Named(const FitResult& result, const std::string& name) {
   throw std::runtime_error("no " + name);
 }
 
-TEST(HallFit, RecoversBothDopingsAndTheMobilityRatioThroughTheSignReversal) {
-  const MeasuredData data = HallCurve(Germanium(1e15, 2e14), 2.1, 0.01, 11);
-  ASSERT_GT(data.density.front(), 0);
-  ASSERT_LT(data.density.back(), 0);
+FitResult FitGermaniumHall(const MeasuredData& data) {
   FitRequest request;
   request.model = Germanium(3e15, 5e13);
   request.data = data;
   request.hall.mobilityRatio.b0 = 1.5;
   request.parameters = {"NA1", "ND1", "b"};
-  const FitResult result = FitModel(request);
-  ASSERT_TRUE(result.Converged()) << FitStatusText(result);
-  for (const auto& [name, truth] : {std::pair{"NA1", 1e15}, {"ND1", 2e14}, {"b", 2.1}}) {
-    const FitParameter& p = Named(result, name);
-    EXPECT_TRUE(p.determined) << name;
-    EXPECT_LT(std::abs(p.value - truth), 3 * p.standardError)
-        << name << " = " << p.value << " ± " << p.standardError;
+  return FitModel(request);
+}
+
+// With its uncertainties, or as a file of two columns T and R_H (each point then weighs
+// relatively, as a density's logarithm does, and the errors are scaled by the scatter), the fit
+// finds the truth within its errors through the sign reversal.
+TEST(HallFit, RecoversBothDopingsAndTheMobilityRatioThroughTheSignReversal) {
+  const MeasuredData withSigma = HallCurve(Germanium(1e15, 2e14), 2.1, 0.01, 11);
+  ASSERT_GT(withSigma.density.front(), 0);
+  ASSERT_LT(withSigma.density.back(), 0);
+  MeasuredData twoColumns = withSigma;
+  twoColumns.sigma.clear();
+  for (const MeasuredData& data : {withSigma, twoColumns}) {
+    const FitResult result = FitGermaniumHall(data);
+    ASSERT_TRUE(result.Converged()) << FitStatusText(result);
+    for (const auto& [name, truth] : {std::pair{"NA1", 1e15}, {"ND1", 2e14}, {"b", 2.1}}) {
+      const FitParameter& p = Named(result, name);
+      EXPECT_TRUE(p.determined) << name;
+      EXPECT_LT(p.standardError, 0.01 * truth) << name;
+      EXPECT_LT(std::abs(p.value - truth), 3 * p.standardError)
+          << name << " = " << p.value << " ± " << p.standardError;
+    }
+    EXPECT_EQ(result.errorsScaled, data.sigma.empty());
+    if (!data.sigma.empty()) {
+      EXPECT_TRUE(result.warnings.empty()) << result.warnings.front();
+    }
   }
-  EXPECT_TRUE(result.warnings.empty()) << result.warnings.front();
-  EXPECT_EQ(result.rows.size(), data.T.size());
+  const FitResult result = FitGermaniumHall(withSigma);
+  EXPECT_EQ(result.rows.size(), withSigma.T.size());
   // Each row's model is the two-carrier formula of its own n and p with the fitted b.
   EXPECT_DOUBLE_EQ(result.rows[0].model,
                    HallCoefficient(result.rows[0].n, result.rows[0].p, Named(result, "b").value, 1,
-                                   ConstantsOf(request.model.constants).elementaryCharge));
+                                   ConstantsOf(Germanium(1e15, 2e14).constants).elementaryCharge));
   EXPECT_GT(result.rows[0].p, result.rows[0].n);
   EXPECT_DOUBLE_EQ(result.hall.mobilityRatio.b0, Named(result, "b").value);
 }
