@@ -9,6 +9,8 @@
 #include "carrier/physical_constants.h"
 #include "carrier/sweep_types.h"
 #include "number_texts/number_format.h"
+#include "transport/dopant.h"
+#include "transport/mobility.h"
 
 // The general model beside the fixed one: any material, Boltzmann or Fermi-Dirac statistics,
 // any number of donor and acceptor species with their degeneracy factors, any temperature grid.
@@ -88,6 +90,10 @@ struct CarrierModel {
   // once it reaches it.
   double donorScreening = 0;
   double acceptorScreening = 0;
+  // The mobilities the outputs carry beside the densities (none: no transport columns), and the
+  // dopant a mobility model tells apart (phosphorus where none is named).
+  MobilityModel mobility = MobilityModel::None;
+  std::optional<Dopant> dopant;
 };
 
 // The ionization energy a species has in the model (meV): its own, lowered by the doping as

@@ -7,6 +7,7 @@
 #include "carrier/gsl_error_handler.h"
 #include "carrier/material_catalog.h"
 #include "cli/defects_command.h"
+#include "cli/resistivity_command.h"
 #include "cli/fit_command.h"
 #include "cli/scan_command.h"
 #include "cli/sweep_messages.h"
@@ -139,5 +140,8 @@ int RunSweepCommand(const std::vector<std::string>& arguments,
   if (options.dataPath) return RunFitCommand(options, separator, out, err);
   if (options.scan) return RunScanCommand(options, separator, out, err);
   if (options.defectsPath) return RunDefectsCommand(options, separator, out, err);
+  if (options.resistivity || options.resistivityOf) {
+    return RunResistivityCommand(options, separator, out, err);
+  }
   return PrintTemperatureTable(options, separator, out, err);
 }

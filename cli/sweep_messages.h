@@ -38,6 +38,22 @@
     "--defects solves with its own density of states: it goes with --temperatures or "                                    \
     "--temperature-list and --format "                                                                                    \
     "only")                                                                                                               \
+  X(kHelpResistivity,                                                                                                    \
+    "シリコンの抵抗率 RHO [Ω·cm] からドーパント密度 [cm-3] を求める (ASTM F723, 23 °C; --dopant boron か "     \
+    "phosphorus)",                                                                                                        \
+    "silicon's dopant density [cm-3] of the resistivity RHO [ohm cm] (ASTM F723, 23 °C; --dopant boron "                  \
+    "or phosphorus)")                                                                                                     \
+  X(kHelpResistivityOf, "シリコンのドーパント密度 N [cm-3] の抵抗率 [Ω·cm] を求める (同じ換算)",                         \
+    "the resistivity [ohm cm] of silicon of dopant density N [cm-3] (the same conversion)")                               \
+  X(kResistivityToDensity, "ASTM F723 (23 °C), %1: 抵抗率 %2 Ω·cm のドーパント密度 [cm-3]",                              \
+    "ASTM F723 (23 °C), %1: the dopant density [cm-3] of %2 ohm cm")                                                      \
+  X(kDensityToResistivity, "ASTM F723 (23 °C), %1: ドーパント密度 %2 cm-3 の抵抗率 [Ω·cm]",                              \
+    "ASTM F723 (23 °C), %1: the resistivity [ohm cm] of %2 cm-3")                                                         \
+  X(kResistivityNeedsDopant, "--resistivity と --resistivity-of には --dopant boron か phosphorus が要ります",           \
+    "--resistivity and --resistivity-of need --dopant boron or phosphorus")                                               \
+  X(kResistivityWithOthers,                                                                                               \
+    "--resistivity と --resistivity-of はどちらか一方を、--dopant とだけ使います",                                        \
+    "--resistivity or --resistivity-of goes alone, with --dopant only")                                                   \
   X(kHelpQuietOverflow, "exp のオーバーフローを 1 回ずつ報告せず、回数を 1 行で示す",                                     \
     "report exp overflows as one line with their count instead of one by one")                                            \
   X(kHelpFormat, "%1 (既定 table)", "%1 (default table)")                                                                 \

@@ -26,6 +26,20 @@ CommandOption PathOption(std::string name, OptionHelp help, std::optional<std::s
   return TextOption(std::move(name), "FILE", std::move(help), field);
 }
 
+// --resistivity or --resistivity-of, with --dopant (and the language, the separator) only.
+std::string ResistivityOptionsProblem(const SweepOptions& options) {
+  if (!options.resistivity && !options.resistivityOf) return {};
+  ModelTexts others = options.model;
+  const bool dopantGiven = others.numbers.erase("dopant") > 0;
+  if ((options.resistivity && options.resistivityOf) || options.inputGiven || others.Given() ||
+      options.openPath || options.savePath || options.dataPath || options.scan ||
+      options.defectsPath || options.format != &DefaultOutputFormat()) {
+    return Say(kResistivityWithOthers);
+  }
+  if (!dopantGiven) return Say(kResistivityNeedsDopant);
+  return {};
+}
+
 }  // namespace
 
 OptionTable SweepOptionTable(SweepOptions& options) {
@@ -36,6 +50,8 @@ OptionTable SweepOptionTable(SweepOptions& options) {
   table.push_back(TextOption("quench-from", "T", kHelpQuenchFrom, options.quenchFrom));
   table.push_back(
       TextOption("scan-defect", "NAME=KIND:FROM:TO:COUNT", kHelpScanDefect, options.scanDefect));
+  table.push_back(TextOption("resistivity", "RHO", kHelpResistivity, options.resistivity));
+  table.push_back(TextOption("resistivity-of", "N", kHelpResistivityOf, options.resistivityOf));
   table.push_back(Flag("quiet-overflow", kHelpQuietOverflow, options.quietOverflow));
   table.push_back({"format", "F", OptionHelp(kHelpFormat, OutputFormatList()),
                    [&options](const std::string& v) {
@@ -105,6 +121,9 @@ std::string ParseSweepArguments(const OptionTable& table, const std::vector<std:
         options.dataPath || options.scan) {
       parsed.error = Say(kDefectsWithOthers);
     }
+  }
+  if (std::string problem = ResistivityOptionsProblem(options); !problem.empty()) {
+    parsed.error = problem;
   }
   return parsed.error;
 }

@@ -16,6 +16,8 @@ struct SweepOptions : CalculationOptions, FitOptions, ScanOptions {
   std::optional<std::string> defectsPath;  // solve this defect system instead
   std::optional<std::string> quenchFrom;   // K: its totals frozen at this temperature
   std::optional<std::string> scanDefect;   // NAME=KIND:FROM:TO:COUNT: a species' total scanned
+  // Silicon's resistivity converted to its dopant density, or a density to its resistivity.
+  std::optional<std::string> resistivity, resistivityOf;
   const OutputFormat* format = &DefaultOutputFormat();
   bool help = false;
   bool version = false;

@@ -63,11 +63,6 @@ MobilityRatio ReadMobilityRatio(const std::string& text, std::string_view separa
   return ratio;
 }
 
-double HallCoefficient(double n, double p, double b, double hallFactor, double elementaryCharge) {
-  const double sum = p + b * n;
-  return hallFactor * (p - b * b * n) / (elementaryCharge * sum * sum);
-}
-
 double HallCoefficientAt(double n, double p, double T, const HallSettings& hall,
                          double elementaryCharge) {
   return HallCoefficient(n, p, hall.mobilityRatio.At(T), hall.hallFactor, elementaryCharge);

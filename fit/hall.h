@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "transport/conduction.h"
+
 // The Hall coefficient of electrons and holes together, and what it needs.
 
 // The mobility ratio b = mu_n / mu_p against temperature:
@@ -23,10 +25,6 @@ struct MobilityRatio {
 // the text for another form, a number that cannot be read, or a ratio that is not positive at
 // 300 K.
 MobilityRatio ReadMobilityRatio(const std::string& text, std::string_view separator);
-
-// R_H = r_H (p - b^2 n) / (e (p + b n)^2) in cm^3/C, for n and p in cm^-3 and e in C: positive
-// where holes dominate.
-double HallCoefficient(double n, double p, double b, double hallFactor, double elementaryCharge);
 
 // What turns a model's n and p into what a Hall measurement gives: the mobility ratio b (for Hall
 // coefficients) and the Hall factor r_H (Hall densities are n / r_H and p / r_H).

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "carrier/material_catalog.h"
+#include "carrier/row_transport.h"
 #include "number_texts/number_format.h"
 #include "number_texts/result_columns.h"
 #include "outputs/csv_line.h"
@@ -33,6 +34,19 @@ constexpr OutputColumn kOutputColumns[] = {
     {"Nc_cm3", &ModelRow::Nc},
     {"Nv_cm3", &ModelRow::Nv},
 };
+
+// The transport columns, last, for a model with a mobility model.
+struct TransportColumn {
+  const char* key;
+  double RowTransport::*value;
+};
+constexpr TransportColumn kTransportColumns[] = {
+    {"mu_n_cm2Vs", &RowTransport::muN}, {"mu_p_cm2Vs", &RowTransport::muP},
+    {"sigma_S_cm", &RowTransport::sigma}, {"rho_ohm_cm", &RowTransport::rho},
+    {"RH_cm3C", &RowTransport::RH},       {"muH_cm2Vs", &RowTransport::muH},
+};
+
+bool HasTransport(const CarrierModel& model) { return model.mobility != MobilityModel::None; }
 
 // The ionized fraction of each species, donors then acceptors, in the model's order.
 std::vector<double> Fractions(const CarrierModel& model, const ModelRow& row, SpeciesKind kind) {
@@ -145,9 +159,9 @@ std::string JsonGrid(const TemperatureGrid& grid) {
          ", \"step\": " + JsonNumber(grid.step) + "}";
 }
 
-// The numbers of the settings that land in one field of the model (the levels' doping
-// dependence), where they differ from the default.
-std::string JsonSettingNumbers(const CarrierModel& model) {
+// The settings that land in one field of the model (the levels' doping dependence, the mobility
+// model, the dopant), where they differ from the default.
+std::string JsonSettingFields(const CarrierModel& model) {
   std::string text;
   for (const ModelSetting& setting : ModelSettings()) {
     if (setting.number == nullptr || model.*setting.number == 0) continue;
@@ -155,6 +169,12 @@ std::string JsonSettingNumbers(const CarrierModel& model) {
     text += setting.jsonKey;
     text += "\": ";
     text += JsonNumber(model.*setting.number);
+  }
+  for (const ModelSetting& setting : ModelSettings()) {
+    if (setting.nameOf == nullptr) continue;
+    if (const std::string name = setting.nameOf(model); !name.empty()) {
+      text += ", \"" + KeywordOf(setting) + "\": \"" + name + '"';
+    }
   }
   return text;
 }
@@ -176,6 +196,9 @@ std::vector<std::string> CsvColumnKeys(const CarrierModel& model) {
   for (std::size_t i = 1; i <= model.donors.size(); ++i) keys.push_back("fD" + std::to_string(i));
   for (std::size_t i = 1; i <= model.acceptors.size(); ++i)
     keys.push_back("fA" + std::to_string(i));
+  if (HasTransport(model)) {
+    for (const TransportColumn& column : kTransportColumns) keys.emplace_back(column.key);
+  }
   return keys;
 }
 
@@ -184,6 +207,12 @@ void AppendCsvRowValues(const CarrierModel& model, const ModelRow& row,
   for (const OutputColumn& column : kOutputColumns) values.push_back(row.*column.value);
   for (SpeciesKind kind : {SpeciesKind::Donor, SpeciesKind::Acceptor}) {
     for (double fraction : Fractions(model, row, kind)) values.push_back(fraction);
+  }
+  if (HasTransport(model)) {
+    const RowTransport transport = TransportOfRow(model, row);
+    for (const TransportColumn& column : kTransportColumns) {
+      values.push_back(transport.*column.value);
+    }
   }
 }
 
@@ -203,6 +232,12 @@ std::string JsonRowFields(const CarrierModel& model, const ModelRow& row) {
   }
   text += ", \"fD\": " + JsonArray(Fractions(model, row, SpeciesKind::Donor)) +
           ", \"fA\": " + JsonArray(Fractions(model, row, SpeciesKind::Acceptor));
+  if (HasTransport(model)) {
+    const RowTransport transport = TransportOfRow(model, row);
+    for (const TransportColumn& column : kTransportColumns) {
+      text += std::string(", \"") + column.key + "\": " + JsonNumber(transport.*column.value);
+    }
+  }
   return text;
 }
 
@@ -213,7 +248,7 @@ std::string JsonModelText(const CarrierModel& model) {
          std::string(IonizationName(model.ionization)) +
          "\", \"donors\": " + JsonSpecies(model.donors) +
          ", \"acceptors\": " + JsonSpecies(model.acceptors) +
-         ", \"temperatures\": " + JsonGrid(model.grid) + JsonSettingNumbers(model) + "}";
+         ", \"temperatures\": " + JsonGrid(model.grid) + JsonSettingFields(model) + "}";
 }
 
 std::string JsonEscaped(const std::string& text) {

@@ -31,6 +31,7 @@
 #include "outputs/fit_report.h"
 #include "outputs/model_output.h"
 #include "python/model_keywords.h"
+#include "python/transport_calls.h"
 #include "settings/calculation_options.h"
 #include "settings/fit_options.h"
 #include "settings/fit_setting_table.h"
@@ -535,4 +536,5 @@ PYBIND11_MODULE(_core, module) {
   module.def("model_settings", &ModelSettingList);
   module.def("read_result_file", &ReadTable);
   module.def("write_result_file", &WriteTable);
+  DefineTransportCalls(module);
 }

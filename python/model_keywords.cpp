@@ -294,6 +294,11 @@ py::dict ModelAsKeywords(const CarrierModel& model) {
     if (setting.number != nullptr && model.*setting.number != 0) {
       keywords[py::str(KeywordOf(setting))] = model.*setting.number;
     }
+    if (setting.nameOf != nullptr) {
+      if (const std::string name = setting.nameOf(model); !name.empty()) {
+        keywords[py::str(KeywordOf(setting))] = name;
+      }
+    }
   }
   if (model.grid.kind == GridKind::List) {
     keywords["temperatures"] = py::array_t<double>(static_cast<py::ssize_t>(model.grid.list.size()),

@@ -16,6 +16,35 @@ std::string SpeciesFormProblem(const ModelSetting& setting, const std::string& v
 }
 
 // A grid: "FROM:TO:STEP", or a kind before FROM:TO:COUNT.
+std::string ReadMobility(const std::string& name, CarrierModel& model) {
+  const std::optional<MobilityModel> mobility = FindMobilityModel(name);
+  if (!mobility) return Say(kUnknownMobility, {name, MobilityModelNames()});
+  model.mobility = *mobility;
+  return {};
+}
+
+std::string MobilityOf(const CarrierModel& model) {
+  return model.mobility == MobilityModel::None ? std::string()
+                                               : std::string(MobilityModelName(model.mobility));
+}
+
+std::string ReadDopant(const std::string& name, CarrierModel& model) {
+  const std::optional<Dopant> dopant = FindDopant(name);
+  if (!dopant) return Say(kUnknownDopant, {name, DopantNames()});
+  model.dopant = *dopant;
+  return {};
+}
+
+std::string DopantOf(const CarrierModel& model) {
+  return model.dopant ? std::string(DopantName(*model.dopant)) : std::string();
+}
+
+// A name the command line gives, read into a model of its own to see whether it is known.
+std::string NameProblem(const ModelSetting& setting, const std::string& value) {
+  CarrierModel scratch;
+  return setting.readName(value, scratch);
+}
+
 std::string GridFormProblem(const ModelSetting&, const std::string& value) {
   ModelTexts alone;
   alone.temperatures = value;
@@ -165,6 +194,25 @@ constexpr ModelSetting kModelSettings[] = {
                     "Doping dependence of acceptor levels α [meV·cm]"},
      .windowTip = kScreeningTip,
      .numberProblem = ScreeningProblem},
+    {.key = "mobility",
+     .value = SettingValue::Name,
+     .valueName = "MODEL",
+     .help = {"シリコンの移動度のモデル masetti か arora: 出力に移動度, 導電率, 抵抗率, ホール係数の"
+              "列を加える (既定 none)",
+              "silicon's mobility model masetti or arora: the outputs gain the columns of the "
+              "mobilities, conductivity, resistivity and Hall coefficient (default none)"},
+     .check = NameProblem,
+     .readName = ReadMobility,
+     .nameOf = MobilityOf},
+    {.key = "dopant",
+     .value = SettingValue::Name,
+     .valueName = "NAME",
+     .help = {"ドーパント phosphorus, arsenic, boron (移動度のモデルと抵抗率の換算が区別する)",
+              "the dopant phosphorus, arsenic or boron (which the mobility models and the "
+              "resistivity conversion tell apart)"},
+     .check = NameProblem,
+     .readName = ReadDopant,
+     .nameOf = DopantOf},
     {.key = "donor",
      .value = SettingValue::Text,
      .valueName = "DE:N[:G]",

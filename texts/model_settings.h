@@ -29,7 +29,8 @@ struct ModelSetting {
   std::string_view valueName = {};  // the value's word in the usage; empty for the window's own
   MessageKind help{"", ""};         // the option's help and the keyword's line, in both languages
   // Where its text is kept: a setting given once in its own member, a repeated one in its list;
-  // a number that lands in one field of the model (number below) in ModelTexts::numbers.
+  // a number that lands in one field of the model (number below) or a name read by readName in
+  // ModelTexts::numbers.
   std::optional<std::string> ModelTexts::*text = nullptr;
   std::vector<std::string> ModelTexts::*list = nullptr;  // one that may be repeated
   std::string_view fileKey = {};                         // the project file's key of a list
@@ -48,6 +49,12 @@ struct ModelSetting {
   std::string_view windowStart = {};
   MessageKind windowLabel{"", ""}, windowName{"", ""}, windowTip{"", ""};
   std::optional<std::string> (*numberProblem)(double value) = nullptr;
+  // A name the model keeps in a field of its own (a mobility model, a dopant), its text kept in
+  // ModelTexts::numbers: how it goes into the model (what is wrong with an unknown name, or ""),
+  // and the name the model holds, empty for its default (which the JSON model and the keywords
+  // given back then leave out).
+  std::string (*readName)(const std::string& name, CarrierModel& model) = nullptr;
+  std::string (*nameOf)(const CarrierModel& model) = nullptr;
 };
 
 // Every setting, in the order of carrier-sweep's usage.

@@ -259,9 +259,13 @@ CarrierModel ReadCarrierModel(const InputTexts& inputs, const ModelTexts& option
     if (*text) ReadExcitedState(**text, separator, *species);
   }
   for (const ModelSetting& setting : ModelSettings()) {
-    if (setting.number == nullptr) continue;
-    if (const std::optional<std::string> text = SettingText(options, setting)) {
-      model.*setting.number = ParseDouble(*text, separator);
+    const std::optional<std::string> text = SettingText(options, setting);
+    if (!text) continue;
+    if (setting.number != nullptr) model.*setting.number = ParseDouble(*text, separator);
+    if (setting.readName != nullptr) {
+      if (std::string problem = setting.readName(*text, model); !problem.empty()) {
+        throw EInvalidModel(problem);
+      }
     }
   }
   model.donors.push_back(donor);

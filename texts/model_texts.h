@@ -31,8 +31,9 @@ struct ModelTexts {
   std::optional<std::string> gD, gA;      // degeneracies of the first donor and acceptor
   // Their excited states "G1:DE1" (degeneracy:meV).
   std::optional<std::string> gDExcited, gAExcited;
-  // The settings of the table of settings (model_settings.h) that land as a number in one field
-  // of the model (the levels' doping dependence), their texts by key.
+  // The settings of the table of settings (model_settings.h) without a member here: those that
+  // land as a number in one field of the model (the levels' doping dependence) and the names the
+  // table reads (the mobility model, the dopant), their texts by key.
   std::map<std::string, std::string, std::less<>> numbers;
   std::vector<std::string> donors, acceptors;  // further species, "DE:N" or "DE:N:G"
   // "FROM:TO:STEP", "log:FROM:TO:COUNT" or "inverse:FROM:TO:COUNT"

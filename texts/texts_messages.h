@@ -51,6 +51,8 @@
     "Unknown statistics: %1 (boltzmann, fermi-dirac)")                                       \
   X(kUnknownGrid, "不明な温度の格子です: %1 (linear, log, inverse)",                         \
     "Unknown temperature grid: %1 (linear, log, inverse)")                                   \
+  X(kUnknownMobility, "不明な移動度のモデルです: %1 (%2)", "Unknown mobility model: %1 (%2)") \
+  X(kUnknownDopant, "不明なドーパントです: %1 (%2)", "Unknown dopant: %1 (%2)")                \
   X(kScanForm2, "走査は NAME=lin:FROM:TO:COUNT か NAME=log:FROM:TO:COUNT の形です: %1",      \
     "A scan takes NAME=lin:FROM:TO:COUNT or NAME=log:FROM:TO:COUNT: %1")                     \
   X(kUnknownScanParameter, "不明なパラメータです: %1", "Unknown parameter: %1")              \

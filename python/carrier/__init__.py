@@ -59,6 +59,8 @@ __all__ = [
     "distribution",
     "materials",
     "defects",
+    "density_from_resistivity",
+    "resistivity_from_density",
     "read_result_file",
     "write_result_file",
 ]
@@ -464,6 +466,81 @@ def defects(path, temperatures=None, quench_from=None) -> Result:
         Fermi level.
     """
     return Result(_core.defects(_os.fspath(path), temperatures, quench_from))
+
+
+def _silicon_conversion(call, values, dopant, to_density):
+    if not isinstance(dopant, str):
+        raise TypeError(f"{call}() takes the dopant as a text (boron or phosphorus), not "
+                        f"{type(dopant).__name__}")
+    array = _np.asarray(values, dtype=float)
+    converted = _core.silicon_conversion(array.ravel(), dopant, to_density).reshape(array.shape)
+    return float(converted) if converted.ndim == 0 else converted
+
+
+def density_from_resistivity(rho, dopant):
+    """Silicon's dopant density of a resistivity at 23 °C, as ASTM F723 converts it (from
+    Thurber et al., NBS Special Publication 400-64).
+
+    Parameters
+    ----------
+    rho : float or array_like
+        The resistivity [ohm cm]: boron 1e-4 to 1e4, phosphorus 2e-4 to 4e3.
+    dopant : {"boron", "phosphorus"}
+
+    Returns
+    -------
+    float or numpy.ndarray
+        The dopant density [cm^-3], of the shape of `rho`.
+
+    Raises
+    ------
+    ValueError
+        A value outside the conversion's range (naming it), or another dopant.
+    TypeError
+        A dopant that is not a text.
+
+    Notes
+    -----
+    The two directions are fits of their own, not exact inverses: a round trip comes back
+    within 3 % for boron and 4.5 % for phosphorus.
+
+    Examples
+    --------
+    >>> import carrier
+    >>> f"{carrier.density_from_resistivity(13.31, 'boron'):.3e}"
+    '1.005e+15'
+    """
+    return _silicon_conversion("density_from_resistivity", rho, dopant, True)
+
+
+def resistivity_from_density(N, dopant):
+    """Silicon's resistivity at 23 °C of a dopant density, as ASTM F723 converts it.
+
+    Parameters
+    ----------
+    N : float or array_like
+        The dopant density [cm^-3]: boron 1e12 to 1e21, phosphorus 1e12 to 5e20.
+    dopant : {"boron", "phosphorus"}
+
+    Returns
+    -------
+    float or numpy.ndarray
+        The resistivity [ohm cm], of the shape of `N`.
+
+    Raises
+    ------
+    ValueError
+        A value outside the conversion's range (naming it), or another dopant.
+    TypeError
+        A dopant that is not a text.
+
+    Examples
+    --------
+    >>> import carrier
+    >>> round(carrier.resistivity_from_density(1e15, "phosphorus"), 3)
+    4.482
+    """
+    return _silicon_conversion("resistivity_from_density", N, dopant, False)
 
 
 def read_result_file(path, separator=".") -> Result:

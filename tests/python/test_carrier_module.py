@@ -67,6 +67,11 @@ MODELS = [
       "--gA-excited", "2:44"]),
     ({"material": "GaAs", "acceptors": [], "dED1": 5.8, "ND1": 2e15},
      ["--material", "GaAs", "--NA1", "0", "--dED1", "5.8", "--ND1", "2e15"]),
+    ({"material": "Si", "mobility": "masetti", "dopant": "arsenic", "ND1": 3e16, "NA1": 1e15},
+     ["--material", "Si", "--mobility", "masetti", "--dopant", "arsenic", "--ND1", "3e16",
+      "--NA1", "1e15"]),
+    ({"material": "Si", "mobility": "arora", "statistics": "fermi-dirac", "ND1": 1e18},
+     ["--material", "Si", "--mobility", "arora", "--statistics", "fermi-dirac", "--ND1", "1e18"]),
 ]
 
 
@@ -613,3 +618,23 @@ def test_defects_are_carrier_sweeps_to_the_last_digit():
     assert abs(nacl["EF_eV"][0] - 1.5) < 1e-4
     with pytest.raises(ValueError, match="line"):
         carrier.defects(DEFECTS / "README.md")
+
+
+def test_silicon_resistivity_converts_arrays_as_carrier_sweep_does():
+    densities = np.array([[1e13, 1e15], [1e17, 1e19]])
+    for dopant in ("boron", "phosphorus"):
+        rho = carrier.resistivity_from_density(densities, dopant)
+        assert rho.shape == densities.shape
+        for N, value in zip(densities.ravel(), rho.ravel()):
+            last = sweep("--resistivity-of", repr(float(N)), "--dopant", dopant).stdout.splitlines()[-1]
+            assert float(last) == value
+        back = carrier.density_from_resistivity(rho, dopant)
+        np.testing.assert_allclose(back, densities, rtol=0.045)
+    assert round(carrier.resistivity_from_density(1e15, "boron"), 2) == 13.31
+    assert isinstance(carrier.density_from_resistivity(1.0, "boron"), float)
+    with pytest.raises(ValueError, match="outside"):
+        carrier.density_from_resistivity([1.0, 1e5], "boron")
+    with pytest.raises(ValueError, match="boron and phosphorus"):
+        carrier.resistivity_from_density(1e16, "arsenic")
+    with pytest.raises(TypeError):
+        carrier.resistivity_from_density(1e16, 3)

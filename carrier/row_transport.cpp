@@ -1,0 +1,35 @@
+#include "carrier/row_transport.h"
+
+#include <cmath>
+
+#include "transport/conduction.h"
+
+namespace {
+
+double TotalDopants(const CarrierModel& model) {
+  double total = 0;
+  for (const auto* species : {&model.donors, &model.acceptors}) {
+    for (const DopantSpecies& s : *species) total += s.concentration;
+  }
+  return total;
+}
+
+double Mobility(const CarrierModel& model, Carrier carrier, double T, double N) {
+  if (model.mobility == MobilityModel::Arora) return AroraMobility(carrier, T, N);
+  return MasettiMobility(carrier, model.dopant.value_or(Dopant::Phosphorus), T, N);
+}
+
+}  // namespace
+
+RowTransport TransportOfRow(const CarrierModel& model, const ModelRow& row) {
+  const double N = TotalDopants(model);
+  const double charge = ConstantsOf(model.constants).elementaryCharge;
+  RowTransport t;
+  t.muN = Mobility(model, Carrier::Electron, row.T, N);
+  t.muP = Mobility(model, Carrier::Hole, row.T, N);
+  t.sigma = Conductivity(row.n, row.p, t.muN, t.muP, charge);
+  t.rho = 1 / t.sigma;
+  t.RH = HallCoefficient(row.n, row.p, t.muN / t.muP, 1, charge);
+  t.muH = std::abs(t.RH) * t.sigma;
+  return t;
+}

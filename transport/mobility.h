@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "transport/dopant.h"
+
+// Low-field mobilities [cm^2/Vs] against temperature T [K] and the total dopant density N
+// [cm^-3] (donors and acceptors together, ionized or not).
+
+enum class Carrier { Electron, Hole };
+
+// A lattice part mu300 (T / 300 K)^-k and an impurity part of Caughey and Thomas's form:
+//   mu = muMin + (mu300 (T / 300 K)^-k - muMin) / (1 + (N / nRef)^alpha),
+// the lattice part alone where nRef is 0.
+struct CaugheyThomas {
+  double mu300 = 0;  // cm^2/Vs
+  double k = 0;
+  double muMin = 0;  // cm^2/Vs
+  double nRef = 0;   // cm^-3
+  double alpha = 1;
+};
+double CaugheyThomasMobility(const CaugheyThomas& m, double T, double N);
+
+// Silicon's mobility models:
+//   masetti  Masetti, Severi and Solmi, IEEE Trans. Electron Devices 30, 764 (1983), Table I:
+//            electrons in phosphorus- or arsenic-doped silicon, holes in boron-doped; mu_max
+//            scaled by (T / 300 K)^-2.5 for electrons and ^-2.2 for holes, as device simulators
+//            take it (the published fit is of 300 K);
+//   arora    Arora, Hauser and Roulston, IEEE Trans. Electron Devices 29, 292 (1982), eqs. 8
+//            and 13 with Table 1: both carriers, 250 K to 500 K, one set for every dopant.
+enum class MobilityModel { None, Masetti, Arora };
+std::string_view MobilityModelName(MobilityModel model);  // "none", "masetti", "arora"
+std::optional<MobilityModel> FindMobilityModel(std::string_view name);
+std::string_view MobilityModelNames();  // "none|masetti|arora"
+
+// Masetti's mobility of electrons (by the donor: phosphorus, or arsenic; boron takes
+// phosphorus's set) or of holes (boron's set whatever the dopant).
+double MasettiMobility(Carrier carrier, Dopant donor, double T, double N);
+double AroraMobility(Carrier carrier, double T, double N);
