@@ -159,12 +159,14 @@ double DefaultStatesPrefactor(const Material& material) {
 }
 
 std::string_view IonizationName(Ionization ionization) {
+  if (ionization == Ionization::Altermatt) return "altermatt";
   return ionization == Ionization::Incomplete ? "incomplete" : "complete";
 }
 
 std::optional<Ionization> FindIonization(std::string_view name) {
   if (name == "incomplete") return Ionization::Incomplete;
   if (name == "complete") return Ionization::Complete;
+  if (name == "altermatt") return Ionization::Altermatt;
   return std::nullopt;
 }
 
@@ -174,7 +176,8 @@ bool IsFixedModel(const CarrierModel& model) {
          model.donors.size() == 1 && model.acceptors.size() == 1 &&
          model.donors[0].degeneracy == 1 && model.acceptors[0].degeneracy == 1 &&
          model.donors[0].excitedDegeneracy == 0 && model.acceptors[0].excitedDegeneracy == 0 &&
-         model.donorScreening == 0 && model.acceptorScreening == 0;
+         model.donorScreening == 0 && model.acceptorScreening == 0 &&
+         model.gapNarrowing == GapNarrowing::None;
 }
 
 std::optional<MaterialProblem> MaterialFiguresProblem(const Material& material) {
@@ -322,9 +325,46 @@ void ValidateModel(const CarrierModel& model) {
   if (const auto problem = MaterialOverGridProblem(model.material, model.grid)) {
     Invalid(problem->message);
   }
+  if (model.gapNarrowing != GapNarrowing::None) {
+    for (double T : GridTemperatures(model.grid)) {
+      if (const double gap = ModelGap(model, T); !(gap > 0)) {
+        Invalid(Say(kGapCloses, {model.material.name, ShortestText(T), ShortestText(gap)}));
+      }
+    }
+  }
+}
+
+namespace {
+
+double TotalDopants(const CarrierModel& model) {
+  double total = 0;
+  for (const auto* species : {&model.donors, &model.acceptors}) {
+    for (const DopantSpecies& s : *species) total += s.concentration;
+  }
+  return total;
+}
+
+}  // namespace
+
+double ModelGap(const CarrierModel& model, double T) {
+  const double gap = BandGap(model.material, T);
+  if (model.gapNarrowing == GapNarrowing::None) return gap;
+  return gap - GapNarrowingAt(model.gapNarrowing, TotalDopants(model));
+}
+
+Dopant AltermattDonor(const CarrierModel& model) {
+  return model.dopant == Dopant::Arsenic ? Dopant::Arsenic : Dopant::Phosphorus;
+}
+
+double AltermattLocalizedShare(const CarrierModel& model, bool donor, const DopantSpecies& s) {
+  return AltermattLevelOf(donor ? AltermattDonor(model) : Dopant::Boron, s.concentration)
+      .localized;
 }
 
 double EffectiveIonizationEnergy(const CarrierModel& model, bool donor, const DopantSpecies& s) {
+  if (model.ionization == Ionization::Altermatt) {
+    return AltermattLevelOf(donor ? AltermattDonor(model) : Dopant::Boron, s.concentration).energy;
+  }
   const double alpha = donor ? model.donorScreening : model.acceptorScreening;
   if (alpha == 0) return s.ionizationEnergy;
   double total = 0;

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "carrier/heavy_doping.h"
 #include "carrier/material.h"
 #include "carrier/physical_constants.h"
 #include "carrier/sweep_types.h"
@@ -24,8 +25,12 @@ std::optional<Statistics> FindStatistics(std::string_view name);
 
 // Incomplete: each species ionized as its level and EF give. Complete: every donor N+ = N and
 // every acceptor N- = N whatever EF, the textbook comparison.
-enum class Ionization { Incomplete, Complete };
-std::string_view IonizationName(Ionization ionization);  // "incomplete", "complete"
+// Altermatt: silicon's dopants at high doping (carrier/heavy_doping.h), the levels and the share
+// of localized states of Altermatt et al. for each species by its density, the donors as
+// phosphorus or arsenic (by the model's dopant), the acceptors as boron.
+enum class Ionization { Incomplete, Complete, Altermatt };
+// "incomplete", "complete", "altermatt"
+std::string_view IonizationName(Ionization ionization);
 std::optional<Ionization> FindIonization(std::string_view name);
 
 struct DopantSpecies {
@@ -94,7 +99,17 @@ struct CarrierModel {
   // dopant a mobility model tells apart (phosphorus where none is named).
   MobilityModel mobility = MobilityModel::None;
   std::optional<Dopant> dopant;
+  // The gap narrowed at the total dopant density (the material's gap less it at every T).
+  GapNarrowing gapNarrowing = GapNarrowing::None;
 };
+
+// The gap of the model at T [eV]: the material's, less its narrowing.
+double ModelGap(const CarrierModel& model, double T);
+
+// The donors' dopant under Altermatt's ionization: phosphorus unless the model names arsenic.
+Dopant AltermattDonor(const CarrierModel& model);
+// The share of a species' states localized at its level under Altermatt's ionization.
+double AltermattLocalizedShare(const CarrierModel& model, bool donor, const DopantSpecies& s);
 
 // The ionization energy a species has in the model (meV): its own, lowered by the doping as
 // donorScreening or acceptorScreening say.

@@ -21,7 +21,7 @@ EnergyDistribution DistributionAt(const CarrierModel& model, double T, double EF
   d.T = T;
   d.EF = EF;
   d.kT = constants.boltzmann * T;
-  d.Ec = BandGap(model.material, T);
+  d.Ec = ModelGap(model, T);
   const double logNc = LogConductionStates(model.material, constants.statesPrefactor, T);
   const double logNv = LogValenceStates(model.material, constants.statesPrefactor, T);
   const double etaN = (EF - d.Ec) / d.kT, etaP = -EF / d.kT;

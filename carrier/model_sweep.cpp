@@ -93,7 +93,7 @@ struct LogSpecies {
 
 // The material at T: its gap and ln Nc, ln Nv.
 BandEdgesAt BandEdgesAtT(const CarrierModel& model, const PhysicalConstants& constants, double T) {
-  return {BandGap(model.material, T),
+  return {ModelGap(model, T),
           LogConductionStates(model.material, constants.statesPrefactor, T),
           LogValenceStates(model.material, constants.statesPrefactor, T)};
 }
@@ -115,19 +115,34 @@ struct Temperature {
       logNcKane = logNc + LogBandIntegral(statistics, 0, kane, false).value;
     }
     for (const DopantSpecies& s : model.donors) {
-      donors.push_back({s.concentration, std::log(s.concentration), std::log(DegeneracyAt(s, kT)),
-                        Eg - kMilliToElectronVolt * EffectiveIonizationEnergy(model, true, s)});
+      AddSpecies(model, true, s, Eg - kMilliToElectronVolt * EffectiveIonizationEnergy(model, true, s),
+                 donors);
     }
     for (const DopantSpecies& s : model.acceptors) {
-      acceptors.push_back({s.concentration, std::log(s.concentration),
-                           std::log(DegeneracyAt(s, kT)),
-                           kMilliToElectronVolt * EffectiveIonizationEnergy(model, false, s)});
+      AddSpecies(model, false, s, kMilliToElectronVolt * EffectiveIonizationEnergy(model, false, s),
+                 acceptors);
     }
     double totalDonors = 0, totalAcceptors = 0;
     for (const DopantSpecies& s : model.donors) totalDonors += s.concentration;
     for (const DopantSpecies& s : model.acceptors) totalAcceptors += s.concentration;
     const double larger = std::max(totalDonors, totalAcceptors);
     compensated = larger > 0 && std::abs(totalDonors - totalAcceptors) <= kCompensated * larger;
+  }
+
+  // A species at its level; under Altermatt's ionization its localized share there and the rest,
+  // merged with the band, as a species whose level lies out of reach (ionized at any EF).
+  void AddSpecies(const CarrierModel& model, bool donor, const DopantSpecies& s, double level,
+                  std::vector<LogSpecies>& species) const {
+    const double logDegeneracy = std::log(DegeneracyAt(s, kT));
+    if (model.ionization != Ionization::Altermatt) {
+      species.push_back({s.concentration, std::log(s.concentration), logDegeneracy, level});
+      return;
+    }
+    const double b = AltermattLocalizedShare(model, donor, s);
+    const double localized = b * s.concentration, merged = s.concentration - localized;
+    constexpr double kOutOfReach = std::numeric_limits<double>::infinity();
+    species.push_back({localized, std::log(localized), logDegeneracy, level});
+    species.push_back({merged, std::log(merged), 0.0, donor ? kOutOfReach : -kOutOfReach});
   }
 
   double LogOccupancy(double eta) const {
@@ -429,14 +444,15 @@ double IonizedFraction(const CarrierModel& model, const ModelRow& row, SpeciesKi
                        std::size_t index) {
   if (model.ionization == Ionization::Complete) return 1;
   const double kT = ConstantsOf(model.constants).boltzmann * row.T;
-  if (kind == SpeciesKind::Donor) {
-    const DopantSpecies& s = model.donors.at(index);
-    const double level = row.Eg - kMilliToElectronVolt * EffectiveIonizationEnergy(model, true, s);
-    return std::exp(-Softplus(std::log(DegeneracyAt(s, kT)) + (row.EF - level) / kT));
-  }
-  const DopantSpecies& s = model.acceptors.at(index);
-  const double level = kMilliToElectronVolt * EffectiveIonizationEnergy(model, false, s);
-  return std::exp(-Softplus(std::log(DegeneracyAt(s, kT)) + (level - row.EF) / kT));
+  const bool donor = kind == SpeciesKind::Donor;
+  const DopantSpecies& s = donor ? model.donors.at(index) : model.acceptors.at(index);
+  const double energy = kMilliToElectronVolt * EffectiveIonizationEnergy(model, donor, s);
+  const double z = donor ? row.EF - (row.Eg - energy) : energy - row.EF;
+  const double atLevel = std::exp(-Softplus(std::log(DegeneracyAt(s, kT)) + z / kT));
+  if (model.ionization != Ionization::Altermatt) return atLevel;
+  // The merged share is ionized whatever EF.
+  const double b = AltermattLocalizedShare(model, donor, s);
+  return (1 - b) + b * atLevel;
 }
 
 namespace {

@@ -400,9 +400,10 @@ FitResult FitFrom(const FitRequest& request, const std::vector<ParameterRef>& re
                   const FitState& start) {
   const std::size_t n = request.data.T.size(), p = refs.size();
   FitContext context{&request, &refs, start, false, nullptr, {}};
-  // The material stays as it is unless its gap is fitted: its states and gap at the data's
-  // temperatures are formed once.
-  if (std::none_of(refs.begin(), refs.end(),
+  // The material stays as it is unless its gap is fitted, or narrowed by the doping that is:
+  // its states and gap at the data's temperatures are formed once.
+  if (start.model.gapNarrowing == GapNarrowing::None &&
+      std::none_of(refs.begin(), refs.end(),
                    [](const ParameterRef& ref) { return ref.extra && ref.extra->movesBands; })) {
     CarrierModel atData = start.model;
     atData.grid = ListGrid(request.data.T);

@@ -28,6 +28,19 @@ std::string MobilityOf(const CarrierModel& model) {
                                                : std::string(MobilityModelName(model.mobility));
 }
 
+std::string ReadGapNarrowing(const std::string& name, CarrierModel& model) {
+  const std::optional<GapNarrowing> narrowing = FindGapNarrowing(name);
+  if (!narrowing) return Say(kUnknownGapNarrowing, {name, GapNarrowingNames()});
+  model.gapNarrowing = *narrowing;
+  return {};
+}
+
+std::string GapNarrowingOf(const CarrierModel& model) {
+  return model.gapNarrowing == GapNarrowing::None
+             ? std::string()
+             : std::string(GapNarrowingName(model.gapNarrowing));
+}
+
 std::string ReadDopant(const std::string& name, CarrierModel& model) {
   const std::optional<Dopant> dopant = FindDopant(name);
   if (!dopant) return Say(kUnknownDopant, {name, DopantNames()});
@@ -142,8 +155,10 @@ constexpr ModelSetting kModelSettings[] = {
     {.key = "ionization",
      .value = SettingValue::Name,
      .valueName = "I",
-     .help = {"incomplete または complete (既定 incomplete)",
-              "incomplete or complete (default incomplete)"},
+     .help = {"incomplete, complete, または altermatt (高濃度のシリコン: Altermatt らの準位と"
+              "局在する割合; --dopant がドナーを選ぶ) (既定 incomplete)",
+              "incomplete, complete, or altermatt (silicon at high doping: Altermatt et al.'s "
+              "levels and localized shares; --dopant names the donor) (default incomplete)"},
      .text = &ModelTexts::ionization},
     {.key = "gD",
      .valueName = "G",
@@ -204,6 +219,15 @@ constexpr ModelSetting kModelSettings[] = {
      .check = NameProblem,
      .readName = ReadMobility,
      .nameOf = MobilityOf},
+    {.key = "gap-narrowing",
+     .value = SettingValue::Name,
+     .valueName = "MODEL",
+     .help = {"ドーパントの全濃度によるバンドギャップの縮小 slotboom か del-alamo (既定 none)",
+              "the band gap's narrowing by the total dopant density: slotboom or del-alamo "
+              "(default none)"},
+     .check = NameProblem,
+     .readName = ReadGapNarrowing,
+     .nameOf = GapNarrowingOf},
     {.key = "dopant",
      .value = SettingValue::Name,
      .valueName = "NAME",

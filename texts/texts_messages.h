@@ -45,8 +45,10 @@
   X(kUnknownMaterial, "不明な材料です: %1 (%2)", "Unknown material: %1 (%2)")                \
   X(kUnknownConstants, "不明な定数の組です: %1 (codata, fixed)",                             \
     "Unknown set of constants: %1 (codata, fixed)")                                          \
-  X(kUnknownIonization, "不明なイオン化の扱いです: %1 (incomplete, complete)",               \
-    "Unknown ionization: %1 (incomplete, complete)")                                         \
+  X(kUnknownIonization, "不明なイオン化の扱いです: %1 (incomplete, complete, altermatt)",    \
+    "Unknown ionization: %1 (incomplete, complete, altermatt)")                              \
+  X(kUnknownGapNarrowing, "不明なバンドギャップの縮小です: %1 (%2)",                         \
+    "Unknown band-gap narrowing: %1 (%2)")                                                   \
   X(kUnknownStatistics, "不明な統計です: %1 (boltzmann, fermi-dirac)",                       \
     "Unknown statistics: %1 (boltzmann, fermi-dirac)")                                       \
   X(kUnknownGrid, "不明な温度の格子です: %1 (linear, log, inverse)",                         \

@@ -338,6 +338,26 @@ TEST(FitModel, ExactDataConvergeAtOnce) {
   EXPECT_LT(result.rmsLogResidual, 1e-12);
 }
 
+// A gap narrowed by the doping moves with the fitted concentration: the minority holes of data
+// made with it (p = ni^2 / n, ni narrowed) give back their doping from a start a factor of 3 away.
+TEST(FitModel, AGapNarrowedByTheDopingFollowsTheFit) {
+  CarrierModel truth = Silicon(3e18, 1e14);
+  truth.gapNarrowing = GapNarrowing::DelAlamo;
+  truth.grid = SpacedGrid(GridKind::Inverse, 200, 500, 20);
+  FitRequest request;
+  request.data.carrier = MeasuredCarrier::Holes;
+  RunGeneralModelSweep(truth, [&](const ModelRow& row) {
+    request.data.T.push_back(row.T);
+    request.data.density.push_back(row.p);
+  });
+  request.model = truth;
+  request.model.donors[0].concentration = 1e18;
+  request.parameters = {"ND1"};
+  const FitResult result = FitModel(request);
+  ASSERT_TRUE(result.Converged()) << FitStatusText(result);
+  EXPECT_NEAR(Named(result, "ND1").value / 3e18, 1, 1e-6);
+}
+
 }  // namespace
 
 namespace {

@@ -72,6 +72,11 @@ MODELS = [
       "--NA1", "1e15"]),
     ({"material": "Si", "mobility": "arora", "statistics": "fermi-dirac", "ND1": 1e18},
      ["--material", "Si", "--mobility", "arora", "--statistics", "fermi-dirac", "--ND1", "1e18"]),
+    ({"material": "Si", "ionization": "altermatt", "gap_narrowing": "slotboom", "dopant": "arsenic",
+      "statistics": "fermi-dirac", "ND1": 5e18, "gD": 2, "NA1": 1e17, "gA": 4},
+     ["--material", "Si", "--ionization", "altermatt", "--gap-narrowing", "slotboom", "--dopant",
+      "arsenic", "--statistics", "fermi-dirac", "--ND1", "5e18", "--gD", "2", "--NA1", "1e17",
+      "--gA", "4"]),
 ]
 
 

@@ -1091,6 +1091,16 @@ class MainWindowTest : public QObject {
     good.accept();
     QCOMPARE(good.result(), int(QDialog::Accepted));
     QVERIFY(boxes.boxes.empty());
+    // Settings the dialog has no field for (a project file's mobility model, dopant and gap
+    // narrowing) come back from it as they were given; Altermatt's ionization is one of its list.
+    ModelTexts given;
+    given.material = "Si";
+    given.ionization = "altermatt";
+    given.numbers = {{"mobility", "masetti"}, {"dopant", "arsenic"}, {"gap-narrowing", "slotboom"}};
+    ModelDialog kept;
+    kept.SetTexts(given);
+    QCOMPARE(kept.Texts().numbers, given.numbers);
+    QCOMPARE(kept.Texts().ionization, given.ionization);
   }
 
   // Rows that are not neutral fill the table as the model gives them; the line under it names

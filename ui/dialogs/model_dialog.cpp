@@ -120,6 +120,7 @@ void ModelDialog::MakeChoices() {
   IonizationChoice = NewTranslatedList(this);
   IonizationChoice->addItem(tr("不完全電離"), QStringLiteral("incomplete"));
   IonizationChoice->addItem(tr("完全電離"), QStringLiteral("complete"));
+  IonizationChoice->addItem(tr("Altermatt (高濃度のシリコン)"), QStringLiteral("altermatt"));
   Material->setToolTip(
       tr("材料: プログラムの材料、ユーザーの材料、合金、ユーザー定義 "
          "(それぞれの数値と出典は一覧の項目の上に)"));
@@ -127,7 +128,8 @@ void ModelDialog::MakeChoices() {
   StatisticsChoice->setToolTip(
       tr("キャリアの統計: ボルツマン (非縮退の近似) かフェルミ・ディラック (縮退した試料にも)"));
   IonizationChoice->setToolTip(
-      tr("ドナーとアクセプタの電離: 準位から求める (不完全) か、すべて電離 (完全)"));
+      tr("ドナーとアクセプタの電離: 準位から求める (不完全)、すべて電離 (完全)、または高濃度の"
+         "シリコンで準位と局在する割合が濃度で変わる (Altermatt ら 2006)"));
 }
 
 // The first donor's and acceptor's degeneracy and excited state, and the fields the settings'
@@ -414,10 +416,14 @@ ModelTexts ModelDialog::Texts() const {
     (kind != nullptr && kind->currentIndex() == 1 ? texts.acceptors : texts.donors)
         .push_back(species);
   }
+  for (const ModelSetting& setting : ModelSettings()) {
+    if (setting.readName != nullptr) SetSettingText(texts, setting, SettingText(setTexts_, setting));
+  }
   return texts;
 }
 
 void ModelDialog::SetTexts(const ModelTexts& texts) {
+  setTexts_ = texts;
   const auto textOf = [](const std::optional<std::string>& value, const char* fallback) {
     return QString::fromStdString(value.value_or(fallback));
   };

@@ -73,6 +73,9 @@ class ModelDialog : public QDialog {
   // The fields of the table's settings, each with its setting.
   std::vector<std::pair<const ModelSetting*, QLineEdit*>>
       settingFields_;  // the fields and their labels, which name them in messages
+  // The texts last set, which keep the settings the dialog has no field for (the mobility model,
+  // the dopant, the gap's narrowing: named by the command lines, Python and the project file).
+  ModelTexts setTexts_;
   void MakeChoices();
   void MakeSpeciesFields();
   void MakeGridFields();

@@ -767,10 +767,6 @@
         <translation>The carriers&apos; statistics: Boltzmann (the non-degenerate approximation) or Fermi-Dirac (degenerate samples too)</translation>
     </message>
     <message>
-        <source>ドナーとアクセプタの電離: 準位から求める (不完全) か、すべて電離 (完全)</source>
-        <translation>The donors&apos; and acceptors&apos; ionization: from their levels (incomplete), or all ionized (complete)</translation>
-    </message>
-    <message>
         <source>ドナー (ΔED1, ND1) の縮退度 g (既定 1)</source>
         <translation>The degeneracy g of the donor (ΔED1, ND1) (default 1)</translation>
     </message>
@@ -789,6 +785,14 @@
     <message>
         <source>最後の温度 [K] (対数と 1/T のとき)</source>
         <translation>The last temperature [K] (grids in log T and 1/T)</translation>
+    </message>
+    <message>
+        <source>Altermatt (高濃度のシリコン)</source>
+        <translation>Altermatt (heavily doped silicon)</translation>
+    </message>
+    <message>
+        <source>ドナーとアクセプタの電離: 準位から求める (不完全)、すべて電離 (完全)、または高濃度のシリコンで準位と局在する割合が濃度で変わる (Altermatt ら 2006)</source>
+        <translation>The donors&apos; and acceptors&apos; ionization: from their levels (incomplete), all ionized (complete), or heavily doped silicon whose levels and localized shares change with the density (Altermatt et al. 2006)</translation>
     </message>
 </context>
 <context>
