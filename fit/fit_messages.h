@@ -71,6 +71,15 @@
   X(kMeasuredHall, "ホール係数は有限の値にしてください: %1",                                                                         \
     "The Hall coefficient must be finite: %1")                                                                                       \
   X(kMeasuredSigmaAbsolute, "sigma は正にしてください: %1", "sigma must be positive: %1")                                            \
+  X(kMeasuredConductivity, "抵抗率と導電率は正の有限の値にしてください: %1",                                                         \
+    "A resistivity or conductivity must be positive and finite: %1")                                                                \
+  X(kBarNeedsGeometry, "試料の電圧 Vsample_V には --current, --length, --width, --thickness が要ります",                             \
+    "A sample's voltage Vsample_V needs --current, --length, --width and --thickness")                                              \
+  X(kVanDerPauwNeedsThickness, "van der Pauw の抵抗 Rvdp1_ohm, Rvdp2_ohm には 2 つとも、そして --thickness が要ります",              \
+    "Van der Pauw's resistances need both columns, Rvdp1_ohm and Rvdp2_ohm, and --thickness")                                       \
+  X(kVanDerPauwResistance, "van der Pauw の抵抗は正の有限の値にしてください: %1",                                                     \
+    "Van der Pauw's resistances must be positive and finite: %1")                                                                   \
+  X(kMeasuredRhoRel, "rho_rel は正の値にしてください: %1", "rho_rel must be positive: %1")                                          \
   X(kHallStartFromData,                                                                                                              \
     "--fit-start data は密度のデータから推定します: ホール係数では開始値を与えてください",                                           \
     "--fit-start data estimates from densities: for Hall coefficients give the start values")                                        \
@@ -85,6 +94,11 @@
     "the range of numbers")                                                                                                          \
   X(kMobilityRatioUse, "b はホール係数のデータでだけ当てはめられます",                                                               \
     "b can be fitted only to Hall coefficients")                                                                                     \
+  X(kRatioFromMobilities,                                                                                                            \
+    "導電率とともに当てはめるときは b は移動度から決まります: b の代わりに mu_n300, mu_p300 を当てはめてください",                   \
+    "With the conductivity the mobilities give b: fit mu_n300 and mu_p300 in place of b")                                          \
+  X(kMobilitiesUse, "%1 はホール係数と導電率 (または抵抗率) のデータでだけ当てはめられます",                                          \
+    "%1 can be fitted only to Hall coefficients with the conductivity (or resistivity)")                                            \
   X(kFitWarnChi2,                                                                                                                    \
     "χ²/自由度 = %1: 与えた sigma_rel が正しければ、これほどのずれが偶然に起こる確率は %2 です。" \
     "モデルはデータを誤差の範囲で表していません",                                                                                    \

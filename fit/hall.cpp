@@ -63,6 +63,10 @@ MobilityRatio ReadMobilityRatio(const std::string& text, std::string_view separa
   return ratio;
 }
 
+double PowerLawMobilities::ElectronsAt(double T) const { return muN300 * std::pow(T / 300, -kN); }
+
+double PowerLawMobilities::HolesAt(double T) const { return muP300 * std::pow(T / 300, -kP); }
+
 double HallCoefficientAt(double n, double p, double T, const HallSettings& hall,
                          double elementaryCharge) {
   return HallCoefficient(n, p, hall.mobilityRatio.At(T), hall.hallFactor, elementaryCharge);

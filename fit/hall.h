@@ -26,11 +26,22 @@ struct MobilityRatio {
 // 300 K.
 MobilityRatio ReadMobilityRatio(const std::string& text, std::string_view separator);
 
+// The electrons' and the holes' mobilities as power laws mu300 (T / 300 K)^-k [cm^2/Vs], which a
+// fit of the conductivity beside the Hall coefficient takes (their ratio then is b).
+struct PowerLawMobilities {
+  double muN300 = 1000, kN = 1.5;
+  double muP300 = 400, kP = 1.5;
+  double ElectronsAt(double T) const;
+  double HolesAt(double T) const;
+};
+
 // What turns a model's n and p into what a Hall measurement gives: the mobility ratio b (for Hall
-// coefficients) and the Hall factor r_H (Hall densities are n / r_H and p / r_H).
+// coefficients) and the Hall factor r_H (Hall densities are n / r_H and p / r_H); and the
+// mobilities, which give b and the conductivity where the data have it too.
 struct HallSettings {
   MobilityRatio mobilityRatio;
   double hallFactor = 1;
+  PowerLawMobilities mobilities;
 };
 
 // What is wrong with the settings, or "": a Hall factor that is not positive and finite.
@@ -40,11 +51,15 @@ std::string HallSettingsProblem(const HallSettings& hall);
 double HallCoefficientAt(double n, double p, double T, const HallSettings& hall,
                          double elementaryCharge);
 
-// The sample a Hall voltage is measured on: R_H = V_H d / (I B).
+// The sample a Hall voltage is measured on: R_H = V_H d / (I B); and its resistivity from the
+// voltage over a bar's length L at its width w, rho = V w d / (I L), or from van der Pauw's
+// resistances with d. 0: not given.
 struct HallGeometry {
   double current = 0;    // A
   double field = 0;      // T
   double thickness = 0;  // m
+  double length = 0;     // m
+  double width = 0;      // m
 };
 
 // A measured quantity with its unit: a number, optionally followed (with or without a space) by

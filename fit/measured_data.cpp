@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "base/exceptions.h"
 #include "carrier/carrier_messages.h"
 #include "carrier/carrier_model.h"
 #include "fit/fit_messages.h"
+#include "fit/sample_resistivity.h"
 #include "number_texts/number_format.h"
 #include "number_texts/number_parse.h"
 #include "number_texts/regular_file.h"
@@ -76,6 +78,28 @@ struct Columns {
   double densityScale = 1;  // to cm^-3 or cm^3/C
   MeasuredQuantity quantity = MeasuredQuantity::Density;
   int sigmaAbsolute = -1;  // the column of `sigma`
+  // The conductivity's column (the first of van der Pauw's two), what it holds and the factor
+  // that turns it into S/cm or ohm cm; the second van der Pauw column; rho_rel's column.
+  int conductivity = -1, secondResistance = -1, conductivitySigma = -1;
+  enum class Form { Conductivity, Resistivity, BarVoltage, VanDerPauw } form = Form::Conductivity;
+  double conductivityScale = 1;
+  HallGeometry sample;
+};
+
+// The conductivity headings: what each holds and its factor to S/cm or ohm cm (a bar's voltage and
+// van der Pauw's resistances give ohm m with the sample's lengths in m).
+struct ConductivityHeading {
+  const char* name;
+  Columns::Form form;
+  double factor;
+};
+constexpr ConductivityHeading kConductivityHeadings[] = {
+    {"sigma_S_cm", Columns::Form::Conductivity, 1},
+    {"sigma_S_m", Columns::Form::Conductivity, 1e-2},
+    {"rho_ohm_cm", Columns::Form::Resistivity, 1},
+    {"rho_ohm_m", Columns::Form::Resistivity, 1e2},
+    {"Vsample_V", Columns::Form::BarVoltage, 1e2},
+    {"Rvdp1_ohm", Columns::Form::VanDerPauw, 1e2},
 };
 
 // The Hall headings: the factor to cm^3/C, or to volts for a Hall voltage.
@@ -206,12 +230,51 @@ namespace {
   throw EInvalidModel(Say(kMeasuredDataLine, {name, std::to_string(line), what}));
 }
 
+// A bar's voltage wants the sample's current and lengths, van der Pauw's resistances both
+// columns and the thickness; the sample is kept in the columns for them.
+void CheckSampleColumns(Columns& columns, const HallGeometry* geometry, const std::string& name,
+                        std::size_t lineNumber) {
+  const bool vanDerPauw = columns.conductivity >= 0 && columns.form == Columns::Form::VanDerPauw;
+  if (vanDerPauw != (columns.secondResistance >= 0) ||
+      (vanDerPauw && (geometry == nullptr || !(geometry->thickness > 0)))) {
+    FailAt(name, lineNumber, Say(kVanDerPauwNeedsThickness));
+  }
+  if (columns.conductivity >= 0 && columns.form == Columns::Form::BarVoltage &&
+      (geometry == nullptr || !(geometry->current > 0 && geometry->length > 0 &&
+                                geometry->width > 0 && geometry->thickness > 0))) {
+    FailAt(name, lineNumber, Say(kBarNeedsGeometry));
+  }
+  if (geometry != nullptr) columns.sample = *geometry;
+}
+
+// The conductivity of a line [S/cm] from its column(s), by the form the heading named; NaN where
+// the numbers give none.
+double ConductivityOfLine(const Columns& columns, double value, double secondResistance) {
+  const HallGeometry& sample = columns.sample;
+  switch (columns.form) {
+    case Columns::Form::Conductivity:
+      return value * columns.conductivityScale;
+    case Columns::Form::Resistivity:
+      return 1 / (value * columns.conductivityScale);
+    case Columns::Form::BarVoltage:
+      return 1 / (BarResistivity(value, sample.current, sample.length, sample.width,
+                                 sample.thickness) *
+                  columns.conductivityScale);
+    case Columns::Form::VanDerPauw:
+      return 1 / (VanDerPauwResistivity(value, secondResistance, sample.thickness) *
+                  columns.conductivityScale);
+  }
+  return std::numeric_limits<double>::quiet_NaN();
+}
+
 // The columns a heading names (line 0 for the heading assumed for the file); a Hall voltage's
 // column sets `fromHallVoltage`.
 Columns ColumnsOfHeading(const std::vector<std::string>& fields, const std::string& name,
                          std::size_t lineNumber, const HallGeometry* geometry,
                          bool& fromHallVoltage) {
-  Columns columns = {-1, -1, -1, MeasuredCarrier::Electrons, fields.size()};
+  Columns columns;
+  columns.T = columns.density = -1;
+  columns.count = fields.size();
   for (int i = 0; i < static_cast<int>(fields.size()); ++i) {
     const std::string& field = fields[static_cast<std::size_t>(i)];
     if (IsTemperatureHeading(field)) {
@@ -226,7 +289,10 @@ Columns ColumnsOfHeading(const std::vector<std::string>& fields, const std::stri
       columns.quantity = MeasuredQuantity::HallCoefficient;
       columns.densityScale = hall->factor;
       if (hall->voltage) {
-        if (geometry == nullptr) FailAt(name, lineNumber, Say(kHallVoltageNeedsGeometry));
+        if (geometry == nullptr || !(geometry->current > 0 && geometry->field > 0 &&
+                                     geometry->thickness > 0)) {
+          FailAt(name, lineNumber, Say(kHallVoltageNeedsGeometry));
+        }
         // V_H d / (I B) in m^3/C, then in cm^3/C.
         columns.densityScale *= geometry->thickness / (geometry->current * geometry->field) * 1e6;
         fromHallVoltage = true;
@@ -235,9 +301,18 @@ Columns ColumnsOfHeading(const std::vector<std::string>& fields, const std::stri
       columns.sigmaAbsolute = i;
     } else if (field == "sigma_rel") {
       columns.sigma = i;
+    } else if (const ConductivityHeading* c = HeadingNamed(kConductivityHeadings, field)) {
+      columns.conductivity = i;
+      columns.form = c->form;
+      columns.conductivityScale = c->factor;
+    } else if (field == "Rvdp2_ohm") {
+      columns.secondResistance = i;
+    } else if (field == "rho_rel") {
+      columns.conductivitySigma = i;
     }
   }
   if (columns.T < 0 || columns.density < 0) FailAt(name, lineNumber, Say(kMeasuredHeading));
+  CheckSampleColumns(columns, geometry, name, lineNumber);
   return columns;
 }
 
@@ -292,6 +367,31 @@ void TakeDataLine(const std::vector<std::string>& fields, const Columns& columns
   data.T.push_back(T);
   data.density.push_back(density);
   if (columns.sigma >= 0) data.sigma.push_back(sigma);
+  if (columns.conductivity >= 0) {
+    const double value = number(columns.conductivity);
+    double second = 0;
+    if (columns.form == Columns::Form::VanDerPauw) {
+      second = number(columns.secondResistance);
+      for (const int column : {columns.conductivity, columns.secondResistance}) {
+        const double resistance = column == columns.conductivity ? value : second;
+        if (!std::isfinite(resistance) || !(resistance > 0)) {
+          FailAt(name, lineNumber, Say(kVanDerPauwResistance, {field(column)}));
+        }
+      }
+    }
+    const double conductivity = ConductivityOfLine(columns, value, second);
+    if (!std::isfinite(conductivity) || !(conductivity > 0)) {
+      FailAt(name, lineNumber, Say(kMeasuredConductivity, {field(columns.conductivity)}));
+    }
+    data.conductivity.push_back(conductivity);
+  }
+  if (columns.conductivitySigma >= 0) {
+    const double relative = number(columns.conductivitySigma);
+    if (!std::isfinite(relative) || !(relative >= kSmallestRelativeSigma)) {
+      FailAt(name, lineNumber, Say(kMeasuredRhoRel, {field(columns.conductivitySigma)}));
+    }
+    data.conductivitySigma.push_back(relative);
+  }
 }
 
 }  // namespace
@@ -343,6 +443,11 @@ MeasuredData ParseMeasuredData(const std::string& text, const std::string& name,
   }
   data.carrier = columns.carrier;
   data.quantity = columns.quantity;
+  if (columns.conductivity >= 0 && columns.form == Columns::Form::BarVoltage) {
+    data.resistivityFrom = SampleResistivity::Bar;
+  } else if (columns.conductivity >= 0 && columns.form == Columns::Form::VanDerPauw) {
+    data.resistivityFrom = SampleResistivity::VanDerPauw;
+  }
   if (data.T.empty()) throw EInvalidModel(Say(kMeasuredEmpty, {name}));
   return data;
 }

@@ -10,6 +10,10 @@
 enum class MeasuredCarrier { Electrons, Holes };
 enum class MeasuredQuantity { Density, HallCoefficient };
 
+// Where a resistivity came from when the sample's figures made it: a bar's voltage, or van der
+// Pauw's resistances.
+enum class SampleResistivity { None, Bar, VanDerPauw };
+
 struct MeasuredData {
   MeasuredCarrier carrier = MeasuredCarrier::Electrons;  // of a density
   MeasuredQuantity quantity = MeasuredQuantity::Density;
@@ -19,6 +23,14 @@ struct MeasuredData {
   std::vector<double> sigmaAbsolute;  // or the uncertainty in the values' unit; empty: none
   bool Hall() const { return quantity == MeasuredQuantity::HallCoefficient; }
   bool fromHallVoltage = false;  // the Hall coefficients came from a Hall voltage
+  // The conductivity at each point [S/cm] where the data give it (as a resistivity, a
+  // conductivity, a bar's voltage or van der Pauw's resistances), with its relative standard
+  // uncertainty (empty: none given); empty without.
+  std::vector<double> conductivity;
+  std::vector<double> conductivitySigma;
+  SampleResistivity resistivityFrom = SampleResistivity::None;
+  // Hall coefficients with the conductivity: a fit of both with the mobilities.
+  bool Joint() const { return Hall() && !conductivity.empty(); }
 };
 
 inline constexpr std::size_t kMostMeasuredRows = 100000;

@@ -42,29 +42,49 @@ struct FitState {
 };
 
 // A parameter beside the model's inputs, described once: its name and unit, whether it is fitted
-// as it is (an energy in eV) or in ln, whether only a fit of Hall coefficients has it, whether
-// moving it moves the material's bands, and where its value lives in what the fit moves.
+// as it is (an energy in eV, an exponent) or in ln, which data have it (any, Hall coefficients,
+// or Hall coefficients with the conductivity), whether moving it moves the material's bands,
+// whether it may take any sign, and where its value lives in what the fit moves.
+enum class ParameterData { Any, Hall, Joint };
 struct ExtraParameter {
   std::string_view name, unit;
-  bool energy, hallOnly, movesBands;
+  bool linear;
+  ParameterData data;
+  bool movesBands, anySign;
   double (*value)(const FitState& state);
   void (*set)(FitState& state, double value);
 };
 constexpr ExtraParameter kExtraParameters[] = {
     // The material's gap at 0 K: a named material (a preset, an alloy, one of a materials file)
     // keeps its name and every other figure, reported with the gap it was given.
-    {"Eg0", "eV", true, false, true, [](const FitState& s) { return s.model.material.Eg0; },
+    {"Eg0", "eV", true, ParameterData::Any, true, false,
+     [](const FitState& s) { return s.model.material.Eg0; },
      [](FitState& s, double v) {
        Material& material = s.model.material;
        material.Eg0 = v;
        material.gapGiven = material.builtIn || !material.file.empty();
      }},
     // The Hall factor r_H.
-    {"rH", "", false, false, false, [](const FitState& s) { return s.hall.hallFactor; },
+    {"rH", "", false, ParameterData::Any, false, false,
+     [](const FitState& s) { return s.hall.hallFactor; },
      [](FitState& s, double v) { s.hall.hallFactor = v; }},
     // The mobility ratio's leading coefficient b (B, B0 or B300).
-    {"b", "", false, true, false, [](const FitState& s) { return s.hall.mobilityRatio.b0; },
+    {"b", "", false, ParameterData::Hall, false, false,
+     [](const FitState& s) { return s.hall.mobilityRatio.b0; },
      [](FitState& s, double v) { s.hall.mobilityRatio.b0 = v; }},
+    // The mobilities' power laws, fitted with the conductivity.
+    {"mu_n300", "cm2/Vs", false, ParameterData::Joint, false, false,
+     [](const FitState& s) { return s.hall.mobilities.muN300; },
+     [](FitState& s, double v) { s.hall.mobilities.muN300 = v; }},
+    {"k_n", "", true, ParameterData::Joint, false, true,
+     [](const FitState& s) { return s.hall.mobilities.kN; },
+     [](FitState& s, double v) { s.hall.mobilities.kN = v; }},
+    {"mu_p300", "cm2/Vs", false, ParameterData::Joint, false, false,
+     [](const FitState& s) { return s.hall.mobilities.muP300; },
+     [](FitState& s, double v) { s.hall.mobilities.muP300 = v; }},
+    {"k_p", "", true, ParameterData::Joint, false, true,
+     [](const FitState& s) { return s.hall.mobilities.kP; },
+     [](FitState& s, double v) { s.hall.mobilities.kP = v; }},
 };
 
 const ExtraParameter* FindExtra(std::string_view name) {
@@ -108,9 +128,17 @@ std::vector<ParameterRef> References(const FitRequest& request) {
   for (const std::string& name : request.parameters) {
     ParameterRef ref;
     if (const ExtraParameter* extra = FindExtra(name)) {
-      if (extra->hallOnly && !request.data.Hall()) throw EInvalidModel(Say(kMobilityRatioUse));
+      if (extra->data == ParameterData::Hall && !request.data.Hall()) {
+        throw EInvalidModel(Say(kMobilityRatioUse));
+      }
+      if (extra->data == ParameterData::Hall && request.data.Joint()) {
+        throw EInvalidModel(Say(kRatioFromMobilities));
+      }
+      if (extra->data == ParameterData::Joint && !request.data.Joint()) {
+        throw EInvalidModel(Say(kMobilitiesUse, {name}));
+      }
       ref.name = name;
-      ref.energy = extra->energy;
+      ref.energy = extra->linear;
       ref.extra = extra;
     } else {
       static_cast<ModelParameter&>(ref) = *FindModelParameter(name);
@@ -121,10 +149,10 @@ std::vector<ParameterRef> References(const FitRequest& request) {
 }
 
 // The model's value as measured at each of the data's temperatures (the density divided by
-// r_H, or the Hall coefficient), with its n and p; throws EInvalidModel where the model cannot be
-// solved.
+// r_H, or the Hall coefficient), with its n and p, and its conductivity [S/cm] where the data have
+// one; throws EInvalidModel where the model cannot be solved.
 struct ModelValues {
-  std::vector<double> value, n, p;
+  std::vector<double> value, n, p, conductivity;
 };
 // The values at the temperatures [first, last) of the data, `bands` (empty, or the material at
 // all of the data's temperatures) the same.
@@ -138,8 +166,15 @@ ModelValues ValuesAtPoints(const FitState& state, const MeasuredData& data,
   const double charge = ConstantsOf(state.model.constants).elementaryCharge;
   ModelValues values;
   values.value.reserve(last - first);
+  const bool joint = data.Joint();
+  const PowerLawMobilities& mobilities = state.hall.mobilities;
   const ModelRowSink sink = [&](const ModelRow& row) {
-    if (data.Hall()) {
+    if (joint) {
+      // The mobilities give the ratio and the conductivity.
+      const double muN = mobilities.ElectronsAt(row.T), muP = mobilities.HolesAt(row.T);
+      values.value.push_back(HallCoefficient(row.n, row.p, muN / muP, hallFactor, charge));
+      values.conductivity.push_back(Conductivity(row.n, row.p, muN, muP, charge));
+    } else if (data.Hall()) {
       // A ratio that falls to 0 or below inside the data (lin:B0:B1 with B1 < 0) has no meaning.
       const double b = state.hall.mobilityRatio.At(row.T);
       if (!(b > 0)) {
@@ -182,8 +217,9 @@ ModelValues ValuesAtData(const FitState& state, const MeasuredData& data,
     throw;
   }
   ModelValues rest = second.get();
-  for (auto [whole, part] : {std::pair{&values.value, &rest.value}, std::pair{&values.n, &rest.n},
-                             std::pair{&values.p, &rest.p}}) {
+  for (auto [whole, part] :
+       {std::pair{&values.value, &rest.value}, std::pair{&values.n, &rest.n},
+        std::pair{&values.p, &rest.p}, std::pair{&values.conductivity, &rest.conductivity}}) {
     whole->insert(whole->end(), part->begin(), part->end());
   }
   return values;
@@ -205,6 +241,35 @@ double Residual(const MeasuredData& data, std::size_t i, double model) {
                        : !data.sigma.empty()       ? data.sigma[i]
                                                    : 1.0;
   return (std::log(model) - std::log(measured)) / sigma;
+}
+
+// How many residuals the data give: one a point, two with the conductivity.
+std::size_t ResidualCount(const MeasuredData& data) {
+  return data.T.size() + (data.Joint() ? data.conductivity.size() : 0);
+}
+
+// The weighted residual of a point's conductivity, of its logarithm: by rho_rel, else by the Hall
+// coefficient's sigma_rel, else equal.
+double ConductivityResidual(const MeasuredData& data, std::size_t i, double model) {
+  const double sigma = !data.conductivitySigma.empty() ? data.conductivitySigma[i]
+                       : !data.sigma.empty()           ? data.sigma[i]
+                                                       : 1.0;
+  return (std::log(model) - std::log(data.conductivity[i])) / sigma;
+}
+
+// Every residual of the model's values: the points', then their conductivities'.
+void PutResiduals(const MeasuredData& data, const ModelValues& values, double* residuals) {
+  const std::size_t n = data.T.size();
+  for (std::size_t i = 0; i < n; ++i) residuals[i] = Residual(data, i, values.value[i]);
+  if (!data.Joint()) return;
+  for (std::size_t i = 0; i < n; ++i) {
+    residuals[n + i] = ConductivityResidual(data, i, values.conductivity[i]);
+  }
+}
+
+// Whether no uncertainty was given: the errors are then scaled by the scatter.
+bool Unweighted(const MeasuredData& data) {
+  return data.sigma.empty() && data.sigmaAbsolute.empty() && data.conductivitySigma.empty();
 }
 
 struct FitContext {
@@ -230,10 +295,10 @@ int Residuals(const gsl_vector* x, void* context, gsl_vector* f) noexcept {
       SetInternal(fit.state, (*fit.refs)[k], gsl_vector_get(x, k));
     }
     try {
-      const std::vector<double> model = ValuesAtData(fit.state, data, fit.bands).value;
-      for (std::size_t i = 0; i < data.T.size(); ++i) {
-        const double residual = Residual(data, i, model[i]);
-        gsl_vector_set(f, i, std::isfinite(residual) ? residual : kUnsolvableResidual);
+      std::vector<double> residuals(ResidualCount(data));
+      PutResiduals(data, ValuesAtData(fit.state, data, fit.bands), residuals.data());
+      for (std::size_t i = 0; i < residuals.size(); ++i) {
+        gsl_vector_set(f, i, std::isfinite(residuals[i]) ? residuals[i] : kUnsolvableResidual);
       }
     } catch (const Exception&) {
       gsl_vector_set_all(f, kUnsolvableResidual);
@@ -270,7 +335,8 @@ std::optional<std::size_t> OutsideItsRange(const FitState& state,
                                            const std::vector<ParameterRef>& refs) {
   for (std::size_t k = 0; k < refs.size(); ++k) {
     const double value = ValueOf(state, refs[k]);
-    const bool inside = refs[k].extra != nullptr ? std::isfinite(value) && value > 0
+    const bool inside = refs[k].extra != nullptr
+                            ? std::isfinite(value) && (value > 0 || refs[k].extra->anySign)
                         : refs[k].energy ? value >= 0 && value <= 1000 * state.model.material.Eg0
                                          : value <= kMostConcentration;
     if (!inside) return k;
@@ -301,7 +367,7 @@ FitStatus StatusAtEnd(const FitRequest& request, const std::vector<ParameterRef>
   // no step that lowers chi2: the start is already the minimum (to the rounding of the model's
   // numbers), a fit started at its own optimum. Data the model meets exactly leave no step either.
   const bool atStart = status == GSL_EMAXITER && info == GSL_ENOPROG;
-  const bool exact = result.chi2 <= 1e-24 * static_cast<double>(request.data.T.size());
+  const bool exact = result.chi2 <= 1e-24 * static_cast<double>(ResidualCount(request.data));
   if (context.stopped) return FitStatus::Stopped;
   // Whether the model can be solved where the fit ended, asked of the model itself: a large
   // residual may as well come from a small sigma.
@@ -311,6 +377,7 @@ FitStatus StatusAtEnd(const FitRequest& request, const std::vector<ParameterRef>
     for (double value : values.value) {
       solvable = solvable && std::isfinite(request.data.Hall() ? value : std::log(value));
     }
+    for (double value : values.conductivity) solvable = solvable && std::isfinite(std::log(value));
   } catch (const Exception&) {
     solvable = false;
   }
@@ -328,7 +395,7 @@ FitStatus StatusAtEnd(const FitRequest& request, const std::vector<ParameterRef>
 void PutParameterErrors(const FitRequest& request, const std::vector<ParameterRef>& refs,
                         gsl_multifit_nlinear_workspace* workspace, const gsl_vector* fitted,
                         FitResult& result) {
-  const std::size_t n = request.data.T.size(), p = refs.size();
+  const std::size_t n = ResidualCount(request.data), p = refs.size();
   const std::unique_ptr<gsl_matrix, MatrixDeleter> covariance(gsl_matrix_alloc(p, p));
   // A direction the data leave (nearly) free is dropped from the covariance, its variance set to
   // 0; its parameter's real variance is read from the covariance that drops nothing, and is
@@ -338,7 +405,7 @@ void PutParameterErrors(const FitRequest& request, const std::vector<ParameterRe
   const gsl_matrix* jacobian = gsl_multifit_nlinear_jac(workspace);
   gsl_multifit_nlinear_covar(jacobian, 1e-12, covariance.get());
   gsl_multifit_nlinear_covar(jacobian, 0, undropped.get());
-  const bool unweighted = request.data.sigma.empty() && request.data.sigmaAbsolute.empty();
+  const bool unweighted = Unweighted(request.data);
   const double scale = unweighted && n > p ? result.chi2 / static_cast<double>(n - p) : 1.0;
   result.correlation.assign(p, std::vector<double>(p, 0));
   for (std::size_t k = 0; k < p; ++k) {
@@ -383,8 +450,13 @@ void PutRows(const MeasuredData& data, const ModelValues& values, FitResult& res
   std::size_t logged = 0;
   for (std::size_t i = 0; i < data.T.size(); ++i) {
     const double measured = data.density[i], model = values.value[i];
-    result.rows.push_back(
-        {data.T[i], measured, model, Residual(data, i, model), values.n[i], values.p[i]});
+    FitRow row{data.T[i], measured, model, Residual(data, i, model), values.n[i], values.p[i]};
+    if (data.Joint()) {
+      row.conductivityData = data.conductivity[i];
+      row.conductivityModel = values.conductivity[i];
+      row.conductivityResidual = ConductivityResidual(data, i, values.conductivity[i]);
+    }
+    result.rows.push_back(row);
     if (model / measured > 0) {
       const double logResidual = std::log(model / measured);
       squares += logResidual * logResidual;
@@ -398,7 +470,7 @@ void PutRows(const MeasuredData& data, const ModelValues& values, FitResult& res
 // One run of GSL's Levenberg-Marquardt from `start`, with the report of where it ended.
 FitResult FitFrom(const FitRequest& request, const std::vector<ParameterRef>& refs,
                   const FitState& start) {
-  const std::size_t n = request.data.T.size(), p = refs.size();
+  const std::size_t n = ResidualCount(request.data), p = refs.size();
   FitContext context{&request, &refs, start, false, nullptr, {}};
   // The material stays as it is unless its gap is fitted, or narrowed by the doping that is:
   // its states and gap at the data's temperatures are formed once.
@@ -464,10 +536,10 @@ FitResult FitFrom(const FitRequest& request, const std::vector<ParameterRef>& re
 // chi2 of the model at a start, infinite where the model cannot be solved there.
 double Chi2At(const FitRequest& request, const FitState& state) {
   try {
-    const std::vector<double> model = ValuesAtData(state, request.data).value;
+    std::vector<double> residuals(ResidualCount(request.data));
+    PutResiduals(request.data, ValuesAtData(state, request.data), residuals.data());
     double chi2 = 0;
-    for (std::size_t i = 0; i < model.size(); ++i) {
-      const double residual = Residual(request.data, i, model[i]);
+    for (double residual : residuals) {
       if (!std::isfinite(residual)) return kInfinity;
       chi2 += residual * residual;
     }
@@ -525,16 +597,16 @@ std::vector<FitState> OtherStarts(const FitRequest& request, const FitRequest& r
 // About `most` of the points, evenly by index (the data's order), each with its uncertainty.
 MeasuredData Thinned(const MeasuredData& data, std::size_t most) {
   MeasuredData thinned = data;
-  thinned.T.clear();
-  thinned.density.clear();
-  thinned.sigma.clear();
-  thinned.sigmaAbsolute.clear();
   const std::size_t n = data.T.size(), step = (n + most - 1) / most;
-  for (std::size_t i = 0; i < n; i += step) {
-    thinned.T.push_back(data.T[i]);
-    thinned.density.push_back(data.density[i]);
-    if (!data.sigma.empty()) thinned.sigma.push_back(data.sigma[i]);
-    if (!data.sigmaAbsolute.empty()) thinned.sigmaAbsolute.push_back(data.sigmaAbsolute[i]);
+  for (auto [whole, part] :
+       {std::pair{&data.T, &thinned.T}, std::pair{&data.density, &thinned.density},
+        std::pair{&data.sigma, &thinned.sigma},
+        std::pair{&data.sigmaAbsolute, &thinned.sigmaAbsolute},
+        std::pair{&data.conductivity, &thinned.conductivity},
+        std::pair{&data.conductivitySigma, &thinned.conductivitySigma}}) {
+    part->clear();
+    if (whole->empty()) continue;
+    for (std::size_t i = 0; i < n; i += step) part->push_back((*whole)[i]);
   }
   return thinned;
 }
@@ -585,10 +657,13 @@ FitResult TheBest(std::vector<FitResult> fits) {
 
 }  // namespace
 
-std::vector<std::string> ExtraFitParameterNames(bool hall) {
+std::vector<std::string> ExtraFitParameterNames(bool hall, bool joint) {
   std::vector<std::string> names;
   for (const ExtraParameter& extra : kExtraParameters) {
-    if (hall || !extra.hallOnly) names.emplace_back(extra.name);
+    const bool fits = extra.data == ParameterData::Any ||
+                      (extra.data == ParameterData::Hall && hall) ||
+                      (extra.data == ParameterData::Joint && hall && joint);
+    if (fits) names.emplace_back(extra.name);
   }
   return names;
 }

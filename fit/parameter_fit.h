@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,11 @@ struct FitRow {
   double model = 0;     // the fitted model's value as measured (the density divided by r_H, or R_H)
   double residual = 0;  // (ln model - ln data) / sigma, or (model - data) / sigma for R_H
   double n = 0, p = 0;  // cm^-3, the fitted model's
+  // With the conductivity: the data's and the model's [S/cm], and the residual of its logarithm;
+  // NaN without.
+  double conductivityData = std::numeric_limits<double>::quiet_NaN();
+  double conductivityModel = std::numeric_limits<double>::quiet_NaN();
+  double conductivityResidual = std::numeric_limits<double>::quiet_NaN();
 };
 
 // A value derived from the fitted parameters: ND1-NA1, NA1/ND1.
@@ -98,8 +104,9 @@ struct FitResult {
 };
 
 // The parameters a fit can free beside the model's inputs, in the order a list shows them: the
-// gap at 0 K (Eg0), the Hall factor (rH) and, for Hall coefficients, the mobility ratio (b).
-std::vector<std::string> ExtraFitParameterNames(bool hall);
+// gap at 0 K (Eg0), the Hall factor (rH), for Hall coefficients the mobility ratio (b), and with
+// the conductivity too (`joint`) the mobilities' power laws (mu_n300, k_n, mu_p300, k_p).
+std::vector<std::string> ExtraFitParameterNames(bool hall, bool joint = false);
 
 // What is wrong with the names for this model, or "": an unknown name, a species the model does
 // not have, a name given twice, no names.

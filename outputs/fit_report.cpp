@@ -18,22 +18,38 @@ std::string ReportNumber(const FitParameter& parameter, double value, std::strin
 constexpr const char* kDensityRowKeys[] = {"T_K", "data_cm3", "model_cm3", "residual"};
 constexpr const char* kHallRowKeys[] = {"T_K",      "data_RH_cm3C", "model_RH_cm3C",
                                         "residual", "n_cm3",        "p_cm3"};
+constexpr const char* kConductivityRowKeys[] = {"data_sigma_S_cm", "model_sigma_S_cm",
+                                                "sigma_residual"};
 
 }  // namespace
 
-std::vector<double> FitRowValues(const FitRow& row, bool hall) {
-  if (hall) return {row.T, row.data, row.model, row.residual, row.n, row.p};
-  return {row.T, row.data, row.model, row.residual};
+bool RowsWithConductivity(const FitResult& result) {
+  return !result.rows.empty() && !std::isnan(result.rows.front().conductivityData);
 }
 
-std::vector<std::string> FitRowKeys(bool hall) {
-  return hall ? std::vector<std::string>(std::begin(kHallRowKeys), std::end(kHallRowKeys))
-              : std::vector<std::string>(std::begin(kDensityRowKeys), std::end(kDensityRowKeys));
+std::vector<double> FitRowValues(const FitRow& row, bool hall, bool conductivity) {
+  if (!hall) return {row.T, row.data, row.model, row.residual};
+  std::vector<double> values{row.T, row.data, row.model, row.residual, row.n, row.p};
+  if (conductivity) {
+    values.insert(values.end(),
+                  {row.conductivityData, row.conductivityModel, row.conductivityResidual});
+  }
+  return values;
+}
+
+std::vector<std::string> FitRowKeys(bool hall, bool conductivity) {
+  if (!hall) return {std::begin(kDensityRowKeys), std::end(kDensityRowKeys)};
+  std::vector<std::string> keys(std::begin(kHallRowKeys), std::end(kHallRowKeys));
+  if (conductivity) keys.insert(keys.end(), std::begin(kConductivityRowKeys), std::end(kConductivityRowKeys));
+  return keys;
 }
 
 std::string FitCsvText(const FitResult& result, bool hall) {
-  std::string text = CsvLine(FitRowKeys(hall)) + '\n';
-  for (const FitRow& row : result.rows) text += CsvLine(FitRowValues(row, hall)) + '\n';
+  const bool conductivity = RowsWithConductivity(result);
+  std::string text = CsvLine(FitRowKeys(hall, conductivity)) + '\n';
+  for (const FitRow& row : result.rows) {
+    text += CsvLine(FitRowValues(row, hall, conductivity)) + '\n';
+  }
   return text;
 }
 
@@ -104,9 +120,10 @@ std::string FitJsonText(const FitResult& result, bool hall) {
             ", \"stderr\": " + JsonNumber(d.standardError) + "}";
   }
   text += "]},\n \"model\": " + JsonModelText(result.model) + ",\n \"rows\": [";
-  const std::vector<std::string> keys = FitRowKeys(hall);
+  const bool conductivity = RowsWithConductivity(result);
+  const std::vector<std::string> keys = FitRowKeys(hall, conductivity);
   for (std::size_t r = 0; r < result.rows.size(); ++r) {
-    const std::vector<double> values = FitRowValues(result.rows[r], hall);
+    const std::vector<double> values = FitRowValues(result.rows[r], hall, conductivity);
     text += r == 0 ? "\n  {" : ",\n  {";
     for (std::size_t k = 0; k < keys.size(); ++k) {
       text += k == 0 ? "\"" : ", \"";

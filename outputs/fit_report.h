@@ -15,7 +15,10 @@ std::string FitJsonText(const FitResult& result, bool hall = false);
 std::string TableReport(const FitResult& result, std::string_view separator);
 
 // The fit's rows as the csv report writes them: T_K, data_cm3, model_cm3, residual (for Hall
-// coefficients T_K, data_RH_cm3C, model_RH_cm3C, residual, n_cm3, p_cm3), a line each.
+// coefficients T_K, data_RH_cm3C, model_RH_cm3C, residual, n_cm3, p_cm3, and with the
+// conductivity then data_sigma_S_cm, model_sigma_S_cm, sigma_residual), a line each.
 std::string FitCsvText(const FitResult& result, bool hall);
-std::vector<std::string> FitRowKeys(bool hall);
-std::vector<double> FitRowValues(const FitRow& row, bool hall);
+// Whether the rows carry the conductivity (a fit of both).
+bool RowsWithConductivity(const FitResult& result);
+std::vector<std::string> FitRowKeys(bool hall, bool conductivity = false);
+std::vector<double> FitRowValues(const FitRow& row, bool hall, bool conductivity = false);

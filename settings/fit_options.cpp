@@ -36,7 +36,7 @@ void AppendFitOptions(OptionTable& table, FitOptions& options) {
                      return std::string();
                    }});
   table.push_back({"fit-params", "NAMES",
-                   OptionHelp(kHelpFitParams, NameList(ExtraFitParameterNames(true))),
+                   OptionHelp(kHelpFitParams, NameList(ExtraFitParameterNames(true, true))),
                    [&options](const std::string& v) {
                      // Names hold no decimal separator: "," separates them as ";" does.
                      options.fitParameters.clear();
@@ -74,6 +74,8 @@ void AppendFitOptions(OptionTable& table, FitOptions& options) {
   text("current", "I", kHelpCurrent, options.current);
   text("field", "B", kHelpField, options.field);
   text("thickness", "D", kHelpThickness, options.thickness);
+  text("length", "L", kHelpLength, options.length);
+  text("width", "W", kHelpWidth, options.width);
 }
 
 std::string FitOptionsProblem(const FitOptions& options, bool fitRequired, bool hallChart) {
@@ -93,7 +95,8 @@ std::string FitOptionsProblem(const FitOptions& options, bool fitRequired, bool 
       settingGiven(kFitParamsWithoutData)) {
     return Say(kFitParamsWithoutData, {SettingsNeedingData()});
   }
-  const bool sampleGiven = options.current || options.field || options.thickness;
+  const bool sampleGiven =
+      options.current || options.field || options.thickness || options.length || options.width;
   if (sampleGiven || settingGiven(kHallOptionsWithoutData)) return Say(kHallOptionsWithoutData);
   return {};
 }

@@ -19,7 +19,7 @@ struct FitOptions {
   // separator in force.
   FitSettingTexts settings;
   // The sample a Hall voltage is measured on.
-  std::optional<std::string> current, field, thickness;
+  std::optional<std::string> current, field, thickness, length, width;
 };
 
 // Appends the options of FitOptions to `table`, writing into `options`. With `fitRequired`

@@ -1,5 +1,7 @@
 #include "settings/fit_request.h"
 
+#include <tuple>
+
 #include "carrier/calculation_request.h"
 #include "fit/fit_messages.h"
 #include "number_texts/number_format.h"
@@ -10,12 +12,19 @@ FitRequest ReadFitRequest(const CalculationOptions& calculation, const FitOption
                           std::string_view separator) {
   FitRequest request;
   request.model = ReadCalculationRequest(calculation.inputs, calculation.model, separator).model;
+  // The sample's figures given (0 for the others): the data's columns say which they need.
   std::optional<HallGeometry> geometry;
-  if (fit.current && fit.field && fit.thickness) {
-    geometry = HallGeometry{
-        ReadGeometryQuantity(*fit.current, GeometryQuantity::Current, "current", separator),
-        ReadGeometryQuantity(*fit.field, GeometryQuantity::Field, "field", separator),
-        ReadGeometryQuantity(*fit.thickness, GeometryQuantity::Thickness, "thickness", separator)};
+  if (fit.current || fit.field || fit.thickness || fit.length || fit.width) {
+    geometry.emplace();
+    const auto read = [separator](const std::optional<std::string>& text, GeometryQuantity kind,
+                                  const char* option) {
+      return text ? ReadGeometryQuantity(*text, kind, option, separator) : 0.0;
+    };
+    geometry->current = read(fit.current, GeometryQuantity::Current, "current");
+    geometry->field = read(fit.field, GeometryQuantity::Field, "field");
+    geometry->thickness = read(fit.thickness, GeometryQuantity::Thickness, "thickness");
+    geometry->length = read(fit.length, GeometryQuantity::Thickness, "length");
+    geometry->width = read(fit.width, GeometryQuantity::Thickness, "width");
   }
   if (fit.dataPath) {
     request.data = ReadMeasuredData(*fit.dataPath, separator, geometry ? &*geometry : nullptr);
@@ -28,12 +37,16 @@ FitRequest ReadFitRequest(const CalculationOptions& calculation, const FitOption
 
 std::vector<std::string> UnusedFitOptionNotices(const FitOptions& fit, const MeasuredData& data) {
   std::vector<std::string> notices;
-  if (!data.fromHallVoltage) {
-    for (const auto& [given, name] : {std::pair{fit.current.has_value(), "--current"},
-                                      std::pair{fit.field.has_value(), "--field"},
-                                      std::pair{fit.thickness.has_value(), "--thickness"}}) {
-      if (given) notices.push_back(Say(kUnusedSampleOption, {name}));
-    }
+  const bool hallVoltage = data.fromHallVoltage;
+  const bool bar = data.resistivityFrom == SampleResistivity::Bar;
+  const bool vanDerPauw = data.resistivityFrom == SampleResistivity::VanDerPauw;
+  for (const auto& [given, used, name] :
+       {std::tuple{fit.current.has_value(), hallVoltage || bar, "--current"},
+        std::tuple{fit.field.has_value(), hallVoltage, "--field"},
+        std::tuple{fit.thickness.has_value(), hallVoltage || bar || vanDerPauw, "--thickness"},
+        std::tuple{fit.length.has_value(), bar, "--length"},
+        std::tuple{fit.width.has_value(), bar, "--width"}}) {
+    if (given && !used) notices.push_back(Say(kUnusedSampleOption, {name}));
   }
   for (const FitSetting& setting : FitSettingTable()) {
     if (setting.hallOnly && !data.Hall() && fit.settings.contains(setting.key)) {

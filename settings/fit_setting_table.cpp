@@ -10,6 +10,35 @@ constexpr MessageKind kMobilityRatioField{
     "移動度比 b は B, lin:B0:B1, pow:B300:K のどれかで、300 K で正の値にしてください: %1",
     "The mobility ratio b is B, lin:B0:B1 or pow:B300:K, positive at 300 K: %1"};
 
+constexpr MessageKind kMobilityField{"移動度のべき則の値は数にしてください: %1",
+                                     "A mobility's power law takes numbers: %1"};
+
+// A figure of the mobilities' power laws, which fits of the conductivity with the Hall coefficient
+// take: the start of its parameter.
+template <double PowerLawMobilities::*figure>
+void ReadMobilityFigure(const std::string& text, std::string_view separator, HallSettings& hall) {
+  hall.mobilities.*figure = ParseDouble(text, separator);
+}
+
+template <double PowerLawMobilities::*figure>
+constexpr FitSetting MobilitySetting(std::string_view key, std::string_view valueName,
+                                     std::string_view parameter, MessageKind help,
+                                     std::string_view start, MessageKind label) {
+  return {.key = key,
+          .valueName = valueName,
+          .help = help,
+          .start = start,
+          .parameter = parameter,
+          .hallOnly = true,
+          .jointOnly = true,
+          .withoutData = &kHallOptionsWithoutData,
+          .read = ReadMobilityFigure<figure>,
+          .windowLabel = label,
+          .windowTip = help,
+          .windowWidth = 70,
+          .windowError = &kMobilityField};
+}
+
 constexpr FitSetting kFitSettings[] = {
     {.key = "hall-factor",
      .valueName = "R",
@@ -44,6 +73,26 @@ constexpr FitSetting kFitSettings[] = {
                    "K)^K)"},
      .windowWidth = 110,
      .windowError = &kMobilityRatioField},
+    MobilitySetting<&PowerLawMobilities::muN300>(
+        "mu-n300", "MU", "mu_n300",
+        {"電子の移動度の 300 K の値 mu_n300 [cm2/Vs] (既定 1000)",
+         "the electrons' mobility at 300 K, mu_n300 [cm2/Vs] (default 1000)"},
+        "1000", {"μn(300 K)", "μn(300 K)"}),
+    MobilitySetting<&PowerLawMobilities::kN>(
+        "k-n", "K", "k_n",
+        {"電子の移動度のべき: mu_n300 (T/300 K)^-k_n (既定 1.5)",
+         "the power of the electrons' mobility: mu_n300 (T/300 K)^-k_n (default 1.5)"},
+        "1.5", {"k_n", "k_n"}),
+    MobilitySetting<&PowerLawMobilities::muP300>(
+        "mu-p300", "MU", "mu_p300",
+        {"正孔の移動度の 300 K の値 mu_p300 [cm2/Vs] (既定 400)",
+         "the holes' mobility at 300 K, mu_p300 [cm2/Vs] (default 400)"},
+        "400", {"μp(300 K)", "μp(300 K)"}),
+    MobilitySetting<&PowerLawMobilities::kP>(
+        "k-p", "K", "k_p",
+        {"正孔の移動度のべき: mu_p300 (T/300 K)^-k_p (既定 1.5)",
+         "the power of the holes' mobility: mu_p300 (T/300 K)^-k_p (default 1.5)"},
+        "1.5", {"k_p", "k_p"}),
 };
 
 }  // namespace

@@ -20,6 +20,7 @@ struct FitSetting {
   std::string_view start = {};      // the text of the default, which a field starts with
   std::string_view parameter = {};  // the free parameter whose start value it gives
   bool hallOnly = false;            // only Hall coefficients use it
+  bool jointOnly = false;           // only Hall coefficients with the conductivity use it
   // Without --data: the message refusing it, unless carrier --plot --chart hall draws the
   // model alone with it (drawsModelAlone).
   const MessageKind* withoutData = nullptr;

@@ -41,12 +41,19 @@
   X(kHallOptionsWithoutData,                                                                                   \
     "--mobility-ratio, --current, --field, --thickness は --data と使います",                                  \
     "--mobility-ratio, --current, --field and --thickness go with --data")                                     \
-  X(kHelpCurrent, "ホール電圧 (VH_V, VH_mV) の測定電流: A, mA, uA, µA (数だけなら A)",                         \
-    "the current of a Hall voltage (VH_V, VH_mV): A, mA, uA or µA (a bare number: A)")                         \
+  X(kHelpCurrent, "ホール電圧 (VH_V, VH_mV) と試料の電圧 (Vsample_V) の測定電流: A, mA, uA, µA (数だけなら A)", \
+    "the current of a Hall voltage (VH_V, VH_mV) and of a sample's voltage (Vsample_V): A, mA, uA or µA (a "  \
+    "bare number: A)")                                                                                         \
+  X(kHelpLength, "試料の電圧 (Vsample_V) の端子の間の長さ: m, cm, mm, um, µm (数だけなら m)",                  \
+    "the length between the contacts of a sample's voltage (Vsample_V): m, cm, mm, um or µm (a bare number: "  \
+    "m)")                                                                                                      \
+  X(kHelpWidth, "試料の電圧 (Vsample_V) の試料の幅: m, cm, mm, um, µm (数だけなら m)",                         \
+    "the sample's width for a sample's voltage (Vsample_V): m, cm, mm, um or µm (a bare number: m)")           \
   X(kHelpField, "ホール電圧の磁束密度: T, mT (数だけなら T)",                                                  \
     "the magnetic field of a Hall voltage: T or mT (a bare number: T)")                                        \
-  X(kHelpThickness, "ホール電圧の試料の厚さ: m, cm, mm, um, µm (数だけなら m)",                                \
-    "the sample's thickness for a Hall voltage: m, cm, mm, um or µm (a bare number: m)")                       \
+  X(kHelpThickness, "ホール電圧, 試料の電圧, van der Pauw の抵抗の試料の厚さ: m, cm, mm, um, µm (数だけなら m)", \
+    "the sample's thickness for a Hall voltage, a sample's voltage or van der Pauw's resistances: m, cm, mm, " \
+    "um or µm (a bare number: m)")                                                                             \
   X(kHelpScan,                                                                                                 \
     "ひとつの温度で入力 NAME (ND1, dED1, NA1, dEA1, ND2, ...) を lin (等間隔) か log (等比) "  \
     "で走査する",                                                                                              \
@@ -88,8 +95,10 @@
   X(kMaterialListNoBowing, "なし", "none")                                                                     \
   X(kMaterialListFrom, "  ファイル: %1", "  file: %1")                                                         \
   X(kMaterialListSource, "  出典: %1", "  source: %1")                                                         \
-  X(kUnusedSampleOption, "%1 は使いません: ホール電圧 (VH_V, VH_mV) のデータにだけ使います",                   \
-    "%1 is not used: it goes with Hall voltages (VH_V, VH_mV) only")                                           \
+  X(kUnusedSampleOption,                                                                                       \
+    "%1 は使いません: ホール電圧 (VH_V, VH_mV), 試料の電圧 (Vsample_V), van der Pauw の抵抗のデータに使います", \
+    "%1 is not used: it goes with Hall voltages (VH_V, VH_mV), a sample's voltage (Vsample_V) or van der "     \
+    "Pauw's resistances")                                                                                      \
   X(kUnusedHallSetting, "%1 は使いません: ホール係数のデータにだけ使います",                                   \
     "%1 is not used: it goes with Hall coefficients only")
 

@@ -116,8 +116,7 @@ TEST_F(FitCommand, MessagesNameTheFitsSettingsAndParameters) {
             "--fit-params, --fit-start and --hall-factor go with --data\n"},
            {{"--help", "--lang", "en"},
             "the parameters fitted to the measured data: dED1, ND1, dEA1, NA1, dED2, ..., Eg0, rH, "
-            "b "
-            "(separated by \",\" or \";\")\n"},
+            "b, mu_n300, k_n, mu_p300, k_p (separated by \",\" or \";\")\n"},
            {{"--data", data_, "--fit-params", "ND1", "--hall-factor", "-1", "--lang", "en"},
             "The Hall factor r_H must be positive: -1"},
            {{"--data", data_, "--fit-params", "ND1", "--hall-factor", "0"},
@@ -133,7 +132,7 @@ TEST_F(FitCommand, NamesTheOptionsTheDataLeaveUnused) {
                                                "1mA", "--mobility-ratio", "2", "--lang", "en"}));
   EXPECT_EQ(result.status, kExitSuccess) << result.err;
   EXPECT_NE(
-      result.err.find("--current is not used: it goes with Hall voltages (VH_V, VH_mV) only\n"),
+      result.err.find("--current is not used: it goes with Hall voltages (VH_V, VH_mV), a sample's voltage (Vsample_V) or van der Pauw's resistances\n"),
       std::string::npos)
       << result.err;
   EXPECT_NE(result.err.find("--mobility-ratio is not used: it goes with Hall coefficients only\n"),

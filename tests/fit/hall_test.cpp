@@ -261,3 +261,67 @@ TEST(HallFit, RefusesWhatOnlyDensitiesAllow) {
 }
 
 }  // namespace
+
+namespace {
+
+// The Ge sample of HallCurve with power-law mobilities, measured as a lab does from 20 K into the
+// intrinsic range at 600 K (evenly in 1/T): R_H and sigma with 1 % noise each.
+MeasuredData JointCurve(const CarrierModel& truth, const PowerLawMobilities& mobilities,
+                        double noise, unsigned long seed) {
+  CarrierModel atGrid = truth;
+  atGrid.grid = SpacedGrid(GridKind::Inverse, 20, 600, 50);
+  const std::unique_ptr<gsl_rng, RngDeleter> rng(gsl_rng_alloc(gsl_rng_mt19937));
+  gsl_rng_set(rng.get(), seed);
+  MeasuredData data;
+  data.quantity = MeasuredQuantity::HallCoefficient;
+  const double charge = ConstantsOf(truth.constants).elementaryCharge;
+  RunGeneralModelSweep(atGrid, [&](const ModelRow& row) {
+    const double muN = mobilities.ElectronsAt(row.T), muP = mobilities.HolesAt(row.T);
+    data.T.push_back(row.T);
+    data.density.push_back(HallCoefficient(row.n, row.p, muN / muP, 1, charge) *
+                           (1 + noise * gsl_ran_gaussian(rng.get(), 1.0)));
+    data.sigma.push_back(noise);
+    data.conductivity.push_back(Conductivity(row.n, row.p, muN, muP, charge) *
+                                (1 + noise * gsl_ran_gaussian(rng.get(), 1.0)));
+    data.conductivitySigma.push_back(noise);
+  });
+  return data;
+}
+
+// A joint fit of sigma(T) and R_H(T), 50 points and 6 free parameters from a start off by factors
+// of 2 to 5, finds both dopings and the mobilities' power laws within three standard errors.
+TEST(JointFit, RecoversTheDopingsAndTheMobilities) {
+  const PowerLawMobilities truth{3900, 1.66, 1900, 2.33};
+  const MeasuredData data = JointCurve(Germanium(1e15, 2e14), truth, 0.01, 3);
+  ASSERT_TRUE(data.Joint());
+  FitRequest request;
+  request.model = Germanium(3e15, 5e13);
+  request.data = data;
+  request.hall.mobilities = {1500, 1.2, 800, 1.5};
+  request.parameters = {"NA1", "ND1", "mu_n300", "k_n", "mu_p300", "k_p"};
+  const FitResult result = FitModel(request);
+  ASSERT_TRUE(result.Converged()) << FitStatusText(result);
+  EXPECT_EQ(result.degreesOfFreedom, 2 * 50 - 6);
+  for (const auto& [name, value] :
+       {std::pair{"NA1", 1e15}, {"ND1", 2e14}, {"mu_n300", truth.muN300}, {"k_n", truth.kN},
+        {"mu_p300", truth.muP300}, {"k_p", truth.kP}}) {
+    const FitParameter& p = Named(result, name);
+    EXPECT_TRUE(p.determined) << name;
+    EXPECT_LT(std::abs(p.value - value), 3 * p.standardError)
+        << name << " = " << p.value << " ± " << p.standardError;
+  }
+  EXPECT_NEAR(result.reducedChi2, 1, 0.4);
+  // Each row carries the conductivity measured and fitted.
+  ASSERT_EQ(result.rows.size(), data.T.size());
+  EXPECT_EQ(result.rows[7].conductivityData, data.conductivity[7]);
+  EXPECT_NEAR(result.rows[7].conductivityModel / data.conductivity[7], 1, 0.05);
+  // b follows from the mobilities here; the mobilities need the conductivity.
+  request.parameters = {"NA1", "b"};
+  EXPECT_THROW(FitModel(request), EInvalidModel);
+  request.data.conductivity.clear();
+  request.data.conductivitySigma.clear();
+  request.parameters = {"NA1", "mu_n300"};
+  EXPECT_THROW(FitModel(request), EInvalidModel);
+}
+
+}  // namespace

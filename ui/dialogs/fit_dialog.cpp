@@ -31,7 +31,7 @@ namespace {
 
 // Every parameter the fit can free, by name: the model's dED1, ND1, dEA1, NA1, dED2, ND2, ...;
 // then those beside the model's inputs (ExtraFitParameterNames).
-std::vector<std::string> ParameterNames(const CarrierModel& model, bool hall) {
+std::vector<std::string> ParameterNames(const CarrierModel& model, bool hall, bool joint) {
   std::vector<std::string> names;
   const std::size_t species = std::max(model.donors.size(), model.acceptors.size());
   for (std::size_t i = 1; i <= species; ++i) {
@@ -39,14 +39,15 @@ std::vector<std::string> ParameterNames(const CarrierModel& model, bool hall) {
     if (i <= model.donors.size()) names.insert(names.end(), {"dED" + n, "ND" + n});
     if (i <= model.acceptors.size()) names.insert(names.end(), {"dEA" + n, "NA" + n});
   }
-  for (std::string& extra : ExtraFitParameterNames(hall)) names.push_back(std::move(extra));
+  for (std::string& extra : ExtraFitParameterNames(hall, joint)) names.push_back(std::move(extra));
   return names;
 }
 
 // The parameters a fit starts with checked: what a density curve, or a Hall curve through its
-// sign reversal, usually decides.
+// sign reversal, usually decides (with the conductivity, the mobilities too).
 bool CheckedAtFirst(const std::string& name, bool hall) {
-  return hall ? name == "ND1" || name == "NA1" || name == "b"
+  const bool mobility = name == "mu_n300" || name == "k_n" || name == "mu_p300" || name == "k_p";
+  return hall ? name == "ND1" || name == "NA1" || name == "b" || mobility
               : name == "dED1" || name == "ND1" || name == "NA1";
 }
 
@@ -97,7 +98,7 @@ FitDialog::FitDialog(FitRequest base, const QString& dataName, std::string_view 
 void FitDialog::AddParameterBoxes(QVBoxLayout& layout, bool hall) {
   auto* grid = new QGridLayout;
   int column = 0, row = 0;
-  for (const std::string& name : ParameterNames(base_.model, hall)) {
+  for (const std::string& name : ParameterNames(base_.model, hall, base_.data.Joint())) {
     auto* box = new QCheckBox(this);
     box->setObjectName(QString::fromStdString(name));
     box->setChecked(CheckedAtFirst(name, hall));
@@ -117,7 +118,7 @@ void FitDialog::AddControls(QVBoxLayout& layout, bool hall) {
   auto* controls = new QHBoxLayout;
   // The fit's settings, each after its label; one only Hall coefficients use is shown for them.
   for (const FitSetting& setting : FitSettingTable()) {
-    const bool shown = hall || !setting.hallOnly;
+    const bool shown = (hall || !setting.hallOnly) && (base_.data.Joint() || !setting.jointOnly);
     QLabel* label = shown ? new QLabel(QString::fromUtf8(Say(setting.windowLabel)), this) : nullptr;
     auto* field = new QLineEdit(QString::fromUtf8(setting.start), this);
     field->setObjectName(QString::fromUtf8(setting.key));
