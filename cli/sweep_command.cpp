@@ -7,6 +7,7 @@
 #include "carrier/gsl_error_handler.h"
 #include "carrier/material_catalog.h"
 #include "cli/defects_command.h"
+#include "cli/hall_analysis_command.h"
 #include "cli/resistivity_command.h"
 #include "cli/fit_command.h"
 #include "cli/scan_command.h"
@@ -137,6 +138,9 @@ int RunSweepCommand(const std::vector<std::string>& arguments,
   UseGslWithoutAbort();
   const std::string separator = options.separator.value_or(
       RegionalDecimalSeparator(environment.lcAll, environment.lcNumeric, environment.lang));
+  if (options.dataPath && options.fitParameters.empty()) {
+    return RunHallAnalysisCommand(options, separator, out, err);
+  }
   if (options.dataPath) return RunFitCommand(options, separator, out, err);
   if (options.scan) return RunScanCommand(options, separator, out, err);
   if (options.defectsPath) return RunDefectsCommand(options, separator, out, err);

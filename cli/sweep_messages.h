@@ -38,6 +38,12 @@
     "--defects solves with its own density of states: it goes with --temperatures or "                                    \
     "--temperature-list and --format "                                                                                    \
     "only")                                                                                                               \
+  X(kHelpIntrinsicFrom,                                                                                                  \
+    "--data の点ごとの解析: この温度 [K] から上の導電率からギャップを求める (既定: σT^-3/2 の最小より上)",                 \
+    "--data's analysis point by point: the gap from the conductivity from this temperature [K] up "                       \
+    "(default: above the lowest sigma T^-3/2)")                                                                           \
+  X(kIntrinsicWithoutAnalysis, "--intrinsic-from は --fit-params のない --data と使います",                              \
+    "--intrinsic-from goes with --data without --fit-params")                                                             \
   X(kHelpResistivity,                                                                                                    \
     "シリコンの抵抗率 RHO [Ω·cm] からドーパント密度 [cm-3] を求める (ASTM F723, 23 °C; --dopant boron か "     \
     "phosphorus)",                                                                                                        \

@@ -50,6 +50,7 @@ OptionTable SweepOptionTable(SweepOptions& options) {
   table.push_back(TextOption("quench-from", "T", kHelpQuenchFrom, options.quenchFrom));
   table.push_back(
       TextOption("scan-defect", "NAME=KIND:FROM:TO:COUNT", kHelpScanDefect, options.scanDefect));
+  table.push_back(TextOption("intrinsic-from", "T", kHelpIntrinsicFrom, options.intrinsicFrom));
   table.push_back(TextOption("resistivity", "RHO", kHelpResistivity, options.resistivity));
   table.push_back(TextOption("resistivity-of", "N", kHelpResistivityOf, options.resistivityOf));
   table.push_back(Flag("quiet-overflow", kHelpQuietOverflow, options.quietOverflow));
@@ -86,7 +87,7 @@ std::string ParseSweepArguments(const OptionTable& table, const std::vector<std:
   ParsedSweepOptions parsed;
   parsed.error = ModelTextsProblem(options.model);
   if (!parsed.error.empty()) return parsed.error;
-  if (std::string problem = FitOptionsProblem(options, true); !problem.empty()) {
+  if (std::string problem = FitOptionsProblem(options); !problem.empty()) {
     parsed.error = problem;
   }
   if (std::string problem = ScanOptionsProblem(options, options.model); !problem.empty()) {
@@ -121,6 +122,9 @@ std::string ParseSweepArguments(const OptionTable& table, const std::vector<std:
         options.dataPath || options.scan) {
       parsed.error = Say(kDefectsWithOthers);
     }
+  }
+  if (options.intrinsicFrom && (!options.dataPath || !options.fitParameters.empty())) {
+    parsed.error = Say(kIntrinsicWithoutAnalysis);
   }
   if (std::string problem = ResistivityOptionsProblem(options); !problem.empty()) {
     parsed.error = problem;

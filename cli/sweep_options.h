@@ -18,6 +18,8 @@ struct SweepOptions : CalculationOptions, FitOptions, ScanOptions {
   std::optional<std::string> scanDefect;   // NAME=KIND:FROM:TO:COUNT: a species' total scanned
   // Silicon's resistivity converted to its dopant density, or a density to its resistivity.
   std::optional<std::string> resistivity, resistivityOf;
+  // K: the analysis of Hall data takes the gap from the conductivity from this temperature up.
+  std::optional<std::string> intrinsicFrom;
   const OutputFormat* format = &DefaultOutputFormat();
   bool help = false;
   bool version = false;

@@ -94,6 +94,9 @@
     "the range of numbers")                                                                                                          \
   X(kMobilityRatioUse, "b はホール係数のデータでだけ当てはめられます",                                                               \
     "b can be fitted only to Hall coefficients")                                                                                     \
+  X(kAnalysisNeedsHall,                                                                                                              \
+    "点ごとの解析はホール係数 (RH_cm3C, RH_m3C, VH_V, VH_mV) のデータのものです: 密度は --fit-params で当てはめてください",          \
+    "The point-by-point analysis is of Hall data (RH_cm3C, RH_m3C, VH_V, VH_mV): fit densities with --fit-params")                  \
   X(kRatioFromMobilities,                                                                                                            \
     "導電率とともに当てはめるときは b は移動度から決まります: b の代わりに mu_n300, mu_p300 を当てはめてください",                   \
     "With the conductivity the mobilities give b: fit mu_n300 and mu_p300 in place of b")                                          \

@@ -2,20 +2,20 @@
 
 #include "number_texts/number_format.h"
 
-std::string CsvLine(const std::vector<std::string>& keys) {
+std::string CsvLine(const std::vector<std::string>& fields) {
   std::string line;
-  for (const std::string& key : keys) {
-    if (!line.empty()) line += ',';
-    line += key;
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (i > 0) line += ',';
+    line += fields[i];
   }
   return line;
 }
 
 std::string CsvLine(const std::vector<double>& values) {
   std::string line;
-  for (double value : values) {
-    if (!line.empty()) line += ',';
-    line += ShortestText(value);
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    if (i > 0) line += ',';
+    line += ShortestText(values[i]);
   }
   return line;
 }

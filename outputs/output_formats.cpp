@@ -22,13 +22,13 @@ constexpr OutputFormat kOutputFormats[] = {
      [](const FitResult& result, bool, std::string_view separator) {
        return TableReport(result, separator);
      },
-     DefectTableText},
+     DefectTableText, HallAnalysisTableText},
     {"csv", CsvColumnList, SweepCsvText, ScanCsvText,
      [](const FitResult& result, bool hall, std::string_view) { return FitCsvText(result, hall); },
-     DefectCsvText},
+     DefectCsvText, HallAnalysisCsvText},
     {"json", nullptr, SweepJsonText, ScanJsonText,
      [](const FitResult& result, bool hall, std::string_view) { return FitJsonText(result, hall); },
-     DefectJsonText},
+     DefectJsonText, HallAnalysisJsonText},
 };
 
 }  // namespace

@@ -10,10 +10,11 @@
 #include "defects/defect_solver.h"
 #include "fit/parameter_fit.h"
 #include "outputs/defect_report.h"
+#include "outputs/hall_report.h"
 
 // One output format of carrier-sweep, described once: its --format name, what its help says
-// beside the name (or nothing), and how it writes a temperature sweep, a scan, a fit and a
-// defect system. Adding a
+// beside the name (or nothing), and how it writes a temperature sweep, a scan, a fit, a
+// defect system and Hall data analysed point by point. Adding a
 // format is its entry in output_formats.cpp with its writers.
 struct OutputFormat {
   std::string_view name;
@@ -24,6 +25,7 @@ struct OutputFormat {
   std::string (*fit)(const FitResult& result, bool hall, std::string_view separator);
   std::string (*defects)(const DefectSystem& system, const DefectRows& rows,
                          std::string_view separator);
+  std::string (*hallAnalysis)(const HallAnalysis& analysis, std::string_view separator);
 };
 
 // Every format; the first (table) is the default.

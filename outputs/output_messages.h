@@ -8,7 +8,13 @@
 #define CARRIER_OUTPUT_MESSAGES(X)                         \
   X(kFitReportHeading, "パラメータ\t値\t標準誤差\t単位\n", \
     "parameter\tvalue\tstandard error\tunit\n")            \
-  X(kFitIterationsHeading, "反復", "iterations")
+  X(kFitIterationsHeading, "反復", "iterations")                                              \
+  X(kAnalysisCarrierType, "伝導の型: %1 (最も低い温度の R_H の符号)",                          \
+    "conduction type: %1 (the sign of R_H at the lowest temperature)")                        \
+  X(kAnalysisGap,                                                                             \
+    "真性の導電率からのギャップ: Eg = %1 ± %2 eV (%3 点, %4 K から %5 K, ln(σT^-3/2) の傾き)", \
+    "the gap from the intrinsic conductivity: Eg = %1 ± %2 eV (%3 points, %4 K to %5 K, the " \
+    "slope of ln(sigma T^-3/2))")
 
 #define CARRIER_DEFINE_MESSAGE(name, japanese, english) \
   inline constexpr MessageKind name{japanese, english};

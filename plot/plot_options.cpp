@@ -227,7 +227,7 @@ std::string ParsePlotOptions(const std::vector<std::string>& arguments, PlotOpti
   if (!error.empty() || options.help) return error;
   if (std::string problem = ModelTextsProblem(options.model); !problem.empty()) return problem;
   if (std::string problem =
-          FitOptionsProblem(options, false, options.chart->kind == ChartKind::Hall);
+          FitOptionsProblem(options, options.chart->kind == ChartKind::Hall);
       !problem.empty()) {
     return problem;
   }

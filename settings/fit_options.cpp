@@ -78,10 +78,7 @@ void AppendFitOptions(OptionTable& table, FitOptions& options) {
   text("width", "W", kHelpWidth, options.width);
 }
 
-std::string FitOptionsProblem(const FitOptions& options, bool fitRequired, bool hallChart) {
-  if (fitRequired && options.dataPath && options.fitParameters.empty()) {
-    return Say(kDataWithoutFitParams);
-  }
+std::string FitOptionsProblem(const FitOptions& options, bool hallChart) {
   if (options.dataPath) return {};
   // A setting given without data, that the message names.
   const auto settingGiven = [&options, hallChart](const MessageKind& message) {

@@ -22,12 +22,11 @@ struct FitOptions {
   std::optional<std::string> current, field, thickness, length, width;
 };
 
-// Appends the options of FitOptions to `table`, writing into `options`. With `fitRequired`
-// (carrier-sweep, where --data means a fit) FitOptionsProblem asks --fit-params with --data.
+// Appends the options of FitOptions to `table`, writing into `options`.
 void AppendFitOptions(OptionTable& table, FitOptions& options);
 
 // How the fit options combine: --fit-params, --fit-start and each fit setting want --data (a
-// setting that draws the model alone not on carrier --plot's Hall chart); with `fitRequired`,
-// --data wants --fit-params. "" when they go together.
-// With `hallChart` (carrier --plot --chart hall) --mobility-ratio also draws the model alone.
-std::string FitOptionsProblem(const FitOptions& options, bool fitRequired, bool hallChart = false);
+// setting that draws the model alone not on carrier --plot's Hall chart). "" when they go
+// together. With `hallChart` (carrier --plot --chart hall) --mobility-ratio also draws the model
+// alone. (--data without --fit-params is carrier-sweep's analysis of Hall data point by point.)
+std::string FitOptionsProblem(const FitOptions& options, bool hallChart = false);

@@ -34,8 +34,6 @@
   X(kHelpFitStart, "当てはめの初期値: given (入力の値) または data (データから推定)",                          \
     "where the fit starts: given (the inputs) or data (estimated from the data)")                              \
   X(kUnknownFitStart, "--fit-start は given か data です: %1", "--fit-start is given or data: %1")             \
-  X(kDataWithoutFitParams, "--data には --fit-params で当てはめるパラメータを指定してください",                \
-    "--data needs the parameters to fit in --fit-params")                                                      \
   X(kFitParamsWithoutData, "--fit-params, --fit-start と %1 は --data と使います",                             \
     "--fit-params, --fit-start and %1 go with --data")                                                         \
   X(kHallOptionsWithoutData,                                                                                   \

@@ -3,7 +3,8 @@
 The sample: Ge, Fermi-Dirac statistics, NA = 1e15 cm-3 (dEA = 11 meV, gA = 4), ND = 2e14 cm-3
 (dED = 12 meV, gD = 2); mobilities mu_n = 3900 (T/300 K)^-1.66 and mu_p = 1900 (T/300 K)^-2.33
 cm2/Vs; Hall factor 1. Read at 1 mA and 0.5 T on a van der Pauw square 0.5 mm thick whose second
-resistance is 1.3 times the first; 1 % normal noise on each reading.
+resistance is 1.3 times the first, from 20 K (evenly in 1/T to 200 K) to 600 K (every 20 K);
+1 % normal noise on each reading.
 
     PYTHONPATH=build/python python3 data/examples/ge_hall_lab.py > data/examples/ge_hall_lab.txt
 """
@@ -18,7 +19,8 @@ CURRENT, FIELD, THICKNESS = 1e-3, 0.5, 5e-4  # A, T, m
 RATIO = 1.3  # Rvdp2 / Rvdp1
 E = 1.602176634e-19
 
-temperatures = 1 / np.linspace(1 / 20, 1 / 600, 50)
+# 30 points evenly in 1/T from 20 K to 200 K (the freeze-out), then every 20 K to 600 K.
+temperatures = np.concatenate([1 / np.linspace(1 / 20, 1 / 200, 30), np.arange(220, 601, 20)])
 r = carrier.calculate(material="Ge", statistics="fermi-dirac", dEA1=11, NA1=1e15, gA=4, dED1=12,
                       ND1=2e14, gD=2, temperatures=temperatures)
 mu_n = 3900 * (r["T_K"] / 300) ** -1.66

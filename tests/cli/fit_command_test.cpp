@@ -86,11 +86,18 @@ TEST_F(FitCommand, PrintsTheReportInEachFormat) {
   EXPECT_EQ(std::count(csv.out.begin(), csv.out.end(), '\n'), 13);
 }
 
+// --data alone analyses Hall data point by point; densities it sends to --fit-params.
+TEST_F(FitCommand, DensitiesWithoutParametersAskForThem) {
+  const CommandResult result = RunCommand(Fit({"--data", data_, "--lang", "en"}));
+  EXPECT_EQ(result.status, kExitFailure);
+  EXPECT_EQ(result.out, "");
+  EXPECT_NE(result.err.find("fit densities with --fit-params"), std::string::npos) << result.err;
+}
+
 TEST_F(FitCommand, UsageErrorsExitTwo) {
   for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
            Fit({"--data", data_, "--fit-params", "Nd1"}),
            Fit({"--data", data_, "--fit-params", "ND2"}),
-           Fit({"--data", data_}),
            Fit({"--fit-params", "ND1"}),
            Fit({"--fit-start", "data"}),
            Fit({"--fit-start", "given"}),

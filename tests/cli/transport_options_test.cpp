@@ -110,4 +110,50 @@ TEST(ResistivityOption, ConvertsBothWaysAsItsLastLine) {
   }
 }
 
+// The Hall lab's raw readings (a Hall voltage and van der Pauw's resistances): analysed point by
+// point without --fit-params, fitted jointly with them.
+TEST(HallLab, AnalysesAndFitsTheRawReadings) {
+  const std::string lab = std::string(CARRIER_TEST_DATA) + "/../data/examples/ge_hall_lab.txt";
+  const std::vector<std::string> sample{"--data",  lab,        "--current",   "1mA", "--field",
+                                        "0.5T",    "--thickness", "0.5mm", "--lang",  "en"};
+  const CommandResult table = RunCommand(sample);
+  ASSERT_EQ(table.status, kExitSuccess) << table.err;
+  EXPECT_EQ(table.out.rfind("T[K]\tRH[cm3/C]\t±\tsigma[S/cm]", 0), 0u) << table.out;
+  EXPECT_NE(table.out.find("conduction type: p"), std::string::npos);
+  const std::size_t gap = table.out.find("Eg = 0.6");
+  EXPECT_NE(gap, std::string::npos) << table.out;
+  std::vector<std::string> csv = sample;
+  csv.insert(csv.end(), {"--format", "csv"});
+  const CommandResult rows = RunCommand(csv);
+  EXPECT_EQ(rows.out.rfind("T_K,RH_cm3C,RH_err,sigma_S_cm,sigma_err,rho_ohm_cm,rho_err,nH_cm3,nH_err,"
+                           "muH_cm2Vs,muH_err\n20,",
+                           0),
+            0u)
+      << rows.out.substr(0, 200);
+  // Without the conductivity its columns stay empty.
+  const CommandResult bare = RunCommand(
+      {"--data", std::string(CARRIER_TEST_DATA) + "/../data/examples/ge_hall.txt", "--format", "csv"});
+  EXPECT_NE(bare.out.find("\n8,2142400000,21424000,,,,,"), std::string::npos) << bare.out.substr(0, 300);
+  // The joint fit: both dopings and the mobilities' power laws near the truth they were made with.
+  std::vector<std::string> fit = sample;
+  fit.insert(fit.end(), {"--material", "Ge", "--statistics", "fermi-dirac", "--dEA1", "11",
+                         "--NA1", "3e15", "--gA", "4", "--dED1", "12", "--ND1", "5e13", "--gD", "2",
+                         "--fit-params", "NA1,ND1,mu_n300,k_n,mu_p300,k_p", "--format", "json"});
+  const CommandResult joint = RunCommand(fit);
+  ASSERT_EQ(joint.status, kExitSuccess) << joint.err;
+  for (const char* expected : {"\"name\": \"mu_p300\", \"unit\": \"cm2/Vs\", \"value\": 190",
+                               "\"name\": \"k_p\", \"unit\": \"\", \"value\": 2.33",
+                               "\"data_sigma_S_cm\": "}) {
+    EXPECT_NE(joint.out.find(expected), std::string::npos) << expected << "\n" << joint.out.substr(0, 600);
+  }
+  // Refused: --intrinsic-from with a fit, the mobilities without the conductivity.
+  std::vector<std::string> both = fit;
+  both.insert(both.end(), {"--intrinsic-from", "400"});
+  EXPECT_EQ(RunCommand(both).status, kExitUsage);
+  EXPECT_EQ(RunCommand({"--data", std::string(CARRIER_TEST_DATA) + "/../data/examples/ge_hall.txt",
+                        "--material", "Ge", "--fit-params", "NA1,mu_n300"})
+                .status,
+            kExitFailure);
+}
+
 }  // namespace

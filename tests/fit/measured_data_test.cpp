@@ -148,3 +148,81 @@ TEST(MeasuredData, OpensOnlyRegularTextFiles) {
 }
 
 }  // namespace
+
+#include <cmath>
+#include <numbers>
+
+#include "fit/sample_resistivity.h"
+
+namespace {
+
+// Van der Pauw's equation solved: pi d R / ln 2 for a symmetric sample, and for any other the
+// resistivity that meets the equation to the last bits; a bar's rho = V w d / (I L).
+TEST(SampleResistivity, SolvesVanDerPauwsEquation) {
+  const double d = 5e-4;
+  EXPECT_NEAR(VanDerPauwResistivity(12.5, 12.5, d), std::numbers::pi * d * 12.5 / std::numbers::ln2,
+              1e-15);
+  for (const auto& [r1, r2] : {std::pair{1.0, 1.3}, {3e-3, 7e-3}, {1e4, 1e7}, {5.0, 0.2}}) {
+    const double rho = VanDerPauwResistivity(r1, r2, d);
+    const double sum = std::exp(-std::numbers::pi * r1 * d / rho) +
+                       std::exp(-std::numbers::pi * r2 * d / rho);
+    EXPECT_NEAR(sum, 1, 1e-14) << r1 << " " << r2;
+    EXPECT_EQ(rho, VanDerPauwResistivity(r2, r1, d));
+  }
+  EXPECT_TRUE(std::isnan(VanDerPauwResistivity(0, 1, d)));
+  EXPECT_TRUE(std::isnan(VanDerPauwResistivity(1, 1, -d)));
+  EXPECT_DOUBLE_EQ(BarResistivity(2.0, 1e-3, 1e-2, 2e-3, 5e-4), 2.0 * 2e-3 * 5e-4 / (1e-3 * 1e-2));
+}
+
+// The conductivity as labs write it, each beside its Hall coefficient: all give 2 S/cm.
+TEST(MeasuredData, ReadsTheConductivityInEachForm) {
+  HallGeometry sample;
+  sample.current = 1e-3;
+  sample.thickness = 5e-4;
+  sample.length = 1e-2;
+  sample.width = 2e-3;
+  const double rhoOhmM = 0.005;  // 2 S/cm
+  const double vanDerPauw = std::numbers::pi * sample.thickness / std::numbers::ln2;  // rho / R
+  const double bar = sample.width * sample.thickness / (sample.current * sample.length);
+  struct Case {
+    const char* heading;
+    double value;
+  };
+  for (const Case& c : {Case{"sigma_S_cm", 2}, Case{"sigma_S_m", 200}, Case{"rho_ohm_cm", 0.5},
+                        Case{"rho_ohm_m", rhoOhmM}, Case{"Vsample_V", rhoOhmM / bar}}) {
+    const std::string text = std::string("T_K\tRH_cm3C\t") + c.heading + "\n300\t-62.5\t" +
+                             std::to_string(c.value) + "\n";
+    const MeasuredData data = ParseMeasuredData(text, "d.txt", ".", &sample);
+    ASSERT_TRUE(data.Joint()) << c.heading;
+    EXPECT_NEAR(data.conductivity.at(0), 2, 1e-5) << c.heading;
+  }
+  const double r = rhoOhmM / vanDerPauw;
+  const MeasuredData symmetric = ParseMeasuredData(
+      "T_K RH_cm3C Rvdp1_ohm Rvdp2_ohm rho_rel\n300 -62.5 " + std::to_string(r) + " " +
+          std::to_string(r) + " 0.02\n",
+      "v.txt", ".", &sample);
+  EXPECT_NEAR(symmetric.conductivity.at(0), 2, 1e-5);
+  EXPECT_EQ(symmetric.conductivitySigma, std::vector<double>{0.02});
+  EXPECT_EQ(symmetric.resistivityFrom, SampleResistivity::VanDerPauw);
+}
+
+// What the sample's columns need and what they refuse name the line.
+TEST(MeasuredData, RefusesConductivitiesThatMeanNothing) {
+  HallGeometry thin;
+  thin.thickness = 5e-4;
+  struct Case {
+    const char* text;
+    const HallGeometry* sample;
+  };
+  for (const Case& c : {Case{"T_K RH_cm3C rho_ohm_cm\n300 1 -2\n", nullptr},
+                        Case{"T_K RH_cm3C sigma_S_cm\n300 1 0\n", nullptr},
+                        Case{"T_K RH_cm3C Vsample_V\n300 1 0.1\n", &thin},
+                        Case{"T_K RH_cm3C Rvdp1_ohm\n300 1 0.1\n", &thin},
+                        Case{"T_K RH_cm3C Rvdp1_ohm Rvdp2_ohm\n300 1 0.1 0.1\n", nullptr},
+                        Case{"T_K RH_cm3C Rvdp1_ohm Rvdp2_ohm\n300 1 0.1 -0.1\n", &thin},
+                        Case{"T_K RH_cm3C rho_ohm_cm rho_rel\n300 1 2 0\n", nullptr}}) {
+    EXPECT_THROW(ParseMeasuredData(c.text, "d.txt", ".", c.sample), EInvalidModel) << c.text;
+  }
+}
+
+}  // namespace
