@@ -47,6 +47,7 @@ CARRIER_BENCHMARK("BM_DefectScan1000", workloads::DefectScan1000)->Unit(benchmar
 CARRIER_BENCHMARK("BM_FitBoltzmann40", workloads::FitBoltzmann40)->Unit(benchmark::kMillisecond);
 CARRIER_BENCHMARK("BM_FitFermiDirac40", workloads::FitFermiDirac40)->Unit(benchmark::kMillisecond);
 CARRIER_BENCHMARK("BM_FitHall50", workloads::FitHall50)->Unit(benchmark::kMillisecond);
+CARRIER_BENCHMARK("BM_FitJoint50", workloads::FitJoint50)->Unit(benchmark::kMillisecond);
 CARRIER_BENCHMARK("BM_Calculate", workloads::Calculate);
 CARRIER_BENCHMARK("BM_PlotPoints100000", workloads::PlotPoints100000)
     ->Unit(benchmark::kMillisecond);

@@ -43,6 +43,7 @@ fi
       printf "fit, 40 points, Boltzmann  %.1f ms (goal < 20 ms)\n", t["BM_FitBoltzmann40"]
       printf "fit, 40 points, Fermi-Dirac %.1f ms\n", t["BM_FitFermiDirac40"]
       printf "fit, 50 Hall points, 3 free %.1f ms (goal < 20 ms)\n", t["BM_FitHall50"]
+      printf "fit, 50 points of R_H and sigma, 6 free %.1f ms (goal < 20 ms)\n", t["BM_FitJoint50"]
       printf "defects, NaCl solved once  %.1f us (goal <= 12 us; py-sc-fermi 1.2 ms)\n", t["BM_DefectNacl"] / 1000
       printf "defects, 1,000 temperatures %.1f ms (goal <= 20 ms)\n", t["BM_DefectScan1000"]
       printf "plot points, 100,000 T     %.0f ms\n", t["BM_PlotPoints100000"]

@@ -167,6 +167,38 @@ const FitRequest& HallFit() {
   return request;
 }
 
+// R_H and sigma of the same Ge with power-law mobilities, 20 K to 600 K: NA1, ND1 and the four
+// mobility figures free.
+const FitRequest& JointFit() {
+  static const FitRequest request = [] {
+    FitRequest fit = HallFit();
+    fit.data = {};
+    fit.data.quantity = MeasuredQuantity::HallCoefficient;
+    CarrierModel truth = fit.model;
+    truth.donors[0].concentration = 2e14;
+    truth.acceptors[0].concentration = 1e15;
+    truth.grid = SpacedGrid(GridKind::Inverse, 20, 600, 50);
+    const PowerLawMobilities mobilities{3900, 1.66, 1900, 2.33};
+    const double charge = ConstantsOf(truth.constants).elementaryCharge;
+    unsigned state = 54321;
+    const auto noise = [&state] {
+      state = state * 1664525u + 1013904223u;  // a fixed sequence of noise
+      return 1 + 0.01 * (state / 4294967296.0 - 0.5) * 3.4;
+    };
+    RunGeneralModelSweep(truth, [&](const ModelRow& row) {
+      const double muN = mobilities.ElectronsAt(row.T), muP = mobilities.HolesAt(row.T);
+      fit.data.T.push_back(row.T);
+      fit.data.density.push_back(HallCoefficient(row.n, row.p, muN / muP, 1, charge) * noise());
+      fit.data.sigma.push_back(0.01);
+      fit.data.conductivity.push_back(Conductivity(row.n, row.p, muN, muP, charge) * noise());
+    });
+    fit.hall.mobilities = {1500, 1.2, 800, 1.5};
+    fit.parameters = {"NA1", "ND1", "mu_n300", "k_n", "mu_p300", "k_p"};
+    return fit;
+  }();
+  return request;
+}
+
 const std::vector<ModelRow>& PlotRows() {
   static const std::vector<ModelRow> rows = [] {
     // The rows come in rising T, so in falling 1000/T.
@@ -209,6 +241,7 @@ void Prepare() {
   CustomSilicon();
   FitOf(Statistics::Boltzmann);
   HallFit();
+  JointFit();
   PlotRows();
 }
 
@@ -246,6 +279,8 @@ void FitBoltzmann40() { benchmark::DoNotOptimize(FitModel(FitOf(Statistics::Bolt
 void FitFermiDirac40() { benchmark::DoNotOptimize(FitModel(FitOf(Statistics::FermiDirac))); }
 
 void FitHall50() { benchmark::DoNotOptimize(FitModel(HallFit())); }
+
+void FitJoint50() { benchmark::DoNotOptimize(FitModel(JointFit())); }
 
 void PlotPoints100000() { benchmark::DoNotOptimize(PlotPointsOf(PlotRows())); }
 

@@ -21,6 +21,7 @@ void FitFermiDirac40();       // the same under Fermi-Dirac statistics
 void DefectNacl();            // py-sc-fermi's NaCl tutorial solved once (2,001 DOS points)
 void DefectScan1000();        // the same at 1,000 temperatures, 300 to 1299 K
 void FitHall50();             // a fit of 50 Hall coefficients of Ge: NA1, ND1 and b free
+void FitJoint50();            // 50 points of R_H and sigma of Ge: NA1, ND1 and 4 mobility figures
 void PlotPoints100000();      // a chart's points of 100,000 rows
 void FormatNumber();          // the 400 values of one sweep under their column's pattern
 void Snprintf();              // the same values with "%.5E"
