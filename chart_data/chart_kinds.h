@@ -19,7 +19,12 @@ enum class ChartKind {
   Distribution,
   ScanDensities,
   Hall,
-  Formation
+  Formation,
+  Conductivity,
+  Resistivity,
+  HallMobility,
+  IrvinCurves,
+  IonizedShare
 };
 
 struct ChartKindInfo {
@@ -39,7 +44,7 @@ inline constexpr const char* kInverseTemperatureTitle = "1000/T";
 inline constexpr const char* kTemperatureTitle = "T [K]";
 inline constexpr const char* kPublicationInverseTemperatureTitle = "1000/T [K⁻¹]";
 
-inline constexpr std::array<ChartKindInfo, 8> kChartKinds = {{
+inline constexpr std::array<ChartKindInfo, 13> kChartKinds = {{
     {ChartKind::FermiLevel, "fermi", QT_TRANSLATE_NOOP("ChartKind", "フェルミ順位の温度依存性"),
      QT_TRANSLATE_NOOP("ChartKind", "エネルギー準位[eV]"), "EF − Ev [eV]",
      AxisLabelPattern::Grouped, "EF", false, 1},
@@ -67,6 +72,24 @@ inline constexpr std::array<ChartKindInfo, 8> kChartKinds = {{
     {ChartKind::Formation, "formation", QT_TRANSLATE_NOOP("ChartKind", "欠陥の形成エネルギー"),
      QT_TRANSLATE_NOOP("ChartKind", "形成エネルギー[eV]"), "E_f [eV]", AxisLabelPattern::Grouped,
      "E_f", false, -1},
+    // carrier --plot --data only, of Hall data with the conductivity: against T on log-log axes,
+    // with the joint fit's model and mobilities where --fit-params asks for it.
+    {ChartKind::Conductivity, "conductivity", QT_TRANSLATE_NOOP("ChartKind", "導電率の温度依存性"),
+     "σ [S/cm]", "σ [S/cm]", AxisLabelPattern::Scientific, "σ", true, -1},
+    {ChartKind::Resistivity, "resistivity", QT_TRANSLATE_NOOP("ChartKind", "抵抗率の温度依存性"),
+     "ρ [Ω cm]", "ρ [Ω cm]", AxisLabelPattern::Scientific, "ρ", true, -1},
+    {ChartKind::HallMobility, "hall-mobility",
+     QT_TRANSLATE_NOOP("ChartKind", "ホール移動度の温度依存性"), "μ_H [cm2/Vs]", "μ_H [cm²/Vs]",
+     AxisLabelPattern::Scientific, "μ_H", true, -1},
+    // carrier --plot only: silicon's resistivity against its doping, as ASTM F723 converts it
+    // (Irvin's curves) and as the model's mobility gives it.
+    {ChartKind::IrvinCurves, "irvin", QT_TRANSLATE_NOOP("ChartKind", "シリコンの抵抗率とドーピング"),
+     "ρ [Ω cm]", "ρ [Ω cm]", AxisLabelPattern::Scientific, "ρ", true, -1},
+    // carrier --plot only: the ionized share of silicon's dopants against their density.
+    {ChartKind::IonizedShare, "ionized-share",
+     QT_TRANSLATE_NOOP("ChartKind", "イオン化した割合とドーピング"),
+     QT_TRANSLATE_NOOP("ChartKind", "イオン化率"), "N⁺/N, N⁻/N", AxisLabelPattern::Grouped, "",
+     false, -1},
 }};
 
 const ChartKindInfo& ChartKindOf(ChartKind kind);

@@ -30,6 +30,8 @@
 #include "number_texts/result_file.h"
 #include "plot/plot_messages.h"
 #include "plot/plot_options.h"
+#include "plot/fitted_result.h"
+#include "plot/transport_plots.h"
 #include "settings/fit_request.h"
 #include "texts/request_texts.h"
 
@@ -76,22 +78,6 @@ void PlotIonization(QCustomPlot& chart, const PlotOptions& options) {
   const IonizedFractions fractions =
       IonizedFractionsOf(Calculate(options, options.inputs, ChartSeparator(chart)));
   ShowIonization(chart, &fractions, options.log);
-}
-
-// With --fit-params: the fit to the data, or an error when the fit does not converge. Its report
-// goes to the chart's note.
-FitResult FittedResult(const FitRequest& request, QCustomPlot& chart) {
-  FitResult result = FitModel(request);
-  if (!result.Converged()) throw EInvalidModel(Say(kPlotFitNotConverged, {FitStatusText(result)}));
-  auto* note = new QCPItemText(&chart);
-  note->setPositionAlignment(Qt::AlignLeft | Qt::AlignBottom);
-  note->position->setType(QCPItemPosition::ptAxisRectRatio);
-  note->position->setCoords(0.02, 0.98);
-  note->setTextAlignment(Qt::AlignLeft);
-  note->setPadding(QMargins(4, 2, 4, 2));
-  note->setBrush(QBrush(QColor(255, 255, 255, 220)));
-  note->setText(QString::fromStdString(FitNoteText(result, ChartSeparator(chart))));
-  return result;
 }
 
 CarrierModel FittedModel(const FitRequest& request, QCustomPlot& chart) {
@@ -305,6 +291,14 @@ int RunPlotCommand(const QStringList& arguments) {
       PlotHall(chart, options);
     } else if (options.chart->kind == ChartKind::Formation) {
       PlotFormation(chart, options);
+    } else if (options.chart->kind == ChartKind::Conductivity ||
+               options.chart->kind == ChartKind::Resistivity ||
+               options.chart->kind == ChartKind::HallMobility) {
+      PlotTransportOfData(chart, options);
+    } else if (options.chart->kind == ChartKind::IrvinCurves) {
+      PlotIrvinCurves(chart, options);
+    } else if (options.chart->kind == ChartKind::IonizedShare) {
+      PlotIonizedShare(chart, options);
     } else {
       PlotSeries(chart, options, numbers);
     }

@@ -125,6 +125,17 @@
   X(kPlotHallNeedsHallData,                                                                                                       \
     "--chart hall のデータはホール係数かホール電圧です (RH_cm3C, RH_m3C, VH_V, VH_mV)",                                           \
     "--chart hall takes Hall coefficients or voltages (RH_cm3C, RH_m3C, VH_V, VH_mV)")                                            \
+  X(kPlotTransportNeedsConductivity,                                                                                              \
+    "導電率, 抵抗率, ホール移動度のグラフには、ホール係数と導電率 (rho_ohm_cm, sigma_S_cm, Vsample_V, Rvdp1_ohm と Rvdp2_ohm など) " \
+    "のデータが要ります",                                                                                                          \
+    "The conductivity, resistivity and Hall mobility charts need Hall data with the conductivity (rho_ohm_cm, sigma_S_cm, "       \
+    "Vsample_V, Rvdp1_ohm and Rvdp2_ohm, ...)")                                                                                    \
+  X(kPlotTransportAlone,                                                                                                          \
+    "--chart conductivity, resistivity, hall-mobility は --data とともに使い、--open, --scan, --compare-ND1, --fit, --x T とは使えません", \
+    "--chart conductivity, resistivity and hall-mobility go with --data, not with --open, --scan, --compare-ND1, --fit or --x T") \
+  X(kPlotSiliconChartAlone,                                                                                                       \
+    "--chart irvin と ionized-share はモデルの指定 (と ionized-share の --temperature) とだけ使います",                             \
+    "--chart irvin and ionized-share go with the model's options only (and ionized-share with --temperature)")                   \
   X(kPlotHallAlone, "--chart hall は --open, --compare-ND1, --fit, --x T と使えません",                                           \
     "--chart hall cannot be used with --open, --compare-ND1, --fit, --x T")                                                       \
   X(kPlotHallDataOnHallChart, "ホール係数のデータは --chart hall に描きます",                                                     \

@@ -182,8 +182,21 @@ std::string ChartOptionsProblem(PlotOptions& options) {
                     options.temperatureAxis || options.log)) {
     return Say(kPlotFormationAlone);
   }
-  if (options.dataPath && options.chart->kind != ChartKind::Electrons &&
-      options.chart->kind != ChartKind::Holes && options.chart->kind != ChartKind::Hall) {
+  const ChartKind kind = options.chart->kind;
+  const bool transport = kind == ChartKind::Conductivity || kind == ChartKind::Resistivity ||
+                         kind == ChartKind::HallMobility;
+  if (transport && (!options.dataPath || options.openPath || options.scan || options.compareND1 ||
+                    options.fit || options.temperatureAxis)) {
+    return Say(kPlotTransportAlone);
+  }
+  const bool silicon = kind == ChartKind::IrvinCurves || kind == ChartKind::IonizedShare;
+  if (silicon && (options.dataPath || options.openPath || options.scan || options.compareND1 ||
+                  options.fit || options.temperatureAxis || options.log ||
+                  (options.temperature && kind == ChartKind::IrvinCurves))) {
+    return Say(kPlotSiliconChartAlone);
+  }
+  if (options.dataPath && kind != ChartKind::Electrons && kind != ChartKind::Holes &&
+      kind != ChartKind::Hall && !transport) {
     return Say(kPlotDataChart);
   }
   if (std::string problem = ScanOptionsProblem(options, options.model); !problem.empty()) {
@@ -207,7 +220,8 @@ std::string ChartOptionsProblem(PlotOptions& options) {
     return Say(kPlotHallAlone);
   }
   const bool distribution = options.chart->kind == ChartKind::Distribution;
-  if (options.temperature && !distribution && !options.scan && !formation) {
+  if (options.temperature && !distribution && !options.scan && !formation &&
+      kind != ChartKind::IonizedShare) {
     return Say(kPlotTemperatureUse);
   }
   if (distribution && (options.openPath || options.dataPath || options.compareND1 || options.fit ||

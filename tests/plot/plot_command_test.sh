@@ -94,6 +94,31 @@ for data in si_hall.txt:hall ge_hall.txt:electrons; do
   [ "$status" -ne 0 ] && [ -s "$folder/err" ] || fail "${data}: exits with $status"
 done
 
+# The Hall lab's charts of its raw readings, with the joint fit's power laws named; silicon's
+# resistivity against its doping and its dopants' ionized share.
+lab=(--data "$examples/ge_hall_lab.txt" --current 1mA --field 0.5T --thickness 0.5mm --lang en)
+joint=(--material Ge --statistics fermi-dirac --dEA1 11 --NA1 3e15 --gA 4 --dED1 12 --ND1 5e13
+       --gD 2 --fit-params NA1,ND1,mu_n300,k_n,mu_p300,k_p)
+for chart in conductivity resistivity hall-mobility; do
+  "$carrier" --plot "$folder/$chart.svg" --chart "$chart" "${lab[@]}" 2>/dev/null ||
+    fail "--chart $chart of the lab's readings: exit $?"
+  grep -q 'measured' "$folder/$chart.svg" || fail "$chart.svg names no measured points"
+done
+"$carrier" --plot "$folder/mobility.svg" --chart hall-mobility "${lab[@]}" "${joint[@]}" \
+  2>/dev/null || fail "--chart hall-mobility with the joint fit: exit $?"
+grep -q '(T/300 K)^-1.66' "$folder/mobility.svg" || fail "mobility.svg does not give mu_n's power"
+"$carrier" --plot "$folder/irvin.svg" --chart irvin --lang en 2>/dev/null ||
+  fail "--chart irvin: exit $?"
+grep -q 'ASTM F723, boron' "$folder/irvin.svg" || fail "irvin.svg does not name the standard"
+"$carrier" --plot "$folder/share.svg" --chart ionized-share --temperature 77 --dopant arsenic \
+  --lang en 2>/dev/null || fail "--chart ionized-share: exit $?"
+grep -q 'arsenic, Altermatt' "$folder/share.svg" || fail "share.svg does not name arsenic"
+status=0
+"$carrier" --plot "$folder/u.png" --chart conductivity --data "$examples/ge_hall.txt" \
+  2>"$folder/err" || status=$?
+[ "$status" -eq 1 ] && grep -q 'sigma_S_cm' "$folder/err" ||
+  fail "a conductivity chart of data without it: exit $status"
+
 # A defect system's formation-energy diagram, its Fermi level named.
 defects=$(dirname "$0")/../defects/data
 "$carrier" --plot "$folder/formation.svg" --chart formation --defects "$defects/nacl.yaml" \
@@ -169,7 +194,9 @@ for arguments in "--compare-ND1 1;2;3;4;5;6;7;8;9" "--fit 0:inf:nan" "--fit 10:1
                  "--log --fit 2000:3000:0" "--log --fit 20:50:1e300" "--chart fermi --log" \
                  "--chart fermi --fit 20:50:0.75" "--chart hall --open x.txt" "--chart hall --x T" \
                  "--x t" "--x 1000/t" "--chart formation" "--defects x.yaml" \
-                 "--chart formation --defects x.yaml --ND1 1e15"; do
+                 "--chart formation --defects x.yaml --ND1 1e15" "--chart conductivity" \
+                 "--chart hall-mobility --data x.txt --x T" "--chart irvin --data x.txt" \
+                 "--chart irvin --temperature 300" "--chart ionized-share --log"; do
   status=0
   # shellcheck disable=SC2086
   "$carrier" --plot "$folder/u.png" $arguments 2>"$folder/err" || status=$?

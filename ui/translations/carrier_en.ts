@@ -183,6 +183,26 @@
         <source>形成エネルギー[eV]</source>
         <translation>Formation energy [eV]</translation>
     </message>
+    <message>
+        <source>導電率の温度依存性</source>
+        <translation>Conductivity against temperature</translation>
+    </message>
+    <message>
+        <source>抵抗率の温度依存性</source>
+        <translation>Resistivity against temperature</translation>
+    </message>
+    <message>
+        <source>ホール移動度の温度依存性</source>
+        <translation>Hall mobility against temperature</translation>
+    </message>
+    <message>
+        <source>シリコンの抵抗率とドーピング</source>
+        <translation>Silicon&apos;s resistivity and doping</translation>
+    </message>
+    <message>
+        <source>イオン化した割合とドーピング</source>
+        <translation>Ionized share against doping</translation>
+    </message>
 </context>
 <context>
     <name>ChartStyle</name>
@@ -1140,6 +1160,41 @@
     <message>
         <source>凡例の位置</source>
         <translation>Legend position</translation>
+    </message>
+</context>
+<context>
+    <name>TransportChart</name>
+    <message>
+        <source>測定</source>
+        <translation>measured</translation>
+    </message>
+    <message>
+        <source>当てはめたモデル</source>
+        <translation>fitted model</translation>
+    </message>
+    <message>
+        <source>ASTM F723, ボロン (p 型)</source>
+        <translation>ASTM F723, boron (p-type)</translation>
+    </message>
+    <message>
+        <source>ASTM F723, リン (n 型)</source>
+        <translation>ASTM F723, phosphorus (n-type)</translation>
+    </message>
+    <message>
+        <source>モデルの移動度, p 型</source>
+        <translation>the model&apos;s mobility, p-type</translation>
+    </message>
+    <message>
+        <source>モデルの移動度, n 型</source>
+        <translation>the model&apos;s mobility, n-type</translation>
+    </message>
+    <message>
+        <source>ドーパント密度 N [cm⁻³]</source>
+        <translation>dopant density N [cm⁻³]</translation>
+    </message>
+    <message>
+        <source>一定の準位</source>
+        <translation>constant level</translation>
     </message>
 </context>
 </TS>
