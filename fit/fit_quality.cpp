@@ -84,17 +84,37 @@ void CheckBounds(FitResult& result) {
   }
 }
 
+// The index of a free parameter, if it is one.
+std::optional<std::size_t> IndexOf(const FitResult& result, std::string_view name) {
+  for (std::size_t k = 0; k < result.parameters.size(); ++k) {
+    if (result.parameters[k].name == name) return k;
+  }
+  return std::nullopt;
+}
+
+// The ratio of two free parameters with its error from the covariance (fitted in ln, so that
+// their relative errors carry the correlation as it is); nothing unless both are determined.
+std::optional<DerivedValue> RatioOf(const FitResult& result, std::string_view top,
+                                    std::string_view bottom, std::string name) {
+  const std::optional<std::size_t> t = IndexOf(result, top), b = IndexOf(result, bottom);
+  if (!t || !b) return std::nullopt;
+  const FitParameter &x = result.parameters[*t], &y = result.parameters[*b];
+  if (!x.determined || !y.determined) return std::nullopt;
+  const double rho = result.correlation[*t][*b];
+  const double rx = x.standardError / x.value, ry = y.standardError / y.value;
+  const double ratio = x.value / y.value;
+  return DerivedValue{std::move(name), "", NumberPattern::FiveDecimals, ratio,
+                      ratio * std::sqrt(std::max(0.0, rx * rx + ry * ry - 2 * rho * rx * ry))};
+}
+
 // ND1-NA1 and NA1/ND1 when both are free and determined: the net doping and the compensation, with
 // errors from the covariance (the correlation is the same for N as for ln N, in which they are
-// fitted).
+// fitted); and the mobility ratio at 300 K, b300 = mu_n300 / mu_p300, where both are free.
 void Derive(FitResult& result) {
-  const auto index = [&result](const char* name) -> std::optional<std::size_t> {
-    for (std::size_t k = 0; k < result.parameters.size(); ++k) {
-      if (result.parameters[k].name == name) return k;
-    }
-    return std::nullopt;
-  };
-  const std::optional<std::size_t> d = index("ND1"), a = index("NA1");
+  if (std::optional<DerivedValue> b = RatioOf(result, "mu_n300", "mu_p300", "b300")) {
+    result.derived.push_back(*b);
+  }
+  const std::optional<std::size_t> d = IndexOf(result, "ND1"), a = IndexOf(result, "NA1");
   if (!d || !a) return;
   const FitParameter& donors = result.parameters[*d];
   const FitParameter& acceptors = result.parameters[*a];
@@ -105,11 +125,7 @@ void Derive(FitResult& result) {
   const double difference = std::sqrt(std::max(0.0, sd * sd + sa * sa - 2 * rho * sd * sa));
   result.derived.push_back(
       {"ND1-NA1", "cm-3", NumberPattern::Scientific, donors.value - acceptors.value, difference});
-  const double rd = sd / donors.value, ra = sa / acceptors.value;
-  const double ratio = acceptors.value / donors.value;
-  result.derived.push_back(
-      {"NA1/ND1", "", NumberPattern::FiveDecimals, ratio,
-       ratio * std::sqrt(std::max(0.0, rd * rd + ra * ra - 2 * rho * rd * ra))});
+  result.derived.push_back(*RatioOf(result, "NA1", "ND1", "NA1/ND1"));
 }
 
 }  // namespace

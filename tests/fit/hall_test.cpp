@@ -6,6 +6,7 @@
 #include <gsl/gsl_rng.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <sstream>
@@ -311,6 +312,11 @@ TEST(JointFit, RecoversTheDopingsAndTheMobilities) {
         << name << " = " << p.value << " ± " << p.standardError;
   }
   EXPECT_NEAR(result.reducedChi2, 1, 0.4);
+  // The mobility ratio at 300 K is derived with its error from the covariance.
+  const auto b300 = std::find_if(result.derived.begin(), result.derived.end(),
+                                 [](const DerivedValue& d) { return d.name == "b300"; });
+  ASSERT_NE(b300, result.derived.end());
+  EXPECT_LT(std::abs(b300->value - truth.muN300 / truth.muP300), 3 * b300->standardError);
   // Each row carries the conductivity measured and fitted.
   ASSERT_EQ(result.rows.size(), data.T.size());
   EXPECT_EQ(result.rows[7].conductivityData, data.conductivity[7]);
