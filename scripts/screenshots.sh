@@ -27,6 +27,14 @@ build/ui/carrier --plot docs/plot-hall.png --chart hall --material Ge --statisti
   --data data/examples/ge_hall.txt --fit-params NA1,ND1,b --lang en 2>/dev/null
 build/ui/carrier --plot docs/plot-formation.png --chart formation \
   --defects tests/defects/data/nacl.yaml --lang en 2>/dev/null
+# The Hall lab's raw readings fitted jointly; silicon's resistivity against its doping.
+lab=(--data data/examples/ge_hall_lab.txt --current 1mA --field 0.5T --thickness 0.5mm
+     --material Ge --statistics fermi-dirac --dEA1 11 --NA1 3e15 --gA 4 --dED1 12 --ND1 5e13 --gD 2
+     --fit-params NA1,ND1,mu_n300,k_n,mu_p300,k_p --lang en)
+build/ui/carrier --plot docs/plot-hall-mobility.png --chart hall-mobility "${lab[@]}" 2>/dev/null
+build/ui/carrier --plot docs/plot-resistivity.png --chart resistivity "${lab[@]}" 2>/dev/null
+build/ui/carrier --plot docs/plot-irvin.png --chart irvin --lang en 2>/dev/null
+build/ui/carrier --plot docs/plot-ionized-share.png --chart ionized-share --lang en 2>/dev/null
 # A figure for a paper, one column wide, as SVG and PDF, and how two readers draw them.
 paper=(--style publication --width 85mm --height 60mm --log --compare-ND1 '1e15;1e17'
        --fit 20:50:0.75)
