@@ -79,6 +79,10 @@
     "Van der Pauw's resistances need both columns, Rvdp1_ohm and Rvdp2_ohm, and --thickness")                                       \
   X(kVanDerPauwResistance, "van der Pauw の抵抗は正の有限の値にしてください: %1",                                                     \
     "Van der Pauw's resistances must be positive and finite: %1")                                                                   \
+  X(kConductivityLengths, "%1 点に対して、導電率が %2 個、その不確かさが %3 個あります",                                          \
+    "For %1 points the conductivity has %2 values and its uncertainty %3")                                                          \
+  X(kConductivityWithHall, "導電率はホール係数のデータとともに与えてください",                                                     \
+    "The conductivity goes with Hall coefficients")                                                                                 \
   X(kMeasuredRhoRel, "rho_rel は正の値にしてください: %1", "rho_rel must be positive: %1")                                          \
   X(kHallStartFromData,                                                                                                              \
     "--fit-start data は密度のデータから推定します: ホール係数では開始値を与えてください",                                           \

@@ -194,6 +194,32 @@ MeasuredData MeasuredDataOf(MeasuredCarrier carrier, std::vector<double> T,
   return data;
 }
 
+void AddConductivity(MeasuredData& data, std::vector<double> conductivity,
+                     std::vector<double> relativeSigma) {
+  if (!data.Hall()) throw EInvalidModel(Say(kConductivityWithHall));
+  if (conductivity.size() != data.T.size() ||
+      (!relativeSigma.empty() && relativeSigma.size() != data.T.size())) {
+    throw EInvalidModel(Say(kConductivityLengths, {std::to_string(data.T.size()),
+                                                   std::to_string(conductivity.size()),
+                                                   std::to_string(relativeSigma.size())}));
+  }
+  for (std::size_t i = 0; i < conductivity.size(); ++i) {
+    const auto refuse = [i](const MessageKind& kind, double value) {
+      throw EInvalidModel(
+          Say(kMeasuredPoint, {std::to_string(i), Say(kind, {ShortestText(value)})}));
+    };
+    if (!std::isfinite(conductivity[i]) || !(conductivity[i] > 0)) {
+      refuse(kMeasuredConductivity, conductivity[i]);
+    }
+    if (!relativeSigma.empty() && !(relativeSigma[i] >= kSmallestRelativeSigma &&
+                                    std::isfinite(relativeSigma[i]))) {
+      refuse(kMeasuredRhoRel, relativeSigma[i]);
+    }
+  }
+  data.conductivity = std::move(conductivity);
+  data.conductivitySigma = std::move(relativeSigma);
+}
+
 bool NamesMeasuredColumns(const std::vector<std::string>& heading) {
   const bool temperature = std::any_of(heading.begin(), heading.end(), IsTemperatureHeading);
   const bool value = std::any_of(heading.begin(), heading.end(), [](const std::string& name) {

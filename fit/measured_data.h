@@ -59,6 +59,13 @@ MeasuredData MeasuredDataOf(MeasuredCarrier carrier, std::vector<double> T,
                             std::vector<double> density, std::vector<double> sigma,
                             MeasuredQuantity quantity = MeasuredQuantity::Density);
 
+// Puts the conductivity [S/cm] of each point beside Hall data of numbers already read, with its
+// relative standard uncertainty (empty: none). Throws EInvalidModel naming the point (from 0) for
+// a conductivity that is not positive and finite or an uncertainty below kSmallestRelativeSigma,
+// and for lengths that differ from the points' or data that are not Hall coefficients.
+void AddConductivity(MeasuredData& data, std::vector<double> conductivity,
+                     std::vector<double> relativeSigma);
+
 // Reads a measured-data text. "#" lines are comments; an optional heading line names the columns
 // in any order: the temperature T_K, or T_C in degrees Celsius; the value: a density n_cm3 or
 // p_cm3 (or n_m3, p_m3 per cubic metre), or a Hall coefficient RH_cm3C or RH_m3C, or a Hall

@@ -228,23 +228,32 @@ MeasuredCarrier CarrierOf(const std::string& quantity) {
   throw py::value_error("fit(): quantity is \"n\", \"p\" or \"RH\", not \"" + quantity + "\"");
 }
 
+// One number for every point, or one for each; nothing for None.
+std::vector<double> PerPoint(py::handle value, std::size_t points, const char* name) {
+  if (value.is_none()) return {};
+  if (py::isinstance<py::str>(value) ||
+      (!py::isinstance<py::sequence>(value) && !py::isinstance<py::array>(value))) {
+    return std::vector<double>(points, OneNumber(value, 0, name, "fit"));
+  }
+  return KeywordNumbers(value, name, "fit");
+}
+
 py::tuple Fit(py::handle temperatures, py::handle values, py::handle parameters,
               const std::string& quantity, py::handle sigmaRel, const std::string& start,
-              py::dict settings, py::dict keywords) {
+              py::dict settings, py::handle conductivityValues, py::handle conductivitySigmaRel,
+              py::dict keywords) {
   ModelKeywords model = TakeModelKeywords(keywords, "fit");
   RefuseLeftKeywords(keywords, "fit");
   FitRequest request;
   std::vector<double> T = KeywordNumbers(temperatures, "temperatures", "fit");
   std::vector<double> density = KeywordNumbers(values, "values", "fit");
-  std::vector<double> sigma;
-  if (!sigmaRel.is_none()) {
-    if (py::isinstance<py::str>(sigmaRel) ||
-        (!py::isinstance<py::sequence>(sigmaRel) && !py::isinstance<py::array>(sigmaRel))) {
-      sigma.assign(T.size(), OneNumber(sigmaRel, 0, "sigma_rel", "fit"));
-    } else {
-      sigma = KeywordNumbers(sigmaRel, "sigma_rel", "fit");
-    }
-  }
+  std::vector<double> sigma = PerPoint(sigmaRel, T.size(), "sigma_rel");
+  std::vector<double> conductivity =
+      conductivityValues.is_none()
+          ? std::vector<double>()
+          : KeywordNumbers(conductivityValues, "conductivity", "fit");
+  std::vector<double> conductivitySigma =
+      PerPoint(conductivitySigmaRel, T.size(), "conductivity_sigma_rel");
   if (py::isinstance<py::str>(parameters)) {
     for (std::string name : SplitOptionList(parameters.cast<std::string>(), ".")) {
       std::erase(name, ' ');
@@ -286,16 +295,20 @@ py::tuple Fit(py::handle temperatures, py::handle values, py::handle parameters,
     request.data =
         MeasuredDataOf(carrier, std::move(T), std::move(density), std::move(sigma),
                        hall ? MeasuredQuantity::HallCoefficient : MeasuredQuantity::Density);
+    if (!conductivity.empty() || !conductivitySigma.empty()) {
+      AddConductivity(request.data, std::move(conductivity), std::move(conductivitySigma));
+    }
     result = FitModel(request);
     if (!result.Converged()) reason = FitStatusText(result);
     if (result.Converged()) report = TableReport(result, ".");
   }
   asker.ThrowIfInterrupted();
   Columns rows;
-  for (std::string& key : FitRowKeys(hall))
+  const bool withConductivity = RowsWithConductivity(result);
+  for (std::string& key : FitRowKeys(hall, withConductivity))
     rows.emplace_back(std::move(key), std::vector<double>());
   for (const FitRow& row : result.rows) {
-    const std::vector<double> fields = FitRowValues(row, hall);
+    const std::vector<double> fields = FitRowValues(row, hall, withConductivity);
     for (std::size_t c = 0; c < rows.size(); ++c) rows[c].second.push_back(fields[c]);
   }
   return py::make_tuple(FitReport(result), ModelAsKeywords(result.model), DictOf(rows), reason,

@@ -252,7 +252,8 @@ def scan(name, values, temperature=300.0, **model) -> Result:
 
 
 def fit(temperatures, values, params, quantity="n", sigma_rel=None, hall_factor=1.0,
-        start="given", mobility_ratio=None, **model) -> "FitResult":
+        start="given", mobility_ratio=None, conductivity=None, conductivity_sigma_rel=None,
+        mu_n300=None, k_n=None, mu_p300=None, k_p=None, **model) -> "FitResult":
     """Fits the model to a measured curve, as carrier-sweep --data --fit-params.
 
     Parameters
@@ -262,7 +263,8 @@ def fit(temperatures, values, params, quantity="n", sigma_rel=None, hall_factor=
     params : str or list of str
         The free parameters, a list (["dED1", "ND1"]) or a text ("dED1,ND1"): dED1, ND1, dEA1,
         NA1 and for further species dED2, ND2, ...; Eg0, the gap at 0 K; rH, the Hall factor;
-        and for Hall coefficients b, the mobility ratio's leading coefficient (B, B0 or B300).
+        for Hall coefficients b, the mobility ratio's leading coefficient (B, B0 or B300); and
+        with the conductivity mu_n300, k_n, mu_p300 and k_p (in place of b).
     quantity : {"n", "p", "RH"}, optional
         Electrons, holes, or the Hall coefficient of both carriers,
         R_H = r_H (p - b^2 n) / (e (p + b n)^2), fitted on R_H itself.
@@ -276,6 +278,13 @@ def fit(temperatures, values, params, quantity="n", sigma_rel=None, hall_factor=
     mobility_ratio : float or str, optional
         b = mu_n / mu_p for "RH", as --mobility-ratio takes it: a number, "lin:B0:B1" or
         "pow:B300:K" (1 unless given).
+    conductivity : array_like, optional
+        For "RH": the conductivity at each point [S/cm]; ln sigma and R_H are then fitted together,
+        the mobilities power laws mu300 (T/300 K)^-k that give b.
+    conductivity_sigma_rel : float or array_like, optional
+        Its relative standard uncertainty (sigma_rel's unless given).
+    mu_n300, k_n, mu_p300, k_p : float, optional
+        The mobilities' start values [cm^2/Vs] and powers (1000, 1.5, 400, 1.5 unless given).
     **model
         The model's keywords: the start values and everything that stays fixed.
 
@@ -285,10 +294,11 @@ def fit(temperatures, values, params, quantity="n", sigma_rel=None, hall_factor=
         A dict with attributes as numpy arrays (see FitResult): the JSON report's "fit"
         object (converged, iterations, chi2, dof, rms_log_residual, parameters with each name,
         unit, value, stderr and determined, correlation, reduced_chi2, errors_scaled, warnings
-        in sentences, derived: ND1-NA1 and NA1/ND1 with their errors); "model", the fitted
+        in sentences, derived: ND1-NA1, NA1/ND1 and b300 with their errors); "model", the fitted
         model as keywords for calculate(**f["model"]); "rows", numpy arrays T_K, data_cm3,
         model_cm3 and residual at the data's temperatures (for "RH": T_K, data_RH_cm3C,
-        model_RH_cm3C, residual, n_cm3 and p_cm3); and for a fit that did not converge,
+        model_RH_cm3C, residual, n_cm3 and p_cm3, and with the conductivity data_sigma_S_cm,
+        model_sigma_S_cm and sigma_residual); and for a fit that did not converge,
         "reason" (the last values are in "parameters").
 
     Raises
@@ -310,7 +320,9 @@ def fit(temperatures, values, params, quantity="n", sigma_rel=None, hall_factor=
     """
     report, model_keywords, rows, reason, text = _core.fit(
         temperatures, values, params, str(quantity), sigma_rel, str(start),
-        {"hall_factor": hall_factor, "mobility_ratio": mobility_ratio}, model)
+        {"hall_factor": hall_factor, "mobility_ratio": mobility_ratio, "mu_n300": mu_n300,
+         "k_n": k_n, "mu_p300": mu_p300, "k_p": k_p},
+        conductivity, conductivity_sigma_rel, model)
     result = FitResult(report, model_keywords, rows, reason, text)
     for warning in result.warnings:
         _warn(warning)

@@ -156,6 +156,33 @@ def test_hall_fit_equals_carrier_sweep_fit():
         np.testing.assert_array_equal(rows[key], [row[key] for row in report["rows"]])
 
 
+def test_joint_fit_of_the_hall_lab_equals_carrier_sweeps(tmp_path):
+    # The lab's readings as carrier-sweep reads them (point by point, in CSV), then fitted both
+    # ways: the same report and rows.
+    lab = ["--data", str(EXAMPLES / "ge_hall_lab.txt"), "--current", "1mA", "--field", "0.5T",
+           "--thickness", "0.5mm"]
+    points = sweep_columns(*lab)
+    model = ["--material", "Ge", "--statistics", "fermi-dirac", "--dEA1", "11", "--NA1", "3e15",
+             "--gA", "4", "--dED1", "12", "--ND1", "5e13", "--gD", "2"]
+    names = "NA1,ND1,mu_n300,k_n,mu_p300,k_p"
+    report = json.loads(sweep(*model, *lab, "--fit-params", names, "--format", "json").stdout)
+    fitted = carrier.fit(points["T_K"], points["RH_cm3C"], names, quantity="RH", sigma_rel=0.01,
+                         conductivity=points["sigma_S_cm"], conductivity_sigma_rel=0.014,
+                         material="Ge", statistics="fermi-dirac", acceptors=[(11, 3e15, 4)],
+                         donors=[(12, 5e13, 2)])
+    rows = fitted.pop("rows")
+    fitted.pop("model")
+    assert fitted == report["fit"] and fitted["converged"]
+    assert [d["name"] for d in fitted["derived"]] == ["b300", "ND1-NA1", "NA1/ND1"]
+    for key in ("data_sigma_S_cm", "model_sigma_S_cm", "sigma_residual", "model_RH_cm3C"):
+        np.testing.assert_array_equal(rows[key], [row[key] for row in report["rows"]])
+    with pytest.raises(ValueError, match="conductivity"):
+        carrier.fit(points["T_K"], points["RH_cm3C"], names, quantity="RH",
+                    conductivity=points["sigma_S_cm"][1:], material="Ge")
+    with pytest.raises(ValueError):
+        carrier.fit(points["T_K"], points["RH_cm3C"], "NA1,mu_n300", quantity="RH", material="Ge")
+
+
 def test_fit_that_does_not_converge_says_why(tmp_path):
     # Densities of 1e30 cm^-3 can be met only by concentrations no sample has.
     T, n = np.loadtxt(EXAMPLES / "si_hall.txt", skiprows=3, usecols=(0, 1), unpack=True)
