@@ -79,6 +79,9 @@
     "Van der Pauw's resistances need both columns, Rvdp1_ohm and Rvdp2_ohm, and --thickness")                                       \
   X(kVanDerPauwResistance, "van der Pauw の抵抗は正の有限の値にしてください: %1",                                                     \
     "Van der Pauw's resistances must be positive and finite: %1")                                                                   \
+  X(kHallFactorForm, "ホール因子 r_H は R, lin:R0:R1, pow:R300:K, 3pi/8, 315pi/512 のどれかで、300 K で正の値にしてください: %1",     \
+    "The Hall factor r_H is R, lin:R0:R1, pow:R300:K, 3pi/8 or 315pi/512, positive at 300 K: %1")                                   \
+  X(kHallFactorNotPositiveAt, "ホール因子 r_H が %1 K で正ではありません: %2", "The Hall factor r_H is not positive at %1 K: %2")   \
   X(kConductivityLengths, "%1 点に対して、導電率が %2 個、その不確かさが %3 個あります",                                          \
     "For %1 points the conductivity has %2 values and its uncertainty %3")                                                          \
   X(kConductivityWithHall, "導電率はホール係数のデータとともに与えてください",                                                     \

@@ -1,6 +1,7 @@
 #include "fit/hall.h"
 
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "base/exceptions.h"
@@ -22,11 +23,12 @@ struct Unit {
 }  // namespace
 
 std::string HallSettingsProblem(const HallSettings& hall) {
-  if (std::isfinite(hall.hallFactor) && hall.hallFactor > 0) return {};
-  return Say(kHallFactorNotPositive, {ShortestText(hall.hallFactor)});
+  const double at300 = hall.hallFactor.At(300);
+  if (std::isfinite(at300) && at300 > 0 && std::isfinite(hall.hallFactor.b1)) return {};
+  return Say(kHallFactorNotPositive, {ShortestText(at300)});
 }
 
-double MobilityRatio::At(double T) const {
+double TemperatureLaw::At(double T) const {
   switch (form) {
     case Form::Constant:
       break;
@@ -38,29 +40,55 @@ double MobilityRatio::At(double T) const {
   return b0;
 }
 
-MobilityRatio ReadMobilityRatio(const std::string& text, std::string_view separator) {
+namespace {
+
+TemperatureLaw ReadTemperatureLaw(const std::string& text, std::string_view separator,
+                                  const MessageKind& form) {
   const std::vector<std::string> fields = ColonFields(text);
-  MobilityRatio ratio;
+  TemperatureLaw ratio;
   try {
     if (fields.size() == 1) {
       ratio.b0 = ParseDouble(fields[0], separator);
     } else if (fields.size() == 3 && (fields[0] == "lin" || fields[0] == "pow")) {
-      ratio.form = fields[0] == "lin" ? MobilityRatio::Form::Linear : MobilityRatio::Form::Power;
+      ratio.form = fields[0] == "lin" ? TemperatureLaw::Form::Linear : TemperatureLaw::Form::Power;
       ratio.b0 = ParseDouble(fields[1], separator);
       ratio.b1 = ParseDouble(fields[2], separator);
     } else {
-      throw ETextForm(Say(kMobilityRatioForm, {text}));
+      throw ETextForm(Say(form, {text}));
     }
   } catch (const EInvalidModel&) {
     throw;
   } catch (const Exception&) {
-    throw ETextForm(Say(kMobilityRatioForm, {text}));
+    throw ETextForm(Say(form, {text}));
   }
   const double at300 = ratio.At(300);
   if (!std::isfinite(ratio.b0) || !std::isfinite(ratio.b1) || !(at300 > 0)) {
-    throw EInvalidModel(Say(kMobilityRatioForm, {text}));
+    throw EInvalidModel(Say(form, {text}));
   }
   return ratio;
+}
+
+}  // namespace
+
+TemperatureLaw ReadMobilityRatio(const std::string& text, std::string_view separator) {
+  return ReadTemperatureLaw(text, separator, kMobilityRatioForm);
+}
+
+TemperatureLaw ReadHallFactor(const std::string& text, std::string_view separator) {
+  TemperatureLaw law;
+  if (text == "3pi/8") {
+    law.b0 = 3 * std::numbers::pi / 8;
+  } else if (text == "315pi/512") {
+    law.b0 = 315 * std::numbers::pi / 512;
+  } else {
+    // A bare number keeps the message that names the Hall factor's own range.
+    if (ColonFields(text).size() == 1) {
+      law.b0 = ParseDouble(text, separator);
+      return law;
+    }
+    law = ReadTemperatureLaw(text, separator, kHallFactorForm);
+  }
+  return law;
 }
 
 double PowerLawMobilities::ElectronsAt(double T) const { return muN300 * std::pow(T / 300, -kN); }
@@ -69,7 +97,7 @@ double PowerLawMobilities::HolesAt(double T) const { return muP300 * std::pow(T 
 
 double HallCoefficientAt(double n, double p, double T, const HallSettings& hall,
                          double elementaryCharge) {
-  return HallCoefficient(n, p, hall.mobilityRatio.At(T), hall.hallFactor, elementaryCharge);
+  return HallCoefficient(n, p, hall.mobilityRatio.At(T), hall.hallFactor.At(T), elementaryCharge);
 }
 
 double ReadGeometryQuantity(const std::string& text, GeometryQuantity quantity,

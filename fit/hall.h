@@ -8,12 +8,13 @@
 
 // The Hall coefficient of electrons and holes together, and what it needs.
 
-// The mobility ratio b = mu_n / mu_p against temperature:
+// A figure of the Hall measurement against temperature, the mobility ratio b = mu_n / mu_p or the
+// Hall factor r_H:
 //   "B"           a constant;
 //   "lin:B0:B1"   B0 + B1 T / K;
 //   "pow:B300:K"  B300 (T / 300 K)^K.
-// b0 is the leading coefficient (B, B0 or B300), the one a fit can free as "b".
-struct MobilityRatio {
+// b0 is the leading coefficient (B, B0 or B300), the one a fit can free ("b", "rH").
+struct TemperatureLaw {
   enum class Form { Constant, Linear, Power };
   Form form = Form::Constant;
   double b0 = 1;
@@ -24,7 +25,10 @@ struct MobilityRatio {
 // Reads the text of --mobility-ratio with the separator in force; throws EInvalidModel naming
 // the text for another form, a number that cannot be read, or a ratio that is not positive at
 // 300 K.
-MobilityRatio ReadMobilityRatio(const std::string& text, std::string_view separator);
+TemperatureLaw ReadMobilityRatio(const std::string& text, std::string_view separator);
+// Reads the text of --hall-factor the same way; "3pi/8" (acoustic-phonon scattering, 1.178) and
+// "315pi/512" (ionized-impurity scattering, 1.933) name the scattering limits.
+TemperatureLaw ReadHallFactor(const std::string& text, std::string_view separator);
 
 // The electrons' and the holes' mobilities as power laws mu300 (T / 300 K)^-k [cm^2/Vs], which a
 // fit of the conductivity beside the Hall coefficient takes (their ratio then is b).
@@ -39,8 +43,8 @@ struct PowerLawMobilities {
 // coefficients) and the Hall factor r_H (Hall densities are n / r_H and p / r_H); and the
 // mobilities, which give b and the conductivity where the data have it too.
 struct HallSettings {
-  MobilityRatio mobilityRatio;
-  double hallFactor = 1;
+  TemperatureLaw mobilityRatio;
+  TemperatureLaw hallFactor;
   PowerLawMobilities mobilities;
 };
 

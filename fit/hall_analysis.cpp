@@ -23,7 +23,8 @@ double RelativeHallError(const MeasuredData& data, std::size_t i) {
 
 }  // namespace
 
-std::vector<HallPoint> AnalyseHallData(const MeasuredData& data, double hallFactor) {
+std::vector<HallPoint> AnalyseHallData(const MeasuredData& data,
+                                       const TemperatureLaw& hallFactor) {
   if (!data.Hall()) throw EInvalidModel(Say(kAnalysisNeedsHall));
   std::vector<HallPoint> points;
   for (std::size_t i = 0; i < data.T.size(); ++i) {
@@ -32,7 +33,7 @@ std::vector<HallPoint> AnalyseHallData(const MeasuredData& data, double hallFact
     point.RH = data.density[i];
     const double hallRelative = RelativeHallError(data, i);
     point.RHError = hallRelative * std::abs(point.RH);
-    point.nH = hallFactor / (kElementaryCharge * std::abs(point.RH));
+    point.nH = hallFactor.At(point.T) / (kElementaryCharge * std::abs(point.RH));
     point.nHError = hallRelative * point.nH;
     const bool conductive = !data.conductivity.empty();
     const double sigmaRelative =

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "fit/hall.h"
 #include "fit/measured_data.h"
 
 // What Hall data tell point by point, before any model: a lab's analysis.
@@ -19,8 +20,9 @@ struct HallPoint {
   double nH = 0, nHError = 0;             // cm^-3
   double muH = 0, muHError = 0;           // cm^2/Vs
 };
-// Hall data only (EInvalidModel for densities); `hallFactor` r_H for the Hall density.
-std::vector<HallPoint> AnalyseHallData(const MeasuredData& data, double hallFactor = 1);
+// Hall data only (EInvalidModel for densities); `hallFactor` r_H(T) for the Hall density.
+std::vector<HallPoint> AnalyseHallData(const MeasuredData& data,
+                                       const TemperatureLaw& hallFactor = {});
 
 // The band gap from the intrinsic conductivity, sigma ~ T^3/2 exp(-Eg / 2kT): the straight line
 // of least squares through ln(sigma T^-3/2) against 1 / kT over the points from `from` K up, its

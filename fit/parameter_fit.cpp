@@ -66,8 +66,8 @@ constexpr ExtraParameter kExtraParameters[] = {
      }},
     // The Hall factor r_H.
     {"rH", "", false, ParameterData::Any, false, false,
-     [](const FitState& s) { return s.hall.hallFactor; },
-     [](FitState& s, double v) { s.hall.hallFactor = v; }},
+     [](const FitState& s) { return s.hall.hallFactor.b0; },
+     [](FitState& s, double v) { s.hall.hallFactor.b0 = v; }},
     // The mobility ratio's leading coefficient b (B, B0 or B300).
     {"b", "", false, ParameterData::Hall, false, false,
      [](const FitState& s) { return s.hall.mobilityRatio.b0; },
@@ -159,7 +159,6 @@ struct ModelValues {
 ModelValues ValuesAtPoints(const FitState& state, const MeasuredData& data,
                            std::span<const BandEdgesAt> bands, std::size_t first,
                            std::size_t last) {
-  const double hallFactor = state.hall.hallFactor;
   CarrierModel atData = state.model;
   atData.grid = ListGrid(std::vector<double>(data.T.begin() + static_cast<std::ptrdiff_t>(first),
                                              data.T.begin() + static_cast<std::ptrdiff_t>(last)));
@@ -169,6 +168,11 @@ ModelValues ValuesAtPoints(const FitState& state, const MeasuredData& data,
   const bool joint = data.Joint();
   const PowerLawMobilities& mobilities = state.hall.mobilities;
   const ModelRowSink sink = [&](const ModelRow& row) {
+    const double hallFactor = state.hall.hallFactor.At(row.T);
+    if (!(hallFactor > 0)) {
+      throw EInvalidModel(
+          Say(kHallFactorNotPositiveAt, {ShortestText(row.T), ShortestText(hallFactor)}));
+    }
     if (joint) {
       // The mobilities give the ratio and the conductivity.
       const double muN = mobilities.ElectronsAt(row.T), muP = mobilities.HolesAt(row.T);
@@ -701,7 +705,8 @@ CarrierModel EstimateStartFromData(const FitRequest& request) {
   };
   double steepest = 0, plateau = 0;
   for (std::size_t k = 0; k < order.size(); ++k) {
-    plateau = std::max(plateau, data.density[order[k]] * request.hall.hallFactor);
+    plateau = std::max(plateau,
+                       data.density[order[k]] * request.hall.hallFactor.At(data.T[order[k]]));
     if (k == 0) continue;
     const std::size_t a = order[k - 1], b = order[k];
     const double y = reduced(a) - reduced(b);

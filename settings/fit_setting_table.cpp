@@ -42,13 +42,17 @@ constexpr FitSetting MobilitySetting(std::string_view key, std::string_view valu
 constexpr FitSetting kFitSettings[] = {
     {.key = "hall-factor",
      .valueName = "R",
-     .help = {"ホール係数 r_H: データは n / r_H (既定 1)",
-              "the Hall factor r_H: the data are n / r_H (default 1)"},
+     .help = {"ホール因子 r_H: データは n / r_H。R (一定), lin:R0:R1, pow:R300:K, または散乱の極限 "
+              "3pi/8 (音響フォノン), 315pi/512 (イオン化不純物) (既定 1); --fit-params の rH は R, R0, "
+              "R300 を当てはめます",
+              "the Hall factor r_H: the data are n / r_H; R (constant), lin:R0:R1, pow:R300:K, or "
+              "the scattering limits 3pi/8 (acoustic phonons) and 315pi/512 (ionized impurities) "
+              "(default 1); rH in --fit-params fits R, R0 or R300"},
      .start = "1",
      .parameter = "rH",
      .withoutData = &kFitParamsWithoutData,
      .read = [](const std::string& text, std::string_view separator,
-                HallSettings& hall) { hall.hallFactor = ParseDouble(text, separator); },
+                HallSettings& hall) { hall.hallFactor = ReadHallFactor(text, separator); },
      .windowLabel = {"ホール係数 r_H", "Hall factor r_H"},
      .windowTip = {"ホール係数 r_H: 測定の密度は n / r_H (既定 1)",
                    "The Hall factor r_H: the measured densities are n / r_H (default 1)"},

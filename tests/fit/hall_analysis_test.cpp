@@ -20,7 +20,7 @@ TEST(HallAnalysis, DerivesEachPointWithItsErrors) {
   data.sigma = {0.01, 0.02};
   data.conductivity = {0.5, 2.0};
   data.conductivitySigma = {0.03, 0.04};
-  const std::vector<HallPoint> points = AnalyseHallData(data, 1.18);
+  const std::vector<HallPoint> points = AnalyseHallData(data, ReadHallFactor("1.18", "."));
   ASSERT_EQ(points.size(), 2u);
   EXPECT_DOUBLE_EQ(points[0].muH, 6250 * 0.5);
   EXPECT_DOUBLE_EQ(points[1].muH, 62.5 * 2.0);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <memory>
 #include <sstream>
 
@@ -37,12 +38,12 @@ TEST(HallCoefficient, FollowsTheTwoCarrierFormula) {
 }
 
 TEST(MobilityRatio, ReadsItsThreeForms) {
-  const MobilityRatio constant = ReadMobilityRatio("2.1", ".");
+  const TemperatureLaw constant = ReadMobilityRatio("2.1", ".");
   EXPECT_EQ(constant.At(77), 2.1);
   EXPECT_EQ(constant.At(400), 2.1);
-  const MobilityRatio linear = ReadMobilityRatio("lin:1,5:0,002", ",");
+  const TemperatureLaw linear = ReadMobilityRatio("lin:1,5:0,002", ",");
   EXPECT_DOUBLE_EQ(linear.At(300), 1.5 + 0.002 * 300);
-  const MobilityRatio power = ReadMobilityRatio("pow:2.1:-0.3", ".");
+  const TemperatureLaw power = ReadMobilityRatio("pow:2.1:-0.3", ".");
   EXPECT_DOUBLE_EQ(power.At(300), 2.1);
   EXPECT_DOUBLE_EQ(power.At(600), 2.1 * std::pow(2.0, -0.3));
   for (const char* bad :
@@ -62,6 +63,21 @@ TEST(MobilityRatio, ReadsItsThreeForms) {
     } catch (const EInvalidModel&) {
     }
   }
+}
+
+// The Hall factor takes the mobility ratio's forms and names the two scattering limits.
+TEST(HallFactor, ReadsItsFormsAndTheScatteringLimits) {
+  EXPECT_DOUBLE_EQ(ReadHallFactor("3pi/8", ".").At(77), 3 * std::numbers::pi / 8);
+  EXPECT_DOUBLE_EQ(ReadHallFactor("315pi/512", ".").At(400), 315 * std::numbers::pi / 512);
+  EXPECT_DOUBLE_EQ(ReadHallFactor("1,18", ",").At(10), 1.18);
+  EXPECT_DOUBLE_EQ(ReadHallFactor("pow:1.18:-0.2", ".").At(600), 1.18 * std::pow(2.0, -0.2));
+  EXPECT_DOUBLE_EQ(ReadHallFactor("lin:1:0.001", ".").At(300), 1.3);
+  for (const char* bad : {"3pi", "lin:1", "pow:-1:2", "x"}) {
+    EXPECT_THROW(ReadHallFactor(bad, "."), Exception) << bad;
+  }
+  HallSettings settings;
+  settings.hallFactor = ReadHallFactor("-2", ".");
+  EXPECT_NE(HallSettingsProblem(settings), "");
 }
 
 TEST(GeometryQuantity, ReadsTheUnitsLabsWrite) {
@@ -131,6 +147,28 @@ const FitParameter& Named(const FitResult& result, const std::string& name) {
     if (p.name == name) return p;
   }
   throw std::runtime_error("no " + name);
+}
+
+// Hall densities n / r_H(T) with a Hall factor that follows T give their doping back with it, and
+// a factor that falls to 0 inside the data is refused, naming the temperature.
+TEST(HallFactor, FollowsTemperatureInAFit) {
+  CarrierModel truth = Germanium(1e15, 2e14);
+  truth.grid = SpacedGrid(GridKind::Inverse, 20, 300, 25);
+  const TemperatureLaw factor = ReadHallFactor("pow:1.18:-0.3", ".");
+  FitRequest request;
+  request.data.carrier = MeasuredCarrier::Holes;
+  RunGeneralModelSweep(truth, [&](const ModelRow& row) {
+    request.data.T.push_back(row.T);
+    request.data.density.push_back(row.p / factor.At(row.T));
+  });
+  request.model = Germanium(3e15, 2e14);
+  request.hall.hallFactor = factor;
+  request.parameters = {"NA1"};
+  const FitResult result = FitModel(request);
+  ASSERT_TRUE(result.Converged()) << FitStatusText(result);
+  EXPECT_NEAR(result.parameters[0].value / 1e15, 1, 1e-6);
+  request.hall.hallFactor = ReadHallFactor("lin:-0.2:0.004", ".");  // 0 at 50 K
+  EXPECT_THROW(FitModel(request), EInvalidModel);
 }
 
 FitResult FitGermaniumHall(const MeasuredData& data) {

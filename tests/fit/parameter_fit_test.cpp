@@ -207,7 +207,7 @@ TEST(FitModel, RefusesWhatCannotBeFitted) {
   zero.startFromData = true;
   EXPECT_TRUE(FitModel(zero).Converged());
   FitRequest hall = OffStart(data);
-  hall.hall.hallFactor = 0;
+  hall.hall.hallFactor.b0 = 0;
   EXPECT_THROW(FitModel(hall), EInvalidModel);
 }
 
@@ -217,12 +217,12 @@ TEST(FitModel, HallFactorTurnsHallDensitiesIntoDensities) {
   MeasuredData data = Measure(Silicon(1e16, 1e14), 0.001, 1);
   for (double& n : data.density) n /= 1.2;
   FitRequest request = OffStart(data);
-  request.hall.hallFactor = 1.2;
+  request.hall.hallFactor.b0 = 1.2;
   const FitResult hall = FitModel(request);
   ASSERT_TRUE(hall.Converged()) << FitStatusText(hall);
   EXPECT_NEAR(Named(hall, "ND1").value / 1e16, 1, 0.01);
   EXPECT_NEAR(Named(hall, "dED1").value, 45, 0.3);
-  request.hall.hallFactor = 1;
+  request.hall.hallFactor.b0 = 1;
   const FitResult plain = FitModel(request);
   ASSERT_TRUE(plain.Converged()) << FitStatusText(plain);
   EXPECT_LT(Named(plain, "ND1").value, 0.9e16);
@@ -232,7 +232,7 @@ TEST(FitModel, HallFactorTurnsHallDensitiesIntoDensities) {
 // instead of reporting it as determined: a Hall factor of 1e300, densities of 1e30 cm^-3.
 TEST(FitModel, ValuesBeyondTheirPhysicalRangeEndTheFit) {
   FitRequest hall = OffStart(Measure(Silicon(1e16, 1e14), 0.02, 5));
-  hall.hall.hallFactor = 1e300;
+  hall.hall.hallFactor.b0 = 1e300;
   FitRequest dense = OffStart(Measure(Silicon(1e16, 1e14), 0.02, 5));
   for (double& density : dense.data.density) density *= 1e14;
   for (const FitRequest& request : {hall, dense}) {
