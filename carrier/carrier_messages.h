@@ -19,6 +19,9 @@
     "Eg0 of %1 must be positive and finite: %2")                                                                                       \
   X(kMaterialVarshni, "%1 の alpha と beta は有限の値にしてください: %2, %3",                                                          \
     "alpha and beta of %1 must be finite: %2, %3")                                                                                     \
+  X(kMaterialWithoutMobility,                                                                                                          \
+    "%1 は移動度を与えていません: --mobility material には材料ファイルの mobility_electrons と mobility_holes が要ります",          \
+    "%1 gives no mobilities: --mobility material needs the materials file's mobility_electrons and mobility_holes")                \
   X(kMaterialFigure, "%1 の %2 は正の有限の値にしてください: %3",                                                                      \
     "%2 of %1 must be positive and finite: %3")                                                                                        \
   X(kMaterialFileAt, "材料ファイル %1 の %2 行目 (%3): %4", "Materials file %1, line %2 (%3): %4")                                     \

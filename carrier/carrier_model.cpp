@@ -319,12 +319,21 @@ std::optional<SpeciesProblem> DopantSpeciesProblem(const DopantSpecies& s,
   return std::nullopt;
 }
 
+std::optional<std::string> MobilityProblem(const CarrierModel& model) {
+  if (model.mobility == MobilityModel::Material &&
+      (!model.material.electronMobility || !model.material.holeMobility)) {
+    return Say(kMaterialWithoutMobility, {model.material.name});
+  }
+  return std::nullopt;
+}
+
 void ValidateModel(const CarrierModel& model) {
   if (const auto problem = MaterialFiguresProblem(model.material)) Invalid(problem->message);
   ValidateDopants(model);
   if (const auto problem = MaterialOverGridProblem(model.material, model.grid)) {
     Invalid(problem->message);
   }
+  if (const std::optional<std::string> problem = MobilityProblem(model)) Invalid(*problem);
   if (model.gapNarrowing != GapNarrowing::None) {
     for (double T : GridTemperatures(model.grid)) {
       if (const double gap = ModelGap(model, T); !(gap > 0)) {

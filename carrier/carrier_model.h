@@ -135,6 +135,9 @@ bool IsFixedModel(const CarrierModel& model);
 // GridTemperatures wants it, and a gap that stays open at every temperature of the grid
 // (T + beta > 0 there too). Throws EInvalidModel naming the value.
 void ValidateModel(const CarrierModel& model);
+// What is wrong with the model's mobility, as ValidateModel finds it: the material's own asked of a
+// material that gives none.
+std::optional<std::string> MobilityProblem(const CarrierModel& model);
 // What is wrong with a material, as ValidateModel finds it: the figure at fault ("Eg0", "alpha",
 // "beta", "me", "Nc300", ...) and the message; nothing when it is sound. First its figures alone,
 // then over the temperatures of a grid (T + beta > 0, a gap that stays open, positive masses).

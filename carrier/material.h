@@ -2,9 +2,12 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "transport/mobility.h"
 
 // How the gap narrows with temperature.
 enum class GapForm {
@@ -53,6 +56,9 @@ struct Material {
   double Nc300 = 0;
   double Nv300 = 0;
   std::string source;  // where the figures come from
+  // The electrons' and the holes' mobilities, where the material gives them, and their source.
+  std::optional<CaugheyThomas> electronMobility, holeMobility;
+  std::string mobilitySource;
   // For an alloy, its composition x (the fraction of the second end member); otherwise NaN.
   double composition = kNotAnAlloy;
   // Whether the material is one of the programs' own, named by its name alone in outputs; if

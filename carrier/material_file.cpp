@@ -127,6 +127,48 @@ std::string ReadName(Entry& entry, const std::string& fileName, std::set<std::st
   return name;
 }
 
+// A carrier's mobility, an inline table of Caughey and Thomas's figures: mu300 and k (the lattice
+// part), and mu_min, N_ref, alpha and N_ref_power (the impurity part) where it has one; nothing
+// when the key is absent.
+std::optional<CaugheyThomas> ReadMobility(Entry& entry, const char* key,
+                                          const std::string& fileName) {
+  const toml::node* node = entry.Find(key);
+  if (node == nullptr) return std::nullopt;
+  const toml::table* table = node->as_table();
+  if (table == nullptr) Refuse(fileName, node->source(), key, Say(kMaterialFileNotEntries, {key}));
+  struct Figure {
+    const char* name;
+    double CaugheyThomas::*field;
+    bool positive;
+  };
+  constexpr Figure kFigures[] = {
+      {"mu300", &CaugheyThomas::mu300, true},    {"k", &CaugheyThomas::k, false},
+      {"mu_min", &CaugheyThomas::muMin, false},  {"N_ref", &CaugheyThomas::nRef, true},
+      {"alpha", &CaugheyThomas::alpha, true},    {"N_ref_power", &CaugheyThomas::nRefPower, false},
+  };
+  CaugheyThomas mobility;
+  bool lattice = false;
+  for (const auto& [name, value] : *table) {
+    const std::string where = key + ("." + std::string(name.str()));
+    const Figure* figure = nullptr;
+    for (const Figure& each : kFigures) {
+      if (name.str() == each.name) figure = &each;
+    }
+    if (figure == nullptr) Refuse(fileName, name.source(), where, Say(kMaterialFileUnknownKey));
+    const std::optional<double> number =
+        value.is_number() ? value.value<double>() : std::optional<double>();
+    if (!number || !std::isfinite(*number) || (figure->positive && !(*number > 0)) ||
+        *number < 0) {
+      Refuse(fileName, value.source(), where,
+             Say(kMaterialFileNotPositive, {number ? ShortestText(*number) : std::string("?")}));
+    }
+    mobility.*figure->field = *number;
+    lattice = lattice || figure->field == &CaugheyThomas::mu300;
+  }
+  if (!lattice) Refuse(fileName, node->source(), key, Say(kMaterialFileMissing, {"mu300"}));
+  return mobility;
+}
+
 Material ReadMaterial(Entry& entry, const std::string& fileName, std::set<std::string>& seen) {
   Material material;
   material.name = ReadName(entry, fileName, seen);
@@ -157,6 +199,9 @@ Material ReadMaterial(Entry& entry, const std::string& fileName, std::set<std::s
   } else {
     Refuse(fileName, entry.Find("gap")->source(), "gap", Say(kMaterialFileGapForm, {gap}));
   }
+  material.electronMobility = ReadMobility(entry, "mobility_electrons", fileName);
+  material.holeMobility = ReadMobility(entry, "mobility_holes", fileName);
+  material.mobilitySource = entry.Text("mobility_source", false);
   material.nonparabolicity = entry.Number("nonparabolicity", false);
   if (material.nonparabolicity < 0) {
     Refuse(fileName, entry.Find("nonparabolicity")->source(), "nonparabolicity",

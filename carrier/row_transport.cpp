@@ -1,6 +1,7 @@
 #include "carrier/row_transport.h"
 
 #include <cmath>
+#include <limits>
 
 #include "transport/conduction.h"
 
@@ -16,6 +17,13 @@ double TotalDopants(const CarrierModel& model) {
 
 double Mobility(const CarrierModel& model, Carrier carrier, double T, double N) {
   if (model.mobility == MobilityModel::Arora) return AroraMobility(carrier, T, N);
+  if (model.mobility == MobilityModel::Material) {
+    // ValidateModel refuses a material without mobilities; NaN should one come here unchecked.
+    const std::optional<CaugheyThomas>& m = carrier == Carrier::Electron
+                                                ? model.material.electronMobility
+                                                : model.material.holeMobility;
+    return m ? CaugheyThomasMobility(*m, T, N) : std::numeric_limits<double>::quiet_NaN();
+  }
   return MasettiMobility(carrier, model.dopant.value_or(Dopant::Phosphorus), T, N);
 }
 

@@ -369,6 +369,19 @@ py::tuple MaterialsList() {
     entry["Nc_300K_cm3"] = std::exp(LogConductionStates(material, prefactor, 300));
     entry["Nv_300K_cm3"] = std::exp(LogValenceStates(material, prefactor, 300));
     entry["source"] = material.source;
+    for (const auto& [key, mobility] : {std::pair{"mobility_electrons", &material.electronMobility},
+                                        std::pair{"mobility_holes", &material.holeMobility}}) {
+      if (!*mobility) continue;
+      py::dict figures;
+      figures["mu300"] = (*mobility)->mu300;
+      figures["k"] = (*mobility)->k;
+      figures["mu_min"] = (*mobility)->muMin;
+      figures["N_ref"] = (*mobility)->nRef;
+      figures["alpha"] = (*mobility)->alpha;
+      figures["N_ref_power"] = (*mobility)->nRefPower;
+      entry[key] = figures;
+    }
+    if (material.electronMobility) entry["mobility_source"] = material.mobilitySource;
     list.append(entry);
   }
   std::string notices;

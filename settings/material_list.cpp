@@ -48,6 +48,16 @@ std::string StatesText(const Material& material, double statesPrefactor) {
   return text;
 }
 
+// "mu300 (T/300 K)^-k" and its impurity part where it has one.
+std::string MobilityText(const CaugheyThomas& m) {
+  std::string text = ShortestText(m.mu300) + " (T/300 K)^-" + ShortestText(m.k) + " cm2/Vs";
+  if (m.nRef > 0) {
+    text += Say(kMaterialListImpurityPart,
+                {ShortestText(m.muMin), ShortestText(m.nRef), ShortestText(m.alpha)});
+  }
+  return text;
+}
+
 // The source in full: a citation is not cut as a long quote is.
 std::string WholeSource(const std::string& source) {
   std::size_t sourceAt = 0;
@@ -65,6 +75,13 @@ std::string MaterialEntryText(const Material& material) {
           {MaterialLabel(material), GapText(material), StatesText(material, prefactor),
            SignificantText(Nc, 4, "."), SignificantText(Nv, 4, ".")}) +
       '\n' + WholeSource(material.source);
+  if (material.electronMobility && material.holeMobility) {
+    std::size_t sourceAt = 0;
+    text += '\n' + Say(kMaterialListMobility,
+                       {MobilityText(*material.electronMobility),
+                        MobilityText(*material.holeMobility), material.mobilitySource},
+                       &sourceAt);
+  }
   if (!material.file.empty()) text += '\n' + Say(kMaterialListFrom, {material.file});
   return text;
 }

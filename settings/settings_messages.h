@@ -93,6 +93,10 @@
   X(kMaterialListNoBowing, "なし", "none")                                                                     \
   X(kMaterialListFrom, "  ファイル: %1", "  file: %1")                                                         \
   X(kMaterialListSource, "  出典: %1", "  source: %1")                                                         \
+  X(kMaterialListImpurityPart, "、N_ref = %2 cm-3 (alpha %3) を越えると %1 へ",                              \
+    " to %1 past N_ref = %2 cm-3 (alpha %3)")                                                                 \
+  X(kMaterialListMobility, "  移動度 (--mobility material): 電子 %1, 正孔 %2; 出典: %3",                       \
+    "  mobilities (--mobility material): electrons %1, holes %2; source: %3")                                  \
   X(kUnusedSampleOption,                                                                                       \
     "%1 は使いません: ホール電圧 (VH_V, VH_mV), 試料の電圧 (Vsample_V), van der Pauw の抵抗のデータに使います", \
     "%1 is not used: it goes with Hall voltages (VH_V, VH_mV), a sample's voltage (Vsample_V) or van der "     \

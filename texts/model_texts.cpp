@@ -283,5 +283,9 @@ CarrierModel ReadCarrierModel(const InputTexts& inputs, const ModelTexts& option
   if (std::optional<TemperatureGrid> grid = ReadWindowGrid(options, separator)) {
     model.grid = std::move(*grid);
   }
+  // The fixed model is calculated without ValidateModel: its mobility is checked here.
+  if (const std::optional<std::string> problem = MobilityProblem(model)) {
+    throw EInvalidModel(*problem);
+  }
   return model;
 }

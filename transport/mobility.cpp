@@ -6,8 +6,9 @@
 
 namespace {
 
-constexpr std::array<std::pair<MobilityModel, std::string_view>, 3> kModelNames{{
+constexpr std::array<std::pair<MobilityModel, std::string_view>, 4> kModelNames{{
     {MobilityModel::None, "none"},
+    {MobilityModel::Material, "material"},
     {MobilityModel::Masetti, "masetti"},
     {MobilityModel::Arora, "arora"},
 }};
@@ -25,7 +26,8 @@ constexpr MasettiSet kMasettiBoron{44.9, 0, 29.0, 470.5, 2.23e17, 6.10e20, 0.719
 double CaugheyThomasMobility(const CaugheyThomas& m, double T, double N) {
   const double lattice = m.mu300 * std::pow(T / 300, -m.k);
   if (m.nRef == 0) return lattice;
-  return m.muMin + (lattice - m.muMin) / (1 + std::pow(N / m.nRef, m.alpha));
+  const double nRef = m.nRefPower == 0 ? m.nRef : m.nRef * std::pow(T / 300, m.nRefPower);
+  return m.muMin + (lattice - m.muMin) / (1 + std::pow(N / nRef, m.alpha));
 }
 
 std::string_view MobilityModelName(MobilityModel model) {
@@ -42,7 +44,7 @@ std::optional<MobilityModel> FindMobilityModel(std::string_view name) {
   return std::nullopt;
 }
 
-std::string_view MobilityModelNames() { return "none|masetti|arora"; }
+std::string_view MobilityModelNames() { return "none|masetti|arora|material"; }
 
 double MasettiMobility(Carrier carrier, Dopant donor, double T, double N) {
   const bool electrons = carrier == Carrier::Electron;

@@ -11,14 +11,16 @@
 enum class Carrier { Electron, Hole };
 
 // A lattice part mu300 (T / 300 K)^-k and an impurity part of Caughey and Thomas's form:
-//   mu = muMin + (mu300 (T / 300 K)^-k - muMin) / (1 + (N / nRef)^alpha),
-// the lattice part alone where nRef is 0.
+//   mu = muMin + (mu300 (T / 300 K)^-k - muMin) / (1 + (N / (nRef (T / 300 K)^nRefPower))^alpha),
+// the lattice part alone where nRef is 0 (Sotoodeh, Khalid and Rezazadeh's form, J. Appl. Phys.
+// 87, 2890 (2000), where nRef follows T).
 struct CaugheyThomas {
   double mu300 = 0;  // cm^2/Vs
   double k = 0;
   double muMin = 0;  // cm^2/Vs
   double nRef = 0;   // cm^-3
   double alpha = 1;
+  double nRefPower = 0;
 };
 double CaugheyThomasMobility(const CaugheyThomas& m, double T, double N);
 
@@ -29,10 +31,13 @@ double CaugheyThomasMobility(const CaugheyThomas& m, double T, double N);
 //            take it (the published fit is of 300 K);
 //   arora    Arora, Hauser and Roulston, IEEE Trans. Electron Devices 29, 292 (1982), eqs. 8
 //            and 13 with Table 1: both carriers, 250 K to 500 K, one set for every dopant.
-enum class MobilityModel { None, Masetti, Arora };
-std::string_view MobilityModelName(MobilityModel model);  // "none", "masetti", "arora"
+// "material": the material's own Caughey-Thomas figures (a materials file's mobility_electrons and
+// mobility_holes).
+enum class MobilityModel { None, Masetti, Arora, Material };
+// "none", "masetti", "arora", "material"
+std::string_view MobilityModelName(MobilityModel model);
 std::optional<MobilityModel> FindMobilityModel(std::string_view name);
-std::string_view MobilityModelNames();  // "none|masetti|arora"
+std::string_view MobilityModelNames();  // "none|masetti|arora|material"
 
 // Masetti's mobility of electrons (by the donor: phosphorus, or arsenic; boron takes
 // phosphorus's set) or of holes (boron's set whatever the dopant).

@@ -270,6 +270,13 @@ TEST(MaterialFile, AFaultNamesItsLineAndField) {
        "(mh/ni_prefactor)"},
       {head + "Eg0 = 1.1\nme = 1\nni_prefactor = 1e15\n", "line 1 (ni_exponent)"},
       {head + "Eg0 = 1.1\nme = 1\nni_prefactor = 0\nni_exponent = 1.7\n", "line 5 (ni_prefactor)"},
+      {head + "Eg0 = 1.1\nme = 1\nmh = 1\nmobility_electrons = 3\n",
+       "line 6 (mobility_electrons)"},
+      {head + "Eg0 = 1.1\nme = 1\nmh = 1\nmobility_holes = { mu300 = -1 }\n",
+       "line 6 (mobility_holes.mu300)"},
+      {head + "Eg0 = 1.1\nme = 1\nmh = 1\nmobility_holes = { k = 1.5 }\n", "(mobility_holes)"},
+      {head + "Eg0 = 1.1\nme = 1\nmh = 1\nmobility_holes = { mu300 = 400, speed = 2 }\n",
+       "line 6 (mobility_holes.speed)"},
       {"[[materials]]\nname = \"custom\"\nEg0 = 1\nme = 1\nmh = 1\n", "line 2 (name)"},
       {head + "Eg0 = 1\nme = 1\nmh = 1\n" + head + "Eg0 = 2\nme = 1\nmh = 1\n", "line 7 (name)"},
       {"[[materials]]\nname = \"mine\nEg0 = 1\n", "line 2 (TOML)"},
@@ -364,6 +371,23 @@ TEST(MaterialFile, UserMaterialsJoinAndReplaceAndABadFolderFileIsSkipped) {
   // A file given by name is refused whole.
   EXPECT_THROW(LoadMaterialCatalog({folder.Write("bad.toml", "[[materials]]\nname = 1\n")}),
                EInvalidModel);
+}
+
+// The mobilities a material gives, with their source: GaAs's of Sotoodeh et al. (9400 cm2/Vs
+// falling to about 4500 at 1e17 cm^-3), Ge's lattice parts alone; Si gives none of its own.
+TEST(MaterialFile, MaterialsGiveTheirMobilities) {
+  const Material& gaas = *FindMaterial("GaAs");
+  ASSERT_TRUE(gaas.electronMobility && gaas.holeMobility);
+  EXPECT_DOUBLE_EQ(CaugheyThomasMobility(*gaas.electronMobility, 300, 0), 9400);
+  const double doped = CaugheyThomasMobility(*gaas.electronMobility, 300, 1e17);
+  EXPECT_GT(doped, 4000);
+  EXPECT_LT(doped, 5000);
+  EXPECT_NE(gaas.mobilitySource.find("Sotoodeh"), std::string::npos);
+  const Material& ge = *FindMaterial("Ge");
+  ASSERT_TRUE(ge.electronMobility);
+  EXPECT_DOUBLE_EQ(CaugheyThomasMobility(*ge.holeMobility, 150, 1e17),
+                   1776 * std::pow(0.5, -2.33));
+  EXPECT_FALSE(FindMaterial("Si")->electronMobility);
 }
 
 TEST(MaterialFile, WrittenMaterialsReadBackDigitForDigit) {

@@ -59,6 +59,11 @@ TEST(Mobility, CaugheyThomasHasItsTwoLimits) {
   EXPECT_NEAR(CaugheyThomasMobility(m, 300, 1e10), 1400, 0.05);
   EXPECT_NEAR(CaugheyThomasMobility(m, 300, 1e22), 65, 0.5);
   EXPECT_DOUBLE_EQ(CaugheyThomasMobility(m, 300, 8.5e16), 65 + (1400 - 65) / 2.0);
+  // N_ref may follow T as (T / 300 K)^nRefPower: at 600 K with power 3 the half-way density is 8x.
+  CaugheyThomas warm = m;
+  warm.nRefPower = 3;
+  warm.k = 0;
+  EXPECT_DOUBLE_EQ(CaugheyThomasMobility(warm, 600, 8 * 8.5e16), 65 + (1400 - 65) / 2.0);
   const CaugheyThomas lattice{.mu300 = 3900, .k = 1.66};
   EXPECT_DOUBLE_EQ(CaugheyThomasMobility(lattice, 150, 1e18), 3900 * std::pow(0.5, -1.66));
 }
