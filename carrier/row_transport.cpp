@@ -29,12 +29,17 @@ double Mobility(const CarrierModel& model, Carrier carrier, double T, double N) 
 
 }  // namespace
 
-RowTransport TransportOfRow(const CarrierModel& model, const ModelRow& row) {
+CarrierMobilities ModelMobilities(const CarrierModel& model, double T) {
   const double N = TotalDopants(model);
+  return {Mobility(model, Carrier::Electron, T, N), Mobility(model, Carrier::Hole, T, N)};
+}
+
+RowTransport TransportOfRow(const CarrierModel& model, const ModelRow& row) {
   const double charge = ConstantsOf(model.constants).elementaryCharge;
   RowTransport t;
-  t.muN = Mobility(model, Carrier::Electron, row.T, N);
-  t.muP = Mobility(model, Carrier::Hole, row.T, N);
+  const CarrierMobilities mobilities = ModelMobilities(model, row.T);
+  t.muN = mobilities.electrons;
+  t.muP = mobilities.holes;
   t.sigma = Conductivity(row.n, row.p, t.muN, t.muP, charge);
   t.rho = 1 / t.sigma;
   t.RH = HallCoefficient(row.n, row.p, t.muN / t.muP, 1, charge);

@@ -107,6 +107,8 @@
   X(kRatioFromMobilities,                                                                                                            \
     "導電率とともに当てはめるときは b は移動度から決まります: b の代わりに mu_n300, mu_p300 を当てはめてください",                   \
     "With the conductivity the mobilities give b: fit mu_n300 and mu_p300 in place of b")                                          \
+  X(kMobilitiesFromModel, "--mobility のモデルが移動度を与えるので %1 は当てはめられません",                                          \
+    "%1 cannot be fitted: the mobility model of --mobility gives the mobilities")                                                   \
   X(kMobilitiesUse, "%1 はホール係数と導電率 (または抵抗率) のデータでだけ当てはめられます",                                          \
     "%1 can be fitted only to Hall coefficients with the conductivity (or resistivity)")                                            \
   X(kFitWarnChi2,                                                                                                                    \

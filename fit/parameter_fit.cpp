@@ -16,6 +16,7 @@
 #include "carrier/model_parameter.h"
 #include "carrier/model_sweep.h"
 #include "carrier/physical_constants.h"
+#include "carrier/row_transport.h"
 #include "fit/fit_messages.h"
 #include "fit/fit_quality.h"
 #include "fit/hall.h"
@@ -137,6 +138,9 @@ std::vector<ParameterRef> References(const FitRequest& request) {
       if (extra->data == ParameterData::Joint && !request.data.Joint()) {
         throw EInvalidModel(Say(kMobilitiesUse, {name}));
       }
+      if (extra->data == ParameterData::Joint && request.model.mobility != MobilityModel::None) {
+        throw EInvalidModel(Say(kMobilitiesFromModel, {name}));
+      }
       ref.name = name;
       ref.energy = extra->linear;
       ref.extra = extra;
@@ -174,8 +178,13 @@ ModelValues ValuesAtPoints(const FitState& state, const MeasuredData& data,
           Say(kHallFactorNotPositiveAt, {ShortestText(row.T), ShortestText(hallFactor)}));
     }
     if (joint) {
-      // The mobilities give the ratio and the conductivity.
-      const double muN = mobilities.ElectronsAt(row.T), muP = mobilities.HolesAt(row.T);
+      // The mobilities give the ratio and the conductivity: the model's mobility model where it
+      // names one, else the fit's power laws.
+      const bool own = state.model.mobility != MobilityModel::None;
+      const CarrierMobilities modelled = own ? ModelMobilities(state.model, row.T)
+                                             : CarrierMobilities{};
+      const double muN = own ? modelled.electrons : mobilities.ElectronsAt(row.T);
+      const double muP = own ? modelled.holes : mobilities.HolesAt(row.T);
       values.value.push_back(HallCoefficient(row.n, row.p, muN / muP, hallFactor, charge));
       values.conductivity.push_back(Conductivity(row.n, row.p, muN, muP, charge));
     } else if (data.Hall()) {

@@ -359,6 +359,21 @@ TEST(JointFit, RecoversTheDopingsAndTheMobilities) {
   ASSERT_EQ(result.rows.size(), data.T.size());
   EXPECT_EQ(result.rows[7].conductivityData, data.conductivity[7]);
   EXPECT_NEAR(result.rows[7].conductivityModel / data.conductivity[7], 1, 0.05);
+  // With the model's own mobility model (Ge's power laws of its materials file) the mobilities
+  // are not fitted: the dopings come back from data made with them.
+  FitRequest own;
+  own.model = Germanium(3e15, 5e13);
+  own.model.mobility = MobilityModel::Material;
+  const CaugheyThomas& electrons = *own.model.material.electronMobility;
+  const CaugheyThomas& holes = *own.model.material.holeMobility;
+  own.data = JointCurve(Germanium(1e15, 2e14),
+                        {electrons.mu300, electrons.k, holes.mu300, holes.k}, 0.01, 4);
+  own.parameters = {"NA1", "ND1"};
+  const FitResult byModel = FitModel(own);
+  ASSERT_TRUE(byModel.Converged()) << FitStatusText(byModel);
+  EXPECT_LT(std::abs(Named(byModel, "NA1").value - 1e15), 3 * Named(byModel, "NA1").standardError);
+  own.parameters = {"NA1", "mu_n300"};
+  EXPECT_THROW(FitModel(own), EInvalidModel);
   // b follows from the mobilities here; the mobilities need the conductivity.
   request.parameters = {"NA1", "b"};
   EXPECT_THROW(FitModel(request), EInvalidModel);
