@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr MessageKind kHallFactorNotPositive{"ホール係数 r_H は正の値にしてください: %1",
+constexpr MessageKind kHallFactorNotPositive{"ホール因子 r_H は正の値にしてください: %1",
                                              "The Hall factor r_H must be positive: %1"};
 
 struct Unit {

@@ -234,6 +234,16 @@ bool IsHallVoltageHeading(std::string_view name) {
   return hall != nullptr && hall->voltage;
 }
 
+SampleFigures SampleFiguresOf(const std::vector<std::string>& heading) {
+  SampleFigures needs;
+  for (const std::string& name : heading) {
+    if (IsHallVoltageHeading(name)) needs.current = needs.field = needs.thickness = true;
+    if (name == "Vsample_V") needs.current = needs.length = needs.width = needs.thickness = true;
+    if (name == "Rvdp1_ohm" || name == "Rvdp2_ohm") needs.thickness = true;
+  }
+  return needs;
+}
+
 MeasuredLayout MeasuredLayoutOf(const std::string& text) {
   MeasuredLayout layout;
   for (const std::string& whole : Lines(text)) {

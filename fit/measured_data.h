@@ -97,6 +97,15 @@ bool NamesMeasuredColumns(const std::vector<std::string>& heading);
 // Whether a heading's name is a Hall voltage's (VH_V, VH_mV), which needs the sample's geometry.
 bool IsHallVoltageHeading(std::string_view name);
 
+// The sample's figures a heading's columns need: a Hall voltage the current, the field and the
+// thickness; a bar's voltage (Vsample_V) the current, the length, the width and the thickness;
+// van der Pauw's resistances the thickness.
+struct SampleFigures {
+  bool current = false, field = false, thickness = false, length = false, width = false;
+  bool Any() const { return current || field || thickness || length || width; }
+};
+SampleFigures SampleFiguresOf(const std::vector<std::string>& heading);
+
 // A measured-data file's text, read as ReadMeasuredData reads it.
 std::string ReadMeasuredText(const std::string& path);
 

@@ -674,7 +674,7 @@ std::vector<std::string> ExtraFitParameterNames(bool hall, bool joint) {
   std::vector<std::string> names;
   for (const ExtraParameter& extra : kExtraParameters) {
     const bool fits = extra.data == ParameterData::Any ||
-                      (extra.data == ParameterData::Hall && hall) ||
+                      (extra.data == ParameterData::Hall && hall && !joint) ||
                       (extra.data == ParameterData::Joint && hall && joint);
     if (fits) names.emplace_back(extra.name);
   }

@@ -105,7 +105,8 @@ struct FitResult {
 
 // The parameters a fit can free beside the model's inputs, in the order a list shows them: the
 // gap at 0 K (Eg0), the Hall factor (rH), for Hall coefficients the mobility ratio (b), and with
-// the conductivity too (`joint`) the mobilities' power laws (mu_n300, k_n, mu_p300, k_p).
+// the conductivity too (`joint`) the mobilities' power laws (mu_n300, k_n, mu_p300, k_p) in
+// place of b.
 std::vector<std::string> ExtraFitParameterNames(bool hall, bool joint = false);
 
 // What is wrong with the names for this model, or "": an unknown name, a species the model does

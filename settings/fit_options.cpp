@@ -28,6 +28,15 @@ std::string SettingsNeedingData() {
   return NameList(options);
 }
 
+// Every parameter beside the model's inputs, for Hall data with the conductivity or without.
+std::vector<std::string> AllExtraParameterNames() {
+  std::vector<std::string> names = ExtraFitParameterNames(true);
+  for (std::string& name : ExtraFitParameterNames(true, true)) {
+    if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+  }
+  return names;
+}
+
 }  // namespace
 
 void AppendFitOptions(OptionTable& table, FitOptions& options) {
@@ -36,7 +45,7 @@ void AppendFitOptions(OptionTable& table, FitOptions& options) {
                      return std::string();
                    }});
   table.push_back({"fit-params", "NAMES",
-                   OptionHelp(kHelpFitParams, NameList(ExtraFitParameterNames(true, true))),
+                   OptionHelp(kHelpFitParams, NameList(AllExtraParameterNames())),
                    [&options](const std::string& v) {
                      // Names hold no decimal separator: "," separates them as ";" does.
                      options.fitParameters.clear();

@@ -23,7 +23,7 @@ void ReadMobilityFigure(const std::string& text, std::string_view separator, Hal
 template <double PowerLawMobilities::*figure>
 constexpr FitSetting MobilitySetting(std::string_view key, std::string_view valueName,
                                      std::string_view parameter, MessageKind help,
-                                     std::string_view start, MessageKind label) {
+                                     std::string_view start, MessageKind label, int width) {
   return {.key = key,
           .valueName = valueName,
           .help = help,
@@ -35,7 +35,8 @@ constexpr FitSetting MobilitySetting(std::string_view key, std::string_view valu
           .read = ReadMobilityFigure<figure>,
           .windowLabel = label,
           .windowTip = help,
-          .windowWidth = 70,
+          .windowWidth = width,
+          .windowKeepsWidth = true,
           .windowError = &kMobilityField};
 }
 
@@ -53,8 +54,8 @@ constexpr FitSetting kFitSettings[] = {
      .withoutData = &kFitParamsWithoutData,
      .read = [](const std::string& text, std::string_view separator,
                 HallSettings& hall) { hall.hallFactor = ReadHallFactor(text, separator); },
-     .windowLabel = {"ホール係数 r_H", "Hall factor r_H"},
-     .windowTip = {"ホール係数 r_H: 測定の密度は n / r_H (既定 1)",
+     .windowLabel = {"ホール因子 r_H", "Hall factor r_H"},
+     .windowTip = {"ホール因子 r_H: 測定の密度は n / r_H (既定 1)",
                    "The Hall factor r_H: the measured densities are n / r_H (default 1)"},
      .windowWidth = 80},
     {.key = "mobility-ratio",
@@ -67,6 +68,7 @@ constexpr FitSetting kFitSettings[] = {
      .start = "1",
      .parameter = "b",
      .hallOnly = true,
+     .notJoint = true,
      .withoutData = &kHallOptionsWithoutData,
      .drawsModelAlone = true,
      .read = [](const std::string& text, std::string_view separator,
@@ -81,22 +83,22 @@ constexpr FitSetting kFitSettings[] = {
         "mu-n300", "MU", "mu_n300",
         {"電子の移動度の 300 K の値 mu_n300 [cm2/Vs] (既定 1000)",
          "the electrons' mobility at 300 K, mu_n300 [cm2/Vs] (default 1000)"},
-        "1000", {"μn(300 K)", "μn(300 K)"}),
+        "1000", {"μn300", "μn300"}, 64),
     MobilitySetting<&PowerLawMobilities::kN>(
         "k-n", "K", "k_n",
         {"電子の移動度のべき: mu_n300 (T/300 K)^-k_n (既定 1.5)",
          "the power of the electrons' mobility: mu_n300 (T/300 K)^-k_n (default 1.5)"},
-        "1.5", {"k_n", "k_n"}),
+        "1.5", {"k_n", "k_n"}, 48),
     MobilitySetting<&PowerLawMobilities::muP300>(
         "mu-p300", "MU", "mu_p300",
         {"正孔の移動度の 300 K の値 mu_p300 [cm2/Vs] (既定 400)",
          "the holes' mobility at 300 K, mu_p300 [cm2/Vs] (default 400)"},
-        "400", {"μp(300 K)", "μp(300 K)"}),
+        "400", {"μp300", "μp300"}, 64),
     MobilitySetting<&PowerLawMobilities::kP>(
         "k-p", "K", "k_p",
         {"正孔の移動度のべき: mu_p300 (T/300 K)^-k_p (既定 1.5)",
          "the power of the holes' mobility: mu_p300 (T/300 K)^-k_p (default 1.5)"},
-        "1.5", {"k_p", "k_p"}),
+        "1.5", {"k_p", "k_p"}, 48),
 };
 
 }  // namespace

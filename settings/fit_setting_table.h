@@ -21,6 +21,7 @@ struct FitSetting {
   std::string_view parameter = {};  // the free parameter whose start value it gives
   bool hallOnly = false;            // only Hall coefficients use it
   bool jointOnly = false;           // only Hall coefficients with the conductivity use it
+  bool notJoint = false;            // Hall coefficients with the conductivity do not use it
   // Without --data: the message refusing it, unless carrier --plot --chart hall draws the
   // model alone with it (drawsModelAlone).
   const MessageKind* withoutData = nullptr;
@@ -31,6 +32,7 @@ struct FitSetting {
   // naming it when its text cannot be read (its text as %1), in both languages.
   MessageKind windowLabel{"", ""}, windowTip{"", ""};
   int windowWidth = 80;
+  bool windowKeepsWidth = false;  // the field keeps its width where the row is crowded
   const MessageKind* windowError = nullptr;
 };
 

@@ -127,7 +127,7 @@ TEST_F(FitCommand, MessagesNameTheFitsSettingsAndParameters) {
            {{"--data", data_, "--fit-params", "ND1", "--hall-factor", "-1", "--lang", "en"},
             "The Hall factor r_H must be positive: -1"},
            {{"--data", data_, "--fit-params", "ND1", "--hall-factor", "0"},
-            "ホール係数 r_H は正の値にしてください: 0"}}) {
+            "ホール因子 r_H は正の値にしてください: 0"}}) {
     const CommandResult result = RunCommand(arguments);
     EXPECT_NE((result.out + result.err).find(said), std::string::npos) << result.out << result.err;
   }

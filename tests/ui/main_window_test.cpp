@@ -591,7 +591,7 @@ class MainWindowTest : public QObject {
   // asks for the sample, whose figures read with their units, and a figure that does not read is
   // refused naming its box.
   void measuredColumnsDialogNamesTheColumnsAndTheSample() {
-    MeasuredColumnsDialog dialog(3, true, false, ".");
+    MeasuredColumnsDialog dialog(3, true, {}, ".");
     dialog.Temperature->setCurrentIndex(dialog.Temperature->findData(QStringLiteral("T_C")));
     dialog.Value->setCurrentIndex(dialog.Value->findData(QStringLiteral("n_m3")));
     QVERIFY(!dialog.NeedsSample());
@@ -613,6 +613,34 @@ class MainWindowTest : public QObject {
       QVERIFY2(QString::fromStdString(error.what()).contains(QStringLiteral("厚さ d")),
                error.what());
     }
+  }
+
+  // A file whose heading names a bar's voltage or van der Pauw's resistances asks for the sample
+  // they need, and only for that: the lab's file of Hall voltages and van der Pauw's resistances
+  // reads with I, B and d, and fits jointly.
+  void measuredColumnsDialogAsksWhatTheSampleNeeds() {
+    MeasuredColumnsDialog bar(4, false, SampleFiguresOf({"T_K", "RH_cm3C", "Vsample_V"}), ".");
+    bar.show();
+    QVERIFY(bar.NeedsSample());
+    QVERIFY(bar.Length->isVisible() && bar.Width->isVisible() && !bar.Field->isVisible());
+    bar.Current->setText(QStringLiteral("1mA"));
+    bar.Length->setText(QStringLiteral("4 mm"));
+    const HallGeometry sample = bar.Geometry();
+    QVERIFY(std::abs(sample.length / 4e-3 - 1) < 1e-12);
+    QCOMPARE(sample.field, 0.0);
+    MeasuredColumnsDialog vdp(5, false, SampleFiguresOf({"T_K", "VH_mV", "Rvdp1_ohm", "Rvdp2_ohm"}),
+                              ".");
+    vdp.show();
+    QVERIFY(vdp.Field->isVisible() && !vdp.Length->isVisible());
+    MeasuredData data = ParseMeasuredData(
+        ReadMeasuredText(std::string(CARRIER_SOURCE_DIR) + "/data/examples/ge_hall_lab.txt"),
+        "ge_hall_lab.txt", ".", [&] {
+          vdp.Thickness->setText(QStringLiteral("0.5mm"));
+          static HallGeometry geometry;
+          geometry = vdp.Geometry();
+          return &geometry;
+        }());
+    QVERIFY(data.Joint());
   }
 
   static FitRequest LongFit() {

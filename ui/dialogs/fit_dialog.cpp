@@ -80,7 +80,8 @@ FitDialog::FitDialog(FitRequest base, const QString& dataName, std::string_view 
       new QLabel(tr("測定データ: %1 (%2 点, %3)")
                      .arg(dataName)
                      .arg(base_.data.T.size())
-                     .arg(base_.data.Hall()                                  ? QStringLiteral("R_H")
+                     .arg(base_.data.Joint()                                 ? QStringLiteral("R_H, σ")
+                          : base_.data.Hall()                                ? QStringLiteral("R_H")
                           : base_.data.carrier == MeasuredCarrier::Electrons ? QStringLiteral("n")
                                                                              : QStringLiteral("p")),
                  this));
@@ -118,11 +119,14 @@ void FitDialog::AddControls(QVBoxLayout& layout, bool hall) {
   auto* controls = new QHBoxLayout;
   // The fit's settings, each after its label; one only Hall coefficients use is shown for them.
   for (const FitSetting& setting : FitSettingTable()) {
-    const bool shown = (hall || !setting.hallOnly) && (base_.data.Joint() || !setting.jointOnly);
+    const bool joint = base_.data.Joint();
+    const bool shown = (hall || !setting.hallOnly) && (joint || !setting.jointOnly) &&
+                       !(joint && setting.notJoint);
     QLabel* label = shown ? new QLabel(QString::fromUtf8(Say(setting.windowLabel)), this) : nullptr;
     auto* field = new QLineEdit(QString::fromUtf8(setting.start), this);
     field->setObjectName(QString::fromUtf8(setting.key));
     field->setMaximumWidth(setting.windowWidth);
+    if (setting.windowKeepsWidth) field->setMinimumWidth(setting.windowWidth);
     field->setToolTip(QString::fromUtf8(Say(setting.windowTip)));
     settingFields_.emplace_back(&setting, field);
     if (shown) {

@@ -20,12 +20,13 @@ constexpr const char* kValueHeadings[] = {"n_cm3",   "p_cm3",  "n_m3", "p_m3",
 
 }  // namespace
 
-MeasuredColumnsDialog::MeasuredColumnsDialog(std::size_t columns, bool askColumns, bool askSample,
+MeasuredColumnsDialog::MeasuredColumnsDialog(std::size_t columns, bool askColumns,
+                                             SampleFigures headingNeeds,
                                              std::string_view separator, QWidget* parent)
     : QDialog(parent),
       columns_(columns),
       askColumns_(askColumns),
-      askSample_(askSample),
+      headingNeeds_(headingNeeds),
       separator_(separator) {
   setWindowTitle(tr("測定データの列"));
   auto* layout = new QVBoxLayout(this);
@@ -57,15 +58,19 @@ MeasuredColumnsDialog::MeasuredColumnsDialog(std::size_t columns, bool askColumn
   layout->addWidget(columnsBox);
 
   sample_ = new QWidget(this);
-  auto* sampleForm = new QFormLayout(sample_);
-  sampleForm->setContentsMargins(0, 0, 0, 0);
+  sampleForm_ = new QFormLayout(sample_);
+  sampleForm_->setContentsMargins(0, 0, 0, 0);
   Current = new QLineEdit(QStringLiteral("1mA"), sample_);
   Field = new QLineEdit(QStringLiteral("0.5T"), sample_);
   Thickness = new QLineEdit(QStringLiteral("500um"), sample_);
-  sampleForm->addRow(new QLabel(tr("ホール電圧の試料: R_H = V_H d / (I B)"), sample_));
-  sampleForm->addRow(tr("電流 I (A, mA, uA)"), Current);
-  sampleForm->addRow(tr("磁場 B (T, mT)"), Field);
-  sampleForm->addRow(tr("厚さ d (m, cm, mm, um)"), Thickness);
+  Length = new QLineEdit(QStringLiteral("5mm"), sample_);
+  Width = new QLineEdit(QStringLiteral("1mm"), sample_);
+  sampleForm_->addRow(new QLabel(tr("試料: R_H = V_H d / (I B), ρ = V w d / (I L)"), sample_));
+  sampleForm_->addRow(tr("電流 I (A, mA, uA)"), Current);
+  sampleForm_->addRow(tr("磁場 B (T, mT)"), Field);
+  sampleForm_->addRow(tr("厚さ d (m, cm, mm, um)"), Thickness);
+  sampleForm_->addRow(tr("端子の間の長さ L (m, cm, mm, um)"), Length);
+  sampleForm_->addRow(tr("幅 w (m, cm, mm, um)"), Width);
   layout->addWidget(sample_);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -75,11 +80,22 @@ MeasuredColumnsDialog::MeasuredColumnsDialog(std::size_t columns, bool askColumn
   ShowSampleRows();
 }
 
-void MeasuredColumnsDialog::ShowSampleRows() { sample_->setVisible(NeedsSample()); }
+void MeasuredColumnsDialog::ShowSampleRows() {
+  const SampleFigures needs = NeededSample();
+  sample_->setVisible(needs.Any());
+  for (const auto& [box, shown] : {std::pair{Current, needs.current}, {Field, needs.field},
+                                   {Thickness, needs.thickness}, {Length, needs.length},
+                                   {Width, needs.width}}) {
+    sampleForm_->setRowVisible(box, shown);
+  }
+}
 
-bool MeasuredColumnsDialog::NeedsSample() const {
-  return askSample_ ||
-         (askColumns_ && IsHallVoltageHeading(Value->currentData().toString().toStdString()));
+SampleFigures MeasuredColumnsDialog::NeededSample() const {
+  SampleFigures needs = headingNeeds_;
+  if (askColumns_ && IsHallVoltageHeading(Value->currentData().toString().toStdString())) {
+    needs.current = needs.field = needs.thickness = true;
+  }
+  return needs;
 }
 
 std::string MeasuredColumnsDialog::Heading() const {
@@ -100,9 +116,16 @@ HallGeometry MeasuredColumnsDialog::Geometry() const {
                               .toStdString());
     }
   };
-  return {read(Current, GeometryQuantity::Current, tr("電流 I")),
-          read(Field, GeometryQuantity::Field, tr("磁場 B")),
-          read(Thickness, GeometryQuantity::Thickness, tr("厚さ d"))};
+  const SampleFigures needs = NeededSample();
+  HallGeometry sample;
+  if (needs.current) sample.current = read(Current, GeometryQuantity::Current, tr("電流 I"));
+  if (needs.field) sample.field = read(Field, GeometryQuantity::Field, tr("磁場 B"));
+  if (needs.thickness) {
+    sample.thickness = read(Thickness, GeometryQuantity::Thickness, tr("厚さ d"));
+  }
+  if (needs.length) sample.length = read(Length, GeometryQuantity::Thickness, tr("長さ L"));
+  if (needs.width) sample.width = read(Width, GeometryQuantity::Thickness, tr("幅 w"));
+  return sample;
 }
 
 void MeasuredColumnsDialog::accept() {
@@ -122,11 +145,9 @@ std::optional<MeasuredReading> AskHowToReadMeasuredData(const std::string& text,
                                                         QWidget* parent) {
   const MeasuredLayout layout = MeasuredLayoutOf(text);
   const bool askColumns = layout.columns > 0 && !NamesMeasuredColumns(layout.heading);
-  const bool voltage =
-      std::any_of(layout.heading.begin(), layout.heading.end(),
-                  [](const std::string& name) { return IsHallVoltageHeading(name); });
-  if (!askColumns && !voltage) return MeasuredReading{};
-  MeasuredColumnsDialog dialog(layout.columns, askColumns, voltage, separator, parent);
+  const SampleFigures needs = SampleFiguresOf(layout.heading);
+  if (!askColumns && !needs.Any()) return MeasuredReading{};
+  MeasuredColumnsDialog dialog(layout.columns, askColumns, needs, separator, parent);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   MeasuredReading reading;
   if (askColumns) reading.heading = dialog.Heading();

@@ -569,10 +569,6 @@
         <translation>Relative uncertainty sigma_rel</translation>
     </message>
     <message>
-        <source>ホール電圧の試料: R_H = V_H d / (I B)</source>
-        <translation>The sample of the Hall voltage: R_H = V_H d / (I B)</translation>
-    </message>
-    <message>
         <source>電流 I (A, mA, uA)</source>
         <translation>Current I (A, mA, uA)</translation>
     </message>
@@ -603,6 +599,26 @@
     <message>
         <source>このファイルの見出しからは、各列の内容と単位が分かりません。選んでください。</source>
         <translation>The file&apos;s headings do not say what each column holds and in which unit: choose them.</translation>
+    </message>
+    <message>
+        <source>試料: R_H = V_H d / (I B), ρ = V w d / (I L)</source>
+        <translation>The sample: R_H = V_H d / (I B), ρ = V w d / (I L)</translation>
+    </message>
+    <message>
+        <source>端子の間の長さ L (m, cm, mm, um)</source>
+        <translation>Length L between the contacts (m, cm, mm, um)</translation>
+    </message>
+    <message>
+        <source>幅 w (m, cm, mm, um)</source>
+        <translation>Width w (m, cm, mm, um)</translation>
+    </message>
+    <message>
+        <source>長さ L</source>
+        <translation>Length L</translation>
+    </message>
+    <message>
+        <source>幅 w</source>
+        <translation>Width w</translation>
     </message>
 </context>
 <context>
