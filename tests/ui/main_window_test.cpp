@@ -48,6 +48,7 @@
 #include "ui/dialogs/fit_dialog.h"
 #include "ui/dialogs/guide_dialog.h"
 #include "ui/dialogs/measured_columns_dialog.h"
+#include "ui/dialogs/resistivity_dialog.h"
 #include "ui/dialogs/model_dialog.h"
 #include "ui/dialogs/user_materials.h"
 #include "ui/graph_window/Unit2.h"
@@ -641,6 +642,24 @@ class MainWindowTest : public QObject {
           return &geometry;
         }());
     QVERIFY(data.Joint());
+  }
+
+  // シリコンの抵抗率と濃度: both ways with the window's separator; a value outside the range says so
+  // and leaves the other field as it was.
+  void resistivityDialogConvertsBothWays() {
+    ResistivityDialog dialog(",");
+    dialog.Resistivity->setText(QStringLiteral("13,306"));
+    dialog.ToDensity();
+    QCOMPARE(dialog.Density->text(), QStringLiteral("1,005e+15"));  // not the exact inverse
+    dialog.Dopant->setCurrentIndex(dialog.Dopant->findData(QStringLiteral("phosphorus")));
+    dialog.Density->setText(QStringLiteral("1e15"));
+    dialog.ToResistivity();
+    QCOMPARE(dialog.Resistivity->text(), QStringLiteral("4,482"));
+    dialog.Resistivity->setText(QStringLiteral("5e4"));
+    dialog.ToDensity();
+    QCOMPARE(dialog.Density->text(), QStringLiteral("1e15"));
+    QVERIFY2(dialog.Note->text().contains(QStringLiteral("phosphorus")),
+             qPrintable(dialog.Note->text()));
   }
 
   static FitRequest LongFit() {

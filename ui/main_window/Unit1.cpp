@@ -40,6 +40,7 @@
 #include "ui/dialogs/guide_dialog.h"
 #include "ui/dialogs/measured_columns_dialog.h"
 #include "ui/dialogs/model_dialog.h"
+#include "ui/dialogs/resistivity_dialog.h"
 #include "ui/graph_window/Unit2.h"
 #include "ui/main_window/export_file_dialog.h"
 #include "ui/main_window/file_dialog_columns.h"
@@ -171,6 +172,13 @@ void TForm1::SetUpMainMenu() {
       model->addAction(QString(), this, [this] { RunAction([this] { ShowModelDialog(); }); });
   QAction* fit =
       model->addAction(QString(), this, [this] { RunAction([this] { ShowFitDialog(); }); });
+  QAction* resistivity = model->addAction(QString(), this, [this] {
+    RunAction([this] {
+      auto* dialog = new ResistivityDialog(separator_, this);
+      dialog->setAttribute(Qt::WA_DeleteOnClose);
+      dialog->show();
+    });
+  });
   QMenu* view = MainMenu->addMenu(QString());
   view->setObjectName(QStringLiteral("ViewMenu"));
   QMenu* language = view->addMenu(QString());
@@ -199,6 +207,7 @@ void TForm1::SetUpMainMenu() {
     model->setTitle(tr("モデル(&M)"));
     settings->setText(tr("モデル設定(&S)..."));
     fit->setText(tr("フィッティング(&F)..."));
+    resistivity->setText(tr("シリコンの抵抗率と濃度(&R)..."));
     view->setTitle(tr("表示(&V)"));
     language->setTitle(tr("言語 / Language(&L)"));
     help->setTitle(tr("ヘルプ(&H)"));

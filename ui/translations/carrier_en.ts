@@ -846,6 +846,57 @@
     </message>
 </context>
 <context>
+    <name>ResistivityDialog</name>
+    <message>
+        <source>シリコンの抵抗率と濃度</source>
+        <translation>Silicon&apos;s resistivity and doping</translation>
+    </message>
+    <message>
+        <source>23 °C のシリコンの抵抗率とドーパント密度 (ASTM F723, Thurber ら NBS SP 400-64)</source>
+        <translation>Silicon&apos;s resistivity and dopant density at 23 °C (ASTM F723, Thurber et al., NBS SP 400-64)</translation>
+    </message>
+    <message>
+        <source>ボロン (p 型)</source>
+        <translation>boron (p-type)</translation>
+    </message>
+    <message>
+        <source>リン (n 型)</source>
+        <translation>phosphorus (n-type)</translation>
+    </message>
+    <message>
+        <source>密度を求める</source>
+        <translation>Density</translation>
+    </message>
+    <message>
+        <source>抵抗率を求める</source>
+        <translation>Resistivity</translation>
+    </message>
+    <message>
+        <source>ドーパント</source>
+        <translation>Dopant</translation>
+    </message>
+    <message>
+        <source>抵抗率 ρ [Ω cm]</source>
+        <translation>Resistivity ρ [Ω cm]</translation>
+    </message>
+    <message>
+        <source>ドーパント密度 N [cm⁻³]</source>
+        <translation>Dopant density N [cm⁻³]</translation>
+    </message>
+    <message>
+        <source>二つの向きは別々の当てはめで、厳密な逆ではありません (往復で ボロン 3 %、リン 4.5 % 以内)</source>
+        <translation>The two directions are fits of their own, not exact inverses (a round trip within 3 % for boron, 4.5 % for phosphorus)</translation>
+    </message>
+    <message>
+        <source>抵抗率から密度を求めました</source>
+        <translation>The density from the resistivity</translation>
+    </message>
+    <message>
+        <source>密度から抵抗率を求めました</source>
+        <translation>The resistivity from the density</translation>
+    </message>
+</context>
+<context>
     <name>ResultFileDialog</name>
     <message>
         <source>テキストファイル(*.txt)</source>
@@ -1056,6 +1107,10 @@
     <message>
         <source>プロジェクトを開く</source>
         <translation>Open project</translation>
+    </message>
+    <message>
+        <source>シリコンの抵抗率と濃度(&amp;R)...</source>
+        <translation>Silicon&apos;s &amp;resistivity and doping...</translation>
     </message>
 </context>
 <context>
