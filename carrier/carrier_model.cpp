@@ -343,9 +343,7 @@ void ValidateModel(const CarrierModel& model) {
   }
 }
 
-namespace {
-
-double TotalDopants(const CarrierModel& model) {
+double TotalDopantDensity(const CarrierModel& model) {
   double total = 0;
   for (const auto* species : {&model.donors, &model.acceptors}) {
     for (const DopantSpecies& s : *species) total += s.concentration;
@@ -353,12 +351,10 @@ double TotalDopants(const CarrierModel& model) {
   return total;
 }
 
-}  // namespace
-
 double ModelGap(const CarrierModel& model, double T) {
   const double gap = BandGap(model.material, T);
   if (model.gapNarrowing == GapNarrowing::None) return gap;
-  return gap - GapNarrowingAt(model.gapNarrowing, TotalDopants(model));
+  return gap - GapNarrowingAt(model.gapNarrowing, TotalDopantDensity(model));
 }
 
 Dopant AltermattDonor(const CarrierModel& model) {
@@ -376,11 +372,7 @@ double EffectiveIonizationEnergy(const CarrierModel& model, bool donor, const Do
   }
   const double alpha = donor ? model.donorScreening : model.acceptorScreening;
   if (alpha == 0) return s.ionizationEnergy;
-  double total = 0;
-  for (const auto* species : {&model.donors, &model.acceptors}) {
-    for (const DopantSpecies& other : *species) total += other.concentration;
-  }
-  return std::max(0.0, s.ionizationEnergy - alpha * std::cbrt(total));
+  return std::max(0.0, s.ionizationEnergy - alpha * std::cbrt(TotalDopantDensity(model)));
 }
 
 double DegeneracyAt(const DopantSpecies& s, double kT) {

@@ -103,6 +103,9 @@ struct CarrierModel {
   GapNarrowing gapNarrowing = GapNarrowing::None;
 };
 
+// The model's dopants together [cm^-3]: every donor's and acceptor's concentration.
+double TotalDopantDensity(const CarrierModel& model);
+
 // The gap of the model at T [eV]: the material's, less its narrowing.
 double ModelGap(const CarrierModel& model, double T);
 

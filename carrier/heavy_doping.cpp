@@ -1,8 +1,8 @@
 #include "carrier/heavy_doping.h"
 
-#include <array>
 #include <cmath>
-#include <utility>
+
+#include "base/name_table.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ constexpr AltermattSet kAltermattPhosphorus{45.5, 3e18, 2, 6e18, 2.3};
 constexpr AltermattSet kAltermattArsenic{53.7, 4e18, 1.5, 1.4e19, 3};
 constexpr AltermattSet kAltermattBoron{44.39, 1.7e18, 1.4, 6e18, 2.4};
 
-constexpr std::array<std::pair<GapNarrowing, std::string_view>, 3> kNarrowingNames{{
+constexpr NameTable<GapNarrowing, 3> kNarrowingNames{{
     {GapNarrowing::None, "none"},
     {GapNarrowing::Slotboom, "slotboom"},
     {GapNarrowing::DelAlamo, "del-alamo"},
@@ -35,17 +35,11 @@ AltermattLevel AltermattLevelOf(Dopant dopant, double N) {
 }
 
 std::string_view GapNarrowingName(GapNarrowing narrowing) {
-  for (const auto& [kind, name] : kNarrowingNames) {
-    if (kind == narrowing) return name;
-  }
-  return {};
+  return NameIn(kNarrowingNames, narrowing);
 }
 
 std::optional<GapNarrowing> FindGapNarrowing(std::string_view name) {
-  for (const auto& [kind, known] : kNarrowingNames) {
-    if (known == name) return kind;
-  }
-  return std::nullopt;
+  return FindIn(kNarrowingNames, name);
 }
 
 std::string_view GapNarrowingNames() { return "none|slotboom|del-alamo"; }

@@ -7,14 +7,6 @@
 
 namespace {
 
-double TotalDopants(const CarrierModel& model) {
-  double total = 0;
-  for (const auto* species : {&model.donors, &model.acceptors}) {
-    for (const DopantSpecies& s : *species) total += s.concentration;
-  }
-  return total;
-}
-
 double Mobility(const CarrierModel& model, Carrier carrier, double T, double N) {
   if (model.mobility == MobilityModel::Arora) return AroraMobility(carrier, T, N);
   if (model.mobility == MobilityModel::Material) {
@@ -30,7 +22,7 @@ double Mobility(const CarrierModel& model, Carrier carrier, double T, double N) 
 }  // namespace
 
 CarrierMobilities ModelMobilities(const CarrierModel& model, double T) {
-  const double N = TotalDopants(model);
+  const double N = TotalDopantDensity(model);
   return {Mobility(model, Carrier::Electron, T, N), Mobility(model, Carrier::Hole, T, N)};
 }
 

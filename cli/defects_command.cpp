@@ -4,6 +4,7 @@
 
 #include "base/error_text.h"
 #include "base/exceptions.h"
+#include "cli/command_output.h"
 #include "cli/sweep_command.h"
 #include "cli/sweep_messages.h"
 #include "defects/defect_file.h"
@@ -59,8 +60,7 @@ std::pair<std::size_t, std::vector<double>> ReadDefectScan(const std::string& te
 
 int RunDefectsCommand(const SweepOptions& options, std::string_view separator, std::ostream& out,
                       std::ostream& err) {
-  std::string text;
-  try {
+  const auto make = [&] {
     DefectSystem system = ReadDefectFile(*options.defectsPath);
     if (options.quenchFrom) {
       system = QuenchedFrom(system, ParseDouble(*options.quenchFrom, separator));
@@ -78,15 +78,7 @@ int RunDefectsCommand(const SweepOptions& options, std::string_view separator, s
         rows.rows.push_back(SolveDefectSystem(system, T));
       }
     }
-    text = options.format->defects(system, rows, separator);
-  } catch (const Exception& error) {
-    err << ErrorBoxText(error.ShownMessage()) << '\n';
-    return kExitFailure;
-  }
-  out << text;
-  if (!out.flush()) {
-    err << Say(kCannotPrintTable) << '\n';
-    return kExitFailure;
-  }
-  return kExitSuccess;
+    return options.format->defects(system, rows, separator);
+  };
+  return PrintMadeText(make, kCannotPrintTable, out, err);
 }

@@ -1,8 +1,6 @@
 #include "cli/resistivity_command.h"
 
-#include "base/error_text.h"
-#include "base/exceptions.h"
-#include "cli/sweep_command.h"
+#include "cli/command_output.h"
 #include "cli/sweep_messages.h"
 #include "number_texts/number_format.h"
 #include "number_texts/number_parse.h"
@@ -14,22 +12,13 @@ int RunResistivityCommand(const SweepOptions& options, std::string_view separato
   const std::string& given = toDensity ? *options.resistivity : *options.resistivityOf;
   // The options' check has made sure the dopant is named and known.
   const Dopant dopant = *FindDopant(options.model.numbers.at("dopant"));
-  std::string text;
-  try {
+  const auto make = [&] {
     const double value = ParseDouble(given, separator);
     const double result =
         toDensity ? SiliconDopantDensity(value, dopant) : SiliconResistivity(value, dopant);
-    text = Say(toDensity ? kResistivityToDensity : kDensityToResistivity,
+    return Say(toDensity ? kResistivityToDensity : kDensityToResistivity,
                {DopantName(dopant), ShortestText(value, separator)}) +
            '\n' + ShortestText(result, separator) + '\n';
-  } catch (const Exception& error) {
-    err << ErrorBoxText(error.ShownMessage()) << '\n';
-    return kExitFailure;
-  }
-  out << text;
-  if (!out.flush()) {
-    err << Say(kCannotPrintTable) << '\n';
-    return kExitFailure;
-  }
-  return kExitSuccess;
+  };
+  return PrintMadeText(make, kCannotPrintTable, out, err);
 }

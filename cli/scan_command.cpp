@@ -4,6 +4,7 @@
 #include "base/exceptions.h"
 #include "carrier/calculation_request.h"
 #include "carrier/model_scan.h"
+#include "cli/command_output.h"
 #include "cli/sweep_command.h"
 #include "cli/sweep_messages.h"
 #include "number_texts/number_format.h"
@@ -34,17 +35,7 @@ int RunScanCommand(const SweepOptions& options, std::string_view separator, std:
     err << "carrier-sweep: " << error.ShownMessage() << '\n' << SweepUsageText();
     return kExitUsage;
   }
-  std::string text;
-  try {
-    text = options.format->scan(model, range, RunScan(model, range, T), separator);
-  } catch (const Exception& error) {
-    err << ErrorBoxText(error.ShownMessage()) << '\n';
-    return kExitFailure;
-  }
-  out << text;
-  if (!out.flush()) {
-    err << Say(kCannotPrintScan) << '\n';
-    return kExitFailure;
-  }
-  return kExitSuccess;
+  return PrintMadeText(
+      [&] { return options.format->scan(model, range, RunScan(model, range, T), separator); },
+      kCannotPrintScan, out, err);
 }

@@ -1,11 +1,10 @@
 #include "transport/dopant.h"
 
-#include <array>
-#include <utility>
+#include "base/name_table.h"
 
 namespace {
 
-constexpr std::array<std::pair<Dopant, std::string_view>, 3> kDopantNames{{
+constexpr NameTable<Dopant, 3> kDopantNames{{
     {Dopant::Phosphorus, "phosphorus"},
     {Dopant::Arsenic, "arsenic"},
     {Dopant::Boron, "boron"},
@@ -13,18 +12,8 @@ constexpr std::array<std::pair<Dopant, std::string_view>, 3> kDopantNames{{
 
 }  // namespace
 
-std::string_view DopantName(Dopant dopant) {
-  for (const auto& [kind, name] : kDopantNames) {
-    if (kind == dopant) return name;
-  }
-  return {};
-}
+std::string_view DopantName(Dopant dopant) { return NameIn(kDopantNames, dopant); }
 
-std::optional<Dopant> FindDopant(std::string_view name) {
-  for (const auto& [kind, known] : kDopantNames) {
-    if (known == name) return kind;
-  }
-  return std::nullopt;
-}
+std::optional<Dopant> FindDopant(std::string_view name) { return FindIn(kDopantNames, name); }
 
 std::string_view DopantNames() { return "phosphorus|arsenic|boron"; }

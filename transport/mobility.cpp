@@ -1,12 +1,12 @@
 #include "transport/mobility.h"
 
-#include <array>
 #include <cmath>
-#include <utility>
+
+#include "base/name_table.h"
 
 namespace {
 
-constexpr std::array<std::pair<MobilityModel, std::string_view>, 4> kModelNames{{
+constexpr NameTable<MobilityModel, 4> kModelNames{{
     {MobilityModel::None, "none"},
     {MobilityModel::Material, "material"},
     {MobilityModel::Masetti, "masetti"},
@@ -30,18 +30,10 @@ double CaugheyThomasMobility(const CaugheyThomas& m, double T, double N) {
   return m.muMin + (lattice - m.muMin) / (1 + std::pow(N / nRef, m.alpha));
 }
 
-std::string_view MobilityModelName(MobilityModel model) {
-  for (const auto& [kind, name] : kModelNames) {
-    if (kind == model) return name;
-  }
-  return {};
-}
+std::string_view MobilityModelName(MobilityModel model) { return NameIn(kModelNames, model); }
 
 std::optional<MobilityModel> FindMobilityModel(std::string_view name) {
-  for (const auto& [kind, known] : kModelNames) {
-    if (known == name) return kind;
-  }
-  return std::nullopt;
+  return FindIn(kModelNames, name);
 }
 
 std::string_view MobilityModelNames() { return "none|masetti|arora|material"; }
