@@ -231,6 +231,54 @@ void PlotSeries(QCustomPlot& chart, const PlotOptions& options, const PlotNumber
   chart.replot();
 }
 
+// How carrier --plot draws each chart, one row a chart: the series charts (fermi, electrons,
+// holes) the table's curves with their comparisons, fits and data, the others their own figures.
+// A scan (--scan) draws fermi or densities against the scanned value before this table is asked.
+using ChartPlot = void (*)(QCustomPlot& chart, const PlotOptions& options,
+                           const PlotNumbers& numbers);
+struct ChartPlotter {
+  ChartKind kind;
+  ChartPlot plot;
+};
+constexpr ChartPlotter kChartPlotters[] = {
+    {ChartKind::FermiLevel, PlotSeries},
+    {ChartKind::Electrons, PlotSeries},
+    {ChartKind::Holes, PlotSeries},
+    {ChartKind::Ionization, [](QCustomPlot& c, const PlotOptions& o,
+                               const PlotNumbers&) { PlotIonization(c, o); }},
+    {ChartKind::Distribution, [](QCustomPlot& c, const PlotOptions& o,
+                                 const PlotNumbers&) { PlotDistribution(c, o); }},
+    {ChartKind::Hall,
+     [](QCustomPlot& c, const PlotOptions& o, const PlotNumbers&) { PlotHall(c, o); }},
+    {ChartKind::Formation,
+     [](QCustomPlot& c, const PlotOptions& o, const PlotNumbers&) { PlotFormation(c, o); }},
+    {ChartKind::Conductivity, [](QCustomPlot& c, const PlotOptions& o,
+                                 const PlotNumbers&) { PlotTransportOfData(c, o); }},
+    {ChartKind::Resistivity, [](QCustomPlot& c, const PlotOptions& o,
+                                const PlotNumbers&) { PlotTransportOfData(c, o); }},
+    {ChartKind::HallMobility, [](QCustomPlot& c, const PlotOptions& o,
+                                 const PlotNumbers&) { PlotTransportOfData(c, o); }},
+    {ChartKind::IrvinCurves, [](QCustomPlot& c, const PlotOptions& o,
+                                const PlotNumbers&) { PlotIrvinCurves(c, o); }},
+    {ChartKind::IonizedShare, [](QCustomPlot& c, const PlotOptions& o,
+                                 const PlotNumbers&) { PlotIonizedShare(c, o); }},
+};
+
+void PlotChart(QCustomPlot& chart, const PlotOptions& options, const PlotNumbers& numbers) {
+  if (numbers.scan) {
+    PlotScan(chart, options, *numbers.scan);
+    return;
+  }
+  for (const ChartPlotter& plotter : kChartPlotters) {
+    if (plotter.kind == options.chart->kind) {
+      plotter.plot(chart, options, numbers);
+      return;
+    }
+  }
+  // The densities chart draws only a scan, which the options have asked for.
+  throw EUsageError(Say(kPlotDensitiesNeedScan));
+}
+
 }  // namespace
 
 bool IsPlotCommand(const QStringList& arguments) {
@@ -281,27 +329,7 @@ int RunPlotCommand(const QStringList& arguments) {
     SetChartSeparator(chart, separator);  // every number of the picture and the options
     chart.resize(LayoutSize(size));
     if (options.publication) SetChartStyle(chart, ChartStyle::Publication);
-    if (numbers.scan) {
-      PlotScan(chart, options, *numbers.scan);
-    } else if (options.chart->kind == ChartKind::Ionization) {
-      PlotIonization(chart, options);
-    } else if (options.chart->kind == ChartKind::Distribution) {
-      PlotDistribution(chart, options);
-    } else if (options.chart->kind == ChartKind::Hall) {
-      PlotHall(chart, options);
-    } else if (options.chart->kind == ChartKind::Formation) {
-      PlotFormation(chart, options);
-    } else if (options.chart->kind == ChartKind::Conductivity ||
-               options.chart->kind == ChartKind::Resistivity ||
-               options.chart->kind == ChartKind::HallMobility) {
-      PlotTransportOfData(chart, options);
-    } else if (options.chart->kind == ChartKind::IrvinCurves) {
-      PlotIrvinCurves(chart, options);
-    } else if (options.chart->kind == ChartKind::IonizedShare) {
-      PlotIonizedShare(chart, options);
-    } else {
-      PlotSeries(chart, options, numbers);
-    }
+    PlotChart(chart, options, numbers);
     SaveChartImage(chart, file, size);
   } catch (const EUsageError& misuse) {
     PrintError(misuse.Message());
