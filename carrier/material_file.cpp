@@ -149,7 +149,10 @@ std::optional<CaugheyThomas> ReadMobility(Entry& entry, const char* key,
   CaugheyThomas mobility;
   bool lattice = false;
   for (const auto& [name, value] : *table) {
-    const std::string where = key + ("." + std::string(name.str()));
+    // Built by appending: GCC 12's -Wrestrict misreads a chain of + here in optimized builds.
+    std::string where = key;
+    where += '.';
+    where += name.str();
     const Figure* figure = nullptr;
     for (const Figure& each : kFigures) {
       if (name.str() == each.name) figure = &each;
