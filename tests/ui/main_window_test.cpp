@@ -676,6 +676,37 @@ class MainWindowTest : public QObject {
     return request;
   }
 
+  // The lab's file of Hall voltages and van der Pauw's resistances in the fit dialog: the
+  // mobilities' parameters in place of b, and after the fit the residuals of R_H and of ln σ.
+  void jointFitShowsBothResiduals() {
+    RecordingPresenter boxes;
+    HallGeometry sample;
+    sample.current = 1e-3;
+    sample.field = 0.5;
+    sample.thickness = 5e-4;
+    FitRequest request;
+    request.data = ParseMeasuredData(
+        ReadMeasuredText(std::string(CARRIER_SOURCE_DIR) + "/data/examples/ge_hall_lab.txt"),
+        "ge_hall_lab.txt", ".", &sample);
+    request.model.material = *FindMaterial("Ge");
+    request.model.constants = DefaultConstantsOf(request.model.material);
+    request.model.statistics = Statistics::FermiDirac;
+    request.model.donors = {{12, 5e13, 2}};
+    request.model.acceptors = {{11, 3e15, 4}};
+    FitDialog dialog(request, QStringLiteral("ge_hall_lab.txt"), ".");
+    QStringList names;
+    for (const QCheckBox* box : dialog.Parameters) names.append(box->objectName());
+    QVERIFY2(names.contains(QStringLiteral("mu_n300")) && !names.contains(QStringLiteral("b")),
+             qPrintable(names.join(QLatin1Char(','))));
+    QCOMPARE(dialog.Residuals->graphCount(), 2);
+    QSignalSpy finished(&dialog, &FitDialog::FitFinished);
+    QVERIFY(dialog.RunFit());
+    QVERIFY(finished.wait(30000));
+    QCOMPARE(finished.at(0).at(0).toBool(), true);
+    QCOMPARE(dialog.Residuals->graph(1)->data()->size(), 50);
+    QVERIFY(boxes.boxes.empty());
+  }
+
   // A fit that takes longer than half a second shows a progress box whose 中止 stops it: the
   // dialog says so and offers nothing to apply.
   void aLongFitCanBeStopped() {

@@ -19,6 +19,7 @@
 
 #include "base/exceptions.h"
 #include "carrier/model_parameter.h"
+#include "chart_drawing/legend_placement.h"
 #include "fit/fit_messages.h"
 #include "fit/hall.h"
 #include "number_texts/number_format.h"
@@ -169,6 +170,16 @@ void FitDialog::AddResultViews(QVBoxLayout& layout, bool hall) {
   Residuals->graph(0)->setLineStyle(QCPGraph::lsNone);
   Residuals->graph(0)->setScatterStyle(
       QCPScatterStyle(QCPScatterStyle::ssCircle, QPen(Qt::black, 1.2), Qt::white, 5));
+  // With the conductivity: its residuals too, filled, and a legend that tells the two apart.
+  if (base_.data.Joint()) {
+    Residuals->graph(0)->setName(QStringLiteral("R_H"));
+    QCPGraph* conductivity = Residuals->addGraph();
+    conductivity->setName(tr("ln σ"));
+    conductivity->setLineStyle(QCPGraph::lsNone);
+    const QColor blue(0x00, 0x72, 0xB2);
+    conductivity->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssDisc, blue, blue, 5));
+    Residuals->legend->setVisible(true);
+  }
   layout.addWidget(Residuals);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
@@ -405,12 +416,14 @@ void FitDialog::ShowResult() {
     summary += QStringLiteral("\n⚠ ") + QString::fromStdString(warning);
   }
   Summary->setText(summary);
-  QVector<double> x, y;
+  QVector<double> x, y, conductivityY;
   for (const FitRow& row : result.rows) {
     x.append(1000 / row.T);
     y.append(base_.data.Hall() ? row.residual : std::log(row.model) - std::log(row.data));
+    conductivityY.append(row.conductivityResidual);
   }
   Residuals->graph(0)->setData(x, y);
+  if (Residuals->graphCount() > 1) Residuals->graph(1)->setData(x, conductivityY);
   Residuals->rescaleAxes();
   const double reach = std::max(std::abs(Residuals->yAxis->range().lower),
                                 std::abs(Residuals->yAxis->range().upper));
@@ -418,6 +431,9 @@ void FitDialog::ShowResult() {
   // Room for the first and the last marker whole.
   Residuals->xAxis->scaleRange(1.06);
   Residuals->replot();
+  if (Residuals->legend->visible() && PlaceLegendWhereFewestPoints(*Residuals)) {
+    Residuals->replot();
+  }
   ApplyButton->setEnabled(std::any_of(result.parameters.begin(), result.parameters.end(),
                                       [](const FitParameter& p) { return p.determined; }));
 }

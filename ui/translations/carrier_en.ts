@@ -408,6 +408,10 @@
         <source>(モデル - データ) / σ</source>
         <translation>(model - data) / σ</translation>
     </message>
+    <message>
+        <source>ln σ</source>
+        <translation>ln σ</translation>
+    </message>
 </context>
 <context>
     <name>GuideDialog</name>
