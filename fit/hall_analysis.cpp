@@ -67,11 +67,12 @@ std::optional<ConductivityGap> GapFromConductivity(const MeasuredData& data,
     });
     from = std::nextafter(data.T[*lowest], std::numeric_limits<double>::infinity());
   }
-  std::vector<double> x, y;
+  std::vector<double> x, y, temperatures;
   for (std::size_t i : order) {
     if (data.T[i] < *from) continue;
     x.push_back(1 / (kBoltzmannEv * data.T[i]));
     y.push_back(reduced(i));
+    temperatures.push_back(data.T[i]);
   }
   const std::size_t n = x.size();
   if (n < 3) return std::nullopt;
@@ -93,7 +94,7 @@ std::optional<ConductivityGap> GapFromConductivity(const MeasuredData& data,
   gap.Eg = -2 * slope;
   gap.error = 2 * slopeError;
   gap.points = n;
-  gap.from = 1 / (kBoltzmannEv * x.front());
-  gap.to = 1 / (kBoltzmannEv * x.back());
+  gap.from = temperatures.front();
+  gap.to = temperatures.back();
   return gap;
 }

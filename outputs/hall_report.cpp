@@ -28,20 +28,19 @@ constexpr PointColumn kPointColumns[] = {
     {"muH_err", "±", &HallPoint::muHError},
 };
 
-// "p" where holes carry the Hall current at the lowest temperature, "n" for electrons.
-const char* CarrierType(const HallAnalysis& analysis) {
+std::string TableNumber(double value, std::string_view separator) {
+  return std::isnan(value) ? std::string() : SignificantText(value, 5, separator);
+}
+
+}  // namespace
+
+const char* HallConductionType(const HallAnalysis& analysis) {
   const HallPoint* coldest = nullptr;
   for (const HallPoint& point : analysis.points) {
     if (coldest == nullptr || point.T < coldest->T) coldest = &point;
   }
   return coldest != nullptr && coldest->RH > 0 ? "p" : "n";
 }
-
-std::string TableNumber(double value, std::string_view separator) {
-  return std::isnan(value) ? std::string() : SignificantText(value, 5, separator);
-}
-
-}  // namespace
 
 std::vector<std::string> HallPointKeys() {
   std::vector<std::string> keys;
@@ -67,7 +66,7 @@ std::string HallAnalysisTableText(const HallAnalysis& analysis, std::string_view
       text += &column == &std::end(kPointColumns)[-1] ? '\n' : '\t';
     }
   }
-  text += Say(kAnalysisCarrierType, {CarrierType(analysis)}) + '\n';
+  text += Say(kAnalysisCarrierType, {HallConductionType(analysis)}) + '\n';
   if (const auto& gap = analysis.gap) {
     text += Say(kAnalysisGap, {SignificantText(gap->Eg, 4, separator),
                                SignificantText(gap->error, 2, separator),
@@ -91,7 +90,7 @@ std::string HallAnalysisCsvText(const HallAnalysis& analysis, std::string_view) 
 }
 
 std::string HallAnalysisJsonText(const HallAnalysis& analysis, std::string_view) {
-  std::string text = std::string("{\"analysis\": {\"type\": \"") + CarrierType(analysis) +
+  std::string text = std::string("{\"analysis\": {\"type\": \"") + HallConductionType(analysis) +
                      "\", \"gap\": ";
   if (const auto& gap = analysis.gap) {
     text += "{\"Eg_eV\": " + JsonNumber(gap->Eg) + ", \"error_eV\": " + JsonNumber(gap->error) +

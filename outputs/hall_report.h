@@ -22,6 +22,9 @@ std::string HallAnalysisTableText(const HallAnalysis& analysis, std::string_view
 std::string HallAnalysisCsvText(const HallAnalysis& analysis, std::string_view separator);
 std::string HallAnalysisJsonText(const HallAnalysis& analysis, std::string_view separator);
 
+// "p" where holes carry the Hall current at the lowest temperature, "n" for electrons.
+const char* HallConductionType(const HallAnalysis& analysis);
+
 // The columns' keys and one point's values in their order.
 std::vector<std::string> HallPointKeys();
 std::vector<double> HallPointValues(const HallPoint& point);

@@ -60,6 +60,8 @@ __all__ = [
     "materials",
     "defects",
     "density_from_resistivity",
+    "hall_analysis",
+    "read_measured_data",
     "resistivity_from_density",
     "read_result_file",
     "write_result_file",
@@ -553,6 +555,100 @@ def resistivity_from_density(N, dopant):
     4.482
     """
     return _silicon_conversion("resistivity_from_density", N, dopant, False)
+
+
+def _sample_text(value):
+    return None if value is None else str(value)
+
+
+def read_measured_data(path, current=None, field=None, thickness=None, length=None,
+                       width=None) -> Result:
+    """A measured-data file read as carrier-sweep --data reads it: a lab's Hall voltages,
+    coefficients, resistivities, a bar's voltages or van der Pauw's resistances.
+
+    Parameters
+    ----------
+    path : str or os.PathLike
+    current, field, thickness, length, width : str or float, optional
+        The sample's figures as --current, --field, --thickness, --length and --width take them
+        ("1mA", "0.5T", "0.5mm"; a bare number is SI), where the file's columns need them.
+
+    Returns
+    -------
+    Result
+        T_K, and RH_cm3C (or n_cm3, p_cm3), with sigma_rel, sigma_S_cm and rho_rel where the
+        file gives them, as numpy arrays.
+
+    Raises
+    ------
+    ValueError
+        A file that cannot be read, naming its line, or a sample figure that is missing.
+
+    Examples
+    --------
+    >>> import carrier
+    >>> d = carrier.read_measured_data("data/examples/ge_hall_lab.txt", current="1mA",
+    ...                                field="0.5T", thickness="0.5mm")  # doctest: +SKIP
+    >>> sorted(d)  # doctest: +SKIP
+    ['RH_cm3C', 'T_K', 'rho_rel', 'sigma_S_cm', 'sigma_rel']
+    """
+    return Result(_core.read_measured_data(
+        _os.fspath(path), *(_sample_text(v) for v in (current, field, thickness, length, width))))
+
+
+def hall_analysis(temperatures, hall_coefficient, conductivity=None, sigma_rel=None,
+                  conductivity_sigma_rel=None, hall_factor=1.0, intrinsic_from=None) -> Result:
+    """Hall data analysed point by point, as carrier-sweep --data without --fit-params.
+
+    Parameters
+    ----------
+    temperatures, hall_coefficient : array_like
+        K and cm^3/C.
+    conductivity : array_like, optional
+        S/cm at each point.
+    sigma_rel, conductivity_sigma_rel : float or array_like, optional
+        Their relative standard uncertainties, for the errors.
+    hall_factor : float or str, optional
+        r_H for the Hall density, as --hall-factor takes it.
+    intrinsic_from : float, optional
+        K: the gap from the conductivity of the points from here up (else above the lowest
+        sigma T^-3/2).
+
+    Returns
+    -------
+    Result
+        T_K, RH_cm3C, RH_err, sigma_S_cm, sigma_err, rho_ohm_cm, rho_err, nH_cm3, nH_err,
+        muH_cm2Vs, muH_err as numpy arrays (NaN where the data give none); with the attributes
+        type ("p" or "n", by R_H's sign at the lowest temperature) and gap (Eg_eV, error_eV,
+        points, from_K, to_K; None without the conductivity or enough intrinsic points).
+
+    Raises
+    ------
+    ValueError
+        Points the program refuses, with its message.
+
+    Examples
+    --------
+    >>> import carrier
+    >>> a = carrier.hall_analysis([77, 300], [6250, 62.5], conductivity=[0.5, 2.0])
+    >>> a.type, [float(v) for v in a["muH_cm2Vs"]]
+    ('p', [3125.0, 125.0])
+    """
+    points = len(_np.atleast_1d(temperatures))
+    def per_point(value):
+        if value is None:
+            return []
+        array = _np.asarray(value, dtype=float)
+        return list(_np.broadcast_to(array, (points,))) if array.ndim == 0 else list(array.ravel())
+    columns, conduction_type, gap = _core.analyse_hall(
+        list(_np.asarray(temperatures, dtype=float).ravel()),
+        list(_np.asarray(hall_coefficient, dtype=float).ravel()), per_point(sigma_rel),
+        per_point(conductivity), per_point(conductivity_sigma_rel), str(hall_factor),
+        None if intrinsic_from is None else float(intrinsic_from))
+    result = Result(columns)
+    result.type = conduction_type
+    result.gap = gap
+    return result
 
 
 def read_result_file(path, separator=".") -> Result:

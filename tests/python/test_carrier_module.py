@@ -183,6 +183,28 @@ def test_joint_fit_of_the_hall_lab_equals_carrier_sweeps(tmp_path):
         carrier.fit(points["T_K"], points["RH_cm3C"], "NA1,mu_n300", quantity="RH", material="Ge")
 
 
+def test_hall_analysis_equals_carrier_sweeps(tmp_path):
+    lab = ["--data", str(EXAMPLES / "ge_hall_lab.txt"), "--current", "1mA", "--field", "0.5T",
+           "--thickness", "0.5mm"]
+    expected = sweep_columns(*lab)
+    read = carrier.read_measured_data(EXAMPLES / "ge_hall_lab.txt", current="1mA", field=0.5,
+                                      thickness="0.5mm")
+    assert sorted(read) == ["RH_cm3C", "T_K", "rho_rel", "sigma_S_cm", "sigma_rel"]
+    analysed = carrier.hall_analysis(read["T_K"], read["RH_cm3C"], read["sigma_S_cm"],
+                                     sigma_rel=read["sigma_rel"],
+                                     conductivity_sigma_rel=read["rho_rel"])
+    assert_same_columns(analysed, expected)
+    report = json.loads(sweep(*lab, "--format", "json").stdout)["analysis"]
+    assert analysed.type == report["type"] == "p"
+    assert analysed.gap == {"Eg_eV": report["gap"]["Eg_eV"], "error_eV": report["gap"]["error_eV"],
+                            "points": report["gap"]["points"], "from_K": report["gap"]["from_K"],
+                            "to_K": report["gap"]["to_K"]}
+    bare = carrier.hall_analysis([77, 300], [-6250, -62.5])
+    assert bare.type == "n" and bare.gap is None and np.isnan(bare["muH_cm2Vs"]).all()
+    with pytest.raises(ValueError, match="thickness"):
+        carrier.read_measured_data(EXAMPLES / "ge_hall_lab.txt", current="1mA", field="0.5T")
+
+
 def test_fit_that_does_not_converge_says_why(tmp_path):
     # Densities of 1e30 cm^-3 can be met only by concentrations no sample has.
     T, n = np.loadtxt(EXAMPLES / "si_hall.txt", skiprows=3, usecols=(0, 1), unpack=True)
