@@ -6,6 +6,7 @@
 
 #include "chart_drawing/chart_style.h"
 #include "chart_drawing/chart_view.h"
+#include "base/translatable.h"
 #include "chart_drawing/legend_placement.h"
 
 namespace {
@@ -24,14 +25,53 @@ void MakeLogarithmic(QCPAxis& axis) {
 
 }  // namespace
 
+void SetUpLogLogChart(QCustomPlot& chart, bool logY) {
+  SetUpPlainChart(chart);
+  MakeLogarithmic(*chart.xAxis);
+  if (logY) MakeLogarithmic(*chart.yAxis);
+  chart.legend->setFont(AxisFont());
+}
+
 void ShowLogLogChart(QCustomPlot& chart, const LogLogAxes& axes,
                      const std::vector<LogLogCurve>& curves) {
-  SetUpPlainChart(chart);
+  SetUpLogLogChart(chart, axes.logY);
+  ShowLogLogCurves(chart, axes, curves);
+}
+
+std::vector<LogLogCurve> TransportCurveSet(const TransportCurves& curves) {
+  const auto translated = [](const char* text) {
+    return QCoreApplication::translate("TransportChart", text);
+  };
+  const auto law = [](const char* carrier, double mu300, double k) {
+    return QStringLiteral("%1 = %2 (T/300 K)^%3")
+        .arg(QString::fromUtf8(carrier), QString::number(mu300, 'g', 4),
+             QString::number(-k, 'g', 3));
+  };
+  std::vector<LogLogCurve> set{{translated(QT_TRANSLATE_NOOP("TransportChart", "測定")), curves.T, curves.values, true, false, 0}};
+  if (!curves.modelT.empty()) {
+    set.push_back({translated(QT_TRANSLATE_NOOP("TransportChart", "当てはめたモデル")), curves.modelT, curves.modelValues, false, false, 1});
+  }
+  if (curves.fitted) {
+    LogLogCurve electrons{law("μn", curves.muN300, curves.kN), {}, {}, false, true, 2};
+    LogLogCurve holes{law("μp", curves.muP300, curves.kP), {}, {}, false, true, 3};
+    for (double T : curves.modelT) {
+      electrons.x.push_back(T);
+      electrons.y.push_back(curves.muN300 * std::pow(T / 300, -curves.kN));
+      holes.x.push_back(T);
+      holes.y.push_back(curves.muP300 * std::pow(T / 300, -curves.kP));
+    }
+    set.push_back(electrons);
+    set.push_back(holes);
+  }
+  return set;
+}
+
+void ShowLogLogCurves(QCustomPlot& chart, const LogLogAxes& axes,
+                      const std::vector<LogLogCurve>& curves) {
+  chart.clearGraphs();
   SetChartTitle(chart, axes.title);
   SetAxisTitle(*chart.xAxis, axes.xTitle, axes.xTitle);
   SetAxisTitle(*chart.yAxis, axes.yTitle, axes.yTitle);
-  MakeLogarithmic(*chart.xAxis);
-  if (axes.logY) MakeLogarithmic(*chart.yAxis);
   for (std::size_t c = 0; c < curves.size(); ++c) {
     const LogLogCurve& curve = curves[c];
     const std::size_t index = curve.colour >= 0 ? static_cast<std::size_t>(curve.colour) : c;
@@ -63,8 +103,7 @@ void ShowLogLogChart(QCustomPlot& chart, const LogLogAxes& axes,
   }
   const QCPRange xRange = chart.xAxis->range();
   chart.xAxis->setRange(xRange.lower / 1.1, xRange.upper * 1.1);
-  chart.legend->setVisible(true);
-  chart.legend->setFont(AxisFont());
+  chart.legend->setVisible(!curves.empty());
   chart.replot();
   if (PlaceLegendWhereFewestPoints(chart)) chart.replot();
 }

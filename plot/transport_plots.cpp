@@ -37,14 +37,6 @@ std::vector<double> Densities(double from, double to, int perDecade) {
   return densities;
 }
 
-// "mu_n = 3910 (T/300 K)^-1.66"
-QString PowerLawName(const char* carrier, double mu300, double k) {
-  return QStringLiteral("%1 = %2 (T/300 K)^%3")
-      .arg(QString::fromUtf8(carrier))
-      .arg(QString::number(mu300, 'g', 4))
-      .arg(QString::number(-k, 'g', 3));
-}
-
 // The model of the options, in silicon unless a material is named.
 CarrierModel SiliconModelOf(const PlotOptions& options, std::string_view separator) {
   ModelTexts texts = options.model;
@@ -64,39 +56,29 @@ void PlotTransportOfData(QCustomPlot& chart, const PlotOptions& options) {
     if (kind == ChartKind::Resistivity) return 1 / sigma;
     return std::abs(RH) * sigma;
   };
-  std::vector<LogLogCurve> curves(1);
-  curves[0].name = Translated(QT_TRANSLATE_NOOP("TransportChart", "測定"));
-  curves[0].markers = true;
+  TransportCurves curves;
   for (const HallPoint& point : points) {
-    curves[0].x.push_back(point.T);
-    curves[0].y.push_back(quantity(point.sigma, point.RH));
+    curves.T.push_back(point.T);
+    curves.values.push_back(quantity(point.sigma, point.RH));
   }
   if (!options.fitParameters.empty()) {
     const FitResult fitted = FittedResult(request, chart);
-    LogLogCurve model{Translated(QT_TRANSLATE_NOOP("TransportChart", "当てはめたモデル")), {}, {}, false, false, 1};
     for (const FitRow& row : fitted.rows) {
-      model.x.push_back(row.T);
-      model.y.push_back(quantity(row.conductivityModel, row.model));
+      curves.modelT.push_back(row.T);
+      curves.modelValues.push_back(quantity(row.conductivityModel, row.model));
     }
-    curves.push_back(model);
-    if (kind == ChartKind::HallMobility) {
-      const PowerLawMobilities& mu = fitted.hall.mobilities;
-      LogLogCurve electrons{PowerLawName("μn", mu.muN300, mu.kN), {}, {}, false, true, 2};
-      LogLogCurve holes{PowerLawName("μp", mu.muP300, mu.kP), {}, {}, false, true, 3};
-      for (const FitRow& row : fitted.rows) {
-        electrons.x.push_back(row.T);
-        electrons.y.push_back(mu.ElectronsAt(row.T));
-        holes.x.push_back(row.T);
-        holes.y.push_back(mu.HolesAt(row.T));
-      }
-      curves.push_back(electrons);
-      curves.push_back(holes);
-    }
+    // The power laws where they were the fit's, not a mobility model's.
+    const PowerLawMobilities& mu = fitted.hall.mobilities;
+    curves.fitted = kind == ChartKind::HallMobility && fitted.model.mobility == MobilityModel::None;
+    curves.muN300 = mu.muN300;
+    curves.kN = mu.kN;
+    curves.muP300 = mu.muP300;
+    curves.kP = mu.kP;
   }
   const ChartKindInfo& info = *options.chart;
   ShowLogLogChart(chart, {ChartText(info.title), QStringLiteral("T [K]"),
                           QString::fromUtf8(info.leftAxisTitle), true},
-                  curves);
+                  TransportCurveSet(curves));
 }
 
 void PlotIrvinCurves(QCustomPlot& chart, const PlotOptions& options) {

@@ -34,6 +34,7 @@
 #include "carrier/model_sweep.h"
 #include "carrier/physical_constants.h"
 #include "chart_drawing/chart_analysis.h"
+#include "chart_drawing/loglog_chart.h"
 #include "cli/sweep_command.h"
 #include "fit/hall.h"
 #include "number_texts/decimal_separator.h"
@@ -705,6 +706,25 @@ class MainWindowTest : public QObject {
     QCOMPARE(finished.at(0).at(0).toBool(), true);
     QCOMPARE(dialog.Residuals->graph(1)->data()->size(), 50);
     QVERIFY(boxes.boxes.empty());
+    // The graph window's ホール移動度 tab: the measured mu_H, then the fit's model and power laws.
+    TForm2 graph;
+    graph.ShowMeasured(QStringLiteral("ge_hall_lab.txt"), request.data);
+    QVERIFY(graph.TabSheet8 != nullptr);
+    QCOMPARE(graph.Chart8->graphCount(), 1);
+    QCOMPARE(graph.Chart8->graph(0)->dataCount(), 50);
+    TransportCurves curves;
+    curves.T = {100, 200};
+    curves.values = {2e4, 5e3};
+    curves.modelT = curves.T;
+    curves.modelValues = curves.values;
+    curves.fitted = true;
+    curves.muN300 = 3900;
+    curves.kN = 1.66;
+    curves.muP300 = 1900;
+    curves.kP = 2.33;
+    graph.ShowHallMobility(curves);
+    QCOMPARE(graph.Chart8->graphCount(), 4);
+    QVERIFY(graph.Chart8->graph(2)->name().contains(QStringLiteral("(T/300 K)^-1.66")));
   }
 
   // A fit that takes longer than half a second shows a progress box whose 中止 stops it: the

@@ -23,6 +23,8 @@
 #include "chart_drawing/hall_chart.h"
 #include "chart_drawing/ionization_chart.h"
 #include "chart_drawing/keep_translated.h"
+#include "chart_drawing/loglog_chart.h"
+#include "fit/hall_analysis.h"
 #include "fit/measured_data.h"
 #include "number_texts/number_format.h"
 #include "ui/app/application.h"
@@ -143,6 +145,10 @@ void TForm2::RetranslateUi() {
   if (TabSheet7 != nullptr) {
     PageControl1->setTabText(PageControl1->indexOf(TabSheet7), tr("ホール係数"));
   }
+  if (TabSheet8 != nullptr) {
+    PageControl1->setTabText(PageControl1->indexOf(TabSheet8), tr("ホール移動度"));
+    RedrawMobility();
+  }
   if (points_.fermiLevel.Count() > 0) NameCurrentCurves();
 }
 
@@ -154,6 +160,17 @@ void TForm2::ShowMeasured(const QString& name, const MeasuredData& measured) {
     hallModel_.reset();  // a model fitted to other data
     RedrawHall();
     PageControl1->setCurrentWidget(TabSheet7);
+    if (measured.Joint()) {
+      TransportCurves curves;
+      for (const HallPoint& point : AnalyseHallData(measured)) {
+        curves.T.push_back(point.T);
+        curves.values.push_back(point.muH);
+      }
+      ShowHallMobility(curves);
+    } else {
+      mobility_.reset();
+      RedrawMobility();
+    }
     return;
   }
   const bool electrons = measured.carrier == MeasuredCarrier::Electrons;
@@ -354,12 +371,14 @@ QCustomPlot* TForm2::ChartInFront() const {
   if (page == TabSheet5) return Distribution->Chart;
   if (page == TabSheet6) return Scan->Plot;
   if (page != nullptr && page == TabSheet7) return Chart7;
+  if (page != nullptr && page == TabSheet8) return Chart8;
   return Chart4;
 }
 
 std::vector<QCustomPlot*> TForm2::Charts() const {
   std::vector<QCustomPlot*> charts{Chart1, Chart2, Chart3, Chart4, Distribution->Chart, Scan->Plot};
   if (Chart7 != nullptr) charts.push_back(Chart7);
+  if (Chart8 != nullptr) charts.push_back(Chart8);
   return charts;
 }
 
@@ -374,6 +393,35 @@ void TForm2::AddHallTab() {
   Chart7->setGeometry(Chart1->geometry());
   SetUpHallChart(*Chart7);
   if (Analysis->Publication->isChecked()) SetChartStyle(*Chart7, ChartStyle::Publication);
+}
+
+void TForm2::AddMobilityTab() {
+  if (TabSheet8 != nullptr) return;
+  TabSheet8 = new QWidget;
+  TabSheet8->setObjectName(QStringLiteral("TabSheet8"));
+  PageControl1->addTab(TabSheet8, tr("ホール移動度"));
+  Chart8 = new QCustomPlot(TabSheet8);
+  Chart8->setObjectName(QStringLiteral("Chart8"));
+  SetChartSeparator(*Chart8, separator_);
+  Chart8->setGeometry(Chart1->geometry());
+  SetUpLogLogChart(*Chart8, true);
+  if (Analysis->Publication->isChecked()) SetChartStyle(*Chart8, ChartStyle::Publication);
+}
+
+void TForm2::ShowHallMobility(const TransportCurves& curves) {
+  Build();
+  AddMobilityTab();
+  mobility_ = std::make_unique<TransportCurves>(curves);
+  RedrawMobility();
+}
+
+void TForm2::RedrawMobility() {
+  if (Chart8 == nullptr) return;
+  const ChartKindInfo& info = ChartKindOf(ChartKind::HallMobility);
+  ShowLogLogCurves(*Chart8,
+                   {ChartText(info.title), QStringLiteral("T [K]"),
+                    QString::fromUtf8(info.leftAxisTitle), true},
+                   mobility_ ? TransportCurveSet(*mobility_) : std::vector<LogLogCurve>{});
 }
 
 void TForm2::ShowHallModel(HallPoints model) {
@@ -468,7 +516,7 @@ void TForm2::resizeEvent(QResizeEvent* event) {
   Analysis->resize(width(), Analysis->height());
   PageControl1->resize(startPageSize_ + growth);
   for (QWidget* chart : std::initializer_list<QWidget*>{Chart1, Chart2, Chart3, Chart4,
-                                                        Distribution, Scan, Chart7}) {
+                                                        Distribution, Scan, Chart7, Chart8}) {
     if (chart != nullptr) chart->resize(startChartSize_ + growth);
   }
 }

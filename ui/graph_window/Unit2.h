@@ -41,6 +41,9 @@ class TForm2 : public QWidget {
   // The model's Hall coefficient (the fitted one) on the ホール係数 tab beside the measured
   // points, which ShowMeasured puts there for Hall data.
   void ShowHallModel(struct HallPoints model);
+  // The Hall mobility of Hall data with the conductivity, against T on the ホール移動度 tab (added
+  // with the first such data), and the joint fit's model and power laws over it.
+  void ShowHallMobility(const struct TransportCurves& curves);
   // The band diagram the Fermi level chart draws under バンド端を表示; none (after 開く) greys
   // the choice out.
   void ShowBandLines(const std::vector<struct BandLine>& lines);
@@ -72,6 +75,8 @@ class TForm2 : public QWidget {
   class ScanView* Scan = nullptr;
   QWidget* TabSheet7 = nullptr;   // ホール係数, added with the first Hall data
   QCustomPlot* Chart7 = nullptr;  // |R_H| against 1000/T, its sign shown
+  QWidget* TabSheet8 = nullptr;   // ホール移動度, added with the first data with the conductivity
+  QCustomPlot* Chart8 = nullptr;  // mu_H against T on log-log axes
 
   // The analysis tools: the row above the tabs, and the tools of each of the three charts.
   AnalysisBar* Analysis = nullptr;
@@ -123,9 +128,12 @@ class TForm2 : public QWidget {
   void ShowInPublicationStyle(bool on);
   void AddHallTab();
   void RedrawHall();
+  void AddMobilityTab();
+  void RedrawMobility();
 
   std::unique_ptr<Ui::TForm2> ui_;
   std::unique_ptr<struct HallPoints> hallModel_, hallMeasured_;
+  std::unique_ptr<struct TransportCurves> mobility_;
   PlotPoints points_;
   QString label_;
   bool placed_ = false;

@@ -12,12 +12,15 @@
 #include <QLineEdit>
 #include <QToolTip>
 #include <algorithm>
+#include <cmath>
 
 #include "base/exceptions.h"
 #include "carrier/model_summary.h"
 #include "chart_data/plot_points.h"
 #include "chart_drawing/hall_chart.h"
 #include "chart_drawing/keep_translated.h"
+#include "chart_drawing/loglog_chart.h"
+#include "fit/hall_analysis.h"
 #include "fit/hall_curve.h"
 #include "number_texts/atomic_file_write.h"
 #include "number_texts/number_format.h"
@@ -50,6 +53,31 @@
 #include "ui_Unit1.h"
 
 TForm1* Form1 = nullptr;
+
+namespace {
+
+// The Hall mobility of Hall data with the conductivity and of the joint fit's model, with the
+// fitted power laws where the fit's own mobilities (no mobility model) gave them.
+TransportCurves MobilityCurvesOf(const MeasuredData& data, const FitResult& result) {
+  TransportCurves curves;
+  for (const HallPoint& point : AnalyseHallData(data, result.hall.hallFactor)) {
+    curves.T.push_back(point.T);
+    curves.values.push_back(point.muH);
+  }
+  for (const FitRow& row : result.rows) {
+    curves.modelT.push_back(row.T);
+    curves.modelValues.push_back(std::abs(row.model) * row.conductivityModel);
+  }
+  const PowerLawMobilities& mu = result.hall.mobilities;
+  curves.fitted = result.model.mobility == MobilityModel::None;
+  curves.muN300 = mu.muN300;
+  curves.kN = mu.kN;
+  curves.muP300 = mu.muP300;
+  curves.kP = mu.kP;
+  return curves;
+}
+
+}  // namespace
 
 namespace {
 constexpr int kColumnWidth = 80;
@@ -404,6 +432,7 @@ void TForm1::ShowFitDialog() {
     RunAction([&] {
       const HallCurve curve = ModelHallCurve(result.model, result.hall, measured_->T);
       graphWindow_->ShowHallModel(HallPointsOf(curve.T, curve.hallCoefficient));
+      if (measured_->Joint()) graphWindow_->ShowHallMobility(MobilityCurvesOf(*measured_, result));
     });
   });
   FitDialog1->open();

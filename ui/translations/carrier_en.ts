@@ -1236,6 +1236,10 @@
         <source>凡例の位置</source>
         <translation>Legend position</translation>
     </message>
+    <message>
+        <source>ホール移動度</source>
+        <translation>Hall mobility</translation>
+    </message>
 </context>
 <context>
     <name>TransportChart</name>
