@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <memory>
 #include <sstream>
@@ -123,23 +124,37 @@ CarrierModel Germanium(double NA, double ND) {
   return model;
 }
 
-MeasuredData HallCurve(const CarrierModel& truth, double b, double noise, unsigned long seed) {
+// The model over `grid` as Hall data, each row made a point by `put` with a factor of noise of
+// relative spread `noise` at hand (GSL's generator, seeded by `seed`, so that every machine draws
+// the same numbers) and the model's elementary charge.
+using PutPoint = std::function<void(const ModelRow& row, const std::function<double()>& noisy,
+                                    double charge, MeasuredData& data)>;
+MeasuredData HallDataOf(const CarrierModel& truth, const TemperatureGrid& grid, double noise,
+                        unsigned long seed, const PutPoint& put) {
   CarrierModel atGrid = truth;
-  std::vector<double> temperatures = GridTemperatures(SpacedGrid(GridKind::Inverse, 8, 200, 30));
-  for (double T = 220; T <= 420; T += 10) temperatures.push_back(T);
-  atGrid.grid = ListGrid(temperatures);
+  atGrid.grid = grid;
   const std::unique_ptr<gsl_rng, RngDeleter> rng(gsl_rng_alloc(gsl_rng_mt19937));
   gsl_rng_set(rng.get(), seed);
+  const std::function<double()> noisy = [&] {
+    return 1 + noise * gsl_ran_gaussian(rng.get(), 1.0);
+  };
   MeasuredData data;
   data.quantity = MeasuredQuantity::HallCoefficient;
   const double charge = ConstantsOf(truth.constants).elementaryCharge;
-  RunGeneralModelSweep(atGrid, [&](const ModelRow& row) {
-    const double rh = HallCoefficient(row.n, row.p, b, 1, charge);
-    data.T.push_back(row.T);
-    data.density.push_back(rh * (1 + noise * gsl_ran_gaussian(rng.get(), 1.0)));
-    data.sigma.push_back(noise);
-  });
+  RunGeneralModelSweep(atGrid, [&](const ModelRow& row) { put(row, noisy, charge, data); });
   return data;
+}
+
+MeasuredData HallCurve(const CarrierModel& truth, double b, double noise, unsigned long seed) {
+  std::vector<double> temperatures = GridTemperatures(SpacedGrid(GridKind::Inverse, 8, 200, 30));
+  for (double T = 220; T <= 420; T += 10) temperatures.push_back(T);
+  return HallDataOf(truth, ListGrid(temperatures), noise, seed,
+                    [&](const ModelRow& row, const std::function<double()>& noisy, double charge,
+                        MeasuredData& data) {
+                      data.T.push_back(row.T);
+                      data.density.push_back(HallCoefficient(row.n, row.p, b, 1, charge) * noisy());
+                      data.sigma.push_back(noise);
+                    });
 }
 
 const FitParameter& Named(const FitResult& result, const std::string& name) {
@@ -307,24 +322,19 @@ namespace {
 // intrinsic range at 600 K (evenly in 1/T): R_H and sigma with 1 % noise each.
 MeasuredData JointCurve(const CarrierModel& truth, const PowerLawMobilities& mobilities,
                         double noise, unsigned long seed) {
-  CarrierModel atGrid = truth;
-  atGrid.grid = SpacedGrid(GridKind::Inverse, 20, 600, 50);
-  const std::unique_ptr<gsl_rng, RngDeleter> rng(gsl_rng_alloc(gsl_rng_mt19937));
-  gsl_rng_set(rng.get(), seed);
-  MeasuredData data;
-  data.quantity = MeasuredQuantity::HallCoefficient;
-  const double charge = ConstantsOf(truth.constants).elementaryCharge;
-  RunGeneralModelSweep(atGrid, [&](const ModelRow& row) {
-    const double muN = mobilities.ElectronsAt(row.T), muP = mobilities.HolesAt(row.T);
-    data.T.push_back(row.T);
-    data.density.push_back(HallCoefficient(row.n, row.p, muN / muP, 1, charge) *
-                           (1 + noise * gsl_ran_gaussian(rng.get(), 1.0)));
-    data.sigma.push_back(noise);
-    data.conductivity.push_back(Conductivity(row.n, row.p, muN, muP, charge) *
-                                (1 + noise * gsl_ran_gaussian(rng.get(), 1.0)));
-    data.conductivitySigma.push_back(noise);
-  });
-  return data;
+  return HallDataOf(truth, SpacedGrid(GridKind::Inverse, 20, 600, 50), noise, seed,
+                    [&](const ModelRow& row, const std::function<double()>& noisy, double charge,
+                        MeasuredData& data) {
+                      const double muN = mobilities.ElectronsAt(row.T);
+                      const double muP = mobilities.HolesAt(row.T);
+                      data.T.push_back(row.T);
+                      data.density.push_back(
+                          HallCoefficient(row.n, row.p, muN / muP, 1, charge) * noisy());
+                      data.sigma.push_back(noise);
+                      data.conductivity.push_back(Conductivity(row.n, row.p, muN, muP, charge) *
+                                                  noisy());
+                      data.conductivitySigma.push_back(noise);
+                    });
 }
 
 // A joint fit of sigma(T) and R_H(T), 50 points and 6 free parameters from a start off by factors
