@@ -19,8 +19,9 @@ const QColor kColours[] = {QColor(0x00, 0x72, 0xB2), QColor(0xD5, 0x5E, 0x00),
 
 }  // namespace
 
-void ShowFormationDiagram(QCustomPlot& chart, const std::vector<FormationCurve>& curves,
-                          double low, double high, double fermiLevel, double temperature) {
+void ShowFormationDiagram(QCustomPlot& chart, const FormationDiagram& diagram) {
+  const double low = diagram.low, high = diagram.high, fermiLevel = diagram.fermiLevel;
+  const double temperature = diagram.temperature;
   const ChartKindInfo& info = ChartKindOf(ChartKind::Formation);
   SetUpPlainChart(chart);
   SetChartTitle(chart, ChartText(info.title));
@@ -29,11 +30,11 @@ void ShowFormationDiagram(QCustomPlot& chart, const std::vector<FormationCurve>&
   SetAxisTitle(*chart.xAxis, QStringLiteral("EF − Ev [eV]"), QStringLiteral("E_F − E_v [eV]"));
   double lowest = 0, highest = 0;
   bool any = false;
-  for (std::size_t c = 0; c < curves.size(); ++c) {
-    const FormationCurve& curve = curves[c];
+  for (std::size_t c = 0; c < diagram.lines.size(); ++c) {
+    const auto& [name, curve] = diagram.lines[c];
     const QColor colour = kColours[c % std::size(kColours)];
     QCPGraph* line = chart.addGraph();
-    line->setName(QString::fromStdString(curve.name));
+    line->setName(QString::fromStdString(name));
     line->setPen(QPen(colour, 2));
     // Each straight piece drawn through evenly spaced points too, so that the legend's placement
     // sees where the line runs.

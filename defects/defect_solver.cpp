@@ -378,6 +378,21 @@ DefectSolution SolveDefectSystem(const DefectSystem& system, double temperature)
   return SolveWithCarriers(system, dos, CarrierIntegrals(dos, KT(temperature)), temperature);
 }
 
+FormationDiagram FormationDiagramOf(const DefectSystem& system, double T) {
+  const DefectSolution solved = SolveDefectSystem(system, T);
+  FormationDiagram diagram;
+  const double margin = 0.05 * system.gap;
+  diagram.low = std::min(0.0, solved.EF - margin);
+  diagram.high = std::max(system.gap, solved.EF + margin);
+  diagram.fermiLevel = solved.EF;
+  diagram.temperature = T;
+  for (const DefectSpecies& species : system.species) {
+    FormationLine line = LowestFormationEnergy(species, diagram.low, diagram.high);
+    if (!line.EF.empty()) diagram.lines.emplace_back(species.name, std::move(line));
+  }
+  return diagram;
+}
+
 DefectSystem QuenchedFrom(const DefectSystem& system, double annealing) {
   const DefectSolution annealed = SolveDefectSystem(system, annealing);
   DefectSystem quenched = system;

@@ -41,6 +41,17 @@ struct FormationLine {
 };
 FormationLine LowestFormationEnergy(const DefectSpecies& species, double low, double high);
 
+// The formation-energy diagram of a system at T: the gap, widened to the self-consistent Fermi
+// level where it lies outside (a degenerate crystal), each species' lowest line across it (by
+// name, in the system's order; a species without a line left out) and that level.
+struct FormationDiagram {
+  std::vector<std::pair<std::string, FormationLine>> lines;
+  double low = 0, high = 0;  // eV
+  double fermiLevel = 0;     // eV
+  double temperature = 0;    // K
+};
+FormationDiagram FormationDiagramOf(const DefectSystem& system, double T);
+
 // The system quenched from `annealing` K: each species' total frozen at what it is there (one
 // frozen already keeps its own), its charge states and EF left to settle at the temperature it
 // is solved at. Throws what SolveDefectSystem throws at `annealing`.

@@ -142,18 +142,7 @@ void PlotFormation(QCustomPlot& chart, const PlotOptions& options) {
   const DefectSystem system = ReadDefectFile(*options.defectsPath);
   const double T = options.temperature ? ParseDouble(*options.temperature, ChartSeparator(chart))
                                        : system.temperature;
-  const DefectSolution solved = SolveDefectSystem(system, T);
-  // The gap, widened to the Fermi level where it lies outside (a degenerate crystal).
-  const double margin = 0.05 * system.gap;
-  const double low = std::min(0.0, solved.EF - margin),
-               high = std::max(system.gap, solved.EF + margin);
-  std::vector<FormationCurve> curves;
-  for (const DefectSpecies& species : system.species) {
-    const FormationLine line = LowestFormationEnergy(species, low, high);
-    if (line.EF.empty()) continue;
-    curves.push_back({species.name, line.EF, line.energy});
-  }
-  ShowFormationDiagram(chart, curves, low, high, solved.EF, T);
+  ShowFormationDiagram(chart, FormationDiagramOf(system, T));
 }
 
 void PlotSeries(QCustomPlot& chart, const PlotOptions& options, const PlotNumbers& numbers) {

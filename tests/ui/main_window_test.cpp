@@ -727,6 +727,28 @@ class MainWindowTest : public QObject {
     QVERIFY(graph.Chart8->graph(2)->name().contains(QStringLiteral("(T/300 K)^-1.66")));
   }
 
+  // ファイル → 欠陥の系を開く: py-sc-fermi's NaCl solved at its temperature, its formation-energy
+  // diagram on the graph window's 欠陥 tab; a file that cannot be read changes nothing there.
+  void defectSystemOpensIntoItsTab() {
+    TForm2 graph;
+    window_->SetGraphWindow(&graph);
+    window_->OpenDefects(std::string(CARRIER_SOURCE_DIR) + "/tests/defects/data/nacl.yaml");
+    QVERIFY(graph.TabSheet9 != nullptr);
+    QCOMPARE(graph.PageControl1->currentWidget(), graph.TabSheet9);
+    QCOMPARE(graph.ChartInFront(), graph.Chart9);
+    QStringList names;
+    for (int g = 0; g < graph.Chart9->graphCount(); ++g) names.append(graph.Chart9->graph(g)->name());
+    QVERIFY2(names.contains(QStringLiteral("v_Na")) && names.contains(QStringLiteral("v_Cl")),
+             qPrintable(names.join(QLatin1Char(','))));
+    QCustomPlot* shown = graph.Chart9;
+    QVERIFY_THROWS_EXCEPTION(Exception, window_->OpenDefects("/nonexistent/defects.yaml"));
+    QCOMPARE(graph.Chart9, shown);
+    // Opened again, the diagram is drawn anew, not stacked on the former one.
+    window_->OpenDefects(std::string(CARRIER_SOURCE_DIR) + "/tests/defects/data/nacl.yaml");
+    QCOMPARE(graph.Chart9->graphCount(), static_cast<int>(names.size()));
+    window_->SetGraphWindow(nullptr);
+  }
+
   // A fit that takes longer than half a second shows a progress box whose 中止 stops it: the
   // dialog says so and offers nothing to apply.
   void aLongFitCanBeStopped() {

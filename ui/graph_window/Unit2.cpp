@@ -20,6 +20,7 @@
 #include "chart_drawing/chart_style.h"
 #include "chart_drawing/chart_view.h"
 #include "chart_drawing/curve_labels.h"
+#include "chart_drawing/formation_chart.h"
 #include "chart_drawing/hall_chart.h"
 #include "chart_drawing/ionization_chart.h"
 #include "chart_drawing/keep_translated.h"
@@ -148,6 +149,9 @@ void TForm2::RetranslateUi() {
   if (TabSheet8 != nullptr) {
     PageControl1->setTabText(PageControl1->indexOf(TabSheet8), tr("ホール移動度"));
     RedrawMobility();
+  }
+  if (TabSheet9 != nullptr) {
+    PageControl1->setTabText(PageControl1->indexOf(TabSheet9), tr("欠陥"));
   }
   if (points_.fermiLevel.Count() > 0) NameCurrentCurves();
 }
@@ -372,6 +376,7 @@ QCustomPlot* TForm2::ChartInFront() const {
   if (page == TabSheet6) return Scan->Plot;
   if (page != nullptr && page == TabSheet7) return Chart7;
   if (page != nullptr && page == TabSheet8) return Chart8;
+  if (page != nullptr && page == TabSheet9) return Chart9;
   return Chart4;
 }
 
@@ -379,6 +384,7 @@ std::vector<QCustomPlot*> TForm2::Charts() const {
   std::vector<QCustomPlot*> charts{Chart1, Chart2, Chart3, Chart4, Distribution->Chart, Scan->Plot};
   if (Chart7 != nullptr) charts.push_back(Chart7);
   if (Chart8 != nullptr) charts.push_back(Chart8);
+  if (Chart9 != nullptr) charts.push_back(Chart9);
   return charts;
 }
 
@@ -422,6 +428,28 @@ void TForm2::RedrawMobility() {
                    {ChartText(info.title), QStringLiteral("T [K]"),
                     QString::fromUtf8(info.leftAxisTitle), true},
                    mobility_ ? TransportCurveSet(*mobility_) : std::vector<LogLogCurve>{});
+}
+
+void TForm2::ShowFormation(const FormationDiagram& diagram) {
+  Build();
+  if (TabSheet9 == nullptr) {
+    TabSheet9 = new QWidget;
+    TabSheet9->setObjectName(QStringLiteral("TabSheet9"));
+    PageControl1->addTab(TabSheet9, tr("欠陥"));
+  }
+  // The diagram lays out its own chart: a fresh one for each system.
+  delete Chart9;
+  Chart9 = new QCustomPlot(TabSheet9);
+  Chart9->setObjectName(QStringLiteral("Chart9"));
+  SetChartSeparator(*Chart9, separator_);
+  Chart9->setGeometry(Chart1->geometry());
+  if (startSize_.isValid()) {
+    Chart9->resize(startChartSize_ + (size() - startSize_).expandedTo(QSize(0, 0)));
+  }
+  if (Analysis->Publication->isChecked()) SetChartStyle(*Chart9, ChartStyle::Publication);
+  ShowFormationDiagram(*Chart9, diagram);
+  Chart9->show();
+  PageControl1->setCurrentWidget(TabSheet9);
 }
 
 void TForm2::ShowHallModel(HallPoints model) {
@@ -516,7 +544,8 @@ void TForm2::resizeEvent(QResizeEvent* event) {
   Analysis->resize(width(), Analysis->height());
   PageControl1->resize(startPageSize_ + growth);
   for (QWidget* chart : std::initializer_list<QWidget*>{Chart1, Chart2, Chart3, Chart4,
-                                                        Distribution, Scan, Chart7, Chart8}) {
+                                                        Distribution, Scan, Chart7, Chart8,
+                                                        Chart9}) {
     if (chart != nullptr) chart->resize(startChartSize_ + growth);
   }
 }

@@ -44,6 +44,8 @@ class TForm2 : public QWidget {
   // The Hall mobility of Hall data with the conductivity, against T on the ホール移動度 tab (added
   // with the first such data), and the joint fit's model and power laws over it.
   void ShowHallMobility(const struct TransportCurves& curves);
+  // A defect system's formation-energy diagram on the 欠陥 tab (added with the first system).
+  void ShowFormation(const struct FormationDiagram& diagram);
   // The band diagram the Fermi level chart draws under バンド端を表示; none (after 開く) greys
   // the choice out.
   void ShowBandLines(const std::vector<struct BandLine>& lines);
@@ -77,6 +79,8 @@ class TForm2 : public QWidget {
   QCustomPlot* Chart7 = nullptr;  // |R_H| against 1000/T, its sign shown
   QWidget* TabSheet8 = nullptr;   // ホール移動度, added with the first data with the conductivity
   QCustomPlot* Chart8 = nullptr;  // mu_H against T on log-log axes
+  QWidget* TabSheet9 = nullptr;   // 欠陥, added with the first defect system
+  QCustomPlot* Chart9 = nullptr;  // its formation energies against EF, drawn anew for each
 
   // The analysis tools: the row above the tabs, and the tools of each of the three charts.
   AnalysisBar* Analysis = nullptr;

@@ -20,6 +20,8 @@
 #include "chart_drawing/hall_chart.h"
 #include "chart_drawing/keep_translated.h"
 #include "chart_drawing/loglog_chart.h"
+#include "defects/defect_file.h"
+#include "defects/defect_solver.h"
 #include "fit/hall_analysis.h"
 #include "fit/hall_curve.h"
 #include "number_texts/atomic_file_write.h"
@@ -190,6 +192,8 @@ void TForm1::SetUpMainMenu() {
       file->addAction(QString(), this, [this] { RunAction([this] { AskAndSaveCsv(); }); });
   QAction* openMeasured =
       file->addAction(QString(), this, [this] { RunAction([this] { AskAndOpenMeasuredData(); }); });
+  QAction* openDefects =
+      file->addAction(QString(), this, [this] { RunAction([this] { AskAndOpenDefects(); }); });
   file->addSeparator();
   QAction* saveProject =
       file->addAction(QString(), this, [this] { RunAction([this] { AskAndSaveProject(); }); });
@@ -230,6 +234,7 @@ void TForm1::SetUpMainMenu() {
     file->setTitle(tr("ファイル(&F)"));
     saveCsv->setText(tr("データを CSV で保存(&C)..."));
     openMeasured->setText(tr("測定データを開く(&M)..."));
+    openDefects->setText(tr("欠陥の系を開く(&D)..."));
     saveProject->setText(tr("プロジェクトを保存(&P)..."));
     openProject->setText(tr("プロジェクトを開く(&O)..."));
     model->setTitle(tr("モデル(&M)"));
@@ -353,6 +358,23 @@ void TForm1::AskAndOpenMeasuredData() {
           ChooseFileToOpen(tr("測定データを開く"), tr("測定データ (*.txt *.csv *.tsv *.dat)"))) {
     OpenMeasuredData(*path);
   }
+}
+
+void TForm1::AskAndOpenDefects() {
+  if (const std::optional<std::string> path = ChooseFileToOpen(
+          tr("欠陥の系を開く"), tr("欠陥の系 (*.yaml *.yml input_fermi.dat *.dat)"))) {
+    OpenDefects(*path);
+  }
+}
+
+void TForm1::OpenDefects(const std::string& path) {
+  const DefectSystem system = ReadDefectFile(path);
+  const FormationDiagram diagram = FormationDiagramOf(system, system.temperature);
+  if (graphWindow_ == nullptr) return;
+  graphWindow_->ShowFormation(diagram);
+  graphWindow_->PlaceBeside(*this);
+  graphWindow_->show();
+  graphWindow_->raise();
 }
 
 void TForm1::OpenMeasuredData(const std::string& path) {

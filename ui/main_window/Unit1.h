@@ -88,6 +88,10 @@ class TForm1 : public QWidget {
   // 測定データを開く: the measured curve, shown as markers in the graph window and fitted by
   // フィッティング. Errors (a file that cannot be read, a bad line) leave the former data.
   void OpenMeasuredData(const std::string& path);
+  // A defect system (py-sc-fermi's YAML or SC-FERMI's input) solved at its own temperature, its
+  // formation-energy diagram on the graph window's 欠陥 tab; a file that cannot be read throws
+  // what reading it throws, and the window keeps what it showed.
+  void OpenDefects(const std::string& path);
   bool HasMeasuredData() const { return measured_.has_value(); }
   const std::optional<MeasuredData>& Measured() const { return measured_; }
   // フィッティング: the dialog over the inputs, モデル設定 and the measured data; made anew each
@@ -165,6 +169,7 @@ class TForm1 : public QWidget {
   void ChooseLanguage(Language language);
   void AskAndSaveCsv();
   void AskAndOpenMeasuredData();
+  void AskAndOpenDefects();
   // The table's points (and ionized fractions) into the graph window's charts, without showing
   // it; false when there is no graph window. Every row is read before a chart changes.
   bool SendTableToGraphWindow();

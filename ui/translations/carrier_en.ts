@@ -1116,6 +1116,18 @@
         <source>シリコンの抵抗率と濃度(&amp;R)...</source>
         <translation>Silicon&apos;s &amp;resistivity and doping...</translation>
     </message>
+    <message>
+        <source>欠陥の系を開く(&amp;D)...</source>
+        <translation>Open a &amp;defect system...</translation>
+    </message>
+    <message>
+        <source>欠陥の系を開く</source>
+        <translation>Open a defect system</translation>
+    </message>
+    <message>
+        <source>欠陥の系 (*.yaml *.yml input_fermi.dat *.dat)</source>
+        <translation>Defect systems (*.yaml *.yml input_fermi.dat *.dat)</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -1239,6 +1251,10 @@
     <message>
         <source>ホール移動度</source>
         <translation>Hall mobility</translation>
+    </message>
+    <message>
+        <source>欠陥</source>
+        <translation>Defects</translation>
     </message>
 </context>
 <context>
