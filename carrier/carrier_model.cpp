@@ -357,18 +357,18 @@ double ModelGap(const CarrierModel& model, double T) {
   return gap - GapNarrowingAt(model.gapNarrowing, TotalDopantDensity(model));
 }
 
-Dopant AltermattDonor(const CarrierModel& model) {
+Dopant DonorDopant(const CarrierModel& model) {
   return model.dopant == Dopant::Arsenic ? Dopant::Arsenic : Dopant::Phosphorus;
 }
 
 double AltermattLocalizedShare(const CarrierModel& model, bool donor, const DopantSpecies& s) {
-  return AltermattLevelOf(donor ? AltermattDonor(model) : Dopant::Boron, s.concentration)
+  return AltermattLevelOf(donor ? DonorDopant(model) : Dopant::Boron, s.concentration)
       .localized;
 }
 
 double EffectiveIonizationEnergy(const CarrierModel& model, bool donor, const DopantSpecies& s) {
   if (model.ionization == Ionization::Altermatt) {
-    return AltermattLevelOf(donor ? AltermattDonor(model) : Dopant::Boron, s.concentration).energy;
+    return AltermattLevelOf(donor ? DonorDopant(model) : Dopant::Boron, s.concentration).energy;
   }
   const double alpha = donor ? model.donorScreening : model.acceptorScreening;
   if (alpha == 0) return s.ionizationEnergy;

@@ -4,11 +4,19 @@
 #include <limits>
 
 #include "transport/conduction.h"
+#include "transport/klaassen.h"
 
 namespace {
 
-double Mobility(const CarrierModel& model, Carrier carrier, double T, double N) {
+double Mobility(const CarrierModel& model, Carrier carrier, const ModelRow& row, double N) {
+  const double T = row.T;
   if (model.mobility == MobilityModel::Arora) return AroraMobility(carrier, T, N);
+  if (model.mobility == MobilityModel::Klaassen) {
+    KlaassenState state{T, 0, 0, row.n, row.p, DonorDopant(model)};
+    for (const DopantSpecies& s : model.donors) state.ND += s.concentration;
+    for (const DopantSpecies& s : model.acceptors) state.NA += s.concentration;
+    return KlaassenMobility(carrier, state);
+  }
   if (model.mobility == MobilityModel::Material) {
     // ValidateModel refuses a material without mobilities; NaN should one come here unchecked.
     const std::optional<CaugheyThomas>& m = carrier == Carrier::Electron
@@ -21,15 +29,15 @@ double Mobility(const CarrierModel& model, Carrier carrier, double T, double N) 
 
 }  // namespace
 
-CarrierMobilities ModelMobilities(const CarrierModel& model, double T) {
+CarrierMobilities ModelMobilities(const CarrierModel& model, const ModelRow& row) {
   const double N = TotalDopantDensity(model);
-  return {Mobility(model, Carrier::Electron, T, N), Mobility(model, Carrier::Hole, T, N)};
+  return {Mobility(model, Carrier::Electron, row, N), Mobility(model, Carrier::Hole, row, N)};
 }
 
 RowTransport TransportOfRow(const CarrierModel& model, const ModelRow& row) {
   const double charge = ConstantsOf(model.constants).elementaryCharge;
   RowTransport t;
-  const CarrierMobilities mobilities = ModelMobilities(model, row.T);
+  const CarrierMobilities mobilities = ModelMobilities(model, row);
   t.muN = mobilities.electrons;
   t.muP = mobilities.holes;
   t.sigma = Conductivity(row.n, row.p, t.muN, t.muP, charge);

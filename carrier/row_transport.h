@@ -18,9 +18,10 @@ struct RowTransport {
 // For a model whose mobility is not None.
 RowTransport TransportOfRow(const CarrierModel& model, const ModelRow& row);
 
-// The electrons' and the holes' mobilities [cm^2/Vs] of the model's mobility model at T and the
-// model's total dopant density.
+// The electrons' and the holes' mobilities [cm^2/Vs] of the model's mobility model at a row's
+// temperature, the model's total dopant density (Klaassen's: its donors and acceptors apart) and
+// the row's carriers (which Klaassen's scattering takes).
 struct CarrierMobilities {
   double electrons = 0, holes = 0;
 };
-CarrierMobilities ModelMobilities(const CarrierModel& model, double T);
+CarrierMobilities ModelMobilities(const CarrierModel& model, const ModelRow& row);

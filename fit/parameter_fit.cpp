@@ -181,7 +181,7 @@ ModelValues ValuesAtPoints(const FitState& state, const MeasuredData& data,
       // The mobilities give the ratio and the conductivity: the model's mobility model where it
       // names one, else the fit's power laws.
       const bool own = state.model.mobility != MobilityModel::None;
-      const CarrierMobilities modelled = own ? ModelMobilities(state.model, row.T)
+      const CarrierMobilities modelled = own ? ModelMobilities(state.model, row)
                                              : CarrierMobilities{};
       const double muN = own ? modelled.electrons : mobilities.ElectronsAt(row.T);
       const double muP = own ? modelled.holes : mobilities.HolesAt(row.T);

@@ -212,11 +212,11 @@ constexpr ModelSetting kModelSettings[] = {
     {.key = "mobility",
      .value = SettingValue::Name,
      .valueName = "MODEL",
-     .help = {"移動度のモデル: シリコンの masetti か arora、または材料ファイルの material。出力に"
-              "移動度, 導電率, 抵抗率, ホール係数の列を加える (既定 none)",
-              "the mobility model: silicon's masetti or arora, or the materials file's material; "
-              "the outputs gain the columns of the mobilities, conductivity, resistivity and Hall "
-              "coefficient (default none)"},
+     .help = {"移動度のモデル: シリコンの masetti, arora, klaassen、または材料ファイルの material。"
+              "出力に移動度, 導電率, 抵抗率, ホール係数の列を加える (既定 none)",
+              "the mobility model: silicon's masetti, arora or klaassen, or the materials file's "
+              "material; the outputs gain the columns of the mobilities, conductivity, resistivity "
+              "and Hall coefficient (default none)"},
      .check = NameProblem,
      .readName = ReadMobility,
      .nameOf = MobilityOf},

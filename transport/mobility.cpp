@@ -6,11 +6,12 @@
 
 namespace {
 
-constexpr NameTable<MobilityModel, 4> kModelNames{{
+constexpr NameTable<MobilityModel, 5> kModelNames{{
     {MobilityModel::None, "none"},
     {MobilityModel::Material, "material"},
     {MobilityModel::Masetti, "masetti"},
     {MobilityModel::Arora, "arora"},
+    {MobilityModel::Klaassen, "klaassen"},
 }};
 
 // mu = muMin1 exp(-pc / N) + (muMax - muMin2) / (1 + (N / cr)^alpha) - mu1 / (1 + (cs / N)^beta)
@@ -36,7 +37,7 @@ std::optional<MobilityModel> FindMobilityModel(std::string_view name) {
   return FindIn(kModelNames, name);
 }
 
-std::string_view MobilityModelNames() { return "none|masetti|arora|material"; }
+std::string_view MobilityModelNames() { return "none|masetti|arora|klaassen|material"; }
 
 double MasettiMobility(Carrier carrier, Dopant donor, double T, double N) {
   const bool electrons = carrier == Carrier::Electron;

@@ -31,13 +31,16 @@ double CaugheyThomasMobility(const CaugheyThomas& m, double T, double N);
 //            take it (the published fit is of 300 K);
 //   arora    Arora, Hauser and Roulston, IEEE Trans. Electron Devices 29, 292 (1982), eqs. 8
 //            and 13 with Table 1: both carriers, 250 K to 500 K, one set for every dopant.
+//   klaassen Klaassen's unified model (transport/klaassen.h): majority and minority carriers,
+//            the donors as phosphorus or arsenic, the acceptors as boron, with the carriers'
+//            own scattering.
 // "material": the material's own Caughey-Thomas figures (a materials file's mobility_electrons and
 // mobility_holes).
-enum class MobilityModel { None, Masetti, Arora, Material };
-// "none", "masetti", "arora", "material"
+enum class MobilityModel { None, Masetti, Arora, Klaassen, Material };
+// "none", "masetti", "arora", "klaassen", "material"
 std::string_view MobilityModelName(MobilityModel model);
 std::optional<MobilityModel> FindMobilityModel(std::string_view name);
-std::string_view MobilityModelNames();  // "none|masetti|arora|material"
+std::string_view MobilityModelNames();  // "none|masetti|arora|klaassen|material"
 
 // Masetti's mobility of electrons (by the donor: phosphorus, or arsenic; boron takes
 // phosphorus's set) or of holes (boron's set whatever the dopant).

@@ -65,7 +65,7 @@ TEST(MobilityOption, AddsTheTransportColumns) {
   const CommandResult plain =
       RunCommand({"--material", "Si", "--temperatures", "300:300:1", "--format", "csv"});
   EXPECT_EQ(plain.out.find("mu_n"), std::string::npos);
-  EXPECT_EQ(RunCommand({"--mobility", "klaassen"}).status, kExitUsage);
+  EXPECT_EQ(RunCommand({"--mobility", "lombardi"}).status, kExitUsage);
   EXPECT_EQ(RunCommand({"--dopant", "antimony"}).status, kExitUsage);
 }
 

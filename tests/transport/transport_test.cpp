@@ -9,6 +9,7 @@
 #include "../message_parameters.h"
 #include "base/exceptions.h"
 #include "transport/conduction.h"
+#include "transport/klaassen.h"
 #include "transport/mobility.h"
 #include "transport/silicon_resistivity.h"
 #include "transport/transport_messages.h"
@@ -68,14 +69,35 @@ TEST(Mobility, CaugheyThomasHasItsTwoLimits) {
   EXPECT_DOUBLE_EQ(CaugheyThomasMobility(lattice, 150, 1e18), 3900 * std::pow(0.5, -1.66));
 }
 
+// Klaassen's model: its majority carriers at 300 K are Masetti's fit (721.3 cm2/Vs for
+// phosphorus at 1e17, 727 for arsenic), the lattice limit mu_max (300/T)^2.285, and minority
+// electrons in heavily boron-doped silicon move faster than majority electrons at the same doping
+// (part II's central result, Swirhun's and Dziewior's measurements): 1.6x at 1e19.
+TEST(Mobility, KlaassenGivesItsPublishedBehaviour) {
+  const auto electrons = [](double ND, double NA, double n, double p, double T = 300,
+                            Dopant donor = Dopant::Phosphorus) {
+    return KlaassenMobility(Carrier::Electron, {T, ND, NA, n, p, donor});
+  };
+  EXPECT_NEAR(electrons(1e17, 0, 1e17, 1e3), 721.3, 0.5);
+  EXPECT_NEAR(electrons(1e17, 0, 1e17, 1e3, 300, Dopant::Arsenic), 727.0, 1.5);
+  EXPECT_NEAR(electrons(1e13, 0, 1e13, 1e7) / 1414, 1, 0.005);
+  EXPECT_NEAR(electrons(1e13, 0, 1e13, 1e7, 200) / (1414 * std::pow(1.5, 2.285)), 1, 0.01);
+  const double minority = electrons(0, 1e19, 10, 1e19), majority = electrons(1e19, 0, 1e19, 10);
+  EXPECT_GT(minority / majority, 1.4);
+  EXPECT_LT(minority / majority, 2.0);
+  const double holes = KlaassenMobility(Carrier::Hole, {300, 0, 1e17, 1e3, 1e17, Dopant::Phosphorus});
+  EXPECT_NEAR(holes, 319.1, 5);  // Masetti's boron, without its low-density exp(-Pc/N) term
+}
+
 TEST(Mobility, ModelsAreNamed) {
-  for (MobilityModel model : {MobilityModel::None, MobilityModel::Masetti, MobilityModel::Arora}) {
+  for (MobilityModel model : {MobilityModel::None, MobilityModel::Masetti, MobilityModel::Arora,
+                              MobilityModel::Klaassen, MobilityModel::Material}) {
     EXPECT_EQ(FindMobilityModel(MobilityModelName(model)), model);
   }
   for (Dopant dopant : {Dopant::Phosphorus, Dopant::Arsenic, Dopant::Boron}) {
     EXPECT_EQ(FindDopant(DopantName(dopant)), dopant);
   }
-  EXPECT_FALSE(FindMobilityModel("klaassen"));
+  EXPECT_FALSE(FindMobilityModel("Klaassen"));
   EXPECT_FALSE(FindDopant("Boron"));
 }
 
