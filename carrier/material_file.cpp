@@ -359,17 +359,8 @@ std::string MaterialFileText(const std::vector<Material>& materials, std::string
 
 MaterialFile ReadMaterialFile(std::string_view text, const std::string& fileName) {
   if (const std::optional<UnsafeTomlText> unsafe = FindUnsafeTomlText(text)) {
-    using Kind = UnsafeTomlText::Kind;
-    const std::string problem =
-        unsafe->kind == Kind::ContinuedIntoNonAscii ? Say(kMaterialFileContinuedNonAscii)
-        : unsafe->kind == Kind::TooDeep
-            ? Say(kMaterialFileTooDeep, {std::to_string(kMostTomlDepth)})
-        : unsafe->kind == Kind::BracketInKey ? Say(kMaterialFileBracketInKey)
-        : unsafe->kind == Kind::DateOrTime   ? Say(kMaterialFileDateOrTime)
-        : unsafe->kind == Kind::BraceInArray ? Say(kMaterialFileBraceInArray)
-                                             : Say(kMaterialFileNonAsciiOutsideStrings);
-    throw EInvalidModel(
-        Say(kMaterialFileAt, {fileName, std::to_string(unsafe->line), "TOML", problem}));
+    throw EInvalidModel(Say(kMaterialFileAt, {fileName, std::to_string(unsafe->line), "TOML",
+                                              UnsafeTomlSentence(*unsafe)}));
   }
   toml::table file;
   try {

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "carrier/carrier_messages.h"
+
 namespace {
 
 bool IsNonAscii(char c) { return static_cast<unsigned char>(c) >= 0x80; }
@@ -219,4 +221,14 @@ class Scanner {
 
 std::optional<UnsafeTomlText> FindUnsafeTomlText(std::string_view text) {
   return Scanner(text).FirstUnsafe();
+}
+
+std::string UnsafeTomlSentence(const UnsafeTomlText& unsafe) {
+  using Kind = UnsafeTomlText::Kind;
+  return unsafe.kind == Kind::ContinuedIntoNonAscii ? Say(kMaterialFileContinuedNonAscii)
+         : unsafe.kind == Kind::TooDeep ? Say(kMaterialFileTooDeep, {std::to_string(kMostTomlDepth)})
+         : unsafe.kind == Kind::BracketInKey ? Say(kMaterialFileBracketInKey)
+         : unsafe.kind == Kind::DateOrTime   ? Say(kMaterialFileDateOrTime)
+         : unsafe.kind == Kind::BraceInArray ? Say(kMaterialFileBraceInArray)
+                                             : Say(kMaterialFileNonAsciiOutsideStrings);
 }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
 // Texts that toml++ 3.3 must not be given. It asks a character beyond ASCII whether it is white
@@ -33,3 +34,6 @@ struct UnsafeTomlText {
 
 // The first place of either kind in the text, or none. A byte-order mark at the start is allowed.
 std::optional<UnsafeTomlText> FindUnsafeTomlText(std::string_view text);
+
+// What is wrong with such a text, in a sentence of the language in force.
+std::string UnsafeTomlSentence(const UnsafeTomlText& unsafe);

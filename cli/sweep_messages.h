@@ -11,9 +11,9 @@
     "read a result file into the table instead of calculating")                                                           \
   X(kHelpSave, "表を結果ファイルに保存する", "save the table as a result file")                                           \
   X(kHelpDefects,                                                                                                         \
-    "欠陥の系 (py-sc-fermi の YAML) の自己無撞着なフェルミ準位と濃度を、ファイルの温度か " \
+    "欠陥の系 (py-sc-fermi の YAML, SC-FERMI の入力, *.toml) の自己無撞着なフェルミ準位と濃度を、ファイルの温度か " \
     "--temperatures で出力する",                                                                                          \
-    "solve a defect system (py-sc-fermi's YAML) for its self-consistent Fermi level and "                                 \
+    "solve a defect system (py-sc-fermi's YAML, SC-FERMI's input or *.toml) for its self-consistent Fermi level and "    \
     "concentrations, at the file's "                                                                                      \
     "temperature or over --temperatures")                                                                                 \
   X(kHelpQuenchFrom,                                                                                                      \

@@ -7,6 +7,7 @@
 
 #include "base/exceptions.h"
 #include "defects/defect_messages.h"
+#include "defects/defect_toml.h"
 #include "number_texts/number_parse.h"
 #include "number_texts/regular_file.h"
 
@@ -378,6 +379,9 @@ DefectSystem ReadDefectFile(const std::string& path) {
   const std::size_t slash = path.rfind('/');
   const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash);
   const std::string text = ReadTextFile(path, kMostDefectFileBytes);
+  if (path.size() >= 5 && path.compare(path.size() - 5, 5, ".toml") == 0) {
+    return ReadDefectToml(text, InputName(path), folder);
+  }
   if (LooksLikeYaml(text)) return ReadDefectYaml(text, InputName(path), folder);
   // SC-FERMI's: totdos.dat and unitcell.dat beside it.
   const std::string prefix = folder.empty() ? std::string() : folder + "/";

@@ -4,8 +4,9 @@
 
 #include "defects/defect_system.h"
 
-// A defect system from py-sc-fermi's YAML input (a file whose first field is a key), or from
-// SC-FERMI's input (see ReadScFermiInput).
+// A defect system from this program's own TOML (a file named *.toml, see defects/defect_toml.h),
+// py-sc-fermi's YAML input (a file whose first field is a key), or SC-FERMI's input (see
+// ReadScFermiInput).
 //
 // py-sc-fermi's YAML input as it is: bandgap, temperature, nelect, volume
 // [Å^3], spin_pol, the density of states as dos and edos lists (for spin_pol, dos may hold one

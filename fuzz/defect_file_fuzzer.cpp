@@ -4,7 +4,8 @@
 // inside its density of states' range, with finite, non-negative concentrations that are
 // neutral.
 //
-// Input: a YAML text; the same text is also read as SC-FERMI's input_fermi.dat.
+// Input: a YAML text; the same text is also read as SC-FERMI's input_fermi.dat and as the
+// program's own TOML form.
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -12,6 +13,7 @@
 #include "base/exceptions.h"
 #include "carrier/gsl_error_handler.h"
 #include "defects/defect_file.h"
+#include "defects/defect_toml.h"
 #include "defects/defect_solver.h"
 
 namespace {
@@ -52,6 +54,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     Check(ReadScFermiInput(text, kDos, kCell, "input_fermi.dat"));
   } catch (const EInvalidModel&) {
+  }
+  try {
+    Check(ReadDefectToml(text, "fuzz.toml", ""));
+  } catch (const EInvalidModel&) {
+  } catch (const EInOutError&) {
   }
   return 0;
 }

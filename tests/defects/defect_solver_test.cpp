@@ -10,6 +10,7 @@
 #include "base/exceptions.h"
 #include "base/language.h"
 #include "defects/defect_file.h"
+#include "defects/defect_toml.h"
 #include "defects/defect_messages.h"
 #include "tests/message_parameters.h"
 
@@ -219,6 +220,43 @@ TEST(DefectSystem, NoNeutralLevelSaysWhichWayItLeans) {
     FAIL() << "solved";
   } catch (const EInvalidModel& error) {
     EXPECT_NE(std::string(error.Message()).find("positive"), std::string::npos) << error.Message();
+  }
+}
+
+// The program's own TOML form of NaCl solves as the YAML does, to the last bit; a fault in it names
+// its line and field.
+TEST(DefectSystem, TheTomlFormIsTheYamlsSystem) {
+  const DefectSystem toml = ReadDefectFile(kData + "nacl.toml");
+  const DefectSystem yaml = ReadDefectFile(kData + "nacl.yaml");
+  ASSERT_EQ(toml.species.size(), 2u);
+  EXPECT_EQ(toml.species[1].name, "v_Cl");
+  for (double T : {300.0, 500.0, 900.0}) {
+    const DefectSolution a = SolveDefectSystem(toml, T), b = SolveDefectSystem(yaml, T);
+    EXPECT_EQ(a.EF, b.EF) << T;
+    EXPECT_EQ(a.stateConcentrations, b.stateConcentrations) << T;
+  }
+  const std::string head = "bandgap = 5\ntemperature = 500\nnelect = 20\nvolume = 46.1\n"
+                           "dos_file = \"nacl_dos.csv\"\n";
+  struct Case {
+    std::string text;
+    std::string says;
+  };
+  for (const Case& c :
+       {Case{head + "colour = 3\n[[defects]]\nname = \"v\"\nnsites = 1\ncharge_states = []\n",
+             "bad.toml, line 6"},
+        Case{head + "[[defects]]\nname = \"v\"\nnsites = 1\n"
+                    "charge_states = [ { charge = 0, degeneracy = 1 } ]\n",
+             "energy"},
+        Case{head + "[[defects]]\nname = \"v\"\nnsites = \"one\"\ncharge_states = []\n",
+             "bad.toml, line 8"},
+        Case{"bandgap = [5\n", "bad.toml, line"}, Case{"bandgap = 5ΐ\n", "bad.toml, line 1"},
+        Case{head, "defects"}}) {
+    try {
+      ReadDefectToml(c.text, "bad.toml", kData);
+      ADD_FAILURE() << c.text;
+    } catch (const EInvalidModel& error) {
+      EXPECT_NE(error.Message().find(c.says), std::string::npos) << error.Message();
+    }
   }
 }
 
