@@ -361,14 +361,23 @@ Dopant DonorDopant(const CarrierModel& model) {
   return model.dopant == Dopant::Arsenic ? Dopant::Arsenic : Dopant::Phosphorus;
 }
 
+namespace {
+
+// Altermatt's level of a species: the donors as the model's donor dopant, the acceptors as boron.
+AltermattLevel AltermattLevelOfSpecies(const CarrierModel& model, bool donor,
+                                       const DopantSpecies& s) {
+  return AltermattLevelOf(donor ? DonorDopant(model) : Dopant::Boron, s.concentration);
+}
+
+}  // namespace
+
 double AltermattLocalizedShare(const CarrierModel& model, bool donor, const DopantSpecies& s) {
-  return AltermattLevelOf(donor ? DonorDopant(model) : Dopant::Boron, s.concentration)
-      .localized;
+  return AltermattLevelOfSpecies(model, donor, s).localized;
 }
 
 double EffectiveIonizationEnergy(const CarrierModel& model, bool donor, const DopantSpecies& s) {
   if (model.ionization == Ionization::Altermatt) {
-    return AltermattLevelOf(donor ? DonorDopant(model) : Dopant::Boron, s.concentration).energy;
+    return AltermattLevelOfSpecies(model, donor, s).energy;
   }
   const double alpha = donor ? model.donorScreening : model.acceptorScreening;
   if (alpha == 0) return s.ionizationEnergy;

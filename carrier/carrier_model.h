@@ -109,8 +109,8 @@ double TotalDopantDensity(const CarrierModel& model);
 // The gap of the model at T [eV]: the material's, less its narrowing.
 double ModelGap(const CarrierModel& model, double T);
 
-// The donors' dopant of the models that tell them apart (Altermatt's ionization, Klaassen's
-// mobility): phosphorus unless the model names arsenic.
+// The donors' dopant of the models that tell them apart (Altermatt's ionization, Masetti's and
+// Klaassen's mobilities): phosphorus unless the model names arsenic.
 Dopant DonorDopant(const CarrierModel& model);
 // The share of a species' states localized at its level under Altermatt's ionization.
 double AltermattLocalizedShare(const CarrierModel& model, bool donor, const DopantSpecies& s);

@@ -142,9 +142,9 @@ std::optional<CaugheyThomas> ReadMobility(Entry& entry, const char* key,
     bool positive;
   };
   constexpr Figure kFigures[] = {
-      {"mu300", &CaugheyThomas::mu300, true},    {"k", &CaugheyThomas::k, false},
-      {"mu_min", &CaugheyThomas::muMin, false},  {"N_ref", &CaugheyThomas::nRef, true},
-      {"alpha", &CaugheyThomas::alpha, true},    {"N_ref_power", &CaugheyThomas::nRefPower, false},
+      {"mu300", &CaugheyThomas::mu300, true},   {"k", &CaugheyThomas::k, false},
+      {"mu_min", &CaugheyThomas::muMin, false}, {"N_ref", &CaugheyThomas::nRef, true},
+      {"alpha", &CaugheyThomas::alpha, true},   {"N_ref_power", &CaugheyThomas::nRefPower, false},
   };
   CaugheyThomas mobility;
   bool lattice = false;
@@ -160,8 +160,7 @@ std::optional<CaugheyThomas> ReadMobility(Entry& entry, const char* key,
     if (figure == nullptr) Refuse(fileName, name.source(), where, Say(kMaterialFileUnknownKey));
     const std::optional<double> number =
         value.is_number() ? value.value<double>() : std::optional<double>();
-    if (!number || !std::isfinite(*number) || (figure->positive && !(*number > 0)) ||
-        *number < 0) {
+    if (!number || !std::isfinite(*number) || (figure->positive && !(*number > 0)) || *number < 0) {
       Refuse(fileName, value.source(), where,
              Say(kMaterialFileNotPositive, {number ? ShortestText(*number) : std::string("?")}));
     }

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "base/exceptions.h"
-#include "carrier/carrier_messages.h"
 #include "carrier/band_integral.h"
+#include "carrier/carrier_messages.h"
 #include "carrier/fermi_dirac.h"
 #include "carrier/root_finder.h"
 #include "carrier/sweep_types.h"
@@ -93,8 +93,7 @@ struct LogSpecies {
 
 // The material at T: its gap and ln Nc, ln Nv.
 BandEdgesAt BandEdgesAtT(const CarrierModel& model, const PhysicalConstants& constants, double T) {
-  return {ModelGap(model, T),
-          LogConductionStates(model.material, constants.statesPrefactor, T),
+  return {ModelGap(model, T), LogConductionStates(model.material, constants.statesPrefactor, T),
           LogValenceStates(model.material, constants.statesPrefactor, T)};
 }
 
@@ -115,8 +114,8 @@ struct Temperature {
       logNcKane = logNc + LogBandIntegral(statistics, 0, kane, false).value;
     }
     for (const DopantSpecies& s : model.donors) {
-      AddSpecies(model, true, s, Eg - kMilliToElectronVolt * EffectiveIonizationEnergy(model, true, s),
-                 donors);
+      AddSpecies(model, true, s,
+                 Eg - kMilliToElectronVolt * EffectiveIonizationEnergy(model, true, s), donors);
     }
     for (const DopantSpecies& s : model.acceptors) {
       AddSpecies(model, false, s, kMilliToElectronVolt * EffectiveIonizationEnergy(model, false, s),

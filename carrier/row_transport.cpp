@@ -24,7 +24,7 @@ double Mobility(const CarrierModel& model, Carrier carrier, const ModelRow& row,
                                                 : model.material.holeMobility;
     return m ? CaugheyThomasMobility(*m, T, N) : std::numeric_limits<double>::quiet_NaN();
   }
-  return MasettiMobility(carrier, model.dopant.value_or(Dopant::Phosphorus), T, N);
+  return MasettiMobility(carrier, DonorDopant(model), T, N);
 }
 
 }  // namespace

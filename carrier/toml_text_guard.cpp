@@ -226,7 +226,8 @@ std::optional<UnsafeTomlText> FindUnsafeTomlText(std::string_view text) {
 std::string UnsafeTomlSentence(const UnsafeTomlText& unsafe) {
   using Kind = UnsafeTomlText::Kind;
   return unsafe.kind == Kind::ContinuedIntoNonAscii ? Say(kMaterialFileContinuedNonAscii)
-         : unsafe.kind == Kind::TooDeep ? Say(kMaterialFileTooDeep, {std::to_string(kMostTomlDepth)})
+         : unsafe.kind == Kind::TooDeep
+             ? Say(kMaterialFileTooDeep, {std::to_string(kMostTomlDepth)})
          : unsafe.kind == Kind::BracketInKey ? Say(kMaterialFileBracketInKey)
          : unsafe.kind == Kind::DateOrTime   ? Say(kMaterialFileDateOrTime)
          : unsafe.kind == Kind::BraceInArray ? Say(kMaterialFileBraceInArray)

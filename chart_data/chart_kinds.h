@@ -83,8 +83,9 @@ inline constexpr std::array<ChartKindInfo, 13> kChartKinds = {{
      AxisLabelPattern::Scientific, "μ_H", true, -1},
     // carrier --plot only: silicon's resistivity against its doping, as ASTM F723 converts it
     // (Irvin's curves) and as the model's mobility gives it.
-    {ChartKind::IrvinCurves, "irvin", QT_TRANSLATE_NOOP("ChartKind", "シリコンの抵抗率とドーピング"),
-     "ρ [Ω cm]", "ρ [Ω cm]", AxisLabelPattern::Scientific, "ρ", true, -1},
+    {ChartKind::IrvinCurves, "irvin",
+     QT_TRANSLATE_NOOP("ChartKind", "シリコンの抵抗率とドーピング"), "ρ [Ω cm]", "ρ [Ω cm]",
+     AxisLabelPattern::Scientific, "ρ", true, -1},
     // carrier --plot only: the ionized share of silicon's dopants against their density.
     {ChartKind::IonizedShare, "ionized-share",
      QT_TRANSLATE_NOOP("ChartKind", "イオン化した割合とドーピング"),

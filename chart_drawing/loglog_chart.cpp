@@ -4,9 +4,9 @@
 
 #include <cmath>
 
+#include "base/translatable.h"
 #include "chart_drawing/chart_style.h"
 #include "chart_drawing/chart_view.h"
-#include "base/translatable.h"
 #include "chart_drawing/legend_placement.h"
 
 namespace {
@@ -47,9 +47,11 @@ std::vector<LogLogCurve> TransportCurveSet(const TransportCurves& curves) {
         .arg(QString::fromUtf8(carrier), QString::number(mu300, 'g', 4),
              QString::number(-k, 'g', 3));
   };
-  std::vector<LogLogCurve> set{{translated(QT_TRANSLATE_NOOP("TransportChart", "測定")), curves.T, curves.values, true, false, 0}};
+  std::vector<LogLogCurve> set{{translated(QT_TRANSLATE_NOOP("TransportChart", "測定")), curves.T,
+                                curves.values, true, false, 0}};
   if (!curves.modelT.empty()) {
-    set.push_back({translated(QT_TRANSLATE_NOOP("TransportChart", "当てはめたモデル")), curves.modelT, curves.modelValues, false, false, 1});
+    set.push_back({translated(QT_TRANSLATE_NOOP("TransportChart", "当てはめたモデル")),
+                   curves.modelT, curves.modelValues, false, false, 1});
   }
   if (curves.fitted) {
     LogLogCurve electrons{law("μn", curves.muN300, curves.kN), {}, {}, false, true, 2};

@@ -76,7 +76,8 @@ class TomlFields {
   double NumberOf(const toml::node& node, std::string_view key) const {
     const std::optional<double> value =
         node.is_number() ? node.value<double>() : std::optional<double>();
-    if (!value || !std::isfinite(*value)) Refuse(name_, node.source(), Say(kDefectFileField, {key}));
+    if (!value || !std::isfinite(*value))
+      Refuse(name_, node.source(), Say(kDefectFileField, {key}));
     return *value;
   }
 
@@ -96,8 +97,8 @@ DefectChargeState ChargeState(const toml::node& node, const std::string& name) {
   }
   state.charge = static_cast<int>(q);
   state.fixedConcentration = fields.Optional("fixed_concentration");
-  state.energy = state.fixedConcentration ? fields.Optional("energy").value_or(0)
-                                          : fields.Number("energy");
+  state.energy =
+      state.fixedConcentration ? fields.Optional("energy").value_or(0) : fields.Number("energy");
   state.degeneracy = fields.Optional("degeneracy").value_or(1);
   fields.RefuseUnknownKeys();
   return state;
@@ -122,8 +123,8 @@ DefectSpecies Species(const toml::table& table, const std::string& name) {
 DefectSystem ReadDefectToml(const std::string& text, const std::string& name,
                             const std::string& folder) {
   if (const std::optional<UnsafeTomlText> unsafe = FindUnsafeTomlText(text)) {
-    throw EInvalidModel(Say(kDefectFileLine, {name, std::to_string(unsafe->line),
-                                              UnsafeTomlSentence(*unsafe)}));
+    throw EInvalidModel(
+        Say(kDefectFileLine, {name, std::to_string(unsafe->line), UnsafeTomlSentence(*unsafe)}));
   }
   toml::table root;
   try {

@@ -75,19 +75,13 @@ TemperatureLaw ReadMobilityRatio(const std::string& text, std::string_view separ
 }
 
 TemperatureLaw ReadHallFactor(const std::string& text, std::string_view separator) {
+  if (ColonFields(text).size() > 1) return ReadTemperatureLaw(text, separator, kHallFactorForm);
+  // A constant: a scattering limit by name, or a bare number, whose range HallSettingsProblem
+  // names.
   TemperatureLaw law;
-  if (text == "3pi/8") {
-    law.b0 = 3 * std::numbers::pi / 8;
-  } else if (text == "315pi/512") {
-    law.b0 = 315 * std::numbers::pi / 512;
-  } else {
-    // A bare number keeps the message that names the Hall factor's own range.
-    if (ColonFields(text).size() == 1) {
-      law.b0 = ParseDouble(text, separator);
-      return law;
-    }
-    law = ReadTemperatureLaw(text, separator, kHallFactorForm);
-  }
+  law.b0 = text == "3pi/8"       ? 3 * std::numbers::pi / 8
+           : text == "315pi/512" ? 315 * std::numbers::pi / 512
+                                 : ParseDouble(text, separator);
   return law;
 }
 

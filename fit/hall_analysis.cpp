@@ -6,12 +6,13 @@
 #include <numeric>
 
 #include "base/exceptions.h"
+#include "carrier/physical_constants.h"
 #include "fit/fit_messages.h"
 
 namespace {
 
-constexpr double kElementaryCharge = 1.602176634e-19;  // C, exact in the SI
-constexpr double kBoltzmannEv = 1.380649e-23 / kElementaryCharge;  // eV/K, exact in the SI
+// The measured sample's constants: the SI's exact values.
+const PhysicalConstants& kSi = ConstantsOf(ConstantSet::Codata);
 constexpr double kNotGiven = std::numeric_limits<double>::quiet_NaN();
 
 // The relative standard uncertainty of point i's Hall coefficient, NaN without one.
@@ -23,8 +24,7 @@ double RelativeHallError(const MeasuredData& data, std::size_t i) {
 
 }  // namespace
 
-std::vector<HallPoint> AnalyseHallData(const MeasuredData& data,
-                                       const TemperatureLaw& hallFactor) {
+std::vector<HallPoint> AnalyseHallData(const MeasuredData& data, const TemperatureLaw& hallFactor) {
   if (!data.Hall()) throw EInvalidModel(Say(kAnalysisNeedsHall));
   std::vector<HallPoint> points;
   for (std::size_t i = 0; i < data.T.size(); ++i) {
@@ -33,7 +33,7 @@ std::vector<HallPoint> AnalyseHallData(const MeasuredData& data,
     point.RH = data.density[i];
     const double hallRelative = RelativeHallError(data, i);
     point.RHError = hallRelative * std::abs(point.RH);
-    point.nH = hallFactor.At(point.T) / (kElementaryCharge * std::abs(point.RH));
+    point.nH = hallFactor.At(point.T) / (kSi.elementaryCharge * std::abs(point.RH));
     point.nHError = hallRelative * point.nH;
     const bool conductive = !data.conductivity.empty();
     const double sigmaRelative =
@@ -54,23 +54,21 @@ std::optional<ConductivityGap> GapFromConductivity(const MeasuredData& data,
   if (data.conductivity.empty()) return std::nullopt;
   std::vector<std::size_t> order(data.T.size());
   std::iota(order.begin(), order.end(), std::size_t{0});
-  std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-    return data.T[a] < data.T[b];
-  });
+  std::sort(order.begin(), order.end(),
+            [&](std::size_t a, std::size_t b) { return data.T[a] < data.T[b]; });
   const auto reduced = [&](std::size_t i) {
     return std::log(data.conductivity[i]) - 1.5 * std::log(data.T[i]);
   };
   if (!from) {
-    const auto lowest = std::min_element(order.begin(), order.end(), [&](std::size_t a,
-                                                                         std::size_t b) {
-      return reduced(a) < reduced(b);
-    });
+    const auto lowest =
+        std::min_element(order.begin(), order.end(),
+                         [&](std::size_t a, std::size_t b) { return reduced(a) < reduced(b); });
     from = std::nextafter(data.T[*lowest], std::numeric_limits<double>::infinity());
   }
   std::vector<double> x, y, temperatures;
   for (std::size_t i : order) {
     if (data.T[i] < *from) continue;
-    x.push_back(1 / (kBoltzmannEv * data.T[i]));
+    x.push_back(1 / (kSi.boltzmann * data.T[i]));
     y.push_back(reduced(i));
     temperatures.push_back(data.T[i]);
   }

@@ -13,12 +13,12 @@
 // data's sigma_rel (or sigma) and rho_rel; NaN where the data give none (the conductivity's
 // columns without a conductivity, an uncertainty not given).
 struct HallPoint {
-  double T = 0;                           // K
-  double RH = 0, RHError = 0;             // cm^3/C
-  double sigma = 0, sigmaError = 0;       // S/cm
-  double rho = 0, rhoError = 0;           // ohm cm
-  double nH = 0, nHError = 0;             // cm^-3
-  double muH = 0, muHError = 0;           // cm^2/Vs
+  double T = 0;                      // K
+  double RH = 0, RHError = 0;        // cm^3/C
+  double sigma = 0, sigmaError = 0;  // S/cm
+  double rho = 0, rhoError = 0;      // ohm cm
+  double nH = 0, nHError = 0;        // cm^-3
+  double muH = 0, muHError = 0;      // cm^2/Vs
 };
 // Hall data only (EInvalidModel for densities); `hallFactor` r_H(T) for the Hall density.
 std::vector<HallPoint> AnalyseHallData(const MeasuredData& data,

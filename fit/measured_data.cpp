@@ -199,9 +199,9 @@ void AddConductivity(MeasuredData& data, std::vector<double> conductivity,
   if (!data.Hall()) throw EInvalidModel(Say(kConductivityWithHall));
   if (conductivity.size() != data.T.size() ||
       (!relativeSigma.empty() && relativeSigma.size() != data.T.size())) {
-    throw EInvalidModel(Say(kConductivityLengths, {std::to_string(data.T.size()),
-                                                   std::to_string(conductivity.size()),
-                                                   std::to_string(relativeSigma.size())}));
+    throw EInvalidModel(Say(kConductivityLengths,
+                            {std::to_string(data.T.size()), std::to_string(conductivity.size()),
+                             std::to_string(relativeSigma.size())}));
   }
   for (std::size_t i = 0; i < conductivity.size(); ++i) {
     const auto refuse = [i](const MessageKind& kind, double value) {
@@ -211,8 +211,8 @@ void AddConductivity(MeasuredData& data, std::vector<double> conductivity,
     if (!std::isfinite(conductivity[i]) || !(conductivity[i] > 0)) {
       refuse(kMeasuredConductivity, conductivity[i]);
     }
-    if (!relativeSigma.empty() && !(relativeSigma[i] >= kSmallestRelativeSigma &&
-                                    std::isfinite(relativeSigma[i]))) {
+    if (!relativeSigma.empty() &&
+        !(relativeSigma[i] >= kSmallestRelativeSigma && std::isfinite(relativeSigma[i]))) {
       refuse(kMeasuredRhoRel, relativeSigma[i]);
     }
   }
@@ -266,21 +266,24 @@ namespace {
   throw EInvalidModel(Say(kMeasuredDataLine, {name, std::to_string(line), what}));
 }
 
-// A bar's voltage wants the sample's current and lengths, van der Pauw's resistances both
-// columns and the thickness; the sample is kept in the columns for them.
-void CheckSampleColumns(Columns& columns, const HallGeometry* geometry, const std::string& name,
-                        std::size_t lineNumber) {
-  const bool vanDerPauw = columns.conductivity >= 0 && columns.form == Columns::Form::VanDerPauw;
-  if (vanDerPauw != (columns.secondResistance >= 0) ||
-      (vanDerPauw && (geometry == nullptr || !(geometry->thickness > 0)))) {
-    FailAt(name, lineNumber, Say(kVanDerPauwNeedsThickness));
+// Whether the sample gives every figure `needs` asks.
+bool GivesFigures(const HallGeometry* sample, const SampleFigures& needs) {
+  if (!needs.Any()) return true;
+  return sample != nullptr && (!needs.current || sample->current > 0) &&
+         (!needs.field || sample->field > 0) && (!needs.thickness || sample->thickness > 0) &&
+         (!needs.length || sample->length > 0) && (!needs.width || sample->width > 0);
+}
+
+// Each column of the heading has the sample's figures it needs (SampleFiguresOf).
+void CheckSampleFigures(const std::vector<std::string>& heading, const HallGeometry* geometry,
+                        const std::string& name, std::size_t lineNumber) {
+  for (const std::string& column : heading) {
+    if (GivesFigures(geometry, SampleFiguresOf({column}))) continue;
+    FailAt(name, lineNumber,
+           Say(IsHallVoltageHeading(column) ? kHallVoltageNeedsGeometry
+               : column == "Vsample_V"      ? kBarNeedsGeometry
+                                            : kVanDerPauwNeedsThickness));
   }
-  if (columns.conductivity >= 0 && columns.form == Columns::Form::BarVoltage &&
-      (geometry == nullptr || !(geometry->current > 0 && geometry->length > 0 &&
-                                geometry->width > 0 && geometry->thickness > 0))) {
-    FailAt(name, lineNumber, Say(kBarNeedsGeometry));
-  }
-  if (geometry != nullptr) columns.sample = *geometry;
 }
 
 // The conductivity of a line [S/cm] from its column(s), by the form the heading named; NaN where
@@ -293,9 +296,9 @@ double ConductivityOfLine(const Columns& columns, double value, double secondRes
     case Columns::Form::Resistivity:
       return 1 / (value * columns.conductivityScale);
     case Columns::Form::BarVoltage:
-      return 1 / (BarResistivity(value, sample.current, sample.length, sample.width,
-                                 sample.thickness) *
-                  columns.conductivityScale);
+      return 1 /
+             (BarResistivity(value, sample.current, sample.length, sample.width, sample.thickness) *
+              columns.conductivityScale);
     case Columns::Form::VanDerPauw:
       return 1 / (VanDerPauwResistivity(value, secondResistance, sample.thickness) *
                   columns.conductivityScale);
@@ -308,9 +311,11 @@ double ConductivityOfLine(const Columns& columns, double value, double secondRes
 Columns ColumnsOfHeading(const std::vector<std::string>& fields, const std::string& name,
                          std::size_t lineNumber, const HallGeometry* geometry,
                          bool& fromHallVoltage) {
+  CheckSampleFigures(fields, geometry, name, lineNumber);
   Columns columns;
   columns.T = columns.density = -1;
   columns.count = fields.size();
+  if (geometry != nullptr) columns.sample = *geometry;
   for (int i = 0; i < static_cast<int>(fields.size()); ++i) {
     const std::string& field = fields[static_cast<std::size_t>(i)];
     if (IsTemperatureHeading(field)) {
@@ -325,10 +330,6 @@ Columns ColumnsOfHeading(const std::vector<std::string>& fields, const std::stri
       columns.quantity = MeasuredQuantity::HallCoefficient;
       columns.densityScale = hall->factor;
       if (hall->voltage) {
-        if (geometry == nullptr || !(geometry->current > 0 && geometry->field > 0 &&
-                                     geometry->thickness > 0)) {
-          FailAt(name, lineNumber, Say(kHallVoltageNeedsGeometry));
-        }
         // V_H d / (I B) in m^3/C, then in cm^3/C.
         columns.densityScale *= geometry->thickness / (geometry->current * geometry->field) * 1e6;
         fromHallVoltage = true;
@@ -348,7 +349,11 @@ Columns ColumnsOfHeading(const std::vector<std::string>& fields, const std::stri
     }
   }
   if (columns.T < 0 || columns.density < 0) FailAt(name, lineNumber, Say(kMeasuredHeading));
-  CheckSampleColumns(columns, geometry, name, lineNumber);
+  // Van der Pauw's resistances come as a pair.
+  if ((columns.conductivity >= 0 && columns.form == Columns::Form::VanDerPauw) !=
+      (columns.secondResistance >= 0)) {
+    FailAt(name, lineNumber, Say(kVanDerPauwNeedsThickness));
+  }
   return columns;
 }
 

@@ -181,8 +181,8 @@ ModelValues ValuesAtPoints(const FitState& state, const MeasuredData& data,
       // The mobilities give the ratio and the conductivity: the model's mobility model where it
       // names one, else the fit's power laws.
       const bool own = state.model.mobility != MobilityModel::None;
-      const CarrierMobilities modelled = own ? ModelMobilities(state.model, row)
-                                             : CarrierMobilities{};
+      const CarrierMobilities modelled =
+          own ? ModelMobilities(state.model, row) : CarrierMobilities{};
       const double muN = own ? modelled.electrons : mobilities.ElectronsAt(row.T);
       const double muP = own ? modelled.holes : mobilities.HolesAt(row.T);
       values.value.push_back(HallCoefficient(row.n, row.p, muN / muP, hallFactor, charge));
@@ -714,8 +714,8 @@ CarrierModel EstimateStartFromData(const FitRequest& request) {
   };
   double steepest = 0, plateau = 0;
   for (std::size_t k = 0; k < order.size(); ++k) {
-    plateau = std::max(plateau,
-                       data.density[order[k]] * request.hall.hallFactor.At(data.T[order[k]]));
+    plateau =
+        std::max(plateau, data.density[order[k]] * request.hall.hallFactor.At(data.T[order[k]]));
     if (k == 0) continue;
     const std::size_t a = order[k - 1], b = order[k];
     const double y = reduced(a) - reduced(b);

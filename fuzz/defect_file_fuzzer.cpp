@@ -13,8 +13,8 @@
 #include "base/exceptions.h"
 #include "carrier/gsl_error_handler.h"
 #include "defects/defect_file.h"
-#include "defects/defect_toml.h"
 #include "defects/defect_solver.h"
+#include "defects/defect_toml.h"
 
 namespace {
 

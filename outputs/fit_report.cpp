@@ -40,7 +40,8 @@ std::vector<double> FitRowValues(const FitRow& row, bool hall, bool conductivity
 std::vector<std::string> FitRowKeys(bool hall, bool conductivity) {
   if (!hall) return {std::begin(kDensityRowKeys), std::end(kDensityRowKeys)};
   std::vector<std::string> keys(std::begin(kHallRowKeys), std::end(kHallRowKeys));
-  if (conductivity) keys.insert(keys.end(), std::begin(kConductivityRowKeys), std::end(kConductivityRowKeys));
+  if (conductivity)
+    keys.insert(keys.end(), std::begin(kConductivityRowKeys), std::end(kConductivityRowKeys));
   return keys;
 }
 

@@ -68,10 +68,10 @@ std::string HallAnalysisTableText(const HallAnalysis& analysis, std::string_view
   }
   text += Say(kAnalysisCarrierType, {HallConductionType(analysis)}) + '\n';
   if (const auto& gap = analysis.gap) {
-    text += Say(kAnalysisGap, {SignificantText(gap->Eg, 4, separator),
-                               SignificantText(gap->error, 2, separator),
-                               std::to_string(gap->points), SignificantText(gap->from, 4, separator),
-                               SignificantText(gap->to, 4, separator)}) +
+    text += Say(kAnalysisGap,
+                {SignificantText(gap->Eg, 4, separator), SignificantText(gap->error, 2, separator),
+                 std::to_string(gap->points), SignificantText(gap->from, 4, separator),
+                 SignificantText(gap->to, 4, separator)}) +
             '\n';
   }
   return text;
@@ -90,12 +90,12 @@ std::string HallAnalysisCsvText(const HallAnalysis& analysis, std::string_view) 
 }
 
 std::string HallAnalysisJsonText(const HallAnalysis& analysis, std::string_view) {
-  std::string text = std::string("{\"analysis\": {\"type\": \"") + HallConductionType(analysis) +
-                     "\", \"gap\": ";
+  std::string text =
+      std::string("{\"analysis\": {\"type\": \"") + HallConductionType(analysis) + "\", \"gap\": ";
   if (const auto& gap = analysis.gap) {
     text += "{\"Eg_eV\": " + JsonNumber(gap->Eg) + ", \"error_eV\": " + JsonNumber(gap->error) +
-            ", \"points\": " + std::to_string(gap->points) + ", \"from_K\": " +
-            JsonNumber(gap->from) + ", \"to_K\": " + JsonNumber(gap->to) + "}";
+            ", \"points\": " + std::to_string(gap->points) +
+            ", \"from_K\": " + JsonNumber(gap->from) + ", \"to_K\": " + JsonNumber(gap->to) + "}";
   } else {
     text += "null";
   }

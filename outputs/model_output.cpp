@@ -41,7 +41,7 @@ struct TransportColumn {
   double RowTransport::*value;
 };
 constexpr TransportColumn kTransportColumns[] = {
-    {"mu_n_cm2Vs", &RowTransport::muN}, {"mu_p_cm2Vs", &RowTransport::muP},
+    {"mu_n_cm2Vs", &RowTransport::muN},   {"mu_p_cm2Vs", &RowTransport::muP},
     {"sigma_S_cm", &RowTransport::sigma}, {"rho_ohm_cm", &RowTransport::rho},
     {"RH_cm3C", &RowTransport::RH},       {"muH_cm2Vs", &RowTransport::muH},
 };

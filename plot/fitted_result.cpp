@@ -22,4 +22,3 @@ FitResult FittedResult(const FitRequest& request, QCustomPlot& chart) {
   note->setText(QString::fromStdString(FitNoteText(result, ChartSeparator(chart))));
   return result;
 }
-

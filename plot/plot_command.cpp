@@ -28,9 +28,9 @@
 #include "number_texts/number_parse.h"
 #include "number_texts/regional_separator.h"
 #include "number_texts/result_file.h"
+#include "plot/fitted_result.h"
 #include "plot/plot_messages.h"
 #include "plot/plot_options.h"
-#include "plot/fitted_result.h"
 #include "plot/transport_plots.h"
 #include "settings/fit_request.h"
 #include "texts/request_texts.h"
@@ -233,24 +233,24 @@ constexpr ChartPlotter kChartPlotters[] = {
     {ChartKind::FermiLevel, PlotSeries},
     {ChartKind::Electrons, PlotSeries},
     {ChartKind::Holes, PlotSeries},
-    {ChartKind::Ionization, [](QCustomPlot& c, const PlotOptions& o,
-                               const PlotNumbers&) { PlotIonization(c, o); }},
-    {ChartKind::Distribution, [](QCustomPlot& c, const PlotOptions& o,
-                                 const PlotNumbers&) { PlotDistribution(c, o); }},
+    {ChartKind::Ionization,
+     [](QCustomPlot& c, const PlotOptions& o, const PlotNumbers&) { PlotIonization(c, o); }},
+    {ChartKind::Distribution,
+     [](QCustomPlot& c, const PlotOptions& o, const PlotNumbers&) { PlotDistribution(c, o); }},
     {ChartKind::Hall,
      [](QCustomPlot& c, const PlotOptions& o, const PlotNumbers&) { PlotHall(c, o); }},
     {ChartKind::Formation,
      [](QCustomPlot& c, const PlotOptions& o, const PlotNumbers&) { PlotFormation(c, o); }},
-    {ChartKind::Conductivity, [](QCustomPlot& c, const PlotOptions& o,
-                                 const PlotNumbers&) { PlotTransportOfData(c, o); }},
-    {ChartKind::Resistivity, [](QCustomPlot& c, const PlotOptions& o,
-                                const PlotNumbers&) { PlotTransportOfData(c, o); }},
-    {ChartKind::HallMobility, [](QCustomPlot& c, const PlotOptions& o,
-                                 const PlotNumbers&) { PlotTransportOfData(c, o); }},
-    {ChartKind::IrvinCurves, [](QCustomPlot& c, const PlotOptions& o,
-                                const PlotNumbers&) { PlotIrvinCurves(c, o); }},
-    {ChartKind::IonizedShare, [](QCustomPlot& c, const PlotOptions& o,
-                                 const PlotNumbers&) { PlotIonizedShare(c, o); }},
+    {ChartKind::Conductivity,
+     [](QCustomPlot& c, const PlotOptions& o, const PlotNumbers&) { PlotTransportOfData(c, o); }},
+    {ChartKind::Resistivity,
+     [](QCustomPlot& c, const PlotOptions& o, const PlotNumbers&) { PlotTransportOfData(c, o); }},
+    {ChartKind::HallMobility,
+     [](QCustomPlot& c, const PlotOptions& o, const PlotNumbers&) { PlotTransportOfData(c, o); }},
+    {ChartKind::IrvinCurves,
+     [](QCustomPlot& c, const PlotOptions& o, const PlotNumbers&) { PlotIrvinCurves(c, o); }},
+    {ChartKind::IonizedShare,
+     [](QCustomPlot& c, const PlotOptions& o, const PlotNumbers&) { PlotIonizedShare(c, o); }},
 };
 
 void PlotChart(QCustomPlot& chart, const PlotOptions& options, const PlotNumbers& numbers) {

@@ -240,8 +240,7 @@ std::string ParsePlotOptions(const std::vector<std::string>& arguments, PlotOpti
   std::string error = ParseCommandLine(PlotOptionTable(options), arguments);
   if (!error.empty() || options.help) return error;
   if (std::string problem = ModelTextsProblem(options.model); !problem.empty()) return problem;
-  if (std::string problem =
-          FitOptionsProblem(options, options.chart->kind == ChartKind::Hall);
+  if (std::string problem = FitOptionsProblem(options, options.chart->kind == ChartKind::Hall);
       !problem.empty()) {
     return problem;
   }

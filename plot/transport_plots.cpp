@@ -76,9 +76,10 @@ void PlotTransportOfData(QCustomPlot& chart, const PlotOptions& options) {
     curves.kP = mu.kP;
   }
   const ChartKindInfo& info = *options.chart;
-  ShowLogLogChart(chart, {ChartText(info.title), QStringLiteral("T [K]"),
-                          QString::fromUtf8(info.leftAxisTitle), true},
-                  TransportCurveSet(curves));
+  ShowLogLogChart(
+      chart,
+      {ChartText(info.title), QStringLiteral("T [K]"), QString::fromUtf8(info.leftAxisTitle), true},
+      TransportCurveSet(curves));
 }
 
 void PlotIrvinCurves(QCustomPlot& chart, const PlotOptions& options) {
@@ -91,12 +92,23 @@ void PlotIrvinCurves(QCustomPlot& chart, const PlotOptions& options) {
   std::vector<LogLogCurve> curves;
   for (const Dopant dopant : {Dopant::Boron, Dopant::Phosphorus}) {
     const ConversionRange range = SiliconConversionRange(dopant);
-    LogLogCurve standard{Translated(dopant == Dopant::Boron ? QT_TRANSLATE_NOOP("TransportChart", "ASTM F723, ボロン (p 型)")
-                                                            : QT_TRANSLATE_NOOP("TransportChart", "ASTM F723, リン (n 型)")),
-                         {}, {}, false, false, dopant == Dopant::Boron ? 0 : 1};
-    LogLogCurve own{Translated(dopant == Dopant::Boron ? QT_TRANSLATE_NOOP("TransportChart", "モデルの移動度, p 型")
-                                                       : QT_TRANSLATE_NOOP("TransportChart", "モデルの移動度, n 型")),
-                    {}, {}, false, true, dopant == Dopant::Boron ? 0 : 1};
+    LogLogCurve standard{
+        Translated(dopant == Dopant::Boron
+                       ? QT_TRANSLATE_NOOP("TransportChart", "ASTM F723, ボロン (p 型)")
+                       : QT_TRANSLATE_NOOP("TransportChart", "ASTM F723, リン (n 型)")),
+        {},
+        {},
+        false,
+        false,
+        dopant == Dopant::Boron ? 0 : 1};
+    LogLogCurve own{Translated(dopant == Dopant::Boron
+                                   ? QT_TRANSLATE_NOOP("TransportChart", "モデルの移動度, p 型")
+                                   : QT_TRANSLATE_NOOP("TransportChart", "モデルの移動度, n 型")),
+                    {},
+                    {},
+                    false,
+                    true,
+                    dopant == Dopant::Boron ? 0 : 1};
     for (double N : Densities(range.lowestDensity, range.highestDensity, 10)) {
       standard.x.push_back(N);
       standard.y.push_back(SiliconResistivity(N, dopant));
@@ -113,8 +125,10 @@ void PlotIrvinCurves(QCustomPlot& chart, const PlotOptions& options) {
     curves.push_back(standard);
     curves.push_back(own);
   }
-  ShowLogLogChart(chart, {ChartText(options.chart->title), Translated(QT_TRANSLATE_NOOP("TransportChart", "ドーパント密度 N [cm⁻³]")),
-                          QString::fromUtf8(options.chart->leftAxisTitle), true},
+  ShowLogLogChart(chart,
+                  {ChartText(options.chart->title),
+                   Translated(QT_TRANSLATE_NOOP("TransportChart", "ドーパント密度 N [cm⁻³]")),
+                   QString::fromUtf8(options.chart->leftAxisTitle), true},
                   curves);
 }
 
@@ -124,15 +138,16 @@ void PlotIonizedShare(QCustomPlot& chart, const PlotOptions& options) {
   CarrierModel model = SiliconModelOf(options, ChartSeparator(chart));
   model.statistics = Statistics::FermiDirac;
   model.grid = ListGrid({T});
-  const Dopant donor = model.dopant == Dopant::Arsenic ? Dopant::Arsenic : Dopant::Phosphorus;
+  const Dopant donor = DonorDopant(model);
   std::vector<LogLogCurve> curves;
   for (const bool isDonor : {true, false}) {
     const Dopant dopant = isDonor ? donor : Dopant::Boron;
     for (const Ionization ionization : {Ionization::Altermatt, Ionization::Incomplete}) {
       const QString name = QStringLiteral("%1, %2").arg(
           QString::fromUtf8(DopantName(dopant).data()),
-          ionization == Ionization::Altermatt ? QStringLiteral("Altermatt")
-                                              : Translated(QT_TRANSLATE_NOOP("TransportChart", "一定の準位")));
+          ionization == Ionization::Altermatt
+              ? QStringLiteral("Altermatt")
+              : Translated(QT_TRANSLATE_NOOP("TransportChart", "一定の準位")));
       LogLogCurve curve{name, {}, {}, false, ionization != Ionization::Altermatt, isDonor ? 0 : 1};
       for (double N : Densities(1e14, 1e21, 10)) {
         CarrierModel doped = model;
@@ -142,14 +157,15 @@ void PlotIonizedShare(QCustomPlot& chart, const PlotOptions& options) {
         doped.acceptors = {{level, isDonor ? 0.0 : N, 4}};
         const ModelRow row = SolveGeneralModel(T, doped, 0.5 * BandGap(doped.material, T));
         curve.x.push_back(N);
-        curve.y.push_back(IonizedFraction(
-            doped, row, isDonor ? SpeciesKind::Donor : SpeciesKind::Acceptor, 0));
+        curve.y.push_back(
+            IonizedFraction(doped, row, isDonor ? SpeciesKind::Donor : SpeciesKind::Acceptor, 0));
       }
       curves.push_back(curve);
     }
   }
-  ShowLogLogChart(chart, {ChartText(options.chart->title) + QStringLiteral(" (%1 K)").arg(T),
-                          Translated(QT_TRANSLATE_NOOP("TransportChart", "ドーパント密度 N [cm⁻³]")),
-                          ChartText(options.chart->leftAxisTitle), false},
+  ShowLogLogChart(chart,
+                  {ChartText(options.chart->title) + QStringLiteral(" (%1 K)").arg(T),
+                   Translated(QT_TRANSLATE_NOOP("TransportChart", "ドーパント密度 N [cm⁻³]")),
+                   ChartText(options.chart->leftAxisTitle), false},
                   curves);
 }

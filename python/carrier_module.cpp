@@ -31,6 +31,7 @@
 #include "outputs/fit_report.h"
 #include "outputs/model_output.h"
 #include "python/model_keywords.h"
+#include "python/module_arrays.h"
 #include "python/transport_calls.h"
 #include "settings/calculation_options.h"
 #include "settings/fit_options.h"
@@ -44,18 +45,6 @@
 namespace py = pybind11;
 
 namespace {
-
-using Columns = std::vector<std::pair<std::string, std::vector<double>>>;
-
-py::array_t<double> ArrayOf(const std::vector<double>& values) {
-  return py::array_t<double>(static_cast<py::ssize_t>(values.size()), values.data());
-}
-
-py::dict DictOf(const Columns& columns) {
-  py::dict dict;
-  for (const auto& [key, values] : columns) dict[py::str(key)] = ArrayOf(values);
-  return dict;
-}
 
 // The output columns of `rows`, keyed as carrier-sweep's CSV heading.
 Columns ColumnsOf(const CarrierModel& model, const std::vector<ModelRow>& rows) {
@@ -249,9 +238,8 @@ py::tuple Fit(py::handle temperatures, py::handle values, py::handle parameters,
   std::vector<double> density = KeywordNumbers(values, "values", "fit");
   std::vector<double> sigma = PerPoint(sigmaRel, T.size(), "sigma_rel");
   std::vector<double> conductivity =
-      conductivityValues.is_none()
-          ? std::vector<double>()
-          : KeywordNumbers(conductivityValues, "conductivity", "fit");
+      conductivityValues.is_none() ? std::vector<double>()
+                                   : KeywordNumbers(conductivityValues, "conductivity", "fit");
   std::vector<double> conductivitySigma =
       PerPoint(conductivitySigmaRel, T.size(), "conductivity_sigma_rel");
   if (py::isinstance<py::str>(parameters)) {

@@ -1,10 +1,8 @@
 #include "python/transport_calls.h"
 
 #include <pybind11/numpy.h>
-
 #include <pybind11/stl.h>
 
-#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -13,6 +11,7 @@
 #include "fit/hall_analysis.h"
 #include "fit/measured_data.h"
 #include "outputs/hall_report.h"
+#include "python/module_arrays.h"
 #include "texts/texts_messages.h"
 #include "transport/silicon_resistivity.h"
 
@@ -35,16 +34,11 @@ py::array_t<double> ConvertSilicon(const Values& values, const std::string& dopa
   {
     py::gil_scoped_release released;
     for (py::ssize_t i = 0; i < count; ++i) {
-      out[i] = toDensity ? SiliconDopantDensity(in[i], *dopant) : SiliconResistivity(in[i], *dopant);
+      out[i] =
+          toDensity ? SiliconDopantDensity(in[i], *dopant) : SiliconResistivity(in[i], *dopant);
     }
   }
   return converted;
-}
-
-py::array_t<double> ArrayOf(const std::vector<double>& values) {
-  py::array_t<double> array(static_cast<py::ssize_t>(values.size()));
-  std::copy(values.begin(), values.end(), array.mutable_data());
-  return array;
 }
 
 // A measured-data file read as carrier-sweep --data reads it, the sample's figures as
@@ -71,9 +65,9 @@ py::dict ReadMeasured(const std::string& path, const std::optional<std::string>&
   }
   py::dict columns;
   columns["T_K"] = ArrayOf(data.T);
-  columns[data.Hall() ? "RH_cm3C"
+  columns[data.Hall()                                  ? "RH_cm3C"
           : data.carrier == MeasuredCarrier::Electrons ? "n_cm3"
-                                                      : "p_cm3"] = ArrayOf(data.density);
+                                                       : "p_cm3"] = ArrayOf(data.density);
   if (!data.sigma.empty()) columns["sigma_rel"] = ArrayOf(data.sigma);
   if (!data.conductivity.empty()) columns["sigma_S_cm"] = ArrayOf(data.conductivity);
   if (!data.conductivitySigma.empty()) columns["rho_rel"] = ArrayOf(data.conductivitySigma);
@@ -93,14 +87,13 @@ py::tuple AnalyseHall(std::vector<double> T, std::vector<double> hall, std::vect
   HallAnalysis analysis;
   analysis.points = AnalyseHallData(data, ReadHallFactor(hallFactor, "."));
   analysis.gap = GapFromConductivity(data, intrinsicFrom);
-  py::dict columns;
-  const std::vector<std::string> keys = HallPointKeys();
-  std::vector<std::vector<double>> values(keys.size());
+  Columns columns;
+  for (std::string& key : HallPointKeys())
+    columns.emplace_back(std::move(key), std::vector<double>());
   for (const HallPoint& point : analysis.points) {
     const std::vector<double> row = HallPointValues(point);
-    for (std::size_t c = 0; c < keys.size(); ++c) values[c].push_back(row[c]);
+    for (std::size_t c = 0; c < columns.size(); ++c) columns[c].second.push_back(row[c]);
   }
-  for (std::size_t c = 0; c < keys.size(); ++c) columns[py::str(keys[c])] = ArrayOf(values[c]);
   py::object gap = py::none();
   if (analysis.gap) {
     py::dict found;
@@ -111,7 +104,7 @@ py::tuple AnalyseHall(std::vector<double> T, std::vector<double> hall, std::vect
     found["to_K"] = analysis.gap->to;
     gap = found;
   }
-  return py::make_tuple(columns, HallConductionType(analysis), gap);
+  return py::make_tuple(DictOf(columns), HallConductionType(analysis), gap);
 }
 
 }  // namespace

@@ -43,12 +43,13 @@ constexpr FitSetting MobilitySetting(std::string_view key, std::string_view valu
 constexpr FitSetting kFitSettings[] = {
     {.key = "hall-factor",
      .valueName = "R",
-     .help = {"ホール因子 r_H: データは n / r_H。R (一定), lin:R0:R1, pow:R300:K, または散乱の極限 "
-              "3pi/8 (音響フォノン), 315pi/512 (イオン化不純物) (既定 1); --fit-params の rH は R, R0, "
-              "R300 を当てはめます",
-              "the Hall factor r_H: the data are n / r_H; R (constant), lin:R0:R1, pow:R300:K, or "
-              "the scattering limits 3pi/8 (acoustic phonons) and 315pi/512 (ionized impurities) "
-              "(default 1); rH in --fit-params fits R, R0 or R300"},
+     .help =
+         {"ホール因子 r_H: データは n / r_H。R (一定), lin:R0:R1, pow:R300:K, または散乱の極限 "
+          "3pi/8 (音響フォノン), 315pi/512 (イオン化不純物) (既定 1); --fit-params の rH は R, R0, "
+          "R300 を当てはめます",
+          "the Hall factor r_H: the data are n / r_H; R (constant), lin:R0:R1, pow:R300:K, or "
+          "the scattering limits 3pi/8 (acoustic phonons) and 315pi/512 (ionized impurities) "
+          "(default 1); rH in --fit-params fits R, R0 or R300"},
      .start = "1",
      .parameter = "rH",
      .withoutData = &kFitParamsWithoutData,

@@ -59,15 +59,13 @@ double F(double P, double ratio) {
 
 double KlaassenMobility(Carrier carrier, const KlaassenState& s) {
   const bool electrons = carrier == Carrier::Electron;
-  const Majority& major = !electrons                     ? kBoron
-                          : s.donor == Dopant::Arsenic ? kArsenic
-                                                       : kPhosphorus;
+  const Majority& major = !electrons ? kBoron : s.donor == Dopant::Arsenic ? kArsenic : kPhosphorus;
   const double m = electrons ? kMassElectrons : kMassHoles;
   const double ratio = electrons ? kMassElectrons / kMassHoles : kMassHoles / kMassElectrons;
   const double tn = s.T / 300;
   const double lattice = major.muMax * std::pow(tn, -(electrons ? kThetaElectrons : kThetaHoles));
-  const double muN = major.muMax * major.muMax / (major.muMax - major.muMin) *
-                     std::pow(tn, 3 * major.alpha - 1.5);
+  const double muN =
+      major.muMax * major.muMax / (major.muMax - major.muMin) * std::pow(tn, 3 * major.alpha - 1.5);
   const double muC = major.muMax * major.muMin / (major.muMax - major.muMin) * std::pow(tn, -0.5);
   const double zD = Clustering(s.ND, kClusterD, kClusterRefD);
   const double zA = Clustering(s.NA, kClusterA, kClusterRefA);
@@ -77,11 +75,13 @@ double KlaassenMobility(Carrier carrier, const KlaassenState& s) {
   const double otherCarriers = electrons ? s.p : s.n;
   const double z = electrons ? zD : zA;
   const double scattering = nD + nA + otherCarriers;
-  const double conwellWeisskopf = 3.97e13 * std::pow(tn * tn * tn / (z * z * z * scattering), 2.0 / 3);
+  const double conwellWeisskopf =
+      3.97e13 * std::pow(tn * tn * tn / (z * z * z * scattering), 2.0 / 3);
   const double brooksHerring = 1.36e20 / (s.n + s.p) * m * tn * tn;
   const double P = 1 / (kFCW / conwellWeisskopf + kFBH / brooksHerring);
   const double effective = same + HeldG(P, s.T, m) * other + otherCarriers / F(P, ratio);
-  const double impurities = muN * (scattering / effective) * std::pow(major.nRef / scattering, major.alpha) +
-                            muC * ((s.n + s.p) / effective);
+  const double impurities =
+      muN * (scattering / effective) * std::pow(major.nRef / scattering, major.alpha) +
+      muC * ((s.n + s.p) / effective);
   return 1 / (1 / lattice + 1 / impurities);
 }

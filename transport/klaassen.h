@@ -14,9 +14,9 @@
 // in part I, eq. 18), and G(P) held at its minimum below the P where it has one (the published
 // G(P) rises again there towards small P, outside the fitted range).
 struct KlaassenState {
-  double T = 300;          // K
-  double ND = 0, NA = 0;   // cm^-3, donors and acceptors
-  double n = 0, p = 0;     // cm^-3, the carriers
+  double T = 300;                     // K
+  double ND = 0, NA = 0;              // cm^-3, donors and acceptors
+  double n = 0, p = 0;                // cm^-3, the carriers
   Dopant donor = Dopant::Phosphorus;  // phosphorus or arsenic; the acceptors are boron
 };
 double KlaassenMobility(Carrier carrier, const KlaassenState& state);

@@ -41,7 +41,7 @@ std::string_view MobilityModelNames() { return "none|masetti|arora|klaassen|mate
 
 double MasettiMobility(Carrier carrier, Dopant donor, double T, double N) {
   const bool electrons = carrier == Carrier::Electron;
-  const MasettiSet& s = !electrons                   ? kMasettiBoron
+  const MasettiSet& s = !electrons                 ? kMasettiBoron
                         : donor == Dopant::Arsenic ? kMasettiArsenic
                                                    : kMasettiPhosphorus;
   const double muMax = s.muMax * std::pow(T / 300, electrons ? -2.5 : -2.2);

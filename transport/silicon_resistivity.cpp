@@ -53,15 +53,14 @@ double SiliconResistivity(double N, Dopant dopant) {
 double SiliconDopantDensity(double rho, Dopant dopant) {
   const ConversionRange range = SiliconConversionRange(dopant);
   if (!Within(rho, range.lowestResistivity, range.highestResistivity)) {
-    throw EInvalidModel(Say(kResistivityOutOfRange,
-                            {ShortestText(rho), DopantName(dopant),
-                             ShortestText(range.lowestResistivity),
-                             ShortestText(range.highestResistivity)}));
+    throw EInvalidModel(Say(kResistivityOutOfRange, {ShortestText(rho), DopantName(dopant),
+                                                     ShortestText(range.lowestResistivity),
+                                                     ShortestText(range.highestResistivity)}));
   }
   if (dopant == Dopant::Boron) {
     return 1.330e16 / rho + 1.082e17 / (rho * (1 + std::pow(54.56 * rho, 1.105)));
   }
-  const double z = Rational({-3.1083, -3.2626, -1.2196, -0.13923},
-                            {1, 1.0265, 0.38755, 0.041833}, std::log10(rho));
+  const double z = Rational({-3.1083, -3.2626, -1.2196, -0.13923}, {1, 1.0265, 0.38755, 0.041833},
+                            std::log10(rho));
   return 6.242e18 / rho * std::pow(10.0, z);
 }

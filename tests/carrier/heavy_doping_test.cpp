@@ -18,9 +18,9 @@ TEST(Altermatt, LevelsAndSharesFollowTheirTable) {
     Dopant dopant;
     double e0, nRef, nB;
   };
-  for (const Case& c : {Case{Dopant::Phosphorus, 45.5, 3e18, 6e18},
-                        Case{Dopant::Arsenic, 53.7, 4e18, 1.4e19},
-                        Case{Dopant::Boron, 44.39, 1.7e18, 6e18}}) {
+  for (const Case& c :
+       {Case{Dopant::Phosphorus, 45.5, 3e18, 6e18}, Case{Dopant::Arsenic, 53.7, 4e18, 1.4e19},
+        Case{Dopant::Boron, 44.39, 1.7e18, 6e18}}) {
     EXPECT_NEAR(AltermattLevelOf(c.dopant, 1e12).energy, c.e0, 1e-6) << DopantName(c.dopant);
     EXPECT_NEAR(AltermattLevelOf(c.dopant, 1e12).localized, 1, 1e-9);
     EXPECT_DOUBLE_EQ(AltermattLevelOf(c.dopant, c.nRef).energy, c.e0 / 2);

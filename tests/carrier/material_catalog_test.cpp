@@ -270,8 +270,7 @@ TEST(MaterialFile, AFaultNamesItsLineAndField) {
        "(mh/ni_prefactor)"},
       {head + "Eg0 = 1.1\nme = 1\nni_prefactor = 1e15\n", "line 1 (ni_exponent)"},
       {head + "Eg0 = 1.1\nme = 1\nni_prefactor = 0\nni_exponent = 1.7\n", "line 5 (ni_prefactor)"},
-      {head + "Eg0 = 1.1\nme = 1\nmh = 1\nmobility_electrons = 3\n",
-       "line 6 (mobility_electrons)"},
+      {head + "Eg0 = 1.1\nme = 1\nmh = 1\nmobility_electrons = 3\n", "line 6 (mobility_electrons)"},
       {head + "Eg0 = 1.1\nme = 1\nmh = 1\nmobility_holes = { mu300 = -1 }\n",
        "line 6 (mobility_holes.mu300)"},
       {head + "Eg0 = 1.1\nme = 1\nmh = 1\nmobility_holes = { k = 1.5 }\n", "(mobility_holes)"},
@@ -385,8 +384,7 @@ TEST(MaterialFile, MaterialsGiveTheirMobilities) {
   EXPECT_NE(gaas.mobilitySource.find("Sotoodeh"), std::string::npos);
   const Material& ge = *FindMaterial("Ge");
   ASSERT_TRUE(ge.electronMobility);
-  EXPECT_DOUBLE_EQ(CaugheyThomasMobility(*ge.holeMobility, 150, 1e17),
-                   1776 * std::pow(0.5, -2.33));
+  EXPECT_DOUBLE_EQ(CaugheyThomasMobility(*ge.holeMobility, 150, 1e17), 1776 * std::pow(0.5, -2.33));
   EXPECT_FALSE(FindMaterial("Si")->electronMobility);
 }
 

@@ -138,9 +138,9 @@ TEST_F(FitCommand, NamesTheOptionsTheDataLeaveUnused) {
   const CommandResult result = RunCommand(Fit({"--data", data_, "--fit-params", "ND1", "--current",
                                                "1mA", "--mobility-ratio", "2", "--lang", "en"}));
   EXPECT_EQ(result.status, kExitSuccess) << result.err;
-  EXPECT_NE(
-      result.err.find("--current is not used: it goes with Hall voltages (VH_V, VH_mV), a sample's voltage (Vsample_V) or van der Pauw's resistances\n"),
-      std::string::npos)
+  EXPECT_NE(result.err.find("--current is not used: it goes with Hall voltages (VH_V, VH_mV), a "
+                            "sample's voltage (Vsample_V) or van der Pauw's resistances\n"),
+            std::string::npos)
       << result.err;
   EXPECT_NE(result.err.find("--mobility-ratio is not used: it goes with Hall coefficients only\n"),
             std::string::npos)

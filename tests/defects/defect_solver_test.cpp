@@ -10,8 +10,8 @@
 #include "base/exceptions.h"
 #include "base/language.h"
 #include "defects/defect_file.h"
-#include "defects/defect_toml.h"
 #include "defects/defect_messages.h"
+#include "defects/defect_toml.h"
 #include "tests/message_parameters.h"
 
 namespace {
@@ -235,8 +235,9 @@ TEST(DefectSystem, TheTomlFormIsTheYamlsSystem) {
     EXPECT_EQ(a.EF, b.EF) << T;
     EXPECT_EQ(a.stateConcentrations, b.stateConcentrations) << T;
   }
-  const std::string head = "bandgap = 5\ntemperature = 500\nnelect = 20\nvolume = 46.1\n"
-                           "dos_file = \"nacl_dos.csv\"\n";
+  const std::string head =
+      "bandgap = 5\ntemperature = 500\nnelect = 20\nvolume = 46.1\n"
+      "dos_file = \"nacl_dos.csv\"\n";
   struct Case {
     std::string text;
     std::string says;

@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <numbers>
 #include <memory>
+#include <numbers>
 #include <sstream>
 
 #include "base/exceptions.h"
@@ -322,19 +322,18 @@ namespace {
 // intrinsic range at 600 K (evenly in 1/T): R_H and sigma with 1 % noise each.
 MeasuredData JointCurve(const CarrierModel& truth, const PowerLawMobilities& mobilities,
                         double noise, unsigned long seed) {
-  return HallDataOf(truth, SpacedGrid(GridKind::Inverse, 20, 600, 50), noise, seed,
-                    [&](const ModelRow& row, const std::function<double()>& noisy, double charge,
-                        MeasuredData& data) {
-                      const double muN = mobilities.ElectronsAt(row.T);
-                      const double muP = mobilities.HolesAt(row.T);
-                      data.T.push_back(row.T);
-                      data.density.push_back(
-                          HallCoefficient(row.n, row.p, muN / muP, 1, charge) * noisy());
-                      data.sigma.push_back(noise);
-                      data.conductivity.push_back(Conductivity(row.n, row.p, muN, muP, charge) *
-                                                  noisy());
-                      data.conductivitySigma.push_back(noise);
-                    });
+  return HallDataOf(
+      truth, SpacedGrid(GridKind::Inverse, 20, 600, 50), noise, seed,
+      [&](const ModelRow& row, const std::function<double()>& noisy, double charge,
+          MeasuredData& data) {
+        const double muN = mobilities.ElectronsAt(row.T);
+        const double muP = mobilities.HolesAt(row.T);
+        data.T.push_back(row.T);
+        data.density.push_back(HallCoefficient(row.n, row.p, muN / muP, 1, charge) * noisy());
+        data.sigma.push_back(noise);
+        data.conductivity.push_back(Conductivity(row.n, row.p, muN, muP, charge) * noisy());
+        data.conductivitySigma.push_back(noise);
+      });
 }
 
 // A joint fit of sigma(T) and R_H(T), 50 points and 6 free parameters from a start off by factors
@@ -351,9 +350,12 @@ TEST(JointFit, RecoversTheDopingsAndTheMobilities) {
   const FitResult result = FitModel(request);
   ASSERT_TRUE(result.Converged()) << FitStatusText(result);
   EXPECT_EQ(result.degreesOfFreedom, 2 * 50 - 6);
-  for (const auto& [name, value] :
-       {std::pair{"NA1", 1e15}, {"ND1", 2e14}, {"mu_n300", truth.muN300}, {"k_n", truth.kN},
-        {"mu_p300", truth.muP300}, {"k_p", truth.kP}}) {
+  for (const auto& [name, value] : {std::pair{"NA1", 1e15},
+                                    {"ND1", 2e14},
+                                    {"mu_n300", truth.muN300},
+                                    {"k_n", truth.kN},
+                                    {"mu_p300", truth.muP300},
+                                    {"k_p", truth.kP}}) {
     const FitParameter& p = Named(result, name);
     EXPECT_TRUE(p.determined) << name;
     EXPECT_LT(std::abs(p.value - value), 3 * p.standardError)
@@ -376,8 +378,8 @@ TEST(JointFit, RecoversTheDopingsAndTheMobilities) {
   own.model.mobility = MobilityModel::Material;
   const CaugheyThomas& electrons = *own.model.material.electronMobility;
   const CaugheyThomas& holes = *own.model.material.holeMobility;
-  own.data = JointCurve(Germanium(1e15, 2e14),
-                        {electrons.mu300, electrons.k, holes.mu300, holes.k}, 0.01, 4);
+  own.data = JointCurve(Germanium(1e15, 2e14), {electrons.mu300, electrons.k, holes.mu300, holes.k},
+                        0.01, 4);
   own.parameters = {"NA1", "ND1"};
   const FitResult byModel = FitModel(own);
   ASSERT_TRUE(byModel.Converged()) << FitStatusText(byModel);

@@ -164,8 +164,8 @@ TEST(SampleResistivity, SolvesVanDerPauwsEquation) {
               1e-15);
   for (const auto& [r1, r2] : {std::pair{1.0, 1.3}, {3e-3, 7e-3}, {1e4, 1e7}, {5.0, 0.2}}) {
     const double rho = VanDerPauwResistivity(r1, r2, d);
-    const double sum = std::exp(-std::numbers::pi * r1 * d / rho) +
-                       std::exp(-std::numbers::pi * r2 * d / rho);
+    const double sum =
+        std::exp(-std::numbers::pi * r1 * d / rho) + std::exp(-std::numbers::pi * r2 * d / rho);
     EXPECT_NEAR(sum, 1, 1e-14) << r1 << " " << r2;
     EXPECT_EQ(rho, VanDerPauwResistivity(r2, r1, d));
   }
@@ -181,7 +181,7 @@ TEST(MeasuredData, ReadsTheConductivityInEachForm) {
   sample.thickness = 5e-4;
   sample.length = 1e-2;
   sample.width = 2e-3;
-  const double rhoOhmM = 0.005;  // 2 S/cm
+  const double rhoOhmM = 0.005;                                                       // 2 S/cm
   const double vanDerPauw = std::numbers::pi * sample.thickness / std::numbers::ln2;  // rho / R
   const double bar = sample.width * sample.thickness / (sample.current * sample.length);
   struct Case {
@@ -197,10 +197,10 @@ TEST(MeasuredData, ReadsTheConductivityInEachForm) {
     EXPECT_NEAR(data.conductivity.at(0), 2, 1e-5) << c.heading;
   }
   const double r = rhoOhmM / vanDerPauw;
-  const MeasuredData symmetric = ParseMeasuredData(
-      "T_K RH_cm3C Rvdp1_ohm Rvdp2_ohm rho_rel\n300 -62.5 " + std::to_string(r) + " " +
-          std::to_string(r) + " 0.02\n",
-      "v.txt", ".", &sample);
+  const MeasuredData symmetric =
+      ParseMeasuredData("T_K RH_cm3C Rvdp1_ohm Rvdp2_ohm rho_rel\n300 -62.5 " + std::to_string(r) +
+                            " " + std::to_string(r) + " 0.02\n",
+                        "v.txt", ".", &sample);
   EXPECT_NEAR(symmetric.conductivity.at(0), 2, 1e-5);
   EXPECT_EQ(symmetric.conductivitySigma, std::vector<double>{0.02});
   EXPECT_EQ(symmetric.resistivityFrom, SampleResistivity::VanDerPauw);

@@ -85,7 +85,8 @@ TEST(Mobility, KlaassenGivesItsPublishedBehaviour) {
   const double minority = electrons(0, 1e19, 10, 1e19), majority = electrons(1e19, 0, 1e19, 10);
   EXPECT_GT(minority / majority, 1.4);
   EXPECT_LT(minority / majority, 2.0);
-  const double holes = KlaassenMobility(Carrier::Hole, {300, 0, 1e17, 1e3, 1e17, Dopant::Phosphorus});
+  const double holes =
+      KlaassenMobility(Carrier::Hole, {300, 0, 1e17, 1e3, 1e17, Dopant::Phosphorus});
   EXPECT_NEAR(holes, 319.1, 5);  // Masetti's boron, without its low-density exp(-Pc/N) term
 }
 

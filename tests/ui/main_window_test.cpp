@@ -49,8 +49,8 @@
 #include "ui/dialogs/fit_dialog.h"
 #include "ui/dialogs/guide_dialog.h"
 #include "ui/dialogs/measured_columns_dialog.h"
-#include "ui/dialogs/resistivity_dialog.h"
 #include "ui/dialogs/model_dialog.h"
+#include "ui/dialogs/resistivity_dialog.h"
 #include "ui/dialogs/user_materials.h"
 #include "ui/graph_window/Unit2.h"
 #include "ui/main_window/Unit1.h"
@@ -645,8 +645,8 @@ class MainWindowTest : public QObject {
     QVERIFY(data.Joint());
   }
 
-  // シリコンの抵抗率と濃度: both ways with the window's separator; a value outside the range says so
-  // and leaves the other field as it was.
+  // シリコンの抵抗率と濃度: both ways with the window's separator; a value outside the range says
+  // so and leaves the other field as it was.
   void resistivityDialogConvertsBothWays() {
     ResistivityDialog dialog(",");
     dialog.Resistivity->setText(QStringLiteral("13,306"));
@@ -737,7 +737,8 @@ class MainWindowTest : public QObject {
     QCOMPARE(graph.PageControl1->currentWidget(), graph.TabSheet9);
     QCOMPARE(graph.ChartInFront(), graph.Chart9);
     QStringList names;
-    for (int g = 0; g < graph.Chart9->graphCount(); ++g) names.append(graph.Chart9->graph(g)->name());
+    for (int g = 0; g < graph.Chart9->graphCount(); ++g)
+      names.append(graph.Chart9->graph(g)->name());
     QVERIFY2(names.contains(QStringLiteral("v_Na")) && names.contains(QStringLiteral("v_Cl")),
              qPrintable(names.join(QLatin1Char(','))));
     QCustomPlot* shown = graph.Chart9;

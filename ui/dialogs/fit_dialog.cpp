@@ -81,8 +81,8 @@ FitDialog::FitDialog(FitRequest base, const QString& dataName, std::string_view 
       new QLabel(tr("測定データ: %1 (%2 点, %3)")
                      .arg(dataName)
                      .arg(base_.data.T.size())
-                     .arg(base_.data.Joint()                                 ? QStringLiteral("R_H, σ")
-                          : base_.data.Hall()                                ? QStringLiteral("R_H")
+                     .arg(base_.data.Joint()  ? QStringLiteral("R_H, σ")
+                          : base_.data.Hall() ? QStringLiteral("R_H")
                           : base_.data.carrier == MeasuredCarrier::Electrons ? QStringLiteral("n")
                                                                              : QStringLiteral("p")),
                  this));

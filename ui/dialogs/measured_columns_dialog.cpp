@@ -21,8 +21,8 @@ constexpr const char* kValueHeadings[] = {"n_cm3",   "p_cm3",  "n_m3", "p_m3",
 }  // namespace
 
 MeasuredColumnsDialog::MeasuredColumnsDialog(std::size_t columns, bool askColumns,
-                                             SampleFigures headingNeeds,
-                                             std::string_view separator, QWidget* parent)
+                                             SampleFigures headingNeeds, std::string_view separator,
+                                             QWidget* parent)
     : QDialog(parent),
       columns_(columns),
       askColumns_(askColumns),
@@ -83,8 +83,10 @@ MeasuredColumnsDialog::MeasuredColumnsDialog(std::size_t columns, bool askColumn
 void MeasuredColumnsDialog::ShowSampleRows() {
   const SampleFigures needs = NeededSample();
   sample_->setVisible(needs.Any());
-  for (const auto& [box, shown] : {std::pair{Current, needs.current}, {Field, needs.field},
-                                   {Thickness, needs.thickness}, {Length, needs.length},
+  for (const auto& [box, shown] : {std::pair{Current, needs.current},
+                                   {Field, needs.field},
+                                   {Thickness, needs.thickness},
+                                   {Length, needs.length},
                                    {Width, needs.width}}) {
     sampleForm_->setRowVisible(box, shown);
   }

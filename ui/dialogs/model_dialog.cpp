@@ -417,7 +417,8 @@ ModelTexts ModelDialog::Texts() const {
         .push_back(species);
   }
   for (const ModelSetting& setting : ModelSettings()) {
-    if (setting.readName != nullptr) SetSettingText(texts, setting, SettingText(setTexts_, setting));
+    if (setting.readName != nullptr)
+      SetSettingText(texts, setting, SettingText(setTexts_, setting));
   }
   return texts;
 }

@@ -19,7 +19,7 @@ namespace {
 
 ::Dopant ChosenDopant(const QComboBox& box) {
   return box.currentData().toString() == QStringLiteral("boron") ? ::Dopant::Boron
-                                                                  : ::Dopant::Phosphorus;
+                                                                 : ::Dopant::Phosphorus;
 }
 
 }  // namespace
@@ -54,9 +54,9 @@ ResistivityDialog::ResistivityDialog(std::string_view separator, QWidget* parent
   Note = new QLabel(this);
   Note->setWordWrap(true);
   layout->addWidget(Note);
-  layout->addWidget(new QLabel(
-      tr("二つの向きは別々の当てはめで、厳密な逆ではありません (往復で ボロン 3 %、リン 4.5 % 以内)"),
-      this));
+  layout->addWidget(new QLabel(tr("二つの向きは別々の当てはめで、厳密な逆ではありません (往復で "
+                                  "ボロン 3 %、リン 4.5 % 以内)"),
+                               this));
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   layout->addWidget(buttons);

@@ -424,10 +424,10 @@ void TForm2::ShowHallMobility(const TransportCurves& curves) {
 void TForm2::RedrawMobility() {
   if (Chart8 == nullptr) return;
   const ChartKindInfo& info = ChartKindOf(ChartKind::HallMobility);
-  ShowLogLogCurves(*Chart8,
-                   {ChartText(info.title), QStringLiteral("T [K]"),
-                    QString::fromUtf8(info.leftAxisTitle), true},
-                   mobility_ ? TransportCurveSet(*mobility_) : std::vector<LogLogCurve>{});
+  ShowLogLogCurves(
+      *Chart8,
+      {ChartText(info.title), QStringLiteral("T [K]"), QString::fromUtf8(info.leftAxisTitle), true},
+      mobility_ ? TransportCurveSet(*mobility_) : std::vector<LogLogCurve>{});
 }
 
 void TForm2::ShowFormation(const FormationDiagram& diagram) {
@@ -543,9 +543,8 @@ void TForm2::resizeEvent(QResizeEvent* event) {
   const QSize growth = (size() - startSize_).expandedTo(QSize(0, 0));
   Analysis->resize(width(), Analysis->height());
   PageControl1->resize(startPageSize_ + growth);
-  for (QWidget* chart : std::initializer_list<QWidget*>{Chart1, Chart2, Chart3, Chart4,
-                                                        Distribution, Scan, Chart7, Chart8,
-                                                        Chart9}) {
+  for (QWidget* chart : std::initializer_list<QWidget*>{
+           Chart1, Chart2, Chart3, Chart4, Distribution, Scan, Chart7, Chart8, Chart9}) {
     if (chart != nullptr) chart->resize(startChartSize_ + growth);
   }
 }

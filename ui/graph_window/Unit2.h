@@ -77,7 +77,7 @@ class TForm2 : public QWidget {
   class ScanView* Scan = nullptr;
   QWidget* TabSheet7 = nullptr;   // ホール係数, added with the first Hall data
   QCustomPlot* Chart7 = nullptr;  // |R_H| against 1000/T, its sign shown
-  QWidget* TabSheet8 = nullptr;   // ホール移動度, added with the first data with the conductivity
+  QWidget* TabSheet8 = nullptr;  // ホール移動度, added with the first data with the conductivity
   QCustomPlot* Chart8 = nullptr;  // mu_H against T on log-log axes
   QWidget* TabSheet9 = nullptr;   // 欠陥, added with the first defect system
   QCustomPlot* Chart9 = nullptr;  // its formation energies against EF, drawn anew for each
