@@ -1,19 +1,23 @@
 #include "carrier/fixed_inputs.h"
 
 #include "base/checked_float.h"
+#include "base/extended_float.h"
 
 namespace {
 
 constexpr long double kGapFromText = fermi_level::kGapExtended;  // eV
-constexpr long double kMilliToElectronVolt = 0.001L;
+constexpr long double kMilliToElectronVolt = kExtendedMilli;
 
 }  // namespace
 
 double DonorLevelOf(long double dED1) {
-  return NarrowToDouble(kGapFromText - kMilliToElectronVolt * dED1);
+  return NarrowToDouble(
+      ExtendedDifference(kGapFromText, ExtendedProduct(kMilliToElectronVolt, dED1)));
 }
 
-double AcceptorLevelOf(long double dEA1) { return NarrowToDouble(kMilliToElectronVolt * dEA1); }
+double AcceptorLevelOf(long double dEA1) {
+  return NarrowToDouble(ExtendedProduct(kMilliToElectronVolt, dEA1));
+}
 
 SweepInputs SweepInputsOf(const CarrierModel& model) {
   SweepInputs inputs;

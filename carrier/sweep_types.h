@@ -6,6 +6,8 @@
 #include <cmath>
 #include <functional>
 
+#include "base/extended_float.h"
+
 struct SweepInputs {
   double ND1 = 0;  // donor concentration
   double NA1 = 0;  // acceptor concentration
@@ -25,7 +27,7 @@ using SweepRowSink = std::function<void(const SweepRow&)>;
 namespace fermi_level {
 
 inline constexpr double kGap = 1.12;                // eV, conduction-band edge
-inline constexpr long double kGapExtended = 1.12L;  // the same, as the input levels are formed
+inline constexpr long double kGapExtended = kExtended1_12;  // the same, as the input levels are formed
 inline constexpr double kValenceBandEdge = 0.0;     // eV
 inline constexpr double kBoltzmann = 1.38e-23 / 1.602e-19;  // eV/K, as the double quotient gives it
 static_assert(kBoltzmann == 8.614232209737829e-05);

@@ -1,6 +1,7 @@
 #include "chart_data/plot_points.h"
 
 #include "base/checked_float.h"
+#include "base/extended_float.h"
 #include "number_texts/number_parse.h"
 
 namespace {
@@ -12,7 +13,7 @@ double ReadCell(const ResultsTable& table, int column, int row, std::string_view
 // 1000 / T in extended precision, narrowed to a double.
 double InverseTemperature(double T) {
   if (T == 0) throw EZeroDivide();
-  return NarrowToDouble(1000.0L / static_cast<long double>(T));
+  return NarrowToDouble(ExtendedQuotient(1000.0L, static_cast<long double>(T)));
 }
 
 // The three series' points gathered row by row, then put in X order at once.

@@ -6,18 +6,21 @@
 #include <cstdint>
 #include <cstring>
 
+#include "base/extended_float.h"
+#include "number_texts/float_chars.h"
+
 Digits ExpandMagnitude(long double magnitude) {
   char text[64];
-  std::to_chars_result written;
+  char* end = nullptr;
   // Every double is exact as an extended value; the double conversion is much faster and gives
   // the same digits.
   const double asDouble = static_cast<double>(magnitude);
   if (static_cast<long double>(asDouble) == magnitude) {
-    written = std::to_chars(text, text + sizeof text, asDouble, std::chars_format::scientific,
-                            kExpansionDigits - 1);
+    end = PrecisionChars(text, text + sizeof text, asDouble, std::chars_format::scientific,
+                         kExpansionDigits - 1);
   } else {
-    written = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific,
-                            kExpansionDigits - 1);
+    end = PrecisionChars(text, text + sizeof text, magnitude, std::chars_format::scientific,
+                         kExpansionDigits - 1);
   }
   // text holds "d.ddddddddddddddddde+XX".
   Digits digits;
@@ -26,7 +29,7 @@ Digits ExpandMagnitude(long double magnitude) {
   digits.count = kExpansionDigits;
   const char* exponentText = text + kExpansionDigits + 2;
   if (*exponentText == '+') ++exponentText;
-  std::from_chars(exponentText, written.ptr, digits.exponent);
+  std::from_chars(exponentText, end, digits.exponent);
   return digits;
 }
 
@@ -45,7 +48,8 @@ constexpr long double kTieMargin = 1e-6L;
 
 long double ScaledByPowerOfTen(double magnitude, int power) {
   const long double value = magnitude;
-  return power >= 0 ? value * kPowersOfTen[power] : value / kPowersOfTen[-power];
+  return power >= 0 ? ExtendedProduct(value, kPowersOfTen[power])
+                    : ExtendedQuotient(value, kPowersOfTen[-power]);
 }
 
 int EstimatedExponent(double magnitude) {
@@ -73,8 +77,7 @@ bool RoundScaled(long double scaled, int keep, int exponent, Digits& digits) {
 
 Digits ShortestDigits(double magnitude) {
   char text[32];
-  const std::to_chars_result written =
-      std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific);
+  const char* end = ShortestScientificChars(text, text + sizeof text, magnitude);
   // text holds "d[.ddd]e+XX".
   Digits digits;
   const char* at = text;
@@ -84,7 +87,7 @@ Digits ShortestDigits(double magnitude) {
   }
   ++at;  // 'e'
   if (*at == '+') ++at;
-  std::from_chars(at, written.ptr, digits.exponent);
+  std::from_chars(at, end, digits.exponent);
   return digits;
 }
 

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "number_texts/decimal_digits.h"
+#include "number_texts/float_chars.h"
 
 namespace {
 
@@ -139,8 +140,7 @@ std::string FormatNumber(NumberPattern pattern, long double value, std::string_v
 
 std::string ShortestText(double value) {
   char text[32];
-  const auto written = std::to_chars(text, text + sizeof text, value);
-  return std::string(text, written.ptr);
+  return std::string(text, ShortestChars(text, text + sizeof text, value));
 }
 
 namespace {
@@ -160,7 +160,6 @@ std::string ShortestText(double value, std::string_view separator) {
 
 std::string SignificantText(double value, int digits, std::string_view separator) {
   char text[32];
-  const auto written =
-      std::to_chars(text, text + sizeof text, value, std::chars_format::general, digits);
-  return WithSeparator(std::string(text, written.ptr), separator);
+  char* end = PrecisionChars(text, text + sizeof text, value, std::chars_format::general, digits);
+  return WithSeparator(std::string(text, end), separator);
 }

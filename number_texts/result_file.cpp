@@ -18,6 +18,7 @@
 #include "base/error_reason.h"
 #include "base/exceptions.h"
 #include "number_texts/atomic_file_write.h"
+#include "number_texts/float_chars.h"
 #include "number_texts/number_format.h"
 #include "number_texts/number_parse.h"
 #include "number_texts/regular_file.h"
@@ -153,9 +154,9 @@ class NumberReader {
 
 std::string ResultFileNumber(double value) {
   std::array<char, 32> text{};
-  const auto written = std::to_chars(text.data(), text.data() + text.size(), value,
-                                     std::chars_format::general, kSignificantDigits);
-  return std::string(text.data(), written.ptr);
+  char* end = PrecisionChars(text.data(), text.data() + text.size(), value,
+                                   std::chars_format::general, kSignificantDigits);
+  return std::string(text.data(), end);
 }
 
 std::string ResultFileText(const ResultsTable& table, std::string_view separator) {
