@@ -213,13 +213,18 @@ ModelValues ValuesAtPoints(const FitState& state, const MeasuredData& data,
 // From this many points on, a fit's evaluations solve the two halves of the data side by side;
 // the halves are fixed by the count alone, so that every machine gives the same numbers.
 constexpr std::size_t kPointsInTwoHalves = 20000;
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kSideBySide = false;  // a WebAssembly build without threads: one after the other
+#else
+constexpr bool kSideBySide = true;
+#endif
 
 // `bands`: the material at the data's temperatures, formed once for a fit that keeps it; none
 // forms it at each call.
 ModelValues ValuesAtData(const FitState& state, const MeasuredData& data,
                          std::span<const BandEdgesAt> bands = {}) {
   const std::size_t n = data.T.size();
-  if (bands.empty() || n < kPointsInTwoHalves) return ValuesAtPoints(state, data, bands, 0, n);
+  if (!kSideBySide || bands.empty() || n < kPointsInTwoHalves) return ValuesAtPoints(state, data, bands, 0, n);
   std::future<ModelValues> second =
       std::async(std::launch::async, [&] { return ValuesAtPoints(state, data, bands, n / 2, n); });
   ModelValues values;

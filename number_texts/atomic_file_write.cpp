@@ -115,9 +115,16 @@ bool ReplaceByRename(const std::string& target, const struct stat* existing,
 }  // namespace
 
 int ReserveFileSpace(int fd, off_t size) {
+#ifdef __EMSCRIPTEN__
+  // The WebAssembly build's file system lives in memory and has no reservation of its own.
+  static_cast<void>(fd);
+  static_cast<void>(size);
+  return 0;
+#else
   // Keeps the size: a reservation that fails part way leaves the file's content as it was.
   if (::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, size) == 0) return 0;
   return errno;
+#endif
 }
 
 void RewriteFileInPlace(const std::string& path, std::string_view content,

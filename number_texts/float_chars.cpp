@@ -45,16 +45,22 @@ bool RaisedLastDigit(ShortestDigits& digits) {
 }
 
 // The fewest digits that read back to `magnitude` (positive, finite), the nearest of them where
-// several do. The correctly rounded digits are the nearest; only at a power of two, whose lower
-// neighbour lies half as far as its upper one, can they miss where the next ones up read back.
+// several do. Where some 15 digits or fewer read back, the correctly rounded 15 digits are those
+// digits followed by zeros (a double's neighbours lie far nearer than half a unit of the 15th
+// digit). Past that the correctly rounded 16 or 17 digits are the nearest; only at a power of
+// two, whose lower neighbour lies half as far as its upper one, can they miss where the next
+// ones up read back. A subnormal double has fewer digits of its own: there every count is tried.
 ShortestDigits ShortestOf(double magnitude) {
   int binaryExponent = 0;
   const bool powerOfTwo = std::frexp(magnitude, &binaryExponent) == 0.5;
-  for (int count = 1;; ++count) {
+  for (int count = magnitude < 0x1p-1022 ? 1 : 15;; ++count) {
     char text[40];
     std::snprintf(text, sizeof text, "%.*e", count - 1, magnitude);
     ShortestDigits digits = DigitsOf(text);
-    if (ReadsBack(digits, magnitude) || count == 17) return digits;
+    if (ReadsBack(digits, magnitude) || count == 17) {
+      while (digits.count > 1 && digits.digit[digits.count - 1] == '0') --digits.count;
+      return digits;
+    }
     if (powerOfTwo && std::strtod(text, nullptr) < magnitude && RaisedLastDigit(digits) &&
         ReadsBack(digits, magnitude)) {
       return digits;

@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <array>
-#include <bit>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -270,8 +269,7 @@ std::optional<ShortRead> ReadResultFile(std::FILE* file, const std::string& name
     const auto index = static_cast<std::size_t>(row - kFirstRow);
     for (std::size_t column = 0; column < texts.size(); ++column) {
       const double value = rows[index][column];
-      if (index == 0 || std::bit_cast<std::uint64_t>(value) !=
-                            std::bit_cast<std::uint64_t>(rows[index - 1][column])) {
+      if (index == 0 || std::memcmp(&value, &rows[index - 1][column], sizeof value) != 0) {
         texts[column] = FormatNumber(pattern(column), value, separator);
       }
       table.SetCell(static_cast<int>(column), row, texts[column], value);
