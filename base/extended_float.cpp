@@ -22,12 +22,6 @@ int UnitExponentOf(long double value) {
   return std::max(exponent - 64, kSmallestUnitExponent);
 }
 
-bool OnExtendedMidpoint(long double value) {
-  if (value == 0 || !std::isfinite(value)) return false;
-  const long double scaled = std::ldexp(value, -UnitExponentOf(value));
-  return std::fabs(scaled - std::trunc(scaled)) == 0.5L;
-}
-
 long double RoundedToExtended(long double value, int errorSign) {
   if (value == 0 || !std::isfinite(value)) return value;
   const int unitExponent = UnitExponentOf(value);

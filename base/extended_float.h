@@ -25,9 +25,6 @@ long double ExtendedProduct(long double a, long double b);
 long double ExtendedQuotient(long double a, long double b);
 long double ExtendedDifference(long double a, long double b);
 
-// Whether `value` lies halfway between two neighbouring extended values.
-bool OnExtendedMidpoint(long double value);
-
 // `value` rounded to a 64-bit significand, where the exact result it was rounded from is
 // value + e, with the sign of e given as `errorSign` (-1, 0 or 1).
 long double RoundedToExtended(long double value, int errorSign);

@@ -6,12 +6,11 @@
 #include <cerrno>
 #include <cfloat>
 #include <cmath>
-#include <cstdio>
 #include <string>
 #include <string_view>
 
 #include "base/checked_float.h"
-#include "base/extended_float.h"
+#include "number_texts/extended_parse.h"
 #include "base/exceptions.h"
 
 namespace {
@@ -20,11 +19,13 @@ constexpr int kExponentReadLimit = 500;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+#if LDBL_MANT_DIG == 64
 // The "C" locale, so that the conversion never follows the process's regional setting.
 locale_t ClassicLocale() {
   static const locale_t locale = newlocale(LC_ALL_MASK, "C", locale_t{});
   return locale;
 }
+#endif
 
 // The span of a text that holds the number itself, found by the grammar.
 struct NumberSpan {
@@ -78,67 +79,6 @@ NumberSpan ScanNumber(std::string_view text, std::string_view separator) {
   return span;
 }
 
-#if LDBL_MANT_DIG != 64
-
-// A decimal number as its significant digits d0 d1 d2 ... and the power of ten of d0.
-struct DecimalDigits {
-  std::string digits;
-  long exponent = 0;
-};
-
-// The digits of a text in the C library's form: [sign] digits [. digits] [e [sign] digits].
-DecimalDigits DigitsOfText(const char* text) {
-  DecimalDigits number;
-  if (*text == '+' || *text == '-') ++text;
-  long integerDigits = 0;
-  bool afterPoint = false;
-  for (; IsDigit(*text) || *text == '.'; ++text) {
-    if (*text == '.') {
-      afterPoint = true;
-    } else if (number.digits.empty() && *text == '0') {
-      if (afterPoint) --integerDigits;  // a leading zero of the fraction
-    } else {
-      number.digits.push_back(*text);
-      if (!afterPoint) ++integerDigits;
-    }
-  }
-  long exponent = 0;
-  if (*text == 'e' || *text == 'E') exponent = std::strtol(text + 1, nullptr, 10);
-  while (!number.digits.empty() && number.digits.back() == '0') number.digits.pop_back();
-  number.exponent = integerDigits - 1 + exponent;
-  return number;
-}
-
-// -1, 0 or 1 as the positive number `a` is below, equal to or above `b`.
-int CompareDecimal(const DecimalDigits& a, const DecimalDigits& b) {
-  if (a.digits.empty() || b.digits.empty()) {
-    return static_cast<int>(!a.digits.empty()) - static_cast<int>(!b.digits.empty());
-  }
-  if (a.exponent != b.exponent) return a.exponent < b.exponent ? -1 : 1;
-  const int order = a.digits.compare(b.digits);
-  return (order > 0) - (order < 0);
-}
-
-// The number written, rounded to extended precision, from `wide`, the C library's conversion of
-// it to the wider long double. Only where `wide` lies on a midpoint between two extended values
-// can the double rounding go the wrong way: there the text is held against the midpoint's exact
-// decimal expansion (printf writes every binary value exactly, given digits enough).
-long double ExtendedFromWide(const char* text, long double wide) {
-  int errorSign = 0;
-  if (OnExtendedMidpoint(wide)) {
-    int exponent = 0;
-    static_cast<void>(std::frexp(wide, &exponent));
-    const int digits = 40 + std::abs(exponent - LDBL_MANT_DIG);
-    std::string exact(static_cast<std::size_t>(digits) + 16, '\0');
-    std::snprintf(exact.data(), exact.size(), "%.*Le", digits, std::fabs(wide));
-    const int order = CompareDecimal(DigitsOfText(text), DigitsOfText(exact.c_str()));
-    errorSign = wide < 0 ? -order : order;
-  }
-  return RoundedToExtended(wide, errorSign);
-}
-
-#endif
-
 }  // namespace
 
 long double ParseNumber(const std::string& text, std::string_view separator) {
@@ -159,15 +99,20 @@ long double ParseNumber(const std::string& text, std::string_view separator) {
     canonical.append(span.separator + separator.size(), span.end);
     number = canonical.c_str();
   }
+#if LDBL_MANT_DIG == 64
   errno = 0;
   char* stop = nullptr;
   const long double value = strtold_l(number, &stop, ClassicLocale());
   if (errno == ERANGE && std::isinf(value)) throw EConvertError::NotAFloat(text);
-#if LDBL_MANT_DIG != 64
-  return ExtendedFromWide(number, value);
 #else
-  return value;
+  // A wider long double, whose C library may convert it otherwise: the extended value itself.
+  const std::size_t length = span.separator != nullptr && separator != "."
+                                 ? canonical.size()
+                                 : static_cast<std::size_t>(span.end - span.begin);
+  const long double value = ExtendedFromDecimal(std::string_view(number, length));
+  if (std::isinf(value)) throw EConvertError::NotAFloat(text);
 #endif
+  return value;
 }
 
 double ParseDouble(const std::string& text, std::string_view separator) {

@@ -30,6 +30,7 @@
 #include "outputs/defect_report.h"
 #include "outputs/fit_report.h"
 #include "outputs/model_output.h"
+#include "outputs/result_columns.h"
 #include "python/model_keywords.h"
 #include "python/module_arrays.h"
 #include "python/transport_calls.h"
@@ -47,39 +48,11 @@ namespace py = pybind11;
 namespace {
 
 // The output columns of `rows`, keyed as carrier-sweep's CSV heading.
-Columns ColumnsOf(const CarrierModel& model, const std::vector<ModelRow>& rows) {
-  Columns columns;
-  for (std::string& key : CsvColumnKeys(model)) columns.emplace_back(std::move(key), rows.size());
-  std::vector<double> values;
-  for (std::size_t r = 0; r < rows.size(); ++r) {
-    values.clear();
-    AppendCsvRowValues(model, rows[r], values);
-    for (std::size_t c = 0; c < values.size(); ++c) columns[c].second[r] = values[c];
-  }
-  return columns;
-}
-
 // One number given as a number or a text (read as carrier-sweep reads an option), or `otherwise`
 // for None.
 double OneNumber(py::handle value, double otherwise, const char* name, const char* call) {
   if (value.is_none()) return otherwise;
   return ParseDouble(KeywordText(value, name, call), ".");
-}
-
-// The scan's rows, the scanned value first, each row's fractions those of its own model.
-Columns ScanColumns(const CarrierModel& model, const ModelParameter& parameter,
-                    const std::vector<ScanRow>& rows) {
-  Columns columns{{ScanColumnKey(parameter), std::vector<double>(rows.size())}};
-  for (std::string& key : CsvColumnKeys(model)) columns.emplace_back(std::move(key), rows.size());
-  CarrierModel at = model;
-  std::vector<double> values;
-  for (std::size_t r = 0; r < rows.size(); ++r) {
-    SetParameterValue(at, parameter, rows[r].value);
-    values.assign(1, rows[r].value);
-    AppendCsvRowValues(at, rows[r].row, values);
-    for (std::size_t c = 0; c < values.size(); ++c) columns[c].second[r] = values[c];
-  }
-  return columns;
 }
 
 // Ctrl-C while the core works: the interpreter is asked, with the GIL, at most every 20 ms from
@@ -128,7 +101,7 @@ py::tuple Calculate(py::dict keywords) {
   asker.ThrowIfInterrupted();
   {
     py::gil_scoped_release released;
-    columns = ColumnsOf(result.model, result.rows);
+    columns = SweepColumns(result.model, result.rows);
     notice = CalculationNotice(result, ".");
   }
   return py::make_tuple(DictOf(columns), ModelAsKeywords(result.model), result.summary, notice,

@@ -3,12 +3,11 @@
 #include <pybind11/numpy.h>
 #include <pybind11/pybind11.h>
 
-#include <string>
-#include <utility>
 #include <vector>
 
+#include "outputs/result_columns.h"
+
 // The module's columns as numpy arrays: what every call that returns a table hands back.
-using Columns = std::vector<std::pair<std::string, std::vector<double>>>;
 
 pybind11::array_t<double> ArrayOf(const std::vector<double>& values);
 // A dict of arrays, keyed as the columns, in their order.

@@ -1,22 +1,102 @@
-// The core's calls as the JavaScript package and the web page make them: carrier-sweep's
-// command run in memory (its arguments in, its output and its messages out), the model's
-// settings as their table describes them, and the number reading the input boxes share.
+// The core's calls as the JavaScript package and the web page make them. Each takes
+// carrier-sweep's arguments for the model (the package makes them from its keywords) and hands
+// back plain JavaScript values: columns of numbers keyed as the CSV names them, or the text the
+// command prints; a refused value comes back as {error} in the core's words.
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
+#include <sys/stat.h>
 
+#include <exception>
+#include <limits>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "base/error_text.h"
 #include "base/exceptions.h"
+#include "carrier/carrier_model.h"
+#include "carrier/energy_distribution.h"
+#include "carrier/gsl_error_handler.h"
+#include "carrier/material.h"
+#include "carrier/material_catalog.h"
+#include "carrier/material_file.h"
+#include "carrier/model_scan.h"
 #include "cli/sweep_command.h"
+#include "cli/sweep_options.h"
 #include "number_texts/number_parse.h"
+#include "number_texts/result_file.h"
+#include "number_texts/results_table.h"
+#include "outputs/result_columns.h"
+#include "settings/calculation_options.h"
+#include "settings/language_option.h"
+#include "settings/settings_messages.h"
+#include "settings/material_list.h"
 #include "texts/model_settings.h"
+#include "texts/request_texts.h"
+#include "texts/scan_texts.h"
+#include "texts/table_calculation.h"
 
 namespace {
 
 using emscripten::val;
+
+// A refusal of the arguments themselves, in the usage's words.
+struct UsageProblem {
+  std::string message;
+};
+
+val ErrorResult(const std::string& message) {
+  val result = val::object();
+  result.set("error", message);
+  return result;
+}
+
+// Runs `call`, turning what the core refuses into {error}.
+template <typename Call>
+val Guarded(Call call) {
+  try {
+    UseGslWithoutAbort();
+    return call();
+  } catch (const UsageProblem& problem) {
+    return ErrorResult(problem.message);
+  } catch (const Exception& error) {
+    return ErrorResult(ErrorBoxText(error.ShownMessage()));
+  } catch (const std::exception& error) {
+    return ErrorResult(error.what());
+  }
+}
+
+// The request carrier-sweep's arguments describe, the language chosen by --lang.
+CalculationRequest RequestOfArguments(const val& arguments) {
+  const std::vector<std::string> list = emscripten::vecFromJSArray<std::string>(arguments);
+  SweepOptions options;
+  const OptionTable table = SweepOptionTable(options);
+  if (std::string error = ChooseLanguage(table, list); !error.empty()) throw UsageProblem{error};
+  if (std::string error = ParseSweepArguments(table, list, options); !error.empty()) {
+    throw UsageProblem{error};
+  }
+  return ReadCalculationRequest(options.inputs, options.model, options.separator.value_or("."));
+}
+
+val ArrayOf(const std::vector<double>& values) {
+  return val::global("Float64Array")
+      .new_(emscripten::typed_memory_view(values.size(), values.data()));
+}
+
+val ColumnsValue(const Columns& columns) {
+  val keys = val::array();
+  val object = val::object();
+  for (const auto& [key, values] : columns) {
+    keys.call<void>("push", key);
+    object.set(key, ArrayOf(values));
+  }
+  val result = val::object();
+  result.set("keys", keys);
+  result.set("columns", object);
+  return result;
+}
 
 // carrier-sweep with `arguments`; files it names are in the module's own file system.
 val RunCarrierSweep(const val& arguments) {
@@ -29,6 +109,64 @@ val RunCarrierSweep(const val& arguments) {
   result.set("out", out.str());
   result.set("err", err.str());
   return result;
+}
+
+// The sweep over the model's temperatures, as columns, with its notices and the count of its
+// exponential's overflows.
+val Calculate(const val& arguments) {
+  return Guarded([&] {
+    const CalculationRequest request = RequestOfArguments(arguments);
+    const CalculationResult result = RunCalculation(request, [] {});
+    val value = ColumnsValue(SweepColumns(result.model, result.rows));
+    value.set("notice", CalculationNotice(result, "."));
+    value.set("overflows", static_cast<double>(result.overflowReports));
+    return value;
+  });
+}
+
+// One input scanned at one temperature: over a range text ("log:1e14:1e18:50") or the values.
+val Scan(const val& arguments, const std::string& name, const val& values, double T) {
+  return Guarded([&] {
+    const CarrierModel model = RequestOfArguments(arguments).model;
+    ScanRange range;
+    std::vector<ScanRow> rows;
+    if (values.isString()) {
+      range = ReadScanRange(name + "=" + values.as<std::string>(), ".");
+      rows = RunScan(model, range, T);
+    } else {
+      const std::optional<ModelParameter> parameter = FindModelParameter(name);
+      if (!parameter) throw EInvalidModel(ModelParameterProblem(model, name));
+      range.parameter = *parameter;
+      rows = RunScan(model, range.parameter, emscripten::vecFromJSArray<double>(values), T);
+    }
+    return ColumnsValue(ScanColumns(model, range.parameter, rows));
+  });
+}
+
+// The electrons and holes over energy at one temperature, at the Fermi level found there.
+val Distribution(const val& arguments, double T, int points) {
+  return Guarded([&] {
+    if (points < 2 || points > 1000000) throw UsageProblem{"points is from 2 to 1000000"};
+    CarrierModel model = RequestOfArguments(arguments).model;
+    model.grid = ListGrid({T});
+    ValidateModel(model);
+    const ModelRow row = SolveGeneralModel(T, model, 0.5 * BandGap(model.material, T));
+    const EnergyDistribution distribution = DistributionAt(model, T, row.EF, points);
+    val result = val::object();
+    result.set("T_K", T);
+    result.set("EF_eV", row.EF);
+    result.set("Ec_eV", distribution.Ec);
+    result.set("kT_eV", distribution.kT);
+    result.set("electron_energy_eV", ArrayOf(distribution.electronEnergy));
+    result.set("electrons_per_eV_cm3", ArrayOf(distribution.electrons));
+    result.set("hole_energy_eV", ArrayOf(distribution.holeEnergy));
+    result.set("holes_per_eV_cm3", ArrayOf(distribution.holes));
+    result.set("n_cm3", row.n);
+    result.set("p_cm3", row.p);
+    result.set("n_integral_cm3", distribution.n);
+    result.set("p_integral_cm3", distribution.p);
+    return result;
+  });
 }
 
 // Whether an input box's text reads as a number, as the calculation reads it.
@@ -74,10 +212,114 @@ val ModelSettingList() {
   return list;
 }
 
+// Every material and alloy a calculation can name, with its block of the list (figures and
+// sources) in the language `--lang` chooses in `arguments`, and its files' (given by --materials).
+val MaterialList(const val& arguments) {
+  return Guarded([&] {
+    const std::vector<std::string> list = emscripten::vecFromJSArray<std::string>(arguments);
+    SweepOptions options;
+    const OptionTable table = SweepOptionTable(options);
+    if (std::string error = ChooseLanguage(table, list); !error.empty()) throw UsageProblem{error};
+    if (std::string error = ParseSweepArguments(table, list, options); !error.empty()) {
+      throw UsageProblem{error};
+    }
+    const MaterialCatalog catalog = LoadMaterialCatalog(options.model.materialFiles);
+    val materials = val::array();
+    for (const Material& material : catalog.materials) {
+      val entry = val::object();
+      entry.set("name", material.name);
+      entry.set("label", MaterialLabel(material));
+      entry.set("alloy", false);
+      entry.set("source", material.source);
+      entry.set("description", MaterialEntryText(material));
+      materials.call<void>("push", entry);
+    }
+    for (const Alloy& alloy : catalog.alloys) {
+      val entry = val::object();
+      entry.set("name", alloy.name);
+      entry.set("label", alloy.name);
+      entry.set("alloy", true);
+      entry.set("xMax", alloy.xMax);
+      entry.set("source", alloy.source);
+      entry.set("description", AlloyEntryText(alloy));
+      materials.call<void>("push", entry);
+    }
+    return materials;
+  });
+}
+
+constexpr const char* kTableKeys[ResultsTable::kColumnCount] = {"T_K", "EF_eV", "n_cm3", "p_cm3"};
+
+void CheckSeparator(const std::string& separator) {
+  if (!UsableSeparator(separator)) throw UsageProblem{Say(kUnusableSeparator, {separator})};
+}
+
+// A result file (the window's format) as its four columns, with what a short file tells.
+val ReadResultColumns(const std::string& path, const std::string& separator) {
+  return Guarded([&] {
+    CheckSeparator(separator);
+    ResultsTable table;
+    WriteHeadingRow(table);
+    const std::optional<ShortRead> shortRead = OpenResultFile(path, table, separator);
+    Columns columns;
+    for (int c = 0; c < ResultsTable::kColumnCount; ++c) {
+      columns.emplace_back(kTableKeys[c], std::vector<double>());
+      for (int r = ResultsTable::kFirstDataRow; r <= ResultsTable::kLastDataRow; ++r) {
+        columns.back().second.push_back(
+            table.GetCellNumber(c, r).value_or(std::numeric_limits<double>::quiet_NaN()));
+      }
+    }
+    val value = ColumnsValue(columns);
+    value.set("notice", shortRead ? ShortReadMessage(path, *shortRead) : std::string());
+    return value;
+  });
+}
+
+// Writes the four columns T_K, EF_eV, n_cm3 and p_cm3 of `table` as a result file.
+val WriteResultColumns(const std::string& path, const val& table, const std::string& separator) {
+  return Guarded([&] {
+    CheckSeparator(separator);
+    std::vector<double> columns[ResultsTable::kColumnCount];
+    for (int c = 0; c < ResultsTable::kColumnCount; ++c) {
+      const val column = table[kTableKeys[c]];
+      if (column.isUndefined() || column.isNull()) {
+        throw UsageProblem{std::string("the table has no column ") + kTableKeys[c]};
+      }
+      columns[c] = emscripten::vecFromJSArray<double>(column);
+      if (columns[c].size() != columns[0].size()) {
+        throw UsageProblem{"the columns differ in length"};
+      }
+    }
+    CalculationResult result;
+    for (std::size_t r = 0; r < columns[0].size(); ++r) {
+      ModelRow row;
+      row.T = columns[0][r];
+      row.EF = columns[1][r];
+      row.n = columns[2][r];
+      row.p = columns[3][r];
+      result.rows.push_back(row);
+    }
+    ResultsTable resultsTable;
+    WriteHeadingRow(resultsTable);
+    WriteResultIntoTable(result, resultsTable, separator);
+    SaveResultFile(resultsTable, path, separator);
+    return val::object();
+  });
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(carrier_core) {
+  // The file mask a shell gives a process (the runtime's own masks every permission away, and
+  // the files the core writes could not be read back).
+  ::umask(022);
   emscripten::function("runCarrierSweep", &RunCarrierSweep);
+  emscripten::function("calculate", &Calculate);
+  emscripten::function("scan", &Scan);
+  emscripten::function("distribution", &Distribution);
+  emscripten::function("materials", &MaterialList);
+  emscripten::function("readResultFile", &ReadResultColumns);
+  emscripten::function("writeResultFile", &WriteResultColumns);
   emscripten::function("isNumberText", &IsNumberText);
   emscripten::function("modelSettings", &ModelSettingList);
 }

@@ -1,8 +1,9 @@
-// The number texts of a list of inputs, one line of outputs for each: the program's reading
-// (shortest text of the double), its four table patterns, the result file's number and the
-// general form with 6 digits. The same file builds natively and in WebAssembly; the package's
+// The number texts of a list of inputs, one line of outputs for each: the four table patterns
+// of the extended value read and of its double, the extended value's first 26 digits, the
+// double's shortest text, the result file's number and the general form with 6 digits. The same file builds natively and in WebAssembly; the package's
 // tests hold the two outputs against each other.
 
+#include <cstdio>
 #include <string>
 
 #include "base/exceptions.h"
@@ -29,6 +30,9 @@ std::string LineOf(const std::string& input) {
       line += "\t" + FormatNumber(pattern, value, ".");
       line += "\t" + FormatNumber(pattern, narrowed, ".");
     }
+    char exact[64];
+    std::snprintf(exact, sizeof exact, "%.25Le", value);  // exact for every extended value
+    line += std::string("\t") + exact;
     line += "\t" + ShortestText(narrowed) + "\t" + ResultFileNumber(narrowed) + "\t" +
             SignificantText(narrowed, 6, ",");
   } catch (const Exception& error) {

@@ -1,0 +1,212 @@
+#include "number_texts/extended_parse.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The leading bits of a value, a few more than a significand holds.
+__extension__ typedef unsigned __int128 Bits128;
+
+// An unsigned integer of any size, least significant 32-bit limb first.
+class BigInteger {
+ public:
+  explicit BigInteger(std::uint32_t value = 0) {
+    if (value != 0) limbs_.push_back(value);
+  }
+
+  bool IsZero() const { return limbs_.empty(); }
+
+  void MultiplyAdd(std::uint32_t factor, std::uint32_t addend) {
+    std::uint64_t carry = addend;
+    for (std::uint32_t& limb : limbs_) {
+      const std::uint64_t product = static_cast<std::uint64_t>(limb) * factor + carry;
+      limb = static_cast<std::uint32_t>(product);
+      carry = product >> 32;
+    }
+    if (carry != 0) limbs_.push_back(static_cast<std::uint32_t>(carry));
+  }
+
+  void MultiplyByPowerOfTen(long power) {
+    for (; power >= 9; power -= 9) MultiplyAdd(1000000000u, 0);
+    std::uint32_t rest = 1;
+    for (; power > 0; --power) rest *= 10;
+    MultiplyAdd(rest, 0);
+  }
+
+  long BitLength() const {
+    if (limbs_.empty()) return 0;
+    const std::uint32_t top = limbs_.back();
+    return static_cast<long>(limbs_.size() - 1) * 32 + (32 - __builtin_clz(top));
+  }
+
+  bool Bit(long index) const {
+    const auto limb = static_cast<std::size_t>(index / 32);
+    return limb < limbs_.size() && ((limbs_[limb] >> (index % 32)) & 1u) != 0;
+  }
+
+  // Whether any bit below `index` is set.
+  bool AnyBitBelow(long index) const {
+    for (long i = 0; i < index; ++i) {
+      if (Bit(i)) return true;
+    }
+    return false;
+  }
+
+  // Bits [from, from + count) as an integer, count <= 128.
+  Bits128 BitsFrom(long from, int count) const {
+    Bits128 bits = 0;
+    for (int i = count - 1; i >= 0; --i) bits = (bits << 1) | (Bit(from + i) ? 1u : 0u);
+    return bits;
+  }
+
+  void ShiftLeftOne(bool lowBit) {
+    std::uint32_t carry = lowBit ? 1u : 0u;
+    for (std::uint32_t& limb : limbs_) {
+      const std::uint32_t next = limb >> 31;
+      limb = (limb << 1) | carry;
+      carry = next;
+    }
+    if (carry != 0) limbs_.push_back(carry);
+  }
+
+  friend bool operator>=(const BigInteger& a, const BigInteger& b) {
+    if (a.limbs_.size() != b.limbs_.size()) return a.limbs_.size() > b.limbs_.size();
+    for (std::size_t i = a.limbs_.size(); i-- > 0;) {
+      if (a.limbs_[i] != b.limbs_[i]) return a.limbs_[i] > b.limbs_[i];
+    }
+    return true;
+  }
+
+  void Subtract(const BigInteger& b) {  // *this >= b
+    std::int64_t borrow = 0;
+    for (std::size_t i = 0; i < limbs_.size(); ++i) {
+      std::int64_t difference = static_cast<std::int64_t>(limbs_[i]) - borrow -
+                                (i < b.limbs_.size() ? static_cast<std::int64_t>(b.limbs_[i]) : 0);
+      borrow = difference < 0 ? 1 : 0;
+      if (difference < 0) difference += std::int64_t{1} << 32;
+      limbs_[i] = static_cast<std::uint32_t>(difference);
+    }
+    while (!limbs_.empty() && limbs_.back() == 0) limbs_.pop_back();
+  }
+
+ private:
+  std::vector<std::uint32_t> limbs_;
+};
+
+// The extended format: 64-bit significands, the last place of a normal value 2^(e - 63) for
+// 2^e <= |v| < 2^(e + 1), at least 2^-16445 (the subnormals'), values up to 2^16384 - 2^16320.
+constexpr int kSignificandBits = 64;
+constexpr long kSmallestUnitExponent = -16445;
+constexpr long kLargestExponent = 16383;
+
+// top * 2^exponent, `sticky` when the exact value has further bits below `top`, rounded.
+long double Rounded(Bits128 top, long exponent, bool sticky) {
+  int topBits = 0;
+  for (Bits128 rest = top; rest != 0; rest >>= 1) ++topBits;
+  if (topBits == 0) return 0;
+  const long leading = exponent + topBits - 1;
+  const long unit = std::max(leading - (kSignificandBits - 1), kSmallestUnitExponent);
+  const long shift = unit - exponent;
+  if (shift <= 0) {  // exact: fewer bits than the format holds
+    return std::ldexp(static_cast<long double>(static_cast<std::uint64_t>(top)), static_cast<int>(exponent));
+  }
+  if (shift > topBits) return 0;  // below half the smallest subnormal
+  const Bits128 kept = top >> shift;
+  const Bits128 dropped = top - (kept << shift);
+  const Bits128 half = static_cast<Bits128>(1) << (shift - 1);
+  const bool up = dropped > half || (dropped == half && (sticky || (kept & 1) != 0));
+  const Bits128 significand = kept + (up ? 1 : 0);
+  long unitExponent = unit;
+  std::uint64_t bits = 0;
+  if (significand >> kSignificandBits != 0) {  // carried into a 65th bit: 2^64
+    bits = std::uint64_t{1} << (kSignificandBits - 1);
+    ++unitExponent;
+  } else {
+    bits = static_cast<std::uint64_t>(significand);
+  }
+  if (unitExponent + kSignificandBits - 1 > kLargestExponent) {
+    return std::numeric_limits<long double>::infinity();
+  }
+  return std::ldexp(static_cast<long double>(bits), static_cast<int>(unitExponent));
+}
+
+}  // namespace
+
+long double ExtendedFromDecimal(std::string_view text) {
+  std::size_t at = 0;
+  bool negative = false;
+  if (at < text.size() && (text[at] == '+' || text[at] == '-')) negative = text[at++] == '-';
+  BigInteger digits;
+  long power = 0;  // value = digits * 10^power
+  bool afterPoint = false;
+  for (; at < text.size() && (text[at] == '.' || (text[at] >= '0' && text[at] <= '9')); ++at) {
+    if (text[at] == '.') {
+      afterPoint = true;
+      continue;
+    }
+    digits.MultiplyAdd(10, static_cast<std::uint32_t>(text[at] - '0'));
+    if (afterPoint) --power;
+  }
+  if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+    ++at;
+    bool negativeExponent = false;
+    if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
+      negativeExponent = text[at++] == '-';
+    }
+    long exponent = 0;
+    for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
+      exponent = std::min(exponent * 10 + (text[at] - '0'), 1000000L);
+    }
+    power += negativeExponent ? -exponent : exponent;
+  }
+  const long double sign = negative ? -1.0L : 1.0L;
+  if (digits.IsZero()) return sign * 0.0L;
+  // Far beyond the range either way: no need to form the powers of ten.
+  const long digitBits = digits.BitLength();
+  if (static_cast<double>(power) * 3.3219 + static_cast<double>(digitBits) > 16500) {
+    return sign * std::numeric_limits<long double>::infinity();
+  }
+  if (static_cast<double>(power) * 3.3219 + static_cast<double>(digitBits) < -16600) {
+    return sign * 0.0L;
+  }
+
+  constexpr int kTopBits = kSignificandBits + 3;
+  if (power >= 0) {
+    digits.MultiplyByPowerOfTen(power);
+    const long bits = digits.BitLength();
+    const long from = std::max(bits - kTopBits, 0L);
+    return sign * Rounded(digits.BitsFrom(from, static_cast<int>(bits - from)), from,
+                          digits.AnyBitBelow(from));
+  }
+  // digits / 10^-power: the quotient's leading kTopBits bits by long division, the remainder
+  // telling whether anything lies below them.
+  BigInteger divisor(1);
+  divisor.MultiplyByPowerOfTen(-power);
+  const long scale = std::max(0L, kTopBits + divisor.BitLength() - digitBits);
+  // The numerator digits * 2^scale, its bits fed in one at a time from the top.
+  const long numeratorBits = digitBits + scale;
+  BigInteger remainder;
+  Bits128 quotient = 0;
+  int quotientBits = 0;
+  for (long bit = numeratorBits - 1; bit >= 0; --bit) {
+    const bool next = bit >= scale && digits.Bit(bit - scale);
+    remainder.ShiftLeftOne(next);
+    const bool fits = remainder >= divisor;
+    if (fits) remainder.Subtract(divisor);
+    if (quotientBits > 0 || fits) {
+      quotient = (quotient << 1) | (fits ? 1u : 0u);
+      ++quotientBits;
+    }
+    if (quotientBits == kTopBits) {
+      // The rest of the quotient's bits only tell whether anything is left.
+      const bool sticky = !remainder.IsZero() || (bit > scale && digits.AnyBitBelow(bit - scale));
+      return sign * Rounded(quotient, bit - scale, sticky);
+    }
+  }
+  return sign * Rounded(quotient, -scale, !remainder.IsZero());
+}
