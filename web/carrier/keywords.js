@@ -78,6 +78,9 @@ export function modelArguments(keywords, settings, files, call, own = []) {
       const setting = byKeyword.get(name);
       const values = setting.repeated && Array.isArray(value) ? value : [value];
       for (const one of values) {
+        if (setting.value === 'name' && typeof one !== 'string') {
+          throw new TypeError(`${call}(): ${name} takes a name, not ${typeName(one)}`);
+        }
         const text = setting.value === 'path' ? files.path(one, name, call)
                                               : keywordText(one, name, call);
         args.push(`--${setting.key}`, text);
