@@ -56,6 +56,8 @@ export type Result = Columns & {
   readonly notice: string;
   /** How often the exponential overflowed (the fixed model reports each). */
   readonly overflows: number;
+  /** The model in a line, as the window shows it under its table. */
+  readonly summary: string;
 };
 
 export interface FitParameter {
@@ -141,6 +143,7 @@ export function fitDataFile(file: FileInput, params: string | string[], keywords
 export function materials(keywords?: Pick<ModelKeywords, 'materials' | 'lang'>): MaterialEntry[];
 export function readResultFile(file: FileInput, options?: { separator?: string }): Columns & { readonly notice: string };
 export function writeResultFile(path: string | null, table: Columns, options?: { separator?: string }): string;
+export function carrierSweepWith(keywords?: ModelKeywords, args?: Array<string | { name?: string; text: string }>): { status: number; out: string; err: string };
 export function carrierSweep(args: string[]): { status: number; out: string; err: string };
 export function isNumberText(text: string, separator?: string): boolean;
 export function modelSettings(): ModelSetting[];

@@ -95,7 +95,8 @@ export function calculate(keywords = {}) {
     const args = [...language(keywords),
       ...modelArguments(keywords, settings, files, 'calculate', ['lang'])];
     const value = checked(core.calculate(args));
-    return resultOf(value, { notice: value.notice, overflows: value.overflows });
+    return resultOf(value, { notice: value.notice, overflows: value.overflows,
+      summary: value.summary });
   });
 }
 
@@ -217,6 +218,17 @@ export function writeResultFile(path, table, { separator = '.' } = {}) {
       nodeFs.writeFileSync(path, text);
     }
     return text;
+  });
+}
+
+/** carrier-sweep with the model's keywords and further arguments (a {name, text} among them is
+ *  handed over as a file): {status, out, err}, the texts it prints. */
+export function carrierSweepWith(keywords = {}, args = []) {
+  return withFiles((files) => {
+    const extra = args.map((arg) => (arg && typeof arg === 'object'
+      ? files.path(arg, 'args', 'carrierSweepWith') : String(arg)));
+    return core.runCarrierSweep([...language(keywords),
+      ...modelArguments(keywords, settings, files, 'carrierSweepWith', ['lang']), ...extra]);
   });
 }
 

@@ -119,6 +119,7 @@ val Calculate(const val& arguments) {
     const CalculationResult result = RunCalculation(request, [] {});
     val value = ColumnsValue(SweepColumns(result.model, result.rows));
     value.set("notice", CalculationNotice(result, "."));
+    value.set("summary", result.summary);
     value.set("overflows", static_cast<double>(result.overflowReports));
     return value;
   });
