@@ -3,6 +3,7 @@
 # the German regional setting the decimal-comma tests use. Quiet when everything is present.
 #   bash scripts/setup.sh           what building, running and testing need
 #   bash scripts/setup.sh display   also a virtual X display and the tools to capture it
+#   bash scripts/setup.sh web       only what the web page's build needs (web-test: and its tests)
 set -euo pipefail
 
 packages=(
@@ -26,6 +27,14 @@ packages=(
   python3-pandas                               # a fit's parameters as a DataFrame, tested
   jupyter-nbconvert python3-ipykernel python3-matplotlib  # its example notebook, run as a test
 )
+# The web page and the JavaScript package: the core built with emcc (GSL and yaml-cpp from
+# Debian's source packages), the page bundled with npm; its tests drive Debian's Chromium.
+if [ "${1:-}" = web ] || [ "${1:-}" = web-test ]; then
+  packages=(emscripten cmake ninja-build libtomlplusplus-dev dpkg-dev python3)
+  command -v node >/dev/null || packages+=(nodejs)
+  command -v npm >/dev/null || packages+=(npm)
+  if [ "${1:-}" = web-test ]; then packages+=(chromium); fi
+fi
 if [ "${1:-}" = display ]; then
   packages+=(xvfb xauth imagemagick xdotool)   # screenshots, start-up benchmark
   packages+=(valgrind)                         # the start-up benchmark's instruction counts
@@ -41,7 +50,9 @@ for package in "${packages[@]}"; do
 done
 
 need_locale=false
-if ! locale -a 2>/dev/null | grep -qix 'de_DE.utf8'; then need_locale=true; fi
+if [[ "${1:-}" != web* ]] && ! locale -a 2>/dev/null | grep -qix 'de_DE.utf8'; then
+  need_locale=true
+fi
 
 if [ ${#missing[@]} -eq 0 ] && ! $need_locale; then exit 0; fi
 
@@ -57,6 +68,6 @@ if [ ${#missing[@]} -gt 0 ]; then
   apt-get update -qq
   apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
-if ! locale -a 2>/dev/null | grep -qix 'de_DE.utf8'; then
+if $need_locale; then
   localedef -i de_DE -f UTF-8 de_DE.UTF-8
 fi

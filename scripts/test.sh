@@ -4,7 +4,9 @@
 #   2. g++, Release (-O3), the build packagers make;
 #   then the Python module installed by pip into a venv, as a researcher installs it;
 #   3. clang under AddressSanitizer and UndefinedBehaviorSanitizer, which also replays the
-#      fuzzers' corpora.
+#      fuzzers' corpora;
+#   then the core in WebAssembly: the JavaScript package against carrier-sweep (Node) and the
+#   web page in Debian's Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -47,3 +49,11 @@ CC=clang CXX=clang++ cmake -S . -B build-sanitize "${strict[@]}" -DCMAKE_BUILD_T
 cmake --build build-sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-sanitize -j "$jobs" --output-on-failure
+
+echo "== the web page and the JavaScript package (WebAssembly; Node, Chromium)"
+bash scripts/setup.sh web-test
+CARRIER_WEB_STRICT=1 bash scripts/web.sh build >/dev/null
+export CARRIER_SWEEP=$PWD/build/cli/carrier-sweep NUMBER_TEXT_CASES=$PWD/build/tests/number_text_cases
+export CARRIER_WEB_BUILD=$PWD/build-web/web CARRIER_SHOTS=$PWD/build-web/shots
+node --test web/tests/package.test.mjs
+node --test web/tests/page.test.mjs

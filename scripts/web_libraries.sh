@@ -16,10 +16,28 @@ if [ ! -d "$EM_CACHE" ]; then
 fi
 
 jobs=$(nproc)
+# apt-get source needs the source lists, which a fresh Debian leaves out: they are added once.
+enable_source_lists() {
+  if grep -rqsE '^(Types:.*deb-src|deb-src )' /etc/apt/sources.list /etc/apt/sources.list.d/; then
+    return
+  fi
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "apt-get source needs a deb-src line: run this once as root" >&2
+    exit 1
+  fi
+  for file in /etc/apt/sources.list.d/*.sources; do
+    [ -f "$file" ] && sed -i 's/^Types: deb$/Types: deb deb-src/' "$file"
+  done
+  if [ -f /etc/apt/sources.list ] && grep -q '^deb ' /etc/apt/sources.list; then
+    sed -n 's/^deb /deb-src /p' /etc/apt/sources.list >> /etc/apt/sources.list
+  fi
+  apt-get update -qq
+}
 source_of() {  # unpacks Debian's source package $1 once, prints its folder
   local folder
   folder=$(find "$cache/sources" -maxdepth 1 -type d -name "$1-*" | head -n 1)
   if [ -z "$folder" ]; then
+    enable_source_lists
     (cd "$cache/sources" && apt-get source -qq "$1" >/dev/null 2>&1)
     folder=$(find "$cache/sources" -maxdepth 1 -type d -name "$1-*" | head -n 1)
   fi
@@ -50,5 +68,9 @@ if [ ! -f "$prefix/lib/libyaml-cpp.a" ]; then
     -DYAML_BUILD_SHARED_LIBS=OFF -DCMAKE_INSTALL_PREFIX="$prefix" >/dev/null
   cmake --build "$cache/yaml-build" -j "$jobs" >/dev/null
   cmake --install "$cache/yaml-build" >/dev/null
+fi
+# toml++ is used as it is: its headers beside the libraries, where emcc looks.
+if [ ! -d "$prefix/include/toml++" ]; then
+  cp -r /usr/include/toml++ "$prefix/include/"
 fi
 echo "$prefix"

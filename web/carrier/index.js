@@ -6,7 +6,8 @@ import createCarrierCore from './dist/carrier_core.js';
 import { keywordNumbers, keywordText, modelArguments } from './keywords.js';
 
 const inNode = typeof process === 'object' && typeof process.versions?.node === 'string';
-const nodeFs = inNode ? await import('node:fs') : null;
+// Named so that a bundler for the browser leaves it alone: only Node takes this branch.
+const nodeFs = inNode ? await import(/* @vite-ignore */ `${'node:'}fs`) : null;
 
 async function loadCore() {
   const wasm = new URL('./dist/carrier_core.wasm', import.meta.url);

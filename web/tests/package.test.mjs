@@ -13,6 +13,9 @@ import { fileURLToPath } from 'node:url';
 
 import * as carrier from '../carrier/index.js';
 
+// Every test ends within its time, also when a browser or the core hangs.
+const TIMED = { timeout: 120_000 };
+
 const root = fileURLToPath(new URL('../..', import.meta.url));
 const sweepPath = process.env.CARRIER_SWEEP ?? join(root, 'build/cli/carrier-sweep');
 const casesPath = process.env.NUMBER_TEXT_CASES ?? join(root, 'build/tests/number_text_cases');
@@ -66,7 +69,7 @@ const MODELS = [
 ];
 
 for (const model of MODELS) {
-  test(`calculate: ${model.name} as carrier-sweep's CSV`, () => {
+  test(`calculate: ${model.name} as carrier-sweep's CSV`, TIMED, () => {
     let args = model.args;
     let folder;
     if (model.list) {
@@ -89,14 +92,14 @@ for (const model of MODELS) {
   });
 }
 
-test('the default table is carrier-sweep\'s, byte for byte', () => {
+test('the default table is carrier-sweep\'s, byte for byte', TIMED, () => {
   const run = carrier.carrierSweep([]);
   assert.equal(run.status, 0);
   assert.equal(createHash('md5').update(run.out).digest('hex'), '60f56f1479474f29b10040baa6108a06');
   assert.equal(run.out, sweep());
 });
 
-test('the number texts are the native build\'s on the project\'s cases', async () => {
+test('the number texts are the native build\'s on the project\'s cases', TIMED, async () => {
   const inputs = readFileSync(new URL('./number_text_inputs.txt', import.meta.url), 'utf8');
   const native = execFileSync(casesPath, { input: inputs, encoding: 'utf8' });
   const { default: createNumberTexts } = await import(join(webBuild, 'number_texts.js'));
@@ -106,7 +109,7 @@ test('the number texts are the native build\'s on the project\'s cases', async (
   assert.ok(ours.length > 700);
 });
 
-test('a fit of the Hall example as carrier-sweep\'s', () => {
+test('a fit of the Hall example as carrier-sweep\'s', TIMED, () => {
   const model = ['--material', 'Ge', '--statistics', 'fermi-dirac', '--dEA1', '11', '--NA1', '3e15',
     '--gA', '4', '--dED1', '12', '--ND1', '5e13', '--gD', '2'];
   const report = JSON.parse(sweep(...model, '--mobility-ratio', '1.5', '--data',
@@ -133,14 +136,14 @@ test('a fit of the Hall example as carrier-sweep\'s', () => {
   }
 });
 
-test('a scan as carrier-sweep\'s, over a range and over values', () => {
+test('a scan as carrier-sweep\'s, over a range and over values', TIMED, () => {
   const expected = csvColumns(sweep('--scan', 'ND1=log:1e14:1e18:9', '--temperature', '77', '--format', 'csv'));
   assertColumnsEqual(carrier.scan('ND1', 'log:1e14:1e18:9', { temperature: 77 }), expected, 0, 'range');
   const values = carrier.scan('ND1', expected.ND1_cm3, { temperature: 77 });
   assertColumnsEqual(values, expected, 0, 'values');
 });
 
-test('result files as the window writes and reads them', () => {
+test('result files as the window writes and reads them', TIMED, () => {
   const folder = mkdtempSync(join(tmpdir(), 'carrier-'));
   try {
     const saved = join(folder, 'native.txt');
@@ -158,7 +161,7 @@ test('result files as the window writes and reads them', () => {
   }
 });
 
-test('refusals: the core\'s message as an Error, a wrong keyword as a TypeError', () => {
+test('refusals: the core\'s message as an Error, a wrong keyword as a TypeError', TIMED, () => {
   const native = (() => {
     try {
       sweep('--ND1', 'abc');
@@ -177,7 +180,7 @@ test('refusals: the core\'s message as an Error, a wrong keyword as a TypeError'
   assert.equal(carrier.calculate().T_K.length, 100);
 });
 
-test('the distribution and the materials', () => {
+test('the distribution and the materials', TIMED, () => {
   const d = carrier.distribution({ material: 'Si', temperature: 300, points: 50 });
   assert.equal(d.electron_energy_eV.length, 50);
   assert.ok(Math.abs(d.n_integral_cm3 - d.n_cm3) <= 1e-3 * d.n_cm3);

@@ -1,5 +1,6 @@
 // The model and the chart in the page's address (after #), so that a link opens them again: the
-// four inputs as typed, each model setting by its keyword, the chart's kind and axes.
+// four inputs as typed, each model setting by its keyword, and the chart as chart (its kind),
+// axis (inverse or T), log (1 or 0), at (the slider's temperature) and lang.
 
 export function stateToHash(state) {
   const parameters = new URLSearchParams();

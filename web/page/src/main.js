@@ -132,7 +132,7 @@ function keepCurves() {
 // The model and the chart in the address, for a link that opens them.
 function writeLink() {
   const state = { ...inputs(), ...keywordsInLink(page.form), chart: $('ChartKind').value,
-    x: $('ChartX').value, log: $('ChartLogY').checked ? 1 : 0, T: $('ChartTemperature').value,
+    axis: $('ChartX').value, log: $('ChartLogY').checked ? 1 : 0, at: $('ChartTemperature').value,
     lang: language() };
   history.replaceState(null, '', stateToHash(state));
 }
@@ -145,9 +145,9 @@ function readLink() {
   }
   page.form.setKeywords(state);
   if (CHART_KINDS.includes(state.chart)) $('ChartKind').value = state.chart;
-  if (state.x === 'T' || state.x === 'inverse') $('ChartX').value = state.x;
+  if (state.axis === 'T' || state.axis === 'inverse') $('ChartX').value = state.axis;
   if (state.log !== undefined) $('ChartLogY').checked = state.log === '1';
-  if (state.T !== undefined) $('ChartTemperature').value = state.T;
+  if (state.at !== undefined) $('ChartTemperature').value = state.at;
   return true;
 }
 
@@ -202,6 +202,20 @@ function showFit() {
   $('FitResult').replaceChildren(table, notes);
 }
 
+// The fit's own settings (beside the model's), by the package's keywords and carrier-sweep's
+// options.
+const FIT_OPTIONS = { mobility_ratio: '--mobility-ratio', hall_factor: '--hall-factor', start: '--fit-start' };
+const FIT_FIELDS = { mobility_ratio: 'FitMobilityRatio', hall_factor: 'FitHallFactor', start: 'FitStart' };
+
+function fitSettings() {
+  const settings = {};
+  for (const [keyword, id] of Object.entries(FIT_FIELDS)) {
+    const value = $(id).value.trim();
+    if (value !== '') settings[keyword] = value;
+  }
+  return settings;
+}
+
 async function runFit() {
   if (!page.dataFile) {
     showError(word('dropHere'));
@@ -212,10 +226,12 @@ async function runFit() {
   try {
     const given = keywords();
     const params = $('FitParams').value;
-    const text = carrier.carrierSweepWith(given, ['--data', page.dataFile, '--fit-params', params]);
+    const settings = fitSettings();
+    const text = carrier.carrierSweepWith(given, ['--data', page.dataFile, '--fit-params', params,
+      ...Object.entries(settings).flatMap(([keyword, value]) => [FIT_OPTIONS[keyword], value])]);
     if (text.status !== 0) throw new Error(refusal(text.err));
     page.fitReport = text.out;
-    page.fit = carrier.fitDataFile(page.dataFile, params, given);
+    page.fit = carrier.fitDataFile(page.dataFile, params, { ...given, ...settings });
     showFit();
     $('ChartKind').value = 'fit';
     $('ChartLogY').checked = true;
