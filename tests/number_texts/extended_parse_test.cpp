@@ -55,11 +55,14 @@ TEST(ExtendedParse, RandomTextsAreTheLibrarys) {
   for (int i = 0; i < 20000; ++i) {
     std::string text;
     const int count = digitCount(random);
-    for (int d = 0; d < count; ++d) text.push_back(static_cast<char>('0' + digit(random)));
     const int at = point(random);
-    if (at < count) text.insert(static_cast<std::size_t>(at), ".");
+    for (int d = 0; d < count; ++d) {
+      if (d == at) text.push_back('.');
+      text.push_back(static_cast<char>('0' + digit(random)));
+    }
     const int power = i % 4 == 0 ? exponent(random) : smallExponent(random);
-    text += "e" + std::to_string(power);
+    text.push_back('e');
+    text.append(std::to_string(power));
     ExpectSameBits(text);
   }
 }
