@@ -210,4 +210,9 @@ sleep 0.5
 import -window "$box" docs/english-error-box.png
 kill "$program"
 wait "$program" 2>/dev/null || true
+
+# The web page in Chromium: after 計算開始 with the carriers' chart, and after a fit.
+bash scripts/setup.sh web-test
+bash scripts/web.sh build >/dev/null
+node web/tests/page_picture.mjs docs/web-page.png docs/web-page-fit.png
 ls docs/*.png

@@ -22,21 +22,23 @@ namespace {
 
 std::string LineOf(const std::string& input) {
   std::string line = input;
+  const auto field = [&line](const std::string& text) { line.append(1, '\t').append(text); };
   try {
     const long double value = ParseNumber(input, ".");
     const double narrowed = ParseDouble(input, ".");
     for (NumberPattern pattern : {NumberPattern::Whole, NumberPattern::FiveDecimals,
                                   NumberPattern::Scientific, NumberPattern::UpToThreeDecimals}) {
-      line += "\t" + FormatNumber(pattern, value, ".");
-      line += "\t" + FormatNumber(pattern, narrowed, ".");
+      field(FormatNumber(pattern, value, "."));
+      field(FormatNumber(pattern, narrowed, "."));
     }
     char exact[64];
     std::snprintf(exact, sizeof exact, "%.25Le", value);  // exact for every extended value
-    line += std::string("\t") + exact;
-    line += "\t" + ShortestText(narrowed) + "\t" + ResultFileNumber(narrowed) + "\t" +
-            SignificantText(narrowed, 6, ",");
-  } catch (const Exception& error) {
-    line += "\terror";
+    field(exact);
+    field(ShortestText(narrowed));
+    field(ResultFileNumber(narrowed));
+    field(SignificantText(narrowed, 6, ","));
+  } catch (const Exception&) {
+    field("error");
   }
   return line;
 }

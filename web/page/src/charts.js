@@ -87,6 +87,26 @@ export function chartOf(kind, result, options, extra) {
   }
 }
 
+// A logarithmic axis over at most this many decades below the largest value, so that densities
+// that fall to 1e-260 at the lowest temperatures leave the rest readable (the read-out still
+// gives every value).
+const MOST_DECADES = 30;
+
+function logRange(traces) {
+  let top = -Infinity;
+  let bottom = Infinity;
+  for (const trace of traces) {
+    for (const y of trace.y) {
+      if (y > 0 && Number.isFinite(y)) {
+        top = Math.max(top, Math.log10(y));
+        bottom = Math.min(bottom, Math.log10(y));
+      }
+    }
+  }
+  if (!Number.isFinite(top) || top - bottom <= MOST_DECADES) return undefined;
+  return [top - MOST_DECADES, top + 0.5];
+}
+
 export function draw(element, chart, options, kept) {
   const traces = [...kept.flatMap((curves) => curves.traces.map((trace) => ({
     ...trace, name: `${trace.name} (${curves.label})`, line: { ...trace.line, dash: 'dot', width: 1.5 },
@@ -95,7 +115,7 @@ export function draw(element, chart, options, kept) {
     margin: { l: 70, r: 20, t: 20, b: 60 },
     xaxis: { title: { text: chart.x }, type: chart.logX ? 'log' : 'linear', exponentformat: 'power', zeroline: false },
     yaxis: { title: { text: chart.y }, type: options.logY ? 'log' : 'linear',
-      exponentformat: 'power' },
+      exponentformat: 'power', range: options.logY ? logRange(traces) : undefined },
     hovermode: 'closest', legend: { orientation: 'h', y: -0.18 },
     annotations: chart.note ? [{ text: chart.note, showarrow: false, xref: 'paper', yref: 'paper', x: 0.5, y: 0.5 }] : [],
     font: { family: 'IPAPGothic, "Noto Sans CJK JP", sans-serif', size: 13 },
