@@ -197,6 +197,24 @@ test('a link opens its model and chart', TIMED, async () => {
   await context.close();
 });
 
+test('once loaded, the page works offline', TIMED, async () => {
+  const { page, context } = await openPage();
+  await page.waitForFunction(async () => {
+    const names = await caches.keys();
+    for (const name of names) {
+      const keys = await (await caches.open(name)).keys();
+      if (keys.some((request) => request.url.endsWith('.wasm'))) return true;
+    }
+    return false;
+  });
+  await context.setOffline(true);
+  await page.reload();
+  await page.waitForSelector('body[data-ready="true"]');
+  await page.click('#Button1');
+  assert.equal(await gridText(page), sweep());
+  await context.close();
+});
+
 test('nothing was asked of any host but the page\'s own', TIMED, () => {
   assert.deepEqual(foreign, []);
   assert.ok(server.requests.some((url) => url.endsWith('.wasm')));

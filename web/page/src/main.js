@@ -363,6 +363,14 @@ function setUp() {
 
 setUp();
 
+// Offline once loaded: the service worker keeps the page and every file it loaded.
 if ('serviceWorker' in navigator && location.protocol.startsWith('http')) {
-  navigator.serviceWorker.register(new URL('./sw.js', document.baseURI)).catch(() => {});
+  navigator.serviceWorker.register(new URL('./sw.js', document.baseURI))
+    .then(() => navigator.serviceWorker.ready)
+    .then((registration) => {
+      const files = [location.href.split('#')[0], ...performance.getEntriesByType('resource')
+        .map((entry) => entry.name).filter((url) => new URL(url).origin === location.origin)];
+      registration.active?.postMessage({ keep: files });
+    })
+    .catch(() => {});
 }
