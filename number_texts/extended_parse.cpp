@@ -51,10 +51,45 @@ class BigInteger {
 
   // Whether any bit below `index` is set.
   bool AnyBitBelow(long index) const {
-    for (long i = 0; i < index; ++i) {
+    const auto whole = static_cast<std::size_t>(std::max(index, 0L) / 32);
+    for (std::size_t limb = 0; limb < std::min(whole, limbs_.size()); ++limb) {
+      if (limbs_[limb] != 0) return true;
+    }
+    for (long i = static_cast<long>(whole) * 32; i < index; ++i) {
       if (Bit(i)) return true;
     }
     return false;
+  }
+
+  // This integer times 2^count.
+  BigInteger ShiftedLeft(long count) const {
+    BigInteger shifted;
+    shifted.limbs_.assign(static_cast<std::size_t>(count / 32), 0);
+    const int shift = static_cast<int>(count % 32);
+    std::uint32_t carry = 0;
+    for (std::uint32_t limb : limbs_) {
+      shifted.limbs_.push_back(shift == 0 ? limb : (limb << shift) | carry);
+      carry = shift == 0 ? 0 : limb >> (32 - shift);
+    }
+    if (carry != 0) shifted.limbs_.push_back(carry);
+    if (limbs_.empty()) shifted.limbs_.clear();
+    return shifted;
+  }
+
+  // The integer's bits from `from` up (from >= 0): this integer divided by 2^from.
+  BigInteger BitsAbove(long from) const {
+    BigInteger high;
+    const auto skip = static_cast<std::size_t>(from / 32);
+    const int shift = static_cast<int>(from % 32);
+    for (std::size_t limb = skip; limb < limbs_.size(); ++limb) {
+      std::uint64_t part = limbs_[limb] >> shift;
+      if (shift != 0 && limb + 1 < limbs_.size()) {
+        part |= static_cast<std::uint64_t>(limbs_[limb + 1]) << (32 - shift);
+      }
+      high.limbs_.push_back(static_cast<std::uint32_t>(part));
+    }
+    while (!high.limbs_.empty() && high.limbs_.back() == 0) high.limbs_.pop_back();
+    return high;
   }
 
   // Bits [from, from + count) as an integer, count <= 128.
@@ -188,12 +223,16 @@ long double ExtendedFromDecimal(std::string_view text) {
   BigInteger divisor(1);
   divisor.MultiplyByPowerOfTen(-power);
   const long scale = std::max(0L, kTopBits + divisor.BitLength() - digitBits);
-  // The numerator digits * 2^scale, its bits fed in one at a time from the top.
+  // The numerator digits * 2^scale, its bits fed in one at a time from the top, the first ones
+  // (fewer bits than the divisor's, so no quotient bit yet) all at once.
   const long numeratorBits = digitBits + scale;
-  BigInteger remainder;
+  const long start = numeratorBits - (divisor.BitLength() - 1);  // the first bit fed singly, + 1
+  // Where the digits all lie in that first part, it ends in scale - start zeros.
+  BigInteger remainder =
+      start >= scale ? digits.BitsAbove(start - scale) : digits.ShiftedLeft(scale - start);
   Bits128 quotient = 0;
   int quotientBits = 0;
-  for (long bit = numeratorBits - 1; bit >= 0; --bit) {
+  for (long bit = start - 1; bit >= 0; --bit) {
     const bool next = bit >= scale && digits.Bit(bit - scale);
     remainder.ShiftLeftOne(next);
     const bool fits = remainder >= divisor;
