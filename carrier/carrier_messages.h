@@ -163,6 +163,7 @@
     "charges cancel to within the rounding of their totals): EF, n and p there are not accurate.")                                     \
   X(kSpeciesExcitedState, "%1 の励起状態は縮退度と (meV の) エネルギーとも 0 以上です: %2, %3",                                        \
     "%1: the excited state's degeneracy and energy (meV) are 0 or more: %2, %3")                                                       \
+  X(kOverflowCount, " (%1 回)", " (%1 times)")                                                                                        \
   X(kScreeningNotValid, "準位の濃度依存の係数 (meV·cm) は 0 以上の有限の値です: %1",                                                   \
     "The coefficient of a doping-dependent level (meV cm) is finite and 0 or more: %1")
 

@@ -9,6 +9,7 @@
 #include "cli/progress_line.h"
 #include "cli/sweep_command.h"
 #include "cli/sweep_messages.h"
+#include "fit/fit_messages.h"
 #include "fit/parameter_fit.h"
 #include "number_texts/number_format.h"
 #include "outputs/model_output.h"

@@ -11,6 +11,7 @@
 #include "cli/hall_analysis_command.h"
 #include "cli/resistivity_command.h"
 #include "cli/scan_command.h"
+#include "carrier/carrier_messages.h"
 #include "cli/sweep_messages.h"
 #include "cli/sweep_options.h"
 #include "number_texts/number_format.h"
@@ -22,19 +23,6 @@
 #include "texts/request_texts.h"
 #include "texts/table_calculation.h"
 
-// The table as it stands, for --open: the heading row and the data rows, tab-separated.
-std::string ResultsTableText(const ResultsTable& table) {
-  std::string text;
-  text.reserve(static_cast<std::size_t>(ResultsTable::kRowCount) * 48);
-  for (int row = 0; row < ResultsTable::kRowCount; ++row) {
-    for (int column = 0; column < ResultsTable::kColumnCount; ++column) {
-      if (column > 0) text += '\t';
-      text += table.GetCellText(column, row);
-    }
-    text += '\n';
-  }
-  return text;
-}
 
 namespace {
 

@@ -18,9 +18,6 @@ inline constexpr int kExitSuccess = 0;
 inline constexpr int kExitFailure = 1;  // the calculation ended with an error, or output failed
 inline constexpr int kExitUsage = 2;
 
-// Rows 0 to 100 of the table, a line each, the four cells separated by tabs.
-std::string ResultsTableText(const ResultsTable& table);
-
 // carrier-sweep: computes the table from the input texts (or loads a result file), optionally
 // saves it, and prints it to `out`. Overflow
 // reports and errors go to `err`, errors as the error box words them.

@@ -92,10 +92,8 @@
     "--open は計算の入力 (--dED1, --ND1, --dEA1, --NA1 とモデルの指定) と同時に使えません",                               \
     "--open does not go with the inputs of a calculation (--dED1, --ND1, --dEA1, --NA1 and the "                          \
     "model)")                                                                                                             \
-  X(kFitNotConverging, "当てはめが収束しません: %1", "The fit does not converge: %1")                                     \
   X(kFitProgress, "当てはめています: モデルを %1 回計算、%2 秒",                                                          \
     "Fitting: the model computed %1 times, %2 s")                                                                         \
-  X(kFitLastValues, "最後に達した値:", "The last values reached:")                                                        \
   X(kCannotPrintFit, "carrier-sweep: 当てはめの結果を出力できませんでした",                                               \
     "carrier-sweep: the fit's results could not be printed")                                                              \
   X(kCannotPrintScan, "carrier-sweep: 走査の結果を出力できませんでした",                                                  \
@@ -106,7 +104,6 @@
     "carrier-sweep: the version could not be printed")                                                                    \
   X(kCannotPrintMaterials, "carrier-sweep: 材料の一覧を出力できませんでした",                                             \
     "carrier-sweep: the materials could not be printed")                                                                  \
-  X(kOverflowCount, " (%1 回)", " (%1 times)")                                                                            \
   X(kCannotPrintTable, "carrier-sweep: 表を出力できませんでした",                                                         \
     "carrier-sweep: the table could not be printed")
 

@@ -136,7 +136,9 @@
   X(kFitErrorsScaled, "sigma_rel がないため、標準誤差は √(χ²/自由度) = %1 倍してあります",                                           \
     "No sigma_rel given: the standard errors are scaled by sqrt(chi2/dof) = %1")                                                     \
   X(kFitNotDetermined, "決まりません", "not determined")                                                                             \
-  X(kFitDegreesOfFreedom, "自由度", "degrees of freedom")
+  X(kFitDegreesOfFreedom, "自由度", "degrees of freedom")                                                                             \
+  X(kFitNotConverging, "当てはめが収束しません: %1", "The fit does not converge: %1")                                                 \
+  X(kFitLastValues, "最後に達した値:", "The last values reached:")
 
 #define CARRIER_DEFINE_MESSAGE(name, japanese, english) \
   inline constexpr MessageKind name{japanese, english};

@@ -59,3 +59,16 @@ double ReadCellNumber(const ResultsTable& table, int column, int row) {
 NumberPattern TemperaturePattern(bool everyTemperatureWhole) {
   return everyTemperatureWhole ? NumberPattern::Whole : NumberPattern::UpToThreeDecimals;
 }
+
+std::string ResultsTableText(const ResultsTable& table) {
+  std::string text;
+  text.reserve(static_cast<std::size_t>(ResultsTable::kRowCount) * 48);
+  for (int row = 0; row < ResultsTable::kRowCount; ++row) {
+    for (int column = 0; column < ResultsTable::kColumnCount; ++column) {
+      if (column > 0) text += '\t';
+      text += table.GetCellText(column, row);
+    }
+    text += '\n';
+  }
+  return text;
+}

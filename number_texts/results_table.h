@@ -51,6 +51,9 @@ class ResultsTable {
 // Writes the heading row: "T[K]", "EF(T)[eV]", "n(T)", "p(T)".
 void WriteHeadingRow(ResultsTable& table);
 
+// Rows 0 to 100 of the table, a line each, the four cells separated by tabs.
+std::string ResultsTableText(const ResultsTable& table);
+
 // The number of a data cell: the one kept beside its text, else its text read with the table's
 // separator (EConvertError, EOverflow).
 double ReadCellNumber(const ResultsTable& table, int column, int row);

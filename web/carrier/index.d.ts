@@ -141,9 +141,13 @@ export function fit(temperatures: ArrayLike<number>, values: ArrayLike<number>,
                     params: string | string[], keywords?: FitKeywords): FitResult;
 export function fitDataFile(file: FileInput, params: string | string[], keywords?: FitKeywords): FitResult;
 export function materials(keywords?: Pick<ModelKeywords, 'materials' | 'lang'>): MaterialEntry[];
-export function readResultFile(file: FileInput, options?: { separator?: string }): Columns & { readonly notice: string };
+export function readResultFile(file: FileInput, options?: { separator?: string }):
+  Columns & { readonly notice: string; /** the table's texts as the window shows them */ readonly tableText: string };
 export function writeResultFile(path: string | null, table: Columns, options?: { separator?: string }): string;
-export function carrierSweepWith(keywords?: ModelKeywords, args?: Array<string | { name?: string; text: string }>): { status: number; out: string; err: string };
-export function carrierSweep(args: string[]): { status: number; out: string; err: string };
+export function sweepText(keywords?: ModelKeywords, options?: { format?: 'table' | 'csv' | 'json' }):
+  { text: string; notice: string; overflowNotice: string };
+export function fitReport(file: FileInput, params: string | string[], keywords?: FitKeywords,
+                          options?: { format?: 'table' | 'csv' | 'json' }):
+  { text: string; warnings: string[]; notices: string[] };
 export function isNumberText(text: string, separator?: string): boolean;
 export function modelSettings(): ModelSetting[];

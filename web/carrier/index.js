@@ -137,7 +137,7 @@ const QUANTITY_COLUMNS = { n: 'n_cm3', p: 'p_cm3', RH: 'RH_cm3C' };
 
 function fitArguments(params, keywords, files, call) {
   const names = Array.isArray(params) ? params.join(',') : keywordText(params, 'params', call);
-  const args = [...language(keywords), '--fit-params', names, '--format', 'json'];
+  const args = [...language(keywords), '--fit-params', names];
   for (const [name, option] of Object.entries(FIT_OPTIONS)) {
     if (keywords[name] !== undefined) args.push(option, keywordText(keywords[name], name, call));
   }
@@ -155,9 +155,8 @@ function fitResultOf(out) {
 }
 
 function runFit(args) {
-  const run = core.runCarrierSweep(args);
-  if (run.status !== 0) throw new Error(run.err.trim().split('\n')[0].replace(/^carrier-sweep: /, ''));
-  return fitResultOf(run.out);
+  const run = checked(core.fitText(args, 'json'));
+  return fitResultOf(run.text);
 }
 
 /** Fits the model's parameters `params` ("NA1,ND1,b" or an array) to measured points: n, p or
@@ -203,7 +202,8 @@ export function readResultFile(file, { separator = '.' } = {}) {
   return withFiles((files) => {
     const path = files.path(file, 'file', 'readResultFile');
     const value = checked(core.readResultFile(path, separator));
-    return resultOf(value, { notice: value.notice });
+    const table = checked(core.openTableText(path, separator));
+    return resultOf(value, { notice: value.notice, tableText: table.text });
   });
 }
 
@@ -222,21 +222,26 @@ export function writeResultFile(path, table, { separator = '.' } = {}) {
   });
 }
 
-/** carrier-sweep with the model's keywords and further arguments (a {name, text} among them is
- *  handed over as a file): {status, out, err}, the texts it prints. */
-export function carrierSweepWith(keywords = {}, args = []) {
+/** The sweep as carrier-sweep prints it in one of its formats: "table" (the window's table,
+ *  its heading row and 100 rows of texts), "csv" or "json"; with the calculation's notices and
+ *  the notice of the fixed model's overflows with their count ("" for none). */
+export function sweepText(keywords = {}, { format = 'table' } = {}) {
   return withFiles((files) => {
-    const extra = args.map((arg) => (arg && typeof arg === 'object'
-      ? files.path(arg, 'args', 'carrierSweepWith') : String(arg)));
-    return core.runCarrierSweep([...language(keywords),
-      ...modelArguments(keywords, settings, files, 'carrierSweepWith', ['lang']), ...extra]);
+    const args = [...language(keywords), ...modelArguments(keywords, settings, files, 'sweepText',
+      ['lang'])];
+    const { text, notice, overflowNotice } = checked(core.sweepText(args, format));
+    return { text, notice, overflowNotice };
   });
 }
 
-/** carrier-sweep itself: its arguments in, {status, out, err} out. */
-export function carrierSweep(args) {
-  if (!Array.isArray(args)) throw new TypeError('carrierSweep(): args takes an array of texts');
-  return core.runCarrierSweep(args.map(String));
+/** A fit's report as carrier-sweep prints it ("table", "csv" or "json"), with its warnings. */
+export function fitReport(file, params, keywords = {}, { format = 'table' } = {}) {
+  return withFiles((files) => {
+    const data = files.path(file, 'file', 'fitReport');
+    const args = ['--data', data, ...fitArguments(params, keywords, files, 'fitReport')];
+    const { text, warnings, notices } = checked(core.fitText(args, format));
+    return { text, warnings, notices };
+  });
 }
 
 /** Whether a text reads as a number as the input boxes read it. */

@@ -1,7 +1,8 @@
-// The core's calls as the JavaScript package and the web page make them. Each takes
-// carrier-sweep's arguments for the model (the package makes them from its keywords) and hands
-// back plain JavaScript values: columns of numbers keyed as the CSV names them, or the text the
-// command prints; a refused value comes back as {error} in the core's words.
+// The core's calls as the JavaScript package and the web page make them. Each takes the model's
+// settings as options (--material Si, as carrier-sweep and carrier --plot read them; the package
+// makes them from its keywords), read by the settings' own tables, and hands back plain
+// JavaScript values: columns of numbers keyed as the CSV names them, or the texts of the output
+// formats; a refused value comes back as {error} in the core's words.
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -10,12 +11,13 @@
 #include <exception>
 #include <limits>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "base/error_text.h"
 #include "base/exceptions.h"
+#include "carrier/bounded_exp.h"
+#include "carrier/carrier_messages.h"
 #include "carrier/carrier_model.h"
 #include "carrier/energy_distribution.h"
 #include "carrier/gsl_error_handler.h"
@@ -23,16 +25,20 @@
 #include "carrier/material_catalog.h"
 #include "carrier/material_file.h"
 #include "carrier/model_scan.h"
-#include "cli/sweep_command.h"
-#include "cli/sweep_options.h"
+#include "fit/fit_messages.h"
+#include "fit/parameter_fit.h"
+#include "number_texts/number_format.h"
 #include "number_texts/number_parse.h"
 #include "number_texts/result_file.h"
 #include "number_texts/results_table.h"
+#include "outputs/output_formats.h"
 #include "outputs/result_columns.h"
 #include "settings/calculation_options.h"
+#include "settings/fit_options.h"
+#include "settings/fit_request.h"
 #include "settings/language_option.h"
-#include "settings/settings_messages.h"
 #include "settings/material_list.h"
+#include "settings/settings_messages.h"
 #include "texts/model_settings.h"
 #include "texts/request_texts.h"
 #include "texts/scan_texts.h"
@@ -68,16 +74,55 @@ val Guarded(Call call) {
   }
 }
 
-// The request carrier-sweep's arguments describe, the language chosen by --lang.
-CalculationRequest RequestOfArguments(const val& arguments) {
+// The options a call reads: the model's (with the four inputs and --separator), a fit's, and
+// --lang, by the settings' own tables.
+struct CallOptions {
+  CalculationOptions calculation;
+  FitOptions fit;
+};
+
+CallOptions ReadOptions(const val& arguments) {
   const std::vector<std::string> list = emscripten::vecFromJSArray<std::string>(arguments);
-  SweepOptions options;
-  const OptionTable table = SweepOptionTable(options);
+  CallOptions options;
+  OptionTable table = CalculationOptionTable(options.calculation);
+  AppendFitOptions(table, options.fit);
+  table.push_back(LanguageOption());
   if (std::string error = ChooseLanguage(table, list); !error.empty()) throw UsageProblem{error};
-  if (std::string error = ParseSweepArguments(table, list, options); !error.empty()) {
+  if (std::string error = ParseCommandLine(table, list); !error.empty()) throw UsageProblem{error};
+  if (std::string error = ModelTextsProblem(options.calculation.model); !error.empty()) {
     throw UsageProblem{error};
   }
-  return ReadCalculationRequest(options.inputs, options.model, options.separator.value_or("."));
+  return options;
+}
+
+std::string SeparatorOf(const CallOptions& options) {
+  return options.calculation.separator.value_or(".");
+}
+
+CalculationRequest RequestOf(const CallOptions& options) {
+  return ReadCalculationRequest(options.calculation.inputs, options.calculation.model,
+                                SeparatorOf(options));
+}
+
+CalculationRequest RequestOfArguments(const val& arguments) { return RequestOf(ReadOptions(arguments)); }
+
+const OutputFormat& FormatNamed(const std::string& name) {
+  const OutputFormat* format = FindOutputFormat(name);
+  if (format == nullptr) throw UsageProblem{"unknown format: " + name};
+  return *format;
+}
+
+// The notice of the fixed model's overflows, with their count, as carrier-sweep gives it; "" for
+// none.
+std::string OverflowNotice(long overflows) {
+  if (overflows == 0) return {};
+  return std::string(kExpOverflowText) + Say(kOverflowCount, {std::to_string(overflows)});
+}
+
+constexpr const char* kTableKeys[ResultsTable::kColumnCount] = {"T_K", "EF_eV", "n_cm3", "p_cm3"};
+
+void CheckSeparator(const std::string& separator) {
+  if (!UsableSeparator(separator)) throw UsageProblem{Say(kUnusableSeparator, {separator})};
 }
 
 val ArrayOf(const std::vector<double>& values) {
@@ -98,17 +143,76 @@ val ColumnsValue(const Columns& columns) {
   return result;
 }
 
-// carrier-sweep with `arguments`; files it names are in the module's own file system.
-val RunCarrierSweep(const val& arguments) {
-  const std::vector<std::string> list = emscripten::vecFromJSArray<std::string>(arguments);
-  std::ostringstream out;
-  std::ostringstream err;
-  const int status = RunSweepCommand(list, RegionalEnvironment{}, out, err);
-  val result = val::object();
-  result.set("status", status);
-  result.set("out", out.str());
-  result.set("err", err.str());
-  return result;
+// The sweep in one of carrier-sweep's output formats (table: the window's texts), with its notices
+// and the notice of the fixed model's overflows.
+val SweepText(const val& arguments, const std::string& formatName) {
+  return Guarded([&] {
+    const CallOptions options = ReadOptions(arguments);
+    const OutputFormat& format = FormatNamed(formatName);
+    const CalculationRequest request = RequestOf(options);
+    long overflows = 0;
+    const CalculationResult result = RunCalculation(request, [&overflows] { ++overflows; });
+    val value = val::object();
+    value.set("text", format.sweep(result, SeparatorOf(options)));
+    value.set("notice", CalculationNotice(result, SeparatorOf(options)));
+    value.set("overflowNotice", OverflowNotice(overflows));
+    return value;
+  });
+}
+
+// A fit of measured data (--data, --fit-params and the fit's settings among the options), its
+// report in one of the output formats, with its warnings and notices; a fit that does not
+// converge is refused with its last values, as carrier-sweep says it.
+val FitText(const val& arguments, const std::string& formatName) {
+  return Guarded([&] {
+    const CallOptions options = ReadOptions(arguments);
+    const OutputFormat& format = FormatNamed(formatName);
+    if (std::string problem = FitOptionsProblem(options.fit); !problem.empty()) {
+      throw UsageProblem{problem};
+    }
+    const std::string separator = SeparatorOf(options);
+    const CarrierModel model = RequestOf(options).model;
+    if (std::string problem = FitParametersProblem(model, options.fit.fitParameters);
+        !problem.empty()) {
+      throw UsageProblem{problem};
+    }
+    FitRequest request = ReadFitRequest(options.calculation, options.fit, separator);
+    val notices = val::array();
+    for (const std::string& notice : UnusedFitOptionNotices(options.fit, request.data)) {
+      notices.call<void>("push", notice);
+    }
+    const bool hall = request.data.Hall();
+    const FitResult result = FitModel(request);
+    if (!result.Converged()) {
+      std::string message = Say(kFitNotConverging, {FitStatusText(result)}) + "\n" + Say(kFitLastValues);
+      for (const FitParameter& p : result.parameters) {
+        message += "\n" + p.name + "\t" + FormatNumber(p.pattern, p.value, separator) + "\t" + p.unit;
+      }
+      throw UsageProblem{message};
+    }
+    val warnings = val::array();
+    for (const std::string& warning : result.warnings) warnings.call<void>("push", warning);
+    val value = val::object();
+    value.set("text", format.fit(result, hall, separator));
+    value.set("warnings", warnings);
+    value.set("notices", notices);
+    return value;
+  });
+}
+
+// A result file's table as the window shows it (its heading row and 100 rows of texts), with what
+// a short file tells.
+val OpenTableText(const std::string& path, const std::string& separator) {
+  return Guarded([&] {
+    CheckSeparator(separator);
+    ResultsTable table;
+    WriteHeadingRow(table);
+    const std::optional<ShortRead> shortRead = OpenResultFile(path, table, separator);
+    val value = val::object();
+    value.set("text", ResultsTableText(table));
+    value.set("notice", shortRead ? ShortReadMessage(path, *shortRead) : std::string());
+    return value;
+  });
 }
 
 // The sweep over the model's temperatures, as columns, with its notices and the count of its
@@ -217,14 +321,8 @@ val ModelSettingList() {
 // sources) in the language `--lang` chooses in `arguments`, and its files' (given by --materials).
 val MaterialList(const val& arguments) {
   return Guarded([&] {
-    const std::vector<std::string> list = emscripten::vecFromJSArray<std::string>(arguments);
-    SweepOptions options;
-    const OptionTable table = SweepOptionTable(options);
-    if (std::string error = ChooseLanguage(table, list); !error.empty()) throw UsageProblem{error};
-    if (std::string error = ParseSweepArguments(table, list, options); !error.empty()) {
-      throw UsageProblem{error};
-    }
-    const MaterialCatalog catalog = LoadMaterialCatalog(options.model.materialFiles);
+    const CallOptions options = ReadOptions(arguments);
+    const MaterialCatalog catalog = LoadMaterialCatalog(options.calculation.model.materialFiles);
     val materials = val::array();
     for (const Material& material : catalog.materials) {
       val entry = val::object();
@@ -247,12 +345,6 @@ val MaterialList(const val& arguments) {
     }
     return materials;
   });
-}
-
-constexpr const char* kTableKeys[ResultsTable::kColumnCount] = {"T_K", "EF_eV", "n_cm3", "p_cm3"};
-
-void CheckSeparator(const std::string& separator) {
-  if (!UsableSeparator(separator)) throw UsageProblem{Say(kUnusableSeparator, {separator})};
 }
 
 // A result file (the window's format) as its four columns, with what a short file tells.
@@ -314,7 +406,9 @@ EMSCRIPTEN_BINDINGS(carrier_core) {
   // The file mask a shell gives a process (the runtime's own masks every permission away, and
   // the files the core writes could not be read back).
   ::umask(022);
-  emscripten::function("runCarrierSweep", &RunCarrierSweep);
+  emscripten::function("sweepText", &SweepText);
+  emscripten::function("fitText", &FitText);
+  emscripten::function("openTableText", &OpenTableText);
   emscripten::function("calculate", &Calculate);
   emscripten::function("scan", &Scan);
   emscripten::function("distribution", &Distribution);

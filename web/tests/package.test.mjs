@@ -4,7 +4,7 @@
 //   CARRIER_WEB_BUILD=build-web/web node --test web/tests
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
+import { execFileSync, spawnSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -84,7 +84,7 @@ for (const model of MODELS) {
       assertColumnsEqual(actual, expected, model.relative, model.name);
       // The table's texts, as the window shows them, are the same characters.
       if (actual.T_K.length === 100) {
-        assert.equal(carrier.carrierSweep([...args, '--format', 'table']).out, sweep(...args));
+        assert.equal(carrier.sweepText(model.keywords).text, sweep(...args));
       }
     } finally {
       if (folder) rmSync(folder, { recursive: true });
@@ -93,10 +93,20 @@ for (const model of MODELS) {
 }
 
 test('the default table is carrier-sweep\'s, byte for byte', TIMED, () => {
-  const run = carrier.carrierSweep([]);
-  assert.equal(run.status, 0);
-  assert.equal(createHash('md5').update(run.out).digest('hex'), '60f56f1479474f29b10040baa6108a06');
-  assert.equal(run.out, sweep());
+  const { text, notice, overflowNotice } = carrier.sweepText();
+  assert.equal(createHash('md5').update(text).digest('hex'), '60f56f1479474f29b10040baa6108a06');
+  assert.equal(text, sweep());
+  assert.equal(notice, '');
+  assert.equal(overflowNotice, '');
+  // The other formats, as carrier-sweep prints them.
+  assert.equal(carrier.sweepText({}, { format: 'json' }).text, sweep('--format', 'json'));
+  // The fixed model's overflows: the table computed, the notice with its count.
+  const overflowing = carrier.sweepText({ dED1: 1e5 });
+  const native = spawnSync(sweepPath, ['--dED1', '1e5', '--quiet-overflow'],
+    { encoding: 'utf8', env: { ...process.env, LANG: 'C' } });
+  assert.equal(overflowing.text, native.stdout);
+  assert.equal(overflowing.overflowNotice, native.stderr.trim());
+  assert.match(overflowing.overflowNotice, /^exp: OVERFLOW error \([0-9]+ 回\)$/);
 });
 
 test('the number texts are the native build\'s on the project\'s cases', TIMED, async () => {
@@ -121,6 +131,9 @@ test('a fit of the Hall example as carrier-sweep\'s', TIMED, () => {
     .filter((line) => /^[0-9]/.test(line)).map((line) => line.split('\t').map(Number));
   const fromArrays = carrier.fit(lines.map((l) => l[0]), lines.map((l) => l[1]), ['NA1', 'ND1', 'b'],
     { ...keywords, quantity: 'RH', sigma_rel: lines.map((l) => l[2]) });
+  const text = carrier.fitReport(join(examples, 'ge_hall.txt'), 'NA1,ND1,b', keywords).text;
+  assert.equal(text, sweep(...model, '--mobility-ratio', '1.5', '--data', join(examples, 'ge_hall.txt'),
+    '--fit-params', 'NA1,ND1,b'));
   for (const fitted of [fromFile, fromArrays]) {
     assert.equal(fitted.converged, true);
     assert.equal(fitted.dof, report.fit.dof);

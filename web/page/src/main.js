@@ -34,11 +34,6 @@ function keywords() {
   return { ...inputs(), ...page.form.keywords(), lang: language() };
 }
 
-// The first line of what carrier-sweep says on refusing, without its name.
-function refusal(err) {
-  return err.trim().split('\n')[0].replace(/^carrier-sweep: /, '');
-}
-
 function markBoxAtFault() {
   for (const id of READING_ORDER) {
     if (!carrier.isNumberText($(id).value)) {
@@ -66,21 +61,21 @@ function setStatus(text) {
 function calculate() {
   clearMarks();
   const given = keywords();
-  const run = carrier.carrierSweepWith(given, ['--quiet-overflow']);
-  if (run.status !== 0) {
-    showError(refusal(run.err), markBoxAtFault());
+  let sweep;
+  try {
+    sweep = carrier.sweepText(given);
+  } catch (error) {
+    showError(error.message, markBoxAtFault());
     return false;
   }
-  showTableText($('StringGrid1'), run.out);
+  showTableText($('StringGrid1'), sweep.text);
   page.result = carrier.calculate(given);
   page.shownColumns = page.result;
   $('ModelLine').textContent = page.result.summary;
-  const overflow = run.err.split('\n').find((line) => line.startsWith('exp: OVERFLOW'));
-  const notices = run.err.split('\n').filter((line) => line && !line.startsWith('exp: OVERFLOW'));
-  setStatus(notices.join(' '));
+  setStatus(sweep.notice);
   writeLink();
   redraw();
-  if (overflow) showError(overflow);
+  if (sweep.overflowNotice) showError(sweep.overflowNotice);
   return true;
 }
 
@@ -202,9 +197,7 @@ function showFit() {
   $('FitResult').replaceChildren(table, notes);
 }
 
-// The fit's own settings (beside the model's), by the package's keywords and carrier-sweep's
-// options.
-const FIT_OPTIONS = { mobility_ratio: '--mobility-ratio', hall_factor: '--hall-factor', start: '--fit-start' };
+// The fit's own settings (beside the model's), by the package's keywords.
 const FIT_FIELDS = { mobility_ratio: 'FitMobilityRatio', hall_factor: 'FitHallFactor', start: 'FitStart' };
 
 function fitSettings() {
@@ -226,12 +219,9 @@ async function runFit() {
   try {
     const given = keywords();
     const params = $('FitParams').value;
-    const settings = fitSettings();
-    const text = carrier.carrierSweepWith(given, ['--data', page.dataFile, '--fit-params', params,
-      ...Object.entries(settings).flatMap(([keyword, value]) => [FIT_OPTIONS[keyword], value])]);
-    if (text.status !== 0) throw new Error(refusal(text.err));
-    page.fitReport = text.out;
-    page.fit = carrier.fitDataFile(page.dataFile, params, { ...given, ...settings });
+    const fitKeywords = { ...given, ...fitSettings() };
+    page.fitReport = carrier.fitReport(page.dataFile, params, fitKeywords).text;
+    page.fit = carrier.fitDataFile(page.dataFile, params, fitKeywords);
     showFit();
     $('ChartKind').value = 'fit';
     $('ChartLogY').checked = true;
@@ -249,24 +239,22 @@ function resultFileText() {
 
 async function openResultFile(file) {
   try {
-    const input = { name: file.name, text: await file.text() };
-    const run = carrier.carrierSweepWith({ lang: language() }, ['--open', input]);
-    if (run.status !== 0) throw new Error(refusal(run.err));
-    showTableText($('StringGrid1'), run.out);
-    page.shownColumns = carrier.readResultFile(input);
-    if (run.err.trim()) setStatus(run.err.trim());
+    const opened = carrier.readResultFile({ name: file.name, text: await file.text() });
+    showTableText($('StringGrid1'), opened.tableText);
+    page.shownColumns = opened;
+    setStatus(opened.notice);
   } catch (error) {
     showError(error.message);
   }
 }
 
 function formatOutput(format) {
-  const run = carrier.carrierSweepWith(keywords(), ['--format', format]);
-  if (run.status !== 0) {
-    showError(refusal(run.err), markBoxAtFault());
+  try {
+    return carrier.sweepText(keywords(), { format }).text;
+  } catch (error) {
+    showError(error.message, markBoxAtFault());
     return null;
   }
-  return run.out;
 }
 
 function setUp() {
