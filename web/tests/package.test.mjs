@@ -6,7 +6,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync, spawnSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -200,4 +200,19 @@ test('the distribution and the materials', TIMED, () => {
   const names = carrier.materials({ lang: 'en' }).map((m) => m.name);
   assert.ok(names.includes('Si') && names.includes('InGaAs'));
   assert.ok(carrier.modelSettings().some((s) => s.keyword === 'donor_screening'));
+});
+
+test('npm install takes the package folder, and the package is imported by its name', TIMED, () => {
+  const project = mkdtempSync(join(tmpdir(), 'carrier-project-'));
+  try {
+    writeFileSync(join(project, 'package.json'), '{"name": "a-course", "private": true, "type": "module"}\n');
+    execFileSync('npm', ['install', '--no-audit', '--no-fund', '--offline', join(root, 'web/carrier')],
+      { cwd: project, stdio: 'ignore' });
+    const n = execFileSync(process.execPath, ['--input-type=module', '-e',
+      "import { calculate } from 'carrier'; console.log(calculate({ ND1: 1e17 }).n_cm3[29]);"],
+    { cwd: project, encoding: 'utf8' });
+    assert.equal(Number(n), carrier.calculate({ ND1: 1e17 }).n_cm3[29]);
+  } finally {
+    rmSync(project, { recursive: true });
+  }
 });
