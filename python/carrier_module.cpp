@@ -7,6 +7,7 @@
 #include <pybind11/stl.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <chrono>
 #include <cmath>
@@ -394,7 +395,6 @@ py::dict Defects(const std::string& path, py::handle temperatures, py::handle qu
   return DictOf(columns);
 }
 
-constexpr const char* kTableKeys[ResultsTable::kColumnCount] = {"T_K", "EF_eV", "n_cm3", "p_cm3"};
 
 // A message of the core in the module's words: carrier-sweep's options ("--material custom
 // needs --Eg0") as the keywords that are the same settings ("material custom needs Eg0").
@@ -456,47 +456,29 @@ py::tuple ReadTable(const std::string& path, const std::string& separator) {
     WriteHeadingRow(table);
     shortRead = OpenResultFile(path, table, separator);
     if (shortRead) notice = ShortReadMessage(path, *shortRead);
-    for (int c = 0; c < ResultsTable::kColumnCount; ++c) {
-      columns.emplace_back(kTableKeys[c], std::vector<double>());
-      for (int r = ResultsTable::kFirstDataRow; r <= ResultsTable::kLastDataRow; ++r) {
-        columns.back().second.push_back(
-            table.GetCellNumber(c, r).value_or(std::numeric_limits<double>::quiet_NaN()));
-      }
-    }
+    columns = TableColumns(table);
   }
   return py::make_tuple(DictOf(columns), notice);
 }
 
 void WriteTable(const std::string& path, py::handle table, const std::string& separator) {
   CheckSeparator(separator, "write_result_file");
-  std::vector<double> columns[ResultsTable::kColumnCount];
-  for (int c = 0; c < ResultsTable::kColumnCount; ++c) {
+  std::array<std::vector<double>, ResultsTable::kColumnCount> columns;
+  for (std::size_t c = 0; c < columns.size(); ++c) {
     py::object column;
     try {
-      column = table[py::str(kTableKeys[c])];
+      column = table[py::str(kTableColumnKeys[c])];
     } catch (const py::error_already_set&) {
       throw py::type_error(std::string("write_result_file(): the table has no column ") +
-                           kTableKeys[c]);
+                           kTableColumnKeys[c]);
     }
-    columns[c] = KeywordNumbers(column, kTableKeys[c], "write_result_file");
+    columns[c] = KeywordNumbers(column, kTableColumnKeys[c], "write_result_file");
     if (columns[c].size() != columns[0].size()) {
       throw py::value_error("write_result_file(): the columns differ in length");
     }
   }
   py::gil_scoped_release released;
-  CalculationResult result;
-  for (std::size_t r = 0; r < columns[0].size(); ++r) {
-    ModelRow row;
-    row.T = columns[0][r];
-    row.EF = columns[1][r];
-    row.n = columns[2][r];
-    row.p = columns[3][r];
-    result.rows.push_back(row);
-  }
-  ResultsTable resultsTable;
-  WriteHeadingRow(resultsTable);
-  WriteResultIntoTable(result, resultsTable, separator);
-  SaveResultFile(resultsTable, path, separator);
+  SaveTableColumns(columns, path, separator);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <emscripten/val.h>
 #include <sys/stat.h>
 
+#include <array>
 #include <exception>
 #include <limits>
 #include <optional>
@@ -118,8 +119,6 @@ std::string OverflowNotice(long overflows) {
   if (overflows == 0) return {};
   return std::string(kExpOverflowText) + Say(kOverflowCount, {std::to_string(overflows)});
 }
-
-constexpr const char* kTableKeys[ResultsTable::kColumnCount] = {"T_K", "EF_eV", "n_cm3", "p_cm3"};
 
 void CheckSeparator(const std::string& separator) {
   if (!UsableSeparator(separator)) throw UsageProblem{Say(kUnusableSeparator, {separator})};
@@ -354,14 +353,7 @@ val ReadResultColumns(const std::string& path, const std::string& separator) {
     ResultsTable table;
     WriteHeadingRow(table);
     const std::optional<ShortRead> shortRead = OpenResultFile(path, table, separator);
-    Columns columns;
-    for (int c = 0; c < ResultsTable::kColumnCount; ++c) {
-      columns.emplace_back(kTableKeys[c], std::vector<double>());
-      for (int r = ResultsTable::kFirstDataRow; r <= ResultsTable::kLastDataRow; ++r) {
-        columns.back().second.push_back(
-            table.GetCellNumber(c, r).value_or(std::numeric_limits<double>::quiet_NaN()));
-      }
-    }
+    const Columns columns = TableColumns(table);
     val value = ColumnsValue(columns);
     value.set("notice", shortRead ? ShortReadMessage(path, *shortRead) : std::string());
     return value;
@@ -372,30 +364,18 @@ val ReadResultColumns(const std::string& path, const std::string& separator) {
 val WriteResultColumns(const std::string& path, const val& table, const std::string& separator) {
   return Guarded([&] {
     CheckSeparator(separator);
-    std::vector<double> columns[ResultsTable::kColumnCount];
-    for (int c = 0; c < ResultsTable::kColumnCount; ++c) {
-      const val column = table[kTableKeys[c]];
+    std::array<std::vector<double>, ResultsTable::kColumnCount> columns;
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+      const val column = table[kTableColumnKeys[c]];
       if (column.isUndefined() || column.isNull()) {
-        throw UsageProblem{std::string("the table has no column ") + kTableKeys[c]};
+        throw UsageProblem{std::string("the table has no column ") + kTableColumnKeys[c]};
       }
       columns[c] = emscripten::vecFromJSArray<double>(column);
       if (columns[c].size() != columns[0].size()) {
         throw UsageProblem{"the columns differ in length"};
       }
     }
-    CalculationResult result;
-    for (std::size_t r = 0; r < columns[0].size(); ++r) {
-      ModelRow row;
-      row.T = columns[0][r];
-      row.EF = columns[1][r];
-      row.n = columns[2][r];
-      row.p = columns[3][r];
-      result.rows.push_back(row);
-    }
-    ResultsTable resultsTable;
-    WriteHeadingRow(resultsTable);
-    WriteResultIntoTable(result, resultsTable, separator);
-    SaveResultFile(resultsTable, path, separator);
+    SaveTableColumns(columns, path, separator);
     return val::object();
   });
 }
