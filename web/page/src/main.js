@@ -20,6 +20,7 @@ const START_UP = { dED1: '39', ND1: '1e16', dEA1: '45', NA1: '1e10' };
 const page = {
   form: null,
   result: null,        // the last calculation's columns
+  calculated: null,    // and the keywords it was made from
   shownColumns: null,  // what the table shows as numbers (a calculation's or an opened file's)
   kept: [],
   fit: null,
@@ -70,6 +71,7 @@ function calculate() {
   }
   showTableText($('StringGrid1'), sweep.text);
   page.result = carrier.calculate(given);
+  page.calculated = given;
   page.shownColumns = page.result;
   $('ModelLine').textContent = page.result.summary;
   setStatus(sweep.notice);
@@ -97,7 +99,8 @@ function redraw() {
   $('ChartTemperatureText').textContent = `${temperature} K`;
   $('SliderLabel').hidden = !AT_ONE_TEMPERATURE.includes(kind);
   if (!page.result && kind !== 'fit') return;
-  const given = keywords();
+  // The charts show the model of the table, whatever the boxes hold since.
+  const given = page.calculated ?? keywords();
   const extra = { levels: levels(given), fit: page.fit, temperature };
   try {
     if (kind === 'distribution') extra.distribution = carrier.distribution({ ...given, temperature, points: 300 });
