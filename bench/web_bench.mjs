@@ -1,5 +1,6 @@
 // The WebAssembly core beside the native one, in one run on one machine: the default table and a
-// silicon Fermi-Dirac sweep of 1,000 temperatures (the median of many calls, each after warm-up);
+// silicon Fermi-Dirac sweep of 1,000 temperatures (the median of many calls, after a second of
+// warm-up on each side);
 // then the page: the time from opening it on loopback to the first table drawn, and its transfer
 // compressed (gzip -9, as a web server sends it).
 //   node bench/web_bench.mjs        (after bash scripts/web.sh build and a benchmark build)
@@ -30,6 +31,9 @@ function median(values) {
 console.log('calculation                  native µs   WebAssembly µs   ratio (goal <= 2)');
 for (const { name, keywords, args } of CASES) {
   const native = Number(execFileSync(timing, [String(RUNS), ...args], { encoding: 'utf8' }));
+  // V8 compiles the module's functions again, optimized, once they have run a while: the
+  // steady state is timed after a second of calls.
+  for (const start = performance.now(); performance.now() - start < 1000;) carrier.calculate(keywords);
   const times = [];
   for (let run = 0; run <= RUNS; run++) {
     const start = performance.now();
