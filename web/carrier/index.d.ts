@@ -136,14 +136,19 @@ export const version: string;
 export function calculate(keywords?: ModelKeywords): Result;
 export function scan(name: string, values: string | ArrayLike<number>,
                      keywords?: ModelKeywords & { temperature?: Figure }): Columns;
+/** As Python's scan(name, values, temperature, **model). */
+export function scan(name: string, values: string | ArrayLike<number>, temperature: Figure,
+                     model?: ModelKeywords): Columns;
 export function distribution(keywords?: ModelKeywords & { temperature?: Figure; points?: number }): Distribution;
+/** As Python's distribution(temperature, points, **model). */
+export function distribution(temperature: Figure, points?: number, model?: ModelKeywords): Distribution;
 export function fit(temperatures: ArrayLike<number>, values: ArrayLike<number>,
                     params: string | string[], keywords?: FitKeywords): FitResult;
 export function fitDataFile(file: FileInput, params: string | string[], keywords?: FitKeywords): FitResult;
 export function materials(keywords?: Pick<ModelKeywords, 'materials' | 'lang'>): MaterialEntry[];
-export function readResultFile(file: FileInput, options?: { separator?: string }):
+export function readResultFile(file: FileInput, options?: { separator?: string } | string):
   Columns & { readonly notice: string; /** the table's texts as the window shows them */ readonly tableText: string };
-export function writeResultFile(path: string | null, table: Columns, options?: { separator?: string }): string;
+export function writeResultFile(path: string | null, table: Columns, options?: { separator?: string } | string): string;
 export function sweepText(keywords?: ModelKeywords, options?: { format?: 'table' | 'csv' | 'json' }):
   { text: string; notice: string; overflowNotice: string };
 export function fitReport(file: FileInput, params: string | string[], keywords?: FitKeywords,

@@ -103,8 +103,12 @@ export function calculate(keywords = {}) {
 
 /** One input (ND1, dED1, NA1, dEA1, ND2, ...) scanned at one temperature: over a range text
  *  ("log:1e14:1e18:50") or an array of values. */
-export function scan(name, values, keywords = {}) {
+export function scan(name, values, keywords = {}, model = {}) {
   if (typeof name !== 'string') throw new TypeError('scan(): name takes a text such as "ND1"');
+  // scan(name, values, temperature, model) as Python's positional temperature, or the keywords.
+  if (typeof keywords === 'number' || typeof keywords === 'string') {
+    keywords = { ...model, temperature: keywords };
+  }
   const T = keywords.temperature ?? 300;
   return withFiles((files) => {
     const args = [...language(keywords),
@@ -116,7 +120,12 @@ export function scan(name, values, keywords = {}) {
 }
 
 /** The electrons and holes over energy, g(E) f(E), at one temperature. */
-export function distribution(keywords = {}) {
+export function distribution(keywords = {}, pointCount = undefined, model = {}) {
+  // distribution(temperature, points, model) as Python's positional arguments, or the keywords.
+  if (typeof keywords === 'number' || typeof keywords === 'string') {
+    keywords = { ...model, temperature: keywords,
+      ...(pointCount === undefined ? {} : { points: pointCount }) };
+  }
   const T = Number(keywordText(keywords.temperature ?? 300, 'temperature', 'distribution'));
   const points = keywords.points ?? 200;
   if (!Number.isInteger(points)) {
@@ -198,7 +207,8 @@ export function materials(keywords = {}) {
 }
 
 /** A result file (the window's format) as its columns T_K, EF_eV, n_cm3, p_cm3. */
-export function readResultFile(file, { separator = '.' } = {}) {
+export function readResultFile(file, options = {}) {
+  const separator = typeof options === 'string' ? options : options.separator ?? '.';
   return withFiles((files) => {
     const path = files.path(file, 'file', 'readResultFile');
     const value = checked(core.readResultFile(path, separator));
@@ -209,7 +219,8 @@ export function readResultFile(file, { separator = '.' } = {}) {
 
 /** A table's columns T_K, EF_eV, n_cm3 and p_cm3 as a result file: written to `path` under
  *  Node, and returned as its text. */
-export function writeResultFile(path, table, { separator = '.' } = {}) {
+export function writeResultFile(path, table, options = {}) {
+  const separator = typeof options === 'string' ? options : options.separator ?? '.';
   return withFiles((files) => {
     const inCore = `${files.folder}/result.txt`;
     checked(core.writeResultFile(inCore, table, separator));

@@ -154,6 +154,8 @@ test('a scan as carrier-sweep\'s, over a range and over values', TIMED, () => {
   assertColumnsEqual(carrier.scan('ND1', 'log:1e14:1e18:9', { temperature: 77 }), expected, 0, 'range');
   const values = carrier.scan('ND1', expected.ND1_cm3, { temperature: 77 });
   assertColumnsEqual(values, expected, 0, 'values');
+  // Python's positional temperature.
+  assertColumnsEqual(carrier.scan('ND1', expected.ND1_cm3, 77), expected, 0, 'positional');
 });
 
 test('result files as the window writes and reads them', TIMED, () => {
@@ -196,6 +198,7 @@ test('refusals: the core\'s message as an Error, a wrong keyword as a TypeError'
 test('the distribution and the materials', TIMED, () => {
   const d = carrier.distribution({ material: 'Si', temperature: 300, points: 50 });
   assert.equal(d.electron_energy_eV.length, 50);
+  assert.deepEqual(carrier.distribution(300, 50, { material: 'Si' }), d);
   assert.ok(Math.abs(d.n_integral_cm3 - d.n_cm3) <= 1e-3 * d.n_cm3);
   const names = carrier.materials({ lang: 'en' }).map((m) => m.name);
   assert.ok(names.includes('Si') && names.includes('InGaAs'));
