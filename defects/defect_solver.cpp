@@ -31,7 +31,8 @@ std::string Number(double value) { return ShortestText(value); }
 // system's own).
 struct PreparedStates {
   const std::vector<double>& energy;
-  std::vector<double> states;
+  const std::vector<double>& states;  // as the file gives them, times `scale`
+  double scale = 1;
   std::size_t holesEnd = 0, electronsBegin = 0;
 };
 
@@ -53,15 +54,14 @@ std::size_t NearestIndex(const std::vector<double>& energy, double value) {
 }
 
 PreparedStates Prepare(const DefectSystem& system) {
-  PreparedStates prepared{system.dos.energy, system.dos.states, 0, 0};
+  PreparedStates prepared{system.dos.energy, system.dos.states, 1, 0, 0};
   const std::size_t valenceTop = NearestIndex(prepared.energy, 0);
   const std::size_t conductionBottom = NearestIndex(prepared.energy, system.gap);
   const std::size_t midGap = (valenceTop + conductionBottom) / 2;
   prepared.holesEnd = std::max(midGap, valenceTop + 1);
   prepared.electronsBegin = std::min(midGap, conductionBottom - 1) + 1;
   const double below = Trapezoid(prepared.energy, prepared.states, 0, prepared.holesEnd);
-  const double scale = system.electrons / below;
-  for (double& states : prepared.states) states *= scale;
+  prepared.scale = system.electrons / below;
   return prepared;
 }
 
@@ -78,24 +78,28 @@ class CarrierIntegrals {
  public:
   CarrierIntegrals(const PreparedStates& dos, double kT)
       : energy_(dos.energy), kT_(kT), holesEnd_(dos.holesEnd), electronsBegin_(dos.electronsBegin) {
-    const std::size_t n = energy_.size();
+    const std::size_t n = energy_.size(), holes = holesEnd_, electrons = n - electronsBegin_;
+    const double* E = energy_.data();
+    const double* states = dos.states.data();
     // Each point's share of the trapezoid over the holes' range [0, holesEnd) and over the
-    // electrons' [electronsBegin, n), times its states.
-    hole_.assign(n, 0);
-    electron_.assign(n, 0);
-    for (std::size_t i = 1; i < holesEnd_; ++i) {
-      const double half = 0.5 * (energy_[i] - energy_[i - 1]);
+    // electrons' [electronsBegin, n), times its states; each kept over its own range only (the
+    // electrons' indexed from electronsBegin).
+    hole_.assign(holes, 0);
+    for (std::size_t i = 1; i < holes; ++i) {
+      const double half = 0.5 * (E[i] - E[i - 1]);
       hole_[i - 1] += half;
       hole_[i] += half;
     }
-    for (std::size_t i = electronsBegin_ + 1; i < n; ++i) {
-      const double half = 0.5 * (energy_[i] - energy_[i - 1]);
+    electron_.assign(electrons, 0);
+    for (std::size_t i = 1; i < electrons; ++i) {
+      const double half = 0.5 * (E[electronsBegin_ + i] - E[electronsBegin_ + i - 1]);
       electron_[i - 1] += half;
       electron_[i] += half;
     }
-    for (std::size_t i = 0; i < n; ++i) {
-      hole_[i] *= dos.states[i];
-      electron_[i] *= dos.states[i];
+    const double scale = dos.scale;
+    for (std::size_t i = 0; i < holes; ++i) hole_[i] *= states[i] * scale;
+    for (std::size_t i = 0; i < electrons; ++i) {
+      electron_[i] *= states[electronsBegin_ + i] * scale;
     }
     // Prefix sums of the holes' weights, plain and in the tail form sum u_i e^((E_i - E_k)/kT)
     // (k the last point taken), and suffix sums of the electrons' in the form
@@ -109,7 +113,7 @@ class CarrierIntegrals {
     double step = kInfinity, stepDecay = 0;
     for (std::size_t i = 1; i < n; ++i) {
       if (i < holesEnd_ || i > electronsBegin_) {
-        const double d = energy_[i] - energy_[i - 1], delta = d - step;
+        const double d = E[i] - E[i - 1], delta = d - step;
         if (std::abs(delta) < kSameStep * kT_) {
           decay[i] = stepDecay * (1 - delta / kT_);
         } else {
@@ -119,24 +123,23 @@ class CarrierIntegrals {
         }
       }
     }
-    // Each only over its own range: the holes' weights are 0 from holesEnd on, the electrons'
-    // below electronsBegin.
-    holeSum_.assign(n + 1, 0);
-    holeTail_.assign(n + 1, 0);
+    holeSum_.resize(holes + 1);
+    holeTail_.resize(holes + 1);
     double sum = 0, tail = 0;
-    for (std::size_t i = 0; i < holesEnd_; ++i) {
+    for (std::size_t i = 0; i < holes; ++i) {
       sum += hole_[i];
       tail = tail * decay[i] + hole_[i];
       holeSum_[i + 1] = sum;
       holeTail_[i + 1] = tail;
     }
-    electronSum_.assign(n + 1, 0);
-    electronTail_.assign(n + 1, 0);
+    // The electrons' sums hold a last 0 for the end of the grid.
+    electronSum_.assign(electrons + 1, 0);
+    electronTail_.assign(electrons + 1, 0);
     sum = 0;
     tail = 0;
-    for (std::size_t i = n; i-- > electronsBegin_;) {
+    for (std::size_t i = electrons; i-- > 0;) {
       sum += electron_[i];
-      tail = tail * (i + 1 == n ? 0 : decay[i + 1]) + electron_[i];
+      tail = tail * (i + 1 == electrons ? 0 : decay[electronsBegin_ + i + 1]) + electron_[i];
       electronSum_[i] = sum;
       electronTail_[i] = tail;
     }
@@ -158,11 +161,14 @@ class CarrierIntegrals {
     // Electrons: from `high` on the tail e^((EF - E)/kT), below `low` occupied wholly.
     const std::size_t tailBegin = std::max(high, electronsBegin_);
     double electrons =
-        tailBegin >= n ? 0 : electronTail_[tailBegin] * std::exp((EF - energy_[tailBegin]) / kT_);
+        tailBegin >= n ? 0
+                       : electronTail_[tailBegin - electronsBegin_] *
+                             std::exp((EF - energy_[tailBegin]) / kT_);
     for (std::size_t i = std::max(low, electronsBegin_); i < tailBegin; ++i) {
-      if (electron_[i] != 0) electrons += electron_[i] / (1 + std::exp((energy_[i] - EF) / kT_));
+      const double weight = electron_[i - electronsBegin_];
+      if (weight != 0) electrons += weight / (1 + std::exp((energy_[i] - EF) / kT_));
     }
-    if (low > electronsBegin_) electrons += electronSum_[electronsBegin_] - electronSum_[low];
+    if (low > electronsBegin_) electrons += electronSum_[0] - electronSum_[low - electronsBegin_];
     return {holes, electrons};
   }
 
@@ -176,6 +182,7 @@ class CarrierIntegrals {
   const std::vector<double>& energy_;
   double kT_;
   std::size_t holesEnd_, electronsBegin_;
+  // The holes' from point 0, the electrons' from point electronsBegin_.
   std::vector<double> hole_, electron_, holeSum_, holeTail_, electronSum_, electronTail_;
 };
 
