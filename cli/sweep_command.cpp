@@ -4,6 +4,7 @@
 #include "base/exceptions.h"
 #include "base/version.h"
 #include "carrier/calculation_request.h"
+#include "carrier/carrier_messages.h"
 #include "carrier/gsl_error_handler.h"
 #include "carrier/material_catalog.h"
 #include "cli/defects_command.h"
@@ -11,7 +12,6 @@
 #include "cli/hall_analysis_command.h"
 #include "cli/resistivity_command.h"
 #include "cli/scan_command.h"
-#include "carrier/carrier_messages.h"
 #include "cli/sweep_messages.h"
 #include "cli/sweep_options.h"
 #include "number_texts/number_format.h"
@@ -22,7 +22,6 @@
 #include "settings/material_list.h"
 #include "texts/request_texts.h"
 #include "texts/table_calculation.h"
-
 
 namespace {
 

@@ -160,10 +160,9 @@ class CarrierIntegrals {
     if (high < holesEnd_) holes += holeSum_[holesEnd_] - holeSum_[high];
     // Electrons: from `high` on the tail e^((EF - E)/kT), below `low` occupied wholly.
     const std::size_t tailBegin = std::max(high, electronsBegin_);
-    double electrons =
-        tailBegin >= n ? 0
-                       : electronTail_[tailBegin - electronsBegin_] *
-                             std::exp((EF - energy_[tailBegin]) / kT_);
+    double electrons = tailBegin >= n ? 0
+                                      : electronTail_[tailBegin - electronsBegin_] *
+                                            std::exp((EF - energy_[tailBegin]) / kT_);
     for (std::size_t i = std::max(low, electronsBegin_); i < tailBegin; ++i) {
       const double weight = electron_[i - electronsBegin_];
       if (weight != 0) electrons += weight / (1 + std::exp((energy_[i] - EF) / kT_));

@@ -224,7 +224,8 @@ constexpr bool kSideBySide = true;
 ModelValues ValuesAtData(const FitState& state, const MeasuredData& data,
                          std::span<const BandEdgesAt> bands = {}) {
   const std::size_t n = data.T.size();
-  if (!kSideBySide || bands.empty() || n < kPointsInTwoHalves) return ValuesAtPoints(state, data, bands, 0, n);
+  if (!kSideBySide || bands.empty() || n < kPointsInTwoHalves)
+    return ValuesAtPoints(state, data, bands, 0, n);
   std::future<ModelValues> second =
       std::async(std::launch::async, [&] { return ValuesAtPoints(state, data, bands, n / 2, n); });
   ModelValues values;

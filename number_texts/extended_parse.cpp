@@ -148,7 +148,8 @@ long double Rounded(Bits128 top, long exponent, bool sticky) {
   const long unit = std::max(leading - (kSignificandBits - 1), kSmallestUnitExponent);
   const long shift = unit - exponent;
   if (shift <= 0) {  // exact: fewer bits than the format holds
-    return std::ldexp(static_cast<long double>(static_cast<std::uint64_t>(top)), static_cast<int>(exponent));
+    return std::ldexp(static_cast<long double>(static_cast<std::uint64_t>(top)),
+                      static_cast<int>(exponent));
   }
   if (shift > topBits) return 0;  // below half the smallest subnormal
   const Bits128 kept = top >> shift;
@@ -170,22 +171,25 @@ long double Rounded(Bits128 top, long exponent, bool sticky) {
   return std::ldexp(static_cast<long double>(bits), static_cast<int>(unitExponent));
 }
 
-}  // namespace
-
-long double ExtendedFromDecimal(std::string_view text) {
-  std::size_t at = 0;
+// A decimal text as digits * 10^power, with its sign.
+struct Decimal {
   bool negative = false;
-  if (at < text.size() && (text[at] == '+' || text[at] == '-')) negative = text[at++] == '-';
   BigInteger digits;
-  long power = 0;  // value = digits * 10^power
+  long power = 0;
+};
+
+Decimal DecimalOf(std::string_view text) {
+  Decimal number;
+  std::size_t at = 0;
+  if (at < text.size() && (text[at] == '+' || text[at] == '-')) number.negative = text[at++] == '-';
   bool afterPoint = false;
   for (; at < text.size() && (text[at] == '.' || (text[at] >= '0' && text[at] <= '9')); ++at) {
     if (text[at] == '.') {
       afterPoint = true;
       continue;
     }
-    digits.MultiplyAdd(10, static_cast<std::uint32_t>(text[at] - '0'));
-    if (afterPoint) --power;
+    number.digits.MultiplyAdd(10, static_cast<std::uint32_t>(text[at] - '0'));
+    if (afterPoint) --number.power;
   }
   if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
     ++at;
@@ -197,31 +201,17 @@ long double ExtendedFromDecimal(std::string_view text) {
     for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
       exponent = std::min(exponent * 10 + (text[at] - '0'), 1000000L);
     }
-    power += negativeExponent ? -exponent : exponent;
+    number.power += negativeExponent ? -exponent : exponent;
   }
-  const long double sign = negative ? -1.0L : 1.0L;
-  if (digits.IsZero()) return sign * 0.0L;
-  // Far beyond the range either way: no need to form the powers of ten.
-  const long digitBits = digits.BitLength();
-  if (static_cast<double>(power) * 3.3219 + static_cast<double>(digitBits) > 16500) {
-    return sign * std::numeric_limits<long double>::infinity();
-  }
-  if (static_cast<double>(power) * 3.3219 + static_cast<double>(digitBits) < -16600) {
-    return sign * 0.0L;
-  }
+  return number;
+}
 
-  constexpr int kTopBits = kSignificandBits + 3;
-  if (power >= 0) {
-    digits.MultiplyByPowerOfTen(power);
-    const long bits = digits.BitLength();
-    const long from = std::max(bits - kTopBits, 0L);
-    return sign * Rounded(digits.BitsFrom(from, static_cast<int>(bits - from)), from,
-                          digits.AnyBitBelow(from));
-  }
-  // digits / 10^-power: the quotient's leading kTopBits bits by long division, the remainder
-  // telling whether anything lies below them.
-  BigInteger divisor(1);
-  divisor.MultiplyByPowerOfTen(-power);
+constexpr int kTopBits = kSignificandBits + 3;
+
+// digits / divisor, rounded: the quotient's leading kTopBits bits by long division, the remainder
+// telling whether anything lies below them.
+long double RoundedQuotient(const BigInteger& digits, const BigInteger& divisor) {
+  const long digitBits = digits.BitLength();
   const long scale = std::max(0L, kTopBits + divisor.BitLength() - digitBits);
   // The numerator digits * 2^scale, its bits fed in one at a time from the top, the first ones
   // (fewer bits than the divisor's, so no quotient bit yet) all at once.
@@ -244,8 +234,31 @@ long double ExtendedFromDecimal(std::string_view text) {
     if (quotientBits == kTopBits) {
       // The rest of the quotient's bits only tell whether anything is left.
       const bool sticky = !remainder.IsZero() || (bit > scale && digits.AnyBitBelow(bit - scale));
-      return sign * Rounded(quotient, bit - scale, sticky);
+      return Rounded(quotient, bit - scale, sticky);
     }
   }
-  return sign * Rounded(quotient, -scale, !remainder.IsZero());
+  return Rounded(quotient, -scale, !remainder.IsZero());
+}
+
+}  // namespace
+
+long double ExtendedFromDecimal(std::string_view text) {
+  Decimal number = DecimalOf(text);
+  const long double sign = number.negative ? -1.0L : 1.0L;
+  if (number.digits.IsZero()) return sign * 0.0L;
+  // Far beyond the range either way: no need to form the powers of ten.
+  const double binaryExponent =
+      static_cast<double>(number.power) * 3.3219 + static_cast<double>(number.digits.BitLength());
+  if (binaryExponent > 16500) return sign * std::numeric_limits<long double>::infinity();
+  if (binaryExponent < -16600) return sign * 0.0L;
+  if (number.power >= 0) {
+    number.digits.MultiplyByPowerOfTen(number.power);
+    const long bits = number.digits.BitLength();
+    const long from = std::max(bits - kTopBits, 0L);
+    return sign * Rounded(number.digits.BitsFrom(from, static_cast<int>(bits - from)), from,
+                          number.digits.AnyBitBelow(from));
+  }
+  BigInteger divisor(1);
+  divisor.MultiplyByPowerOfTen(-number.power);
+  return sign * RoundedQuotient(number.digits, divisor);
 }

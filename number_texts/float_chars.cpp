@@ -90,8 +90,7 @@ std::size_t ScientificSize(const ShortestDigits& digits) {
 std::size_t FixedSize(const ShortestDigits& digits) {
   if (digits.exponent < 0) return static_cast<std::size_t>(1 - digits.exponent + digits.count);
   const int integerDigits = digits.exponent + 1;
-  return static_cast<std::size_t>(
-      digits.count > integerDigits ? digits.count + 1 : integerDigits);
+  return static_cast<std::size_t>(digits.count > integerDigits ? digits.count + 1 : integerDigits);
 }
 
 char* PutFixed(char* at, char* last, const ShortestDigits& digits) {

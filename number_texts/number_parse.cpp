@@ -10,8 +10,8 @@
 #include <string_view>
 
 #include "base/checked_float.h"
-#include "number_texts/extended_parse.h"
 #include "base/exceptions.h"
+#include "number_texts/extended_parse.h"
 
 namespace {
 

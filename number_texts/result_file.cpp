@@ -154,7 +154,7 @@ class NumberReader {
 std::string ResultFileNumber(double value) {
   std::array<char, 32> text{};
   char* end = PrecisionChars(text.data(), text.data() + text.size(), value,
-                                   std::chars_format::general, kSignificantDigits);
+                             std::chars_format::general, kSignificantDigits);
   return std::string(text.data(), end);
 }
 

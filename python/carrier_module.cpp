@@ -395,7 +395,6 @@ py::dict Defects(const std::string& path, py::handle temperatures, py::handle qu
   return DictOf(columns);
 }
 
-
 // A message of the core in the module's words: carrier-sweep's options ("--material custom
 // needs --Eg0") as the keywords that are the same settings ("material custom needs Eg0").
 std::string InKeywords(const std::string& message) {

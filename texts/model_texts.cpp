@@ -207,23 +207,10 @@ std::optional<TemperatureGrid> ReadWindowGrid(const ModelTexts& texts, std::stri
                     kTableRows);
 }
 
-CarrierModel ReadCarrierModel(const InputTexts& inputs, const ModelTexts& options,
-                              std::string_view separator, std::vector<std::string>* notices) {
-  if (const std::string problem = ModelTextsProblem(options); !problem.empty()) {
-    throw EInvalidModel(problem);
-  }
-  CarrierModel model;
-  if (options.material == kCustomMaterialName) {
-    model.material = ReadCustomMaterial(options, separator);
-  } else if ((options.material && *options.material != kDefaultMaterialName) ||
-             !options.materialFiles.empty() || options.composition) {
-    model.material = ReadNamedMaterial(options, separator, notices);
-  }
-  // A named material with its gap at 0 K given in place of its own (a fitted gap, say).
-  if (options.Eg0 && options.material != kCustomMaterialName) {
-    model.material.Eg0 = ParseDouble(*options.Eg0, separator);
-    model.material.gapGiven = model.material.builtIn || !model.material.file.empty();
-  }
+namespace {
+
+// The constants, the ionization and the statistics the texts name, each where given.
+void ReadModelChoices(const ModelTexts& options, CarrierModel& model) {
   model.constants = DefaultConstantsOf(model.material);
   if (options.constants) {
     const std::optional<ConstantSet> constants = FindConstantSet(*options.constants);
@@ -246,6 +233,41 @@ CarrierModel ReadCarrierModel(const InputTexts& inputs, const ModelTexts& option
     }
     model.statistics = *statistics;
   }
+}
+
+// The grid of --temperatures, of a list file or of the window's own, the last given winning.
+void ReadModelGrid(const ModelTexts& options, std::string_view separator, CarrierModel& model) {
+  if (options.temperatures) model.grid = ReadGrid(*options.temperatures, separator);
+  if (options.temperatureList) {
+    model.grid.kind = GridKind::List;
+    model.grid.list = ReadTemperatureList(ReadTextFile(*options.temperatureList, kMostListBytes),
+                                          InputName(*options.temperatureList), separator);
+  }
+  if (std::optional<TemperatureGrid> grid = ReadWindowGrid(options, separator)) {
+    model.grid = std::move(*grid);
+  }
+}
+
+}  // namespace
+
+CarrierModel ReadCarrierModel(const InputTexts& inputs, const ModelTexts& options,
+                              std::string_view separator, std::vector<std::string>* notices) {
+  if (const std::string problem = ModelTextsProblem(options); !problem.empty()) {
+    throw EInvalidModel(problem);
+  }
+  CarrierModel model;
+  if (options.material == kCustomMaterialName) {
+    model.material = ReadCustomMaterial(options, separator);
+  } else if ((options.material && *options.material != kDefaultMaterialName) ||
+             !options.materialFiles.empty() || options.composition) {
+    model.material = ReadNamedMaterial(options, separator, notices);
+  }
+  // A named material with its gap at 0 K given in place of its own (a fitted gap, say).
+  if (options.Eg0 && options.material != kCustomMaterialName) {
+    model.material.Eg0 = ParseDouble(*options.Eg0, separator);
+    model.material.gapGiven = model.material.builtIn || !model.material.file.empty();
+  }
+  ReadModelChoices(options, model);
   // In the order the window reads its boxes: ND1, NA1, dED1, dEA1.
   DopantSpecies donor, acceptor;
   donor.concentration = ParseDouble(inputs.ND1, separator);
@@ -274,15 +296,7 @@ CarrierModel ReadCarrierModel(const InputTexts& inputs, const ModelTexts& option
     model.donors.push_back(ReadSpecies(text, separator));
   for (const std::string& text : options.acceptors)
     model.acceptors.push_back(ReadSpecies(text, separator));
-  if (options.temperatures) model.grid = ReadGrid(*options.temperatures, separator);
-  if (options.temperatureList) {
-    model.grid.kind = GridKind::List;
-    model.grid.list = ReadTemperatureList(ReadTextFile(*options.temperatureList, kMostListBytes),
-                                          InputName(*options.temperatureList), separator);
-  }
-  if (std::optional<TemperatureGrid> grid = ReadWindowGrid(options, separator)) {
-    model.grid = std::move(*grid);
-  }
+  ReadModelGrid(options, separator, model);
   // The fixed model is calculated without ValidateModel: its mobility is checked here.
   if (const std::optional<std::string> problem = MobilityProblem(model)) {
     throw EInvalidModel(*problem);

@@ -15,9 +15,9 @@ namespace {
 
 std::string Standard(double value, bool scientific) {
   char text[64];
-  const auto written = scientific ? std::to_chars(text, text + sizeof text, value,
-                                                  std::chars_format::scientific)
-                                  : std::to_chars(text, text + sizeof text, value);
+  const auto written =
+      scientific ? std::to_chars(text, text + sizeof text, value, std::chars_format::scientific)
+                 : std::to_chars(text, text + sizeof text, value);
   return std::string(text, written.ptr);
 }
 
@@ -40,12 +40,22 @@ std::string FromPrintf(long double value, std::chars_format format, int precisio
 // Edge values: powers of two (whose lower neighbour lies nearer), the ends of the double range,
 // the places where the fixed and the scientific forms change over, ties of printf's rounding.
 std::vector<double> EdgeValues() {
-  std::vector<double> values = {0.0,     -0.0,   1.0,   0.1,    0.3,       1e-5,  1e-4,
-                                123456.0, 1e16,  1e15,  1e21,   1e22,      1e23,  5e-324,
-                                0x1p-1022, 1.7976931348623157e308, 2.5,  0.125, 300.0,
-                                9.5e-5,  1234.5, 100.0, 1e100,  -4.2e-17, 1.6e-19,
-                                std::numeric_limits<double>::infinity(), -1e300};
-  for (int exponent = -1074; exponent <= 1023; ++exponent) values.push_back(std::ldexp(1.0, exponent));
+  std::vector<double> values = {0.0,       -0.0,
+                                1.0,       0.1,
+                                0.3,       1e-5,
+                                1e-4,      123456.0,
+                                1e16,      1e15,
+                                1e21,      1e22,
+                                1e23,      5e-324,
+                                0x1p-1022, 1.7976931348623157e308,
+                                2.5,       0.125,
+                                300.0,     9.5e-5,
+                                1234.5,    100.0,
+                                1e100,     -4.2e-17,
+                                1.6e-19,   std::numeric_limits<double>::infinity(),
+                                -1e300};
+  for (int exponent = -1074; exponent <= 1023; ++exponent)
+    values.push_back(std::ldexp(1.0, exponent));
   for (int exponent = -30; exponent <= 30; ++exponent) {
     values.push_back(std::pow(10.0, exponent));
     values.push_back(1.5 * std::pow(10.0, exponent));

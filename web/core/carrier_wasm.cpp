@@ -105,7 +105,9 @@ CalculationRequest RequestOf(const CallOptions& options) {
                                 SeparatorOf(options));
 }
 
-CalculationRequest RequestOfArguments(const val& arguments) { return RequestOf(ReadOptions(arguments)); }
+CalculationRequest RequestOfArguments(const val& arguments) {
+  return RequestOf(ReadOptions(arguments));
+}
 
 const OutputFormat& FormatNamed(const std::string& name) {
   const OutputFormat* format = FindOutputFormat(name);
@@ -183,9 +185,11 @@ val FitText(const val& arguments, const std::string& formatName) {
     const bool hall = request.data.Hall();
     const FitResult result = FitModel(request);
     if (!result.Converged()) {
-      std::string message = Say(kFitNotConverging, {FitStatusText(result)}) + "\n" + Say(kFitLastValues);
+      std::string message =
+          Say(kFitNotConverging, {FitStatusText(result)}) + "\n" + Say(kFitLastValues);
       for (const FitParameter& p : result.parameters) {
-        message += "\n" + p.name + "\t" + FormatNumber(p.pattern, p.value, separator) + "\t" + p.unit;
+        message +=
+            "\n" + p.name + "\t" + FormatNumber(p.pattern, p.value, separator) + "\t" + p.unit;
       }
       throw UsageProblem{message};
     }

@@ -1,7 +1,8 @@
 // The number texts of a list of inputs, one line of outputs for each: the four table patterns
 // of the extended value read and of its double, the extended value's first 26 digits, the
-// double's shortest text, the result file's number and the general form with 6 digits. The same file builds natively and in WebAssembly; the package's
-// tests hold the two outputs against each other.
+// double's shortest text, the result file's number and the general form with 6 digits. The same
+// file builds natively and in WebAssembly; the package's tests hold the two outputs against each
+// other.
 
 #include <cstdio>
 #include <string>
