@@ -277,12 +277,9 @@ function setUp() {
     if ($('OpenFile').files[0]) openResultFile($('OpenFile').files[0]);
     $('OpenFile').value = '';
   });
-  for (const id of Object.values(BOXES)) {
-    $(id).addEventListener('input', () => clearMarks());
-    $(id).addEventListener('keydown', (event) => {
-      if (event.key === 'Enter') event.preventDefault();  // one line, as the window's boxes
-    });
-  }
+  // The boxes take what the window's take, a line break too (which the calculation then
+  // refuses in the window's words).
+  for (const id of Object.values(BOXES)) $(id).addEventListener('input', () => clearMarks());
   $('ApplyModel').addEventListener('click', calculate);
   $('ResetModel').addEventListener('click', () => {
     page.form.reset();
