@@ -39,7 +39,7 @@ export function chartOf(kind, result, options, extra) {
     case 'ionized': {
       const keys = Object.keys(result).filter((key) => /^f[DA][0-9]+$/.test(key));
       return { traces: keys.map((key, i) => line(x, result[key], key, COLORS[i % COLORS.length])),
-        x: xTitle(options.axis), y: 'fraction' };
+        x: xTitle(options.axis), y: word('fraction') };
     }
     case 'bands': {
       const traces = [line(x, result.Ec_eV, 'Ec', COLORS[1]), line(x, result.T_K.map(() => 0), 'Ev', COLORS[0]),

@@ -32,6 +32,7 @@ const WORDS = {
     sourceOf: '出典', noHall: 'ホール係数には移動度のモデル (mobility) が要ります。',
     data: 'データ', fitted: '当てはめた曲線', kept: '残した曲線',
     offline: '読み込み後はオフラインでも使えます。',
+    fraction: 'イオン化した割合',
   },
   en: {
     title: 'Carrier statistics calculator',
@@ -63,6 +64,7 @@ const WORDS = {
     sourceOf: 'Source', noHall: 'The Hall coefficient needs a mobility model (mobility).',
     data: 'data', fitted: 'fitted curve', kept: 'kept',
     offline: 'Once loaded, it also works offline.',
+    fraction: 'ionized fraction',
   },
 };
 
