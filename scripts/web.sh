@@ -24,6 +24,7 @@ emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TEST
 cmake --build build-web -j "$(nproc)" >&2
 mkdir -p web/carrier/dist
 cp build-web/web/carrier_core.js build-web/web/carrier_core.wasm web/carrier/dist/
+node web/carrier/make_declarations.mjs  # the package's declarations, from the settings' table
 
 echo "== the page (vite)" >&2
 (cd web/page && npm ci --no-audit --no-fund --loglevel=error >&2 && npx vite build --logLevel warn >&2)
