@@ -1,6 +1,7 @@
 // Any bytes given to ParseNumber either give a number or raise EConvertError, and every text
 // FormatNumber writes reads back to the value it shows: formatting what was read gives the same
-// text again.
+// text again. A text of the C library's decimal form reads into the extended format by integer
+// arithmetic (the WebAssembly build's way) to the same bits as the C library's strtold.
 //
 // Input: the first byte picks the decimal separator, the rest is the text. The first eight
 // bytes after it, where there are that many, are also taken as the bits of a double, so that
@@ -11,7 +12,11 @@
 #include <string>
 #include <string_view>
 
+#include <locale.h>
+#include <stdlib.h>
+
 #include "base/exceptions.h"
+#include "number_texts/extended_parse.h"
 #include "number_texts/number_format.h"
 #include "number_texts/number_parse.h"
 
@@ -32,6 +37,17 @@ void CheckReadsBack(long double value, std::string_view separator) {
   }
 }
 
+// The integer reading against strtold, for a text wholly in the decimal form both read.
+void CheckExtendedReading(const std::string& text) {
+  if (text.empty() || text.find_first_not_of("0123456789.eE+-") != std::string::npos) return;
+  static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
+  char* end = nullptr;
+  const long double library = strtold_l(text.c_str(), &end, c);
+  if (end != text.c_str() + text.size()) return;  // not all of it a number
+  const long double ours = ExtendedFromDecimal(text);
+  if (std::memcmp(&ours, &library, 10) != 0) std::abort();  // the x87 value's ten bytes
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -40,6 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view separator = kSeparators[data[0] % 3];
   const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
 
+  CheckExtendedReading(text);
   try {
     CheckReadsBack(ParseNumber(text, separator), separator);
   } catch (const EConvertError&) {
