@@ -13,8 +13,6 @@ constexpr int kSmallestUnitExponent = -16445;
 
 int Sign(long double value) { return (value > 0) - (value < 0); }
 
-}  // namespace
-
 // The place of value's last extended bit as an exponent of two.
 int UnitExponentOf(long double value) {
   int exponent = 0;
@@ -22,6 +20,8 @@ int UnitExponentOf(long double value) {
   return std::max(exponent - 64, kSmallestUnitExponent);
 }
 
+// `value` rounded to a 64-bit significand, where the exact result it was rounded from is
+// value + e, with the sign of e given as `errorSign` (-1, 0 or 1).
 long double RoundedToExtended(long double value, int errorSign) {
   if (value == 0 || !std::isfinite(value)) return value;
   const int unitExponent = UnitExponentOf(value);
@@ -36,6 +36,8 @@ long double RoundedToExtended(long double value, int errorSign) {
   if (away) whole += value > 0 ? 1 : -1;
   return std::ldexp(whole, unitExponent);
 }
+
+}  // namespace
 
 long double ExtendedProduct(long double a, long double b) {
   const long double product = a * b;

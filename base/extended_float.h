@@ -25,8 +25,4 @@ long double ExtendedProduct(long double a, long double b);
 long double ExtendedQuotient(long double a, long double b);
 long double ExtendedDifference(long double a, long double b);
 
-// `value` rounded to a 64-bit significand, where the exact result it was rounded from is
-// value + e, with the sign of e given as `errorSign` (-1, 0 or 1).
-long double RoundedToExtended(long double value, int errorSign);
-
 #endif

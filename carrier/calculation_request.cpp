@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "base/exceptions.h"
+#include "carrier/bounded_exp.h"
 #include "carrier/carrier_messages.h"
 #include "carrier/fixed_inputs.h"
 #include "carrier/model_summary.h"
@@ -125,6 +126,11 @@ CalculationResult RunCalculation(const CalculationRequest& request, const Overfl
 std::string NotNeutralNotice(const CalculationResult& result, std::string_view separator) {
   if (!result.firstNonNeutralT) return {};
   return Say(kNotChargeNeutral, {ShortestText(*result.firstNonNeutralT, separator)});
+}
+
+std::string OverflowCountNotice(long overflows) {
+  if (overflows == 0) return {};
+  return std::string(kExpOverflowText) + Say(kOverflowCount, {std::to_string(overflows)});
 }
 
 std::string CalculationNotice(const CalculationResult& result, std::string_view separator) {

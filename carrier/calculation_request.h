@@ -73,6 +73,10 @@ std::string NotNeutralNotice(const CalculationResult& result, std::string_view s
 // request's; "" when there is none.
 std::string CalculationNotice(const CalculationResult& result, std::string_view separator);
 
+// The one line that counts the fixed model's overflow reports in place of a line each:
+// "exp: OVERFLOW error (N 回)"; "" for none.
+std::string OverflowCountNotice(long overflows);
+
 // Runs the request. The fixed model reports each overflow of its exponential through `report` and
 // hands each row to `onRow` as soon as it is computed, as its sweep always has; the general model
 // computes every row first, so that a temperature where the solver fails (EInvalidModel naming it)

@@ -9,7 +9,6 @@
 #include "cli/progress_line.h"
 #include "cli/sweep_command.h"
 #include "cli/sweep_messages.h"
-#include "fit/fit_messages.h"
 #include "fit/parameter_fit.h"
 #include "number_texts/number_format.h"
 #include "outputs/model_output.h"
@@ -54,11 +53,7 @@ int RunFitCommand(const SweepOptions& options, std::string_view separator, std::
     return kExitFailure;
   }
   if (!result.Converged()) {
-    err << Say(kFitNotConverging, {FitStatusText(result)}) << '\n' << Say(kFitLastValues) << '\n';
-    for (const FitParameter& p : result.parameters) {
-      err << p.name << '\t' << FormatNumber(p.pattern, p.value, separator) << '\t' << p.unit
-          << '\n';
-    }
+    err << FitNotConvergingText(result, separator) << '\n';
     return kExitFailure;
   }
   out << options.format->fit(result, measuredHall, separator);

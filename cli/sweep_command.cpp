@@ -4,7 +4,6 @@
 #include "base/exceptions.h"
 #include "base/version.h"
 #include "carrier/calculation_request.h"
-#include "carrier/carrier_messages.h"
 #include "carrier/gsl_error_handler.h"
 #include "carrier/material_catalog.h"
 #include "cli/defects_command.h"
@@ -59,8 +58,7 @@ int PrintTemperatureTable(const SweepOptions& options, const std::string& separa
   long overflows = 0;
   // With --quiet-overflow, the count of the reports, also when an error ends the run.
   const auto reportOverflowCount = [&] {
-    if (overflows > 0)
-      err << kExpOverflowText << Say(kOverflowCount, {std::to_string(overflows)}) << '\n';
+    if (overflows > 0) err << OverflowCountNotice(overflows) << '\n';
   };
   const OverflowReport report = [&] {
     if (options.quietOverflow) {

@@ -87,6 +87,7 @@ std::size_t ScientificSize(const ShortestDigits& digits) {
   return static_cast<std::size_t>(digits.count + (digits.count > 1 ? 1 : 0) + 2 + exponentDigits);
 }
 
+// The fixed form's length (a whole number past its digits written out in full).
 std::size_t FixedSize(const ShortestDigits& digits) {
   if (digits.exponent < 0) return static_cast<std::size_t>(1 - digits.exponent + digits.count);
   const int integerDigits = digits.exponent + 1;
@@ -104,10 +105,13 @@ char* PutFixed(char* at, char* last, const ShortestDigits& digits) {
     all.copy(text + size, all.size());
     size += all.size();
   } else {
+    // No fewer digits than the integer part (a whole number past its digits is written by
+    // Shortest itself), the point only before further ones.
     const auto integerDigits = static_cast<std::size_t>(digits.exponent + 1);
-    for (std::size_t place = 0; place < std::max(integerDigits, all.size()); ++place) {
-      if (place == integerDigits) text[size++] = '.';
-      text[size++] = place < all.size() ? all[place] : '0';
+    size = all.copy(text, integerDigits);
+    if (all.size() > integerDigits) {
+      text[size++] = '.';
+      size += all.copy(text + size, all.size() - integerDigits, integerDigits);
     }
   }
   return Put(at, last, text, size);

@@ -229,28 +229,26 @@ struct ChartPlotter {
   ChartKind kind;
   ChartPlot plot;
 };
+
+// A chart drawn from its options alone, as a plotter.
+template <void (*Plot)(QCustomPlot&, const PlotOptions&)>
+void FromOptions(QCustomPlot& chart, const PlotOptions& options, const PlotNumbers& /*numbers*/) {
+  Plot(chart, options);
+}
+
 constexpr ChartPlotter kChartPlotters[] = {
     {ChartKind::FermiLevel, PlotSeries},
     {ChartKind::Electrons, PlotSeries},
     {ChartKind::Holes, PlotSeries},
-    {ChartKind::Ionization,
-     [](QCustomPlot& c, const PlotOptions& o, const PlotNumbers&) { PlotIonization(c, o); }},
-    {ChartKind::Distribution,
-     [](QCustomPlot& c, const PlotOptions& o, const PlotNumbers&) { PlotDistribution(c, o); }},
-    {ChartKind::Hall,
-     [](QCustomPlot& c, const PlotOptions& o, const PlotNumbers&) { PlotHall(c, o); }},
-    {ChartKind::Formation,
-     [](QCustomPlot& c, const PlotOptions& o, const PlotNumbers&) { PlotFormation(c, o); }},
-    {ChartKind::Conductivity,
-     [](QCustomPlot& c, const PlotOptions& o, const PlotNumbers&) { PlotTransportOfData(c, o); }},
-    {ChartKind::Resistivity,
-     [](QCustomPlot& c, const PlotOptions& o, const PlotNumbers&) { PlotTransportOfData(c, o); }},
-    {ChartKind::HallMobility,
-     [](QCustomPlot& c, const PlotOptions& o, const PlotNumbers&) { PlotTransportOfData(c, o); }},
-    {ChartKind::IrvinCurves,
-     [](QCustomPlot& c, const PlotOptions& o, const PlotNumbers&) { PlotIrvinCurves(c, o); }},
-    {ChartKind::IonizedShare,
-     [](QCustomPlot& c, const PlotOptions& o, const PlotNumbers&) { PlotIonizedShare(c, o); }},
+    {ChartKind::Ionization, FromOptions<PlotIonization>},
+    {ChartKind::Distribution, FromOptions<PlotDistribution>},
+    {ChartKind::Hall, FromOptions<PlotHall>},
+    {ChartKind::Formation, FromOptions<PlotFormation>},
+    {ChartKind::Conductivity, FromOptions<PlotTransportOfData>},
+    {ChartKind::Resistivity, FromOptions<PlotTransportOfData>},
+    {ChartKind::HallMobility, FromOptions<PlotTransportOfData>},
+    {ChartKind::IrvinCurves, FromOptions<PlotIrvinCurves>},
+    {ChartKind::IonizedShare, FromOptions<PlotIonizedShare>},
 };
 
 void PlotChart(QCustomPlot& chart, const PlotOptions& options, const PlotNumbers& numbers) {

@@ -56,6 +56,15 @@ std::vector<std::string> UnusedFitOptionNotices(const FitOptions& fit, const Mea
   return notices;
 }
 
+std::string FitNotConvergingText(const FitResult& result, std::string_view separator) {
+  std::string text = Say(kFitNotConverging, {FitStatusText(result)}) + '\n' + Say(kFitLastValues);
+  for (const FitParameter& p : result.parameters) {
+    text.append(1, '\n').append(p.name).append(1, '\t');
+    text.append(FormatNumber(p.pattern, p.value, separator)).append(1, '\t').append(p.unit);
+  }
+  return text;
+}
+
 std::string FitNoteText(const FitResult& result, std::string_view separator) {
   std::string text;
   for (const FitParameter& p : result.parameters) {

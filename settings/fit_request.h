@@ -23,3 +23,7 @@ std::vector<std::string> UnusedFitOptionNotices(const FitOptions& fit, const Mea
 // The fit's report in a few lines, for a chart's note: each parameter "name = value ± error unit"
 // (the ones the data do not determine marked), then chi2 / dof and the RMS of the log residuals.
 std::string FitNoteText(const FitResult& result, std::string_view separator);
+
+// What a fit that does not converge says: its status, then the last values it reached, a
+// parameter a line (name, value, unit, tab-separated).
+std::string FitNotConvergingText(const FitResult& result, std::string_view separator);

@@ -138,9 +138,10 @@ export function distribution(keywords = {}, pointCount = undefined, model = {}) 
   });
 }
 
+// A fit's own keywords and their options: the settings' table's, and where the fit starts.
 const FIT_OPTIONS = {
-  hall_factor: '--hall-factor', start: '--fit-start', mobility_ratio: '--mobility-ratio',
-  mu_n300: '--mu-n300', k_n: '--k-n', mu_p300: '--mu-p300', k_p: '--k-p',
+  ...Object.fromEntries(core.fitSettings().map((setting) => [setting.keyword, `--${setting.key}`])),
+  start: '--fit-start',
 };
 const QUANTITY_COLUMNS = { n: 'n_cm3', p: 'p_cm3', RH: 'RH_cm3C' };
 

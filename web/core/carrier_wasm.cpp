@@ -17,8 +17,6 @@
 
 #include "base/error_text.h"
 #include "base/exceptions.h"
-#include "carrier/bounded_exp.h"
-#include "carrier/carrier_messages.h"
 #include "carrier/carrier_model.h"
 #include "carrier/energy_distribution.h"
 #include "carrier/gsl_error_handler.h"
@@ -26,9 +24,7 @@
 #include "carrier/material_catalog.h"
 #include "carrier/material_file.h"
 #include "carrier/model_scan.h"
-#include "fit/fit_messages.h"
 #include "fit/parameter_fit.h"
-#include "number_texts/number_format.h"
 #include "number_texts/number_parse.h"
 #include "number_texts/result_file.h"
 #include "number_texts/results_table.h"
@@ -37,6 +33,7 @@
 #include "settings/calculation_options.h"
 #include "settings/fit_options.h"
 #include "settings/fit_request.h"
+#include "settings/fit_setting_table.h"
 #include "settings/language_option.h"
 #include "settings/material_list.h"
 #include "settings/settings_messages.h"
@@ -115,13 +112,6 @@ const OutputFormat& FormatNamed(const std::string& name) {
   return *format;
 }
 
-// The notice of the fixed model's overflows, with their count, as carrier-sweep gives it; "" for
-// none.
-std::string OverflowNotice(long overflows) {
-  if (overflows == 0) return {};
-  return std::string(kExpOverflowText) + Say(kOverflowCount, {std::to_string(overflows)});
-}
-
 void CheckSeparator(const std::string& separator) {
   if (!UsableSeparator(separator)) throw UsageProblem{Say(kUnusableSeparator, {separator})};
 }
@@ -156,7 +146,7 @@ val SweepText(const val& arguments, const std::string& formatName) {
     val value = val::object();
     value.set("text", format.sweep(result, SeparatorOf(options)));
     value.set("notice", CalculationNotice(result, SeparatorOf(options)));
-    value.set("overflowNotice", OverflowNotice(overflows));
+    value.set("overflowNotice", OverflowCountNotice(overflows));
     return value;
   });
 }
@@ -184,15 +174,7 @@ val FitText(const val& arguments, const std::string& formatName) {
     }
     const bool hall = request.data.Hall();
     const FitResult result = FitModel(request);
-    if (!result.Converged()) {
-      std::string message =
-          Say(kFitNotConverging, {FitStatusText(result)}) + "\n" + Say(kFitLastValues);
-      for (const FitParameter& p : result.parameters) {
-        message +=
-            "\n" + p.name + "\t" + FormatNumber(p.pattern, p.value, separator) + "\t" + p.unit;
-      }
-      throw UsageProblem{message};
-    }
+    if (!result.Converged()) throw UsageProblem{FitNotConvergingText(result, separator)};
     val warnings = val::array();
     for (const std::string& warning : result.warnings) warnings.call<void>("push", warning);
     val value = val::object();
@@ -384,6 +366,19 @@ val WriteResultColumns(const std::string& path, const val& table, const std::str
   });
 }
 
+// A fit's settings beside the model (the Hall factor, the mobility ratio, the mobilities' power
+// laws), each with its option and its keyword, from their table.
+val FitSettingList() {
+  val list = val::array();
+  for (const FitSetting& setting : FitSettingTable()) {
+    val entry = val::object();
+    entry.set("key", std::string(setting.key));
+    entry.set("keyword", FitSettingKeyword(setting));
+    list.call<void>("push", entry);
+  }
+  return list;
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(carrier_core) {
@@ -401,4 +396,5 @@ EMSCRIPTEN_BINDINGS(carrier_core) {
   emscripten::function("writeResultFile", &WriteResultColumns);
   emscripten::function("isNumberText", &IsNumberText);
   emscripten::function("modelSettings", &ModelSettingList);
+  emscripten::function("fitSettings", &FitSettingList);
 }

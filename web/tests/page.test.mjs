@@ -100,8 +100,9 @@ test('the start-up texts, then 計算開始 gives carrier-sweep\'s table', TIMED
   assert.equal(createHash('md5').update(text).digest('hex'), '60f56f1479474f29b10040baa6108a06');
   assert.equal(await downloaded(page, '#DownloadCsv'), sweep('--format', 'csv'));
   assert.equal(await downloaded(page, '#DownloadJson'), sweep('--format', 'json'));
-  assert.equal(await downloaded(page, '#Button2'), readFileSync(
-    (() => { const path = join(shots, 'saved.txt'); sweep('--save', path); return path; })(), 'utf8'));
+  const saved = join(shots, 'saved.txt');
+  sweep('--save', saved);
+  assert.equal(await downloaded(page, '#Button2'), readFileSync(saved, 'utf8'));
   assert.deepEqual(errors, []);
   await context.close();
 });

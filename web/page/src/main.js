@@ -22,8 +22,10 @@ const page = {
   result: null,        // the last calculation's columns
   calculated: null,    // and the keywords it was made from
   shownColumns: null,  // what the table shows as numbers (a calculation's or an opened file's)
+  chart: null,         // the chart drawn last (its curves are what 曲線を残す keeps)
   kept: [],
   fit: null,
+  fitReport: '',       // the fit's report as carrier-sweep prints it
   dataFile: null,
 };
 
